@@ -1,0 +1,43 @@
+# Set-up and everyday commands. Every target first makes sure the Debian
+# packages the project needs are installed (tools/install-deps.sh).
+
+JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
+BUILD := build
+TEST_BUILD := build-test
+BENCH_BUILD := build-bench
+
+.PHONY: deps build run run-cga test bench data install fuzz clean
+
+deps:
+	@bash tools/install-deps.sh
+
+$(BUILD)/Makefile: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DGV_TESTS=OFF -DCMAKE_INSTALL_PREFIX=$(PREFIX) >/dev/null
+
+build: $(BUILD)/Makefile
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	@mkdir -p run/vga
+	cd run/vga && ../../$(BUILD)/GVV30
+
+run-cga: build
+	@mkdir -p run/cga
+	cd run/cga && ../../$(BUILD)/GVC30
+
+test: deps
+	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DGV_WERROR=ON -DGV_SANITIZE=ON -DGV_TESTS=ON >/dev/null
+	cmake --build $(TEST_BUILD) -j $(JOBS)
+	cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+bench: deps
+	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DGV_TESTS=OFF -DGV_BENCH=ON >/dev/null
+	cmake --build $(BENCH_BUILD) -j $(JOBS)
+	$(BENCH_BUILD)/gv_bench
+
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+clean:
+	rm -rf $(BUILD) $(TEST_BUILD) $(BENCH_BUILD)

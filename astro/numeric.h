@@ -1,0 +1,14 @@
+// Numeric helpers shared by the whole program. Their parameter is a single
+// (Mod360's a double), so a double passed to the others is first rounded to
+// single: the program converts unreduced angles in single precision on purpose.
+#pragma once
+
+inline constexpr float pi = 3.1415927f;
+inline constexpr float twoPi = 6.2831855f;
+
+inline float DegToRad(float x) { return x * 0.01745329252f; }
+inline float RadToDeg(float x) { return x * 57.29577951f; }
+// The greatest whole number not above x (INT).
+float FloorOf(float x);
+// (x/360 - floor(x/360)) x 360, so that 0 <= result < 360.
+double Mod360(double x);

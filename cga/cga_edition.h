@@ -1,0 +1,10 @@
+// The CGA edition's map display and zone finder, as the shared screens see them.
+#pragma once
+#include "screens/screen.h"
+
+class CgaEditionScreens : public EditionScreens {
+public:
+    NextScreen ShowMap(Machine& machine, ProgramState& state, NextScreen entry) override;
+    void FindZoneGraphically(Machine& machine, ProgramState& state) override;
+    void ShowZoneMap(Machine& machine, ProgramState& state) override;
+};

@@ -1,0 +1,17 @@
+// The program state's name tables and the position rule.
+#include "core/program_state.h"
+
+ProgramState::ProgramState(Edition e) : edition(e) {
+    dayNames = {"", "Monday,", "Tuesday,", "Wednesday,", "Thursday,", "Friday,", "Saturday,", "Sunday,"};
+    monthNames = {"",     "January", "February", "March",     "April",   "May",     "June",
+                  "July", "August",  "September", "October", "November", "December"};
+    monthAbbreviations = {"", "JAN", "FEB", "MAR", "APR", "May", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+    for (int h = 0; h < 24; ++h)
+        hourLabels[h] = std::string(1, char('0' + h / 10)) + char('0' + h % 10);
+}
+
+int32_t PaletteRgb(int red, int green, int blue) { return red + 256 * green + 65536 * blue; }
+
+float DecimalDegrees(float degrees, float minutes, bool negativeZero) {
+    return (degrees < 0 || negativeZero) ? degrees - minutes / 60 : degrees + minutes / 60;
+}

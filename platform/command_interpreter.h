@@ -1,0 +1,26 @@
+// The DOS command interpreter of the virtual PC: COPY, DEL (with * and ?
+// wildcards) and running a .BAT file of such lines. Names are plain file names
+// in the working directory; COPY reads its source through the file lookup
+// (working directory, then the shipped data directory). Any other command is
+// refused with a message; nothing is ever handed to a shell.
+#pragma once
+#include <string>
+#include <string_view>
+
+class FileSystem;
+
+struct CommandResult {
+    bool ok = true;
+    std::string message;  // what DOS would have printed on failure
+};
+
+class CommandInterpreter {
+public:
+    explicit CommandInterpreter(const FileSystem& files) : m_files(files) {}
+    // A command line: "COPY A B", "DEL TEMPMAP.*", or NAME / NAME.BAT to run a
+    // batch file (found through the file lookup). Case-insensitive.
+    CommandResult Run(std::string_view line);
+
+private:
+    const FileSystem& m_files;
+};

@@ -1,0 +1,70 @@
+// The drawing services, on whichever graphics mode is active (VGA or CGA):
+// pixels, the pen, styled lines, boxes, circles, flood fill, rectangle copy
+// and put-back, and memory-image files. Real coordinates are rounded to the
+// nearest pixel; drawing off the screen is clipped.
+#pragma once
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "platform/screen_mode.h"
+
+class Vga;
+class Cga;
+class FileSystem;
+
+// A rectangle copied from the screen: colour numbers, row-major.
+struct ImageBuffer {
+    int width = 0, height = 0;
+    std::vector<uint8_t> pixels;
+    // Capacity in 16-bit words that the program reserved for this buffer;
+    // a copy that would not fit throws (0 = unbounded).
+    int capacityWords = 0;
+};
+
+enum class PutMode { Or, Xor, Overwrite };
+
+class Graphics {
+public:
+    Graphics(Vga& vga, Cga& cga) : m_vga(vga), m_cga(cga) {}
+    void SetTarget(ScreenMode mode) { m_mode = mode; }  // called by the machine
+    ScreenMode Target() const { return m_mode; }
+    int Width() const;
+    int Height() const;
+
+    void Clear();  // every pixel 0
+    void SetPixel(double x, double y, int colour);
+    int Pixel(double x, double y) const;  // 0 off the screen
+    // The pen: the end of every line and every set pixel become the last point.
+    double PenX() const { return m_penX; }
+    double PenY() const { return m_penY; }
+    void MovePen(double x, double y) { m_penX = x; m_penY = y; }
+
+    // Style: 16-bit mask laid along the line from its most significant bit, repeating.
+    void Line(double x1, double y1, double x2, double y2, int colour, uint16_t style = 0xFFFF);
+    void LineFromPen(double x2, double y2, int colour, uint16_t style = 0xFFFF);
+    void Box(double x1, double y1, double x2, double y2, int colour);
+    void FilledBox(double x1, double y1, double x2, double y2, int colour);
+    void Circle(double cx, double cy, double radius, int colour);
+    // Four-connected fill over every pixel not of the border colour; nothing
+    // when the seed already has the border colour.
+    void FloodFill(double x, double y, int fillColour, int borderColour);
+
+    // Copies the rectangle between two corners (inclusive) into buffer.
+    void GetRect(int x1, int y1, int x2, int y2, ImageBuffer& buffer) const;
+    void PutRect(const ImageBuffer& buffer, int x, int y, PutMode mode);
+
+    // Memory-image files: byte FD, then segment, offset and byte count as
+    // 16-bit little-endian words, then the bytes. VGA: the plane selected by
+    // Read Map Select (save) / enabled by Map Mask (load); CGA: segment B800,
+    // its 16 KiB. Loading refuses (ProgramError) a header that would write
+    // outside the emulated display memory.
+    void SaveMemoryImage(const FileSystem& files, std::string_view name, int offset, int count) const;
+    void LoadMemoryImage(const FileSystem& files, std::string_view name);
+
+private:
+    Vga& m_vga;
+    Cga& m_cga;
+    ScreenMode m_mode = ScreenMode::Text25;
+    double m_penX = 0, m_penY = 0;
+};

@@ -1,0 +1,84 @@
+// The virtual PC: owns the devices and the display, and is the one place
+// where the program waits. Every call that polls or waits lets the display
+// present the screen (if it changed) and collect input; in headless runs it
+// carries out the script and moves the virtual clock.
+#pragma once
+#include <memory>
+#include <optional>
+
+#include "platform/cga.h"
+#include "platform/command_interpreter.h"
+#include "platform/display.h"
+#include "platform/files.h"
+#include "platform/graphics.h"
+#include "platform/key.h"
+#include "platform/mouse.h"
+#include "platform/pc_clock.h"
+#include "platform/screen_mode.h"
+#include "platform/text_screen.h"
+#include "platform/vga.h"
+
+class ScriptRunner;
+
+// Thrown at an idle point when the window was closed: apps/ then saves and
+// cleans up as the quit sequence does, without the exit screen.
+struct WindowClosed {};
+// Thrown when a headless script ends (status 0), has a bad line (2) or an
+// `expect` fails (3). The program stops at once, without saving.
+struct ScriptStop {
+    int status = 0;
+    std::string message;
+};
+
+class Machine {
+public:
+    Machine(std::unique_ptr<Display> display, PcClock clock, FileSystem files,
+            std::unique_ptr<ScriptRunner> script = nullptr);
+    ~Machine();
+
+    TextScreen& Text() { return m_text; }
+    Vga& VgaCard() { return m_vga; }
+    Cga& CgaCard() { return m_cga; }
+    Graphics& Draw() { return m_graphics; }
+    Mouse& MouseDriver() { return m_mouse; }
+    PcClock& Clock() { return m_clock; }
+    const FileSystem& Files() const { return m_files; }
+    CommandInterpreter& Commands() { return m_commands; }
+
+    // Switching mode clears the screen (VGA: standard palette; CGA: palette 1, background 0).
+    void SetMode(ScreenMode mode);
+    ScreenMode Mode() const { return m_mode; }
+
+    // Key poll without waiting: nothing, or one key. An idle point.
+    std::optional<Key> PollKey();
+    // Waits for one key.
+    Key WaitKey();
+    // Waits until a key is queued, the pointer moves or the clock's second
+    // changes, whichever comes first; does not consume the key.
+    void WaitForEvent();
+    // Lets `seconds` of clock time pass (keys typed meanwhile stay queued).
+    void Sleep(double seconds);
+    void Beep();
+
+    // The frame as shown now (text modes rendered with the font).
+    Frame CurrentFrame();
+    Display& Screen() { return *m_display; }
+
+private:
+    void Idle(double maxWaitSeconds);
+
+    std::unique_ptr<Display> m_display;
+    PcClock m_clock;
+    FileSystem m_files;
+    std::unique_ptr<ScriptRunner> m_script;
+    Vga m_vga;
+    Cga m_cga;
+    TextScreen m_text{m_vga, m_cga};
+    Graphics m_graphics{m_vga, m_cga};
+    Mouse m_mouse;
+    CommandInterpreter m_commands{m_files};
+    InputQueue m_input;
+    ScreenMode m_mode = ScreenMode::Text25;
+    std::vector<uint8_t> m_framePixels;
+    std::vector<Rgb666> m_framePalette;
+};

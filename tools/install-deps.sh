@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, running and testing need.
+# As root it runs apt-get; otherwise it prints the one line to run.
+set -euo pipefail
+packages=(cmake make g++ pkg-config libsdl2-dev libpng-dev zlib1g-dev
+          libgtest-dev libgmock-dev libbenchmark-dev kbd xvfb xauth tmux)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+if [ "$(id -u)" -eq 0 ]; then
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+else
+  echo "Missing packages. Run:"
+  echo "  sudo apt-get install ${missing[*]}"
+  exit 1
+fi

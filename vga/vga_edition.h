@@ -1,0 +1,10 @@
+// The VGA edition's map display and zone finder, as the shared screens see them.
+#pragma once
+#include "screens/screen.h"
+
+class VgaEditionScreens : public EditionScreens {
+public:
+    NextScreen ShowMap(Machine& machine, ProgramState& state, NextScreen entry) override;
+    void FindZoneGraphically(Machine& machine, ProgramState& state) override;
+    void ShowZoneMap(Machine& machine, ProgramState& state) override;
+};
