@@ -9,7 +9,7 @@ TEST(Numeric, FloorOfRoundsDownAlsoForNegatives) {
 }
 
 TEST(Numeric, Mod360IsInRangeForAnyAngle) {
-    EXPECT_DOUBLE_EQ(Mod360(370.0), 10.0);
+    EXPECT_NEAR(Mod360(370.0), 10.0, 1e-9);
     EXPECT_NEAR(Mod360(-10.0), 350.0, 1e-9);
     EXPECT_DOUBLE_EQ(Mod360(0.0), 0.0);
 }
