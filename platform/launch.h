@@ -1,0 +1,34 @@
+// The command line shared by both programs and the machine it asks for:
+//   PROGRAM [--display=window|terminal|headless] [--dir=DIR]
+//           [--clock=YYYY-MM-DDTHH:MM:SS] [--script=FILE] [--help] [--version]
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+class Machine;
+
+enum class DisplayKind { Window, Terminal, Headless };
+
+struct LaunchOptions {
+    std::string programName;                 // "GVV30" or "GVC30"
+    DisplayKind display = DisplayKind::Window;
+    bool displayGiven = false;               // false: window when reachable, else terminal
+    std::filesystem::path workDir;           // default: the current directory
+    std::optional<double> clockStartSeconds; // since 0001-01-01 local, see PcClock
+    std::optional<std::filesystem::path> script;
+};
+
+struct ParsedCommandLine {
+    std::optional<LaunchOptions> options;  // empty: exit with exitStatus
+    int exitStatus = 0;                    // 0 after --help/--version, 2 on a bad option
+};
+
+// Prints help, version or the error itself.
+ParsedCommandLine ParseCommandLine(const std::string& programName, int argc, char** argv);
+
+// The machine with its display, clock, files (working directory and the
+// shipped data directory) and, for headless runs, the script. Throws
+// ProgramError when the display or the script cannot be set up.
+std::unique_ptr<Machine> CreateMachine(const LaunchOptions& options);
