@@ -1,0 +1,12 @@
+// The user's chosen instant: the PC clock plus the stored offset in days.
+#pragma once
+
+class Machine;
+struct ProgramState;
+
+// Reads the PC clock once and refreshes systemJulianDate, chosenJulianDate
+// and the chosen calendar fields (year, month, day, hour, minute).
+void ReadChosenClock(Machine& machine, ProgramState& state);
+// Sets clockOffsetDays so that the chosen instant becomes the entered one;
+// day carries the time of day as its fraction (day + hour/24 + minute/1440).
+void SetClockOffset(Machine& machine, ProgramState& state, double day, float month, float year);
