@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <limits>
 
 #include "platform/program_error.h"
-#include "support/temp_dir.h"
+#include "support/run_program.h"
 
 namespace fs = std::filesystem;
 
@@ -23,8 +25,24 @@ std::string ErrorOf(F&& action) {
     return "(no error)";
 }
 
+// One directory of a test: files written into it and read back from it.
+struct Folder {
+    std::filesystem::path path;
+    std::filesystem::path Path() const { return path; }
+    void Write(const std::string& name, const std::string& content) const {
+        std::ofstream(path / name, std::ios::binary) << content;
+    }
+    std::string Read(const std::string& name) const {
+        std::ifstream in(path / name, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+};
+
+// A working directory and a shipped data directory.
 struct Dirs {
-    TempDir work, data;
+    TempDir root;
+    Folder work{root.WorkDir()};
+    Folder data{fs::create_directory(root.Root() / "data") ? root.Root() / "data" : fs::path()};
     FileSystem files{work.Path(), data.Path()};
 };
 
@@ -72,8 +90,8 @@ TEST(FileSystem, MissingFileErrorNamesTheFile) {
 }
 
 TEST(FileSystem, AWriteThatCannotCompleteLeavesTheOldFileWhole) {
-    TempDir data;
-    const FileSystem files(data.Path() / "missing-dir", data.Path());
+    TempDir root;
+    const FileSystem files(root.Root() / "missing-dir", root.WorkDir());
     EXPECT_THROW(files.WriteAllBytes("GVV30.DAT", {'x'}), ProgramError);
 
     Dirs d;
