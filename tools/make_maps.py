@@ -128,7 +128,7 @@ def write_map(data_dir, base, screen):
 
 
 def write_copy_batch(data_dir, name, base):
-    lines = ''.join(f'COPY {base}.{ext} TEMPMAP.{ext}\r\n' for ext in ('BLU', 'GRN', 'RED', 'INT'))
+    lines = ''.join(f'COPY {base}.{ext} TEMPMAP.{ext}\n' for ext in ('BLU', 'GRN', 'RED', 'INT'))
     gvmap.write_if_changed(f'{data_dir}/{name}', lines.encode('ascii'))
 
 
