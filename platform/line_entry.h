@@ -8,6 +8,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/number_text.h"  // NumericValue, ParseNumberField
+
 class Machine;
 
 enum class Field { Number, Text };
@@ -17,9 +19,3 @@ std::vector<EntryItem> EnterLine(Machine& machine, std::string_view prompt, cons
 // Convenience forms for the common shapes.
 std::vector<float> EnterNumbers(Machine& machine, std::string_view prompt, int count);
 std::string EnterText(Machine& machine, std::string_view prompt);
-
-// The number a text begins with, 0 if none ("12abc" -> 12, "x" -> 0). Values
-// beyond the range of a single, "nan" and "inf" give 0 (never a crash).
-float NumericValue(std::string_view text);
-// Whether a whole field (blanks around allowed) is a number; sets value.
-bool ParseNumberField(std::string_view text, float& value);

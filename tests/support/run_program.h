@@ -1,0 +1,90 @@
+// End-to-end test support: runs GVV30 or GVC30 headless with a script in a
+// fresh temporary directory and reads back what the script's `text` and
+// `shot` lines wrote.
+//
+// Layout of a run (all under one TempDir, removed when it goes away):
+//   ROOT/           the program's current directory: relative `shot` and
+//                   `text` file names of the script land here
+//   ROOT/work/      the program's working directory (--dir): settings files,
+//                   scratch files; put fixtures here with WriteWorkFile
+//   ROOT/script.txt the script
+//
+// Typical use:
+//   TempDir dir;
+//   RunResult run = RunScript(dir, ScriptedRun{.script = "key C\ntext menu.txt\n"});
+//   EXPECT_EQ(run.exitStatus, 0) << run.errors;
+//   std::vector<std::string> rows = ReadTextDump(dir.Root() / "menu.txt");
+//   IndexedImage shot = ReadIndexedPng(dir.Root() / "map.png");
+#pragma once
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// A fresh directory under the system's temporary directory, with an empty
+// work/ subdirectory; removed with everything in it on destruction.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const std::filesystem::path& Root() const { return m_root; }
+    std::filesystem::path WorkDir() const { return m_root / "work"; }
+    // Writes a file into work/ (a settings or locations fixture, say).
+    void WriteWorkFile(const std::string& name, const std::string& content) const;
+    // The whole content of a file under work/; throws when it is missing.
+    std::string ReadWorkFile(const std::string& name) const;
+    bool WorkFileExists(const std::string& name) const;
+
+private:
+    std::filesystem::path m_root;
+};
+
+struct RunResult {
+    int exitStatus = -1;  // the exit status; 128 + signal number when killed by a signal
+    std::string output;   // stdout
+    std::string errors;   // stderr
+};
+
+// Runs program with args (argv[0] is the program itself) in currentDir,
+// capturing stdout and stderr. A run that takes longer than timeout is killed
+// (exit status 128 + SIGKILL), so a hanging program fails its test instead of
+// stopping the suite.
+RunResult RunProcess(const std::filesystem::path& program, const std::vector<std::string>& args,
+                     const std::filesystem::path& currentDir,
+                     std::chrono::seconds timeout = std::chrono::seconds(60));
+
+struct ScriptedRun {
+    std::filesystem::path program = GV_GVV30_PATH;  // or GV_GVC30_PATH
+    std::string script;                            // the script's lines, '\n'-separated
+    std::string clock = "2024-06-15T12:00:00";     // --clock (local time of the PC clock)
+    std::vector<std::string> extraArgs;            // appended after the usual ones
+};
+
+// Writes the script to ROOT/script.txt and runs
+//   PROGRAM --display=headless --dir=ROOT/work --clock=CLOCK --script=ROOT/script.txt EXTRA...
+// with ROOT as the current directory.
+RunResult RunScript(const TempDir& dir, const ScriptedRun& run);
+
+// The rows of a `text` dump, without line ends (each row its full width).
+// Throws when the file is missing.
+std::vector<std::string> ReadTextDump(const std::filesystem::path& file);
+// The whole dump as one text, rows joined with '\n' (for EXPECT_THAT(..., HasSubstr(...))).
+std::string ReadTextDumpJoined(const std::filesystem::path& file);
+
+// An indexed-colour PNG as `shot` writes it: one colour index per pixel
+// (VGA 0-15, CGA 0-3, text modes the attribute colour 0-15) and the palette
+// as 8-bit RGB.
+struct IndexedImage {
+    int width = 0, height = 0;
+    std::vector<uint8_t> indices;                 // row-major
+    std::vector<std::array<uint8_t, 3>> palette;  // red, green, blue 0-255
+
+    uint8_t At(int x, int y) const { return indices[static_cast<size_t>(y) * width + x]; }
+};
+// Throws when the file is missing or is not a palette PNG.
+IndexedImage ReadIndexedPng(const std::filesystem::path& file);
