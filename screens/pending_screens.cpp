@@ -17,7 +17,5 @@ void DstEntry(Machine& machine, ProgramState&) { machine.Beep(); }
 void LocationsMenu(Machine& machine, ProgramState&) { machine.Beep(); }
 // --- help viewer
 void HelpViewer(Machine& machine, ProgramState&) { machine.Beep(); }
-// --- almanac
-void ShowAlmanac(Machine& machine, ProgramState&) { machine.Beep(); }
 // --- solunar month
 void ShowSolunar(Machine& machine, ProgramState&) { machine.Beep(); }
