@@ -6,7 +6,8 @@
 #include "platform/number_text.h"
 
 bool IsValidTime(float hours, float minutes) {
-    return hours >= 0 && hours <= 23 && minutes >= 0 && minutes <= 59;
+    // Any hour of the day from 0:00 to the end of hour 23 (23.5 is 23:30).
+    return hours >= 0 && hours < 24 && minutes >= 0 && minutes <= 59;
 }
 
 namespace {

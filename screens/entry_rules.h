@@ -7,7 +7,8 @@
 
 #include "core/program_state.h"
 
-// Hours 0 to 23 and minutes 0 to 59 (fractions allowed: 23.5,0 is 23:30).
+// Hours from 0 up to 24 (fractions allowed: 23.5,0 is 23:30; 24 is refused)
+// and minutes 0 to 59.
 bool IsValidTime(float hours, float minutes);
 
 // Year 0 to 3000, month 0 to 12, day from 0 to the month's limit: 31, 30, or

@@ -1,4 +1,4 @@
-// Paging keys of the read-only viewers, and their notice for a file that
+// The page loop of the read-only viewers, and their notice for a file that
 // cannot be shown.
 #include "screens/paged_viewer.h"
 
@@ -6,16 +6,8 @@
 
 #include "platform/files.h"
 #include "platform/machine.h"
+#include "screens/page_keys.h"
 #include "screens/text_forms.h"
-
-std::optional<int> PageAfterKey(int page, int lastPage, Key key) {
-    if (key.IsChar(static_cast<char>(Ascii::Escape))) return kLeave;
-    if (key.IsScan(Scan::PgUp) && page > 1) return page - 1;
-    if (key.IsScan(Scan::PgDn) && page < lastPage) return page + 1;
-    if (key.IsScan(Scan::Home)) return 1;
-    if (key.IsScan(Scan::End)) return lastPage;
-    return std::nullopt;
-}
 
 void RunPagedViewer(Machine& machine, int lastPage, const std::function<void(int page)>& drawPage) {
     int page = 1;

@@ -1,20 +1,11 @@
-// The paging of the gazetteer and the help viewer: PgUp, PgDn, Home and End
-// turn the pages, ESC leaves; and the one-screen notice either shows when its
-// file is missing or too short for its pages.
+// The run of the gazetteer and the help viewer: pages turned by the paging
+// keys until ESC, and the one-screen notice either shows when its file is
+// missing or too short for its pages.
 #pragma once
 #include <functional>
-#include <optional>
 #include <string_view>
 
-#include "platform/key.h"
-
 class Machine;
-
-// What a key does on page `page` of `lastPage`: the page to draw (the same
-// page for Home on the first page and End on the last), kLeave for ESC, or
-// nothing for a key that does nothing.
-constexpr int kLeave = 0;
-std::optional<int> PageAfterKey(int page, int lastPage, Key key);
 
 // Draws page 1, then follows the keys until ESC.
 void RunPagedViewer(Machine& machine, int lastPage, const std::function<void(int page)>& drawPage);
