@@ -207,4 +207,21 @@ TEST(ChangeMenu, TheOffsetShowsAsARunningChosenTime) {
     EXPECT_EQ(s.rows[6].substr(47, 5), " 0: 2");
 }
 
+TEST(ChangeMenu, ANewPositionIsSavedAndATypedMinusZeroSurvivesARestart) {
+    TempDir dir;
+    const Screen changed = RunAndDump(dir, "key C\nkey L\nkey N\nline -0,30\nline -0,15\nkey C\n");
+    ASSERT_EQ(changed.run.exitStatus, 0) << changed.run.errors;
+    EXPECT_EQ(changed.rows[0], Row({{31, "C H A N G E    M E N U"}}));
+    EXPECT_EQ(changed.rows[7].substr(46, 14), "-0 deg  30 min");
+
+    // A second run reads the saved file: the same position, signs included.
+    ScriptedRun again;
+    again.script = "text restart.txt\n";
+    const RunResult run = RunScript(dir, again);
+    ASSERT_EQ(run.exitStatus, 0) << run.errors;
+    const std::vector<std::string> rows = ReadTextDump(dir.Root() / "restart.txt");
+    EXPECT_EQ(rows[6].substr(46, 14), "-0 deg  30 min");
+    EXPECT_EQ(rows[7].substr(46, 14), "-0 deg  15 min");
+}
+
 }  // namespace
