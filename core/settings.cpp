@@ -15,6 +15,11 @@
 namespace {
 
 constexpr size_t VgaCommentLength = 15;
+constexpr double MaxZoneHours = 24;
+constexpr double MaxMinutes = 60;
+// About 4,000 years either way: more than any chosen date of years 0 to 3000
+// can be from a PC clock of years 1 to 3000.
+constexpr double MaxClockOffsetDays = 1.5e6;
 
 // The VGA edition keeps a comment as a field of exactly 15 characters.
 std::string FitComment(const ProgramState& state, std::string comment) {
@@ -51,19 +56,40 @@ void DeriveNegativeZeros(ProgramState& state) {
     state.longitudeNegativeZero = state.longitudeDegrees == 0 && state.longitude < 0;
 }
 
+std::string NumberText(double value) {
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
+
+// Refuses a value that no entry form produces and that the clock or the map
+// could not work with (a chosen instant thousands of years away, a latitude
+// beyond the pole): such a file was damaged or edited by hand.
+void CheckRange(const SequentialReader& reader, const char* item, double value, double low, double high) {
+    if (!(value >= low && value <= high))
+        throw ProgramError(reader.Name() + ": " + item + " " + NumberText(value) + " is out of range (" +
+                           NumberText(low) + " to " + NumberText(high) + ")");
+}
+
+void CheckSettings(const SequentialReader& reader, const ProgramState& state) {
+    CheckRange(reader, "zone", state.zone, 0, MaxZoneHours);
+    CheckRange(reader, "latitude", state.latitude, -90, 90);
+    CheckRange(reader, "longitude", state.longitude, -180, 180);
+    CheckRange(reader, "latitude degrees", state.latitudeDegrees, -90, 90);
+    CheckRange(reader, "latitude minutes", state.latitudeMinutes, 0, MaxMinutes);
+    CheckRange(reader, "longitude degrees", state.longitudeDegrees, -180, 180);
+    CheckRange(reader, "longitude minutes", state.longitudeMinutes, 0, MaxMinutes);
+    CheckRange(reader, "clock offset", state.clockOffsetDays, -MaxClockOffsetDays, MaxClockOffsetDays);
+}
+
 void ReadSettingsFile(const FileSystem& files, ProgramState& state) {
     SequentialReader reader(files, SettingsFileName(state));
     // Several lines leave the values of the last one; blanks and line ends
     // after the last record end the file.
     while (!reader.AtEnd())
         ReadSettingsRecord(reader, state);
+    CheckSettings(reader, state);
     DeriveNegativeZeros(state);
-}
-
-std::string NumberText(double value) {
-    std::ostringstream text;
-    text << value;
-    return text.str();
 }
 
 int16_t ReadLocationCount(SequentialReader& reader) {
@@ -84,6 +110,8 @@ void ReadLocationsFile(const FileSystem& files, ProgramState& state) {
             continue;
         location.latitude = reader.ReadSingle();
         location.longitude = reader.ReadSingle();
+        CheckRange(reader, "location latitude", location.latitude, -90, 90);
+        CheckRange(reader, "location longitude", location.longitude, -180, 180);
         location.comment = FitComment(state, reader.ReadText());
     }
 }
