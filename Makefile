@@ -7,7 +7,7 @@ BUILD := build
 TEST_BUILD := build-test
 BENCH_BUILD := build-bench
 
-.PHONY: deps build run run-cga test bench data install fuzz clean
+.PHONY: deps build run run-cga test bench data install fuzz clean help-data gazetteer-data
 
 deps:
 	@bash tools/install-deps.sh
@@ -42,6 +42,13 @@ data:
 
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The help pages and the gazetteer (tools/README.md).
+help-data:
+	python3 tools/help/make_help.py
+
+gazetteer-data:
+	python3 tools/gazetteer/make_gazetteer.py
 
 clean:
 	rm -rf $(BUILD) $(TEST_BUILD) $(BENCH_BUILD)

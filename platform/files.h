@@ -50,7 +50,8 @@ public:
 
 private:
     std::string NextItem(bool& quoted);
-    double ReadNumber(const char* what);
+    template <typename T>
+    T ReadNumber(const char* what);
 
     std::string m_name;
     std::string m_content;

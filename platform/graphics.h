@@ -1,7 +1,8 @@
 // The drawing services, on whichever graphics mode is active (VGA or CGA):
 // pixels, the pen, styled lines, boxes, circles, flood fill, rectangle copy
 // and put-back, and memory-image files. Real coordinates are rounded to the
-// nearest pixel; drawing off the screen is clipped.
+// nearest pixel (halves to even, as the PC converts reals to integers);
+// drawing off the screen is clipped. Colour 0 is the background colour.
 #pragma once
 #include <cstdint>
 #include <string_view>
@@ -50,7 +51,14 @@ public:
     // when the seed already has the border colour.
     void FloodFill(double x, double y, int fillColour, int borderColour);
 
-    // Copies the rectangle between two corners (inclusive) into buffer.
+    // Words a packed copy of a width x height rectangle takes in the active
+    // mode, as the PC lays it out: a 4-byte header, then each row of each
+    // plane rounded up to whole bytes (VGA 1 bit per plane and pixel in four
+    // planes, CGA 2 bits in one). A 576 x 207 VGA rectangle takes 29,810.
+    int RectWords(int width, int height) const;
+    // Copies the rectangle between two corners (inclusive, any order) into
+    // buffer; pixels off the screen read as 0. Throws ProgramError when the
+    // packed copy would not fit the buffer's capacity.
     void GetRect(int x1, int y1, int x2, int y2, ImageBuffer& buffer) const;
     void PutRect(const ImageBuffer& buffer, int x, int y, PutMode mode);
 
@@ -59,10 +67,21 @@ public:
     // Read Map Select (save) / enabled by Map Mask (load); CGA: segment B800,
     // its 16 KiB. Loading refuses (ProgramError) a header that would write
     // outside the emulated display memory.
+    // Bytes after the header's count are ignored. VGA loads put the data at
+    // the start of the plane whatever segment and offset the header holds;
+    // CGA loads go to the address the header names, which must lie inside
+    // the 16 KiB at B800:0000.
     void SaveMemoryImage(const FileSystem& files, std::string_view name, int offset, int count) const;
     void LoadMemoryImage(const FileSystem& files, std::string_view name);
+    // The same on the bytes of a file; name is only used in messages.
+    std::vector<uint8_t> EncodeMemoryImage(std::string_view name, int offset, int count) const;
+    void DecodeMemoryImage(std::string_view name, const std::vector<uint8_t>& file);
 
 private:
+    int ColourMask() const;
+    void Plot(int x, int y, int colour);
+    int Read(int x, int y) const;
+
     Vga& m_vga;
     Cga& m_cga;
     ScreenMode m_mode = ScreenMode::Text25;

@@ -5,6 +5,8 @@
 #pragma once
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/cga.h"
 #include "platform/command_interpreter.h"
@@ -65,7 +67,10 @@ public:
     Display& Screen() { return *m_display; }
 
 private:
+    // One idle point: headless, the script's turn; otherwise present the
+    // frame if it changed, then collect input, blocking up to maxWaitSeconds.
     void Idle(double maxWaitSeconds);
+    void PresentIfChanged();
 
     std::unique_ptr<Display> m_display;
     PcClock m_clock;
@@ -81,4 +86,14 @@ private:
     ScreenMode m_mode = ScreenMode::Text25;
     std::vector<uint8_t> m_framePixels;
     std::vector<Rgb666> m_framePalette;
+
+    // What the display was last given, to present only frames that changed.
+    struct PresentedVersions {
+        bool any = false;
+        ScreenMode mode = ScreenMode::Text25;
+        uint64_t text = 0, vga = 0, cga = 0, mouse = 0;
+        bool operator==(const PresentedVersions&) const = default;
+    };
+    PresentedVersions CurrentVersions() const;
+    PresentedVersions m_presented;
 };

@@ -41,8 +41,9 @@ public:
     // Rows and columns count from 1.
     void Locate(int row, int column);
     void LocateRow(int row);  // column 1
-    int CursorRow() const { return m_row; }
-    int CursorColumn() const { return m_column; }
+    // Where the next character goes (after a filled row: column 1 below it).
+    int CursorRow() const { return m_pendingWrap ? (m_row < m_rows ? m_row + 1 : m_rows) : m_row; }
+    int CursorColumn() const { return m_pendingWrap ? 1 : m_column; }
     // To the column; to that column of the next row when already past it.
     void Tab(int column);
     // Prints and stays on the line; a text reaching the last column wraps to
@@ -54,6 +55,9 @@ public:
     void PrintLine(std::string_view text) { Print(text); NewLine(); }
     // Plain number print of a single: a blank or "-", the shortest digits, one blank.
     void PrintNumber(float value);
+    // Line-entry echo: blanks the character before the cursor and moves the
+    // cursor onto it (back across a row start); nothing at row 1, column 1.
+    void Backspace();
 
     const TextCell& Cell(int row, int column) const;  // 1-based
     // The characters of one row, full width.
@@ -63,7 +67,11 @@ public:
 
 private:
     void PutCharacter(uint8_t c);
+    void SetCell(int row, int column, TextCell cell);
+    void DrawCell(int row, int column, const TextCell& cell);
+    void MoveToNextRow();
     void Scroll();
+    void ScrollGraphics();
 
     Vga& m_vga;
     Cga& m_cga;

@@ -1,0 +1,16 @@
+// Greenwich time of day for the map panels of both editions: the program's
+// local hour and minute, the zone and daylight saving, and the seconds of the
+// system clock (the seconds always run with the PC clock).
+#pragma once
+#include <cstdint>
+
+#include "platform/pc_clock.h"
+
+struct ProgramState;
+
+// zone - dst + hour + minute/60 + seconds/3600 in single precision, brought
+// into 0 to under 24 (above 23: minus 24; then below 0: plus 24).
+float GmtHoursOf(float zone, float dstFlag, int16_t hour, int16_t minute, int16_t seconds);
+// Sets state.gmtHours from state.hour, state.minute, zone, dstFlag and the
+// seconds of a PC clock reading (the loop's reading of this pass).
+void ComputeGmtHours(const ClockReading& now, ProgramState& state);

@@ -1,0 +1,18 @@
+// The ways the program ends on purpose: the quit sequence (Q in a menu) and
+// the clean-up when the window is closed.
+#pragma once
+
+class Machine;
+struct ProgramState;
+
+// Draws the exit screen and returns at once (screens/ provides it).
+using ExitScreenDrawer = void (*)(Machine& machine);
+
+// The quit sequence. VGA: save the settings, reset the mouse driver when there
+// is one, show the exit screen until a key, leave a cleared text screen in
+// colour 7 on 0 and delete the map's scratch files. CGA: exit screen, key,
+// cleared text screen. The caller then ends the program with status 0.
+void QuitProgram(Machine& machine, ProgramState& state, ExitScreenDrawer exitScreen);
+// The window was closed: VGA saves the settings and deletes the scratch
+// files, as the quit sequence does, without the exit screen.
+void CloseProgram(Machine& machine, ProgramState& state);

@@ -1,0 +1,246 @@
+// The window display (SDL2): the frame pixel-exact with its palette, shown at
+// 4:3 in the largest whole multiple of 640 x 480 (CGA: 320 x 240) that fits
+// the resizable window; keys, text input and the mouse as input; the beep as
+// a short tone when there is an audio device.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "platform/cp437.h"
+#include "platform/displays.h"
+#include "platform/frame_render.h"
+#include "platform/mouse.h"
+#include "platform/program_error.h"
+
+namespace {
+
+constexpr int BeepHz = 800, BeepMs = 200, AudioRate = 22050;
+
+// The keys that do not arrive as text input.
+bool KeyOfSdlKey(SDL_Keycode sym, Key& key) {
+    switch (sym) {
+    case SDLK_UP: key = Key::Scan(Scan::Up); return true;
+    case SDLK_DOWN: key = Key::Scan(Scan::Down); return true;
+    case SDLK_LEFT: key = Key::Scan(Scan::Left); return true;
+    case SDLK_RIGHT: key = Key::Scan(Scan::Right); return true;
+    case SDLK_PAGEUP: key = Key::Scan(Scan::PgUp); return true;
+    case SDLK_PAGEDOWN: key = Key::Scan(Scan::PgDn); return true;
+    case SDLK_HOME: key = Key::Scan(Scan::Home); return true;
+    case SDLK_END: key = Key::Scan(Scan::End); return true;
+    case SDLK_RETURN: case SDLK_KP_ENTER: key = Key::Char(Ascii::Enter); return true;
+    case SDLK_ESCAPE: key = Key::Char(Ascii::Escape); return true;
+    case SDLK_BACKSPACE: key = Key::Char(Ascii::Backspace); return true;
+    case SDLK_TAB: key = Key::Char(Ascii::Tab); return true;
+    default: return false;
+    }
+}
+
+// The code page 437 characters of a UTF-8 text (characters without one are left out).
+std::vector<uint8_t> Cp437OfUtf8(const char* text) {
+    std::vector<uint8_t> codes;
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p;) {
+        char32_t c = *p;
+        int length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+        if (length > 1) c &= 0x3F >> (length - 1);
+        ++p;
+        for (int i = 1; i < length && (*p & 0xC0) == 0x80; ++i, ++p) c = (c << 6) | (*p & 0x3F);
+        if (c >= 32 && c < 127) {
+            codes.push_back(static_cast<uint8_t>(c));
+            continue;
+        }
+        for (int code = 128; code < 256; ++code)
+            if (Cp437ToUnicode(static_cast<uint8_t>(code)) == c) codes.push_back(static_cast<uint8_t>(code));
+    }
+    return codes;
+}
+
+class WindowDisplay final : public Display {
+public:
+    explicit WindowDisplay(const std::string& title);
+    ~WindowDisplay() override { Restore(); }
+    void Present(const Frame& frame) override;
+    void CollectInput(InputQueue& input, Mouse& mouse, double maxWaitSeconds) override;
+    void Beep() override;
+    void Restore() override;
+
+private:
+    void Render();
+    SDL_Rect PictureRect() const;
+    void HandleEvent(const SDL_Event& event, InputQueue& input, Mouse& mouse);
+    void MovePointer(int windowX, int windowY, Mouse& mouse) const;
+
+    SDL_Window* m_window = nullptr;
+    SDL_Renderer* m_renderer = nullptr;
+    SDL_Texture* m_texture = nullptr;
+    int m_textureWidth = 0, m_textureHeight = 0;
+    ScreenMode m_mode = ScreenMode::Text25;
+    std::vector<uint32_t> m_argb;
+    SDL_AudioDeviceID m_audio = 0;
+    bool m_audioTried = false;
+};
+
+WindowDisplay::WindowDisplay(const std::string& title) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        throw ProgramError(std::string("window display: ") + SDL_GetError());
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");  // nearest: every pixel stays a sharp block
+    int scale = 2;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0)
+        scale = std::clamp(std::min(usable.w / 640, (usable.h - 40) / 480), 1, 2);
+    m_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640 * scale, 480 * scale,
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (m_window) m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (m_window && !m_renderer) m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
+    if (!m_renderer) {
+        std::string problem = SDL_GetError();
+        Restore();
+        throw ProgramError("window display: " + problem);
+    }
+    SDL_SetWindowMinimumSize(m_window, 320, 240);
+    SDL_StartTextInput();
+    SDL_ShowCursor(SDL_DISABLE);  // the program's own pointer is drawn over the frame
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(m_renderer);
+    SDL_RenderPresent(m_renderer);
+}
+
+void WindowDisplay::Restore() {
+    if (m_audio) SDL_CloseAudioDevice(m_audio);
+    if (m_texture) SDL_DestroyTexture(m_texture);
+    if (m_renderer) SDL_DestroyRenderer(m_renderer);
+    if (m_window) SDL_DestroyWindow(m_window);
+    m_audio = 0;
+    m_texture = nullptr;
+    m_renderer = nullptr;
+    m_window = nullptr;
+    SDL_Quit();
+}
+
+void WindowDisplay::Present(const Frame& frame) {
+    if (!m_renderer) return;
+    m_mode = frame.mode;
+    FrameToArgb(frame, m_argb);
+    if (frame.mouse) DrawPointer(*frame.mouse, frame.width, frame.height, m_argb);
+    if (!m_texture || m_textureWidth != frame.width || m_textureHeight != frame.height) {
+        if (m_texture) SDL_DestroyTexture(m_texture);
+        m_texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, frame.width,
+                                      frame.height);
+        m_textureWidth = frame.width;
+        m_textureHeight = frame.height;
+    }
+    if (!m_texture) return;
+    SDL_UpdateTexture(m_texture, nullptr, m_argb.data(), frame.width * 4);
+    Render();
+}
+
+SDL_Rect WindowDisplay::PictureRect() const {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(m_renderer, &width, &height);
+    // The 4:3 picture: CGA's 320 x 200 shows as 320 x 240, every other mode as 640 x 480.
+    int baseWidth = m_mode == ScreenMode::Cga ? 320 : 640, baseHeight = baseWidth * 3 / 4;
+    double scale = std::min(static_cast<double>(width) / baseWidth, static_cast<double>(height) / baseHeight);
+    if (scale >= 1) scale = std::floor(scale);
+    int w = static_cast<int>(baseWidth * scale), h = static_cast<int>(baseHeight * scale);
+    return {(width - w) / 2, (height - h) / 2, w, h};
+}
+
+void WindowDisplay::Render() {
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(m_renderer);
+    if (m_texture) {
+        SDL_Rect target = PictureRect();
+        SDL_RenderCopy(m_renderer, m_texture, nullptr, &target);
+    }
+    SDL_RenderPresent(m_renderer);
+}
+
+void WindowDisplay::MovePointer(int windowX, int windowY, Mouse& mouse) const {
+    if (!m_texture) return;
+    // Window coordinates are in points; the picture is in output pixels.
+    int pointsWidth = 1, pointsHeight = 1, pixelsWidth = 1, pixelsHeight = 1;
+    SDL_GetWindowSize(m_window, &pointsWidth, &pointsHeight);
+    SDL_GetRendererOutputSize(m_renderer, &pixelsWidth, &pixelsHeight);
+    int x = windowX * pixelsWidth / std::max(1, pointsWidth), y = windowY * pixelsHeight / std::max(1, pointsHeight);
+    SDL_Rect picture = PictureRect();
+    int frameX = (x - picture.x) * m_textureWidth / std::max(1, picture.w);
+    int frameY = (y - picture.y) * m_textureHeight / std::max(1, picture.h);
+    mouse.MoveTo(std::clamp(frameX, 0, m_textureWidth - 1), std::clamp(frameY, 0, m_textureHeight - 1));
+}
+
+void WindowDisplay::HandleEvent(const SDL_Event& event, InputQueue& input, Mouse& mouse) {
+    switch (event.type) {
+    case SDL_QUIT:
+        input.RequestClose();
+        break;
+    case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_CLOSE) input.RequestClose();
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Render();
+        break;
+    case SDL_KEYDOWN: {
+        Key key;
+        if (KeyOfSdlKey(event.key.keysym.sym, key)) input.PushKey(key);
+        break;
+    }
+    case SDL_TEXTINPUT:
+        for (uint8_t code : Cp437OfUtf8(event.text.text)) input.PushKey(Key::Char(code));
+        break;
+    case SDL_MOUSEMOTION:
+        MovePointer(event.motion.x, event.motion.y, mouse);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+        int bit = event.button.button == SDL_BUTTON_LEFT ? 1 : event.button.button == SDL_BUTTON_RIGHT ? 2 : 0;
+        int buttons = mouse.Position().buttons;
+        mouse.SetButtons(event.type == SDL_MOUSEBUTTONDOWN ? buttons | bit : buttons & ~bit);
+        MovePointer(event.button.x, event.button.y, mouse);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void WindowDisplay::CollectInput(InputQueue& input, Mouse& mouse, double maxWaitSeconds) {
+    if (!m_renderer) return;
+    SDL_Event event;
+    int timeoutMs = static_cast<int>(std::ceil(maxWaitSeconds * 1000));
+    bool got = timeoutMs > 0 ? SDL_WaitEventTimeout(&event, timeoutMs) != 0 : SDL_PollEvent(&event) != 0;
+    while (got) {
+        HandleEvent(event, input, mouse);
+        got = SDL_PollEvent(&event) != 0;
+    }
+}
+
+void WindowDisplay::Beep() {
+    if (!m_audioTried) {
+        m_audioTried = true;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+            SDL_AudioSpec wanted{};
+            wanted.freq = AudioRate;
+            wanted.format = AUDIO_S16SYS;
+            wanted.channels = 1;
+            wanted.samples = 1024;
+            m_audio = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+            if (m_audio) SDL_PauseAudioDevice(m_audio, 0);
+        }
+    }
+    if (!m_audio) return;  // no sound device: a silent beep
+    std::vector<int16_t> tone(AudioRate * BeepMs / 1000);
+    for (size_t i = 0; i < tone.size(); ++i) tone[i] = (i * 2 * BeepHz / AudioRate) % 2 ? 3000 : -3000;
+    SDL_QueueAudio(m_audio, tone.data(), static_cast<Uint32>(tone.size() * sizeof(int16_t)));
+}
+
+}  // namespace
+
+std::unique_ptr<Display> CreateWindowDisplay(const std::string& title) { return std::make_unique<WindowDisplay>(title); }
+
+bool GraphicalDisplayNamed() {
+    auto named = [](const char* variable) {
+        const char* value = std::getenv(variable);
+        return value != nullptr && *value != '\0';
+    };
+    return named("DISPLAY") || named("WAYLAND_DISPLAY");
+}

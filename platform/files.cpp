@@ -1,0 +1,140 @@
+// File lookup, whole-file reads and atomic writes of the virtual PC's DOS files.
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "platform/program_error.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
+
+bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Upper(x) == Upper(y); });
+}
+
+bool IsRegularFile(const fs::path& path) {
+    std::error_code ec;
+    return fs::is_regular_file(path, ec);
+}
+
+// The file of this name in dir: the exact name, else the first (in name
+// order) that differs only in case.
+std::optional<fs::path> FindInDirectory(const fs::path& dir, std::string_view name) {
+    if (dir.empty()) return std::nullopt;
+    const fs::path exact = dir / std::string(name);
+    if (IsRegularFile(exact)) return exact;
+    std::error_code ec;
+    std::optional<fs::path> best;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string entry = it->path().filename().string();
+        if (SameNameIgnoringCase(entry, name) && IsRegularFile(it->path()) &&
+            (!best || entry < best->filename().string()))
+            best = it->path();
+    }
+    return best;
+}
+
+[[noreturn]] void ThrowSystemError(std::string_view name, const std::string& what, int error) {
+    throw ProgramError(std::string(name) + ": " + what + " (" + std::strerror(error) + ")");
+}
+
+void WriteFully(int fd, const uint8_t* data, size_t size, std::string_view name) {
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) ThrowSystemError(name, "cannot write", written < 0 ? errno : ENOSPC);
+        data += written;
+        size -= static_cast<size_t>(written);
+    }
+}
+
+}  // namespace
+
+FileSystem::FileSystem(fs::path workDir, fs::path dataDir) : m_workDir(std::move(workDir)), m_dataDir(std::move(dataDir)) {}
+
+void FileSystem::CheckPlainName(std::string_view name) {
+    const auto refuse = [&](const char* why) { throw ProgramError("\"" + std::string(name) + "\": " + why); };
+    if (name.empty()) refuse("empty file name");
+    if (name.find_first_of("/\\:") != std::string_view::npos) refuse("a file name cannot hold a path");
+    if (name == "." || name.find("..") != std::string_view::npos) refuse("a file name cannot hold \"..\"");
+    for (char c : name)
+        if (static_cast<unsigned char>(c) < 32 || c == 127) refuse("control character in a file name");
+}
+
+std::optional<fs::path> FileSystem::FindForReading(std::string_view name) const {
+    CheckPlainName(name);
+    if (auto found = FindInDirectory(m_workDir, name)) return found;
+    return FindInDirectory(m_dataDir, name);
+}
+
+fs::path FileSystem::PathForWriting(std::string_view name) const {
+    CheckPlainName(name);
+    // Replace an existing file that differs only in case rather than add a twin.
+    if (auto existing = FindInDirectory(m_workDir, name)) return *existing;
+    return m_workDir / std::string(name);
+}
+
+std::vector<uint8_t> FileSystem::ReadAllBytes(std::string_view name) const {
+    const std::optional<fs::path> path = FindForReading(name);
+    if (!path) throw ProgramError(std::string(name) + ": file not found");
+    std::ifstream in(*path, std::ios::binary);
+    if (!in) ThrowSystemError(name, "cannot open", errno);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) ThrowSystemError(name, "cannot read", errno);
+    return bytes;
+}
+
+void FileSystem::WriteAllBytes(std::string_view name, const std::vector<uint8_t>& bytes) const {
+    const fs::path target = PathForWriting(name);
+    std::string temp = (m_workDir / ".gv-write-XXXXXX").string();
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) ThrowSystemError(name, "cannot create a temporary file in " + m_workDir.string(), errno);
+    try {
+        WriteFully(fd, bytes.data(), bytes.size(), name);
+        if (::fsync(fd) != 0) ThrowSystemError(name, "cannot write", errno);
+        if (::fchmod(fd, 0644) != 0) ThrowSystemError(name, "cannot set permissions", errno);
+    } catch (...) {
+        ::close(fd);
+        ::unlink(temp.c_str());
+        throw;
+    }
+    if (::close(fd) != 0) {
+        const int error = errno;
+        ::unlink(temp.c_str());
+        ThrowSystemError(name, "cannot write", error);
+    }
+    if (::rename(temp.c_str(), target.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temp.c_str());
+        ThrowSystemError(name, "cannot replace the file", error);
+    }
+}
+
+RandomAccessFile::RandomAccessFile(const FileSystem& files, std::string_view name, int recordLength)
+    : m_name(name), m_bytes(files.ReadAllBytes(name)), m_recordLength(recordLength) {
+    if (recordLength <= 0) throw ProgramError(m_name + ": record length must be positive");
+}
+
+int RandomAccessFile::RecordCount() const {
+    return static_cast<int>((m_bytes.size() + static_cast<size_t>(m_recordLength) - 1) / static_cast<size_t>(m_recordLength));
+}
+
+std::string RandomAccessFile::ReadRecord(int n) const {
+    if (n < 1) throw ProgramError(m_name + ": bad record number " + std::to_string(n));
+    std::string record(static_cast<size_t>(m_recordLength), ' ');
+    const size_t start = static_cast<size_t>(n - 1) * static_cast<size_t>(m_recordLength);
+    for (size_t i = 0; i < record.size() && start + i < m_bytes.size(); ++i) record[i] = static_cast<char>(m_bytes[start + i]);
+    return record;
+}

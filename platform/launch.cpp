@@ -1,0 +1,149 @@
+// The command line of both programs and the machine it asks for: display,
+// clock, working and shipped data directories, script.
+#include "platform/launch.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+#include "platform/displays.h"
+#include "platform/machine.h"
+#include "platform/program_error.h"
+#include "platform/script_runner.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* VersionNumber = "3.0";
+
+void PrintHelp(const std::string& programName) {
+    std::printf(
+        "Usage: %s [--display=window|terminal|headless] [--dir=DIR]\n"
+        "       %*s [--clock=YYYY-MM-DDTHH:MM:SS] [--script=FILE] [--help] [--version]\n"
+        "\n"
+        "  --display=window    an SDL window (the default when a graphical display is reachable)\n"
+        "  --display=terminal  the terminal (the default otherwise)\n"
+        "  --display=headless  no display; driven by --script with a virtual clock\n"
+        "  --dir=DIR           the working directory for settings files (default: the current one)\n"
+        "  --clock=...         start the PC clock at this local time (years 1 to 3000)\n"
+        "  --script=FILE       the script of a headless run (implies --display=headless;\n"
+        "                      without a script a headless run stops at its first wait)\n"
+        "  --help, --version   print this help or the version and exit\n",
+        programName.c_str(), static_cast<int>(programName.size()), "");
+}
+
+ParsedCommandLine Refuse(const std::string& programName, const std::string& problem) {
+    std::fprintf(stderr, "%s: %s (see %s --help)\n", programName.c_str(), problem.c_str(), programName.c_str());
+    return {std::nullopt, 2};
+}
+
+// The value of "--name=value" when arg starts with "--name=".
+bool OptionValue(std::string_view arg, std::string_view name, std::string_view& value) {
+    if (arg.size() < name.size() + 1 || arg.substr(0, name.size()) != name || arg[name.size()] != '=') return false;
+    value = arg.substr(name.size() + 1);
+    return true;
+}
+
+}  // namespace
+
+ParsedCommandLine ParseCommandLine(const std::string& programName, int argc, char** argv) {
+    LaunchOptions options;
+    options.programName = programName;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i], value;
+        if (arg == "--help") {
+            PrintHelp(programName);
+            return {std::nullopt, 0};
+        }
+        if (arg == "--version") {
+            std::printf("%s %s\n", programName.c_str(), VersionNumber);
+            return {std::nullopt, 0};
+        }
+        if (OptionValue(arg, "--display", value)) {
+            if (value == "window") options.display = DisplayKind::Window;
+            else if (value == "terminal") options.display = DisplayKind::Terminal;
+            else if (value == "headless") options.display = DisplayKind::Headless;
+            else return Refuse(programName, "unknown display \"" + std::string(value) + "\" (window, terminal or headless)");
+            options.displayGiven = true;
+        } else if (OptionValue(arg, "--dir", value)) {
+            std::error_code error;
+            if (value.empty() || !fs::is_directory(fs::path(value), error))
+                return Refuse(programName, "--dir: \"" + std::string(value) + "\" is not a directory");
+            options.workDir = fs::path(value);
+        } else if (OptionValue(arg, "--clock", value)) {
+            double seconds = 0;
+            if (!ParseClockStart(std::string(value), seconds))
+                return Refuse(programName, "--clock: \"" + std::string(value) +
+                                               "\" is not a time YYYY-MM-DDTHH:MM:SS of the years 1 to 3000");
+            options.clockStartSeconds = seconds;
+        } else if (OptionValue(arg, "--script", value)) {
+            if (value.empty()) return Refuse(programName, "--script needs a file");
+            options.script = fs::path(value);
+        } else {
+            return Refuse(programName, "unknown option \"" + std::string(arg) + "\"");
+        }
+    }
+    if (options.script) {
+        if (options.displayGiven && options.display != DisplayKind::Headless)
+            return Refuse(programName, "--script runs only with --display=headless");
+        options.display = DisplayKind::Headless;
+        options.displayGiven = true;
+    }
+    return {options, 0};
+}
+
+namespace {
+
+// The shipped data: PREFIX/share/globevigil beside an installed PREFIX/bin
+// program, otherwise the build tree's data directory.
+fs::path ShippedDataDir() {
+    std::error_code error;
+    fs::path exe = fs::read_symlink("/proc/self/exe", error);
+    if (!error && exe.parent_path().filename() == "bin") {
+        fs::path installed = exe.parent_path().parent_path() / "share" / "globevigil";
+        if (fs::is_directory(installed, error)) return installed;
+    }
+    if (fs::is_directory(GV_BUILD_DATA_DIR, error)) return GV_BUILD_DATA_DIR;
+    return GV_INSTALL_DATA_DIR;
+}
+
+std::unique_ptr<Display> CreateDisplay(const LaunchOptions& options, DisplayKind& kind) {
+    kind = options.display;
+    if (kind == DisplayKind::Headless) return CreateHeadlessDisplay();
+    if (kind == DisplayKind::Window || !options.displayGiven) {
+        if (options.displayGiven || GraphicalDisplayNamed()) {
+            try {
+                return CreateWindowDisplay(options.programName);
+            } catch (const ProgramError&) {
+                if (options.displayGiven) throw;  // asked for a window: say why there is none
+            }
+        }
+        kind = DisplayKind::Terminal;
+    }
+    return CreateTerminalDisplay();
+}
+
+}  // namespace
+
+std::unique_ptr<Machine> CreateMachine(const LaunchOptions& options) {
+    fs::path workDir = options.workDir.empty() ? fs::current_path() : options.workDir;
+    FileSystem files(workDir, ShippedDataDir());
+    double clockStart = options.clockStartSeconds.value_or(-1);
+
+    DisplayKind kind;
+    std::unique_ptr<Display> display = CreateDisplay(options, kind);
+    std::unique_ptr<ScriptRunner> script;
+    PcClock::Source clockSource = PcClock::Source::System;
+    if (kind == DisplayKind::Headless) {
+        script = options.script ? ScriptRunner::FromFile(*options.script)
+                                : std::make_unique<ScriptRunner>("(no script)", "");
+        clockSource = PcClock::Source::Virtual;
+    }
+    auto machine = std::make_unique<Machine>(std::move(display), PcClock(clockSource, clockStart), std::move(files),
+                                             std::move(script));
+    machine->MouseDriver().SetDriverInstalled(kind != DisplayKind::Terminal || TerminalReportsMouse());
+    return machine;
+}

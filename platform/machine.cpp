@@ -1,0 +1,131 @@
+// The machine: devices, mode switching, the idle points and the frame.
+#include "platform/machine.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "platform/frame_render.h"
+#include "platform/script_runner.h"
+
+namespace {
+
+// Longest block of a key poll that finds nothing: short enough for a
+// blinking mark, long enough that a polling loop sleeps rather than spins.
+constexpr double PollBlockSeconds = 0.05;
+// Longest single block while waiting for a key (the display wakes on input anyway).
+constexpr double WaitBlockSeconds = 0.5;
+
+}  // namespace
+
+Machine::Machine(std::unique_ptr<Display> display, PcClock clock, FileSystem files,
+                 std::unique_ptr<ScriptRunner> script)
+    : m_display(std::move(display)), m_clock(clock), m_files(std::move(files)), m_script(std::move(script)) {
+    SetMode(ScreenMode::Text25);
+}
+
+Machine::~Machine() = default;
+
+void Machine::SetMode(ScreenMode mode) {
+    m_mode = mode;
+    if (mode == ScreenMode::Vga) m_vga.EnterMode();
+    if (mode == ScreenMode::Cga) m_cga.EnterMode();
+    m_text.ResetForMode(mode);
+    m_graphics.SetTarget(mode);
+}
+
+std::optional<Key> Machine::PollKey() {
+    if (!m_input.HasKey()) Idle(std::min(PollBlockSeconds, m_clock.SecondsToNextSecond()));
+    if (!m_input.HasKey()) return std::nullopt;
+    return m_input.PopKey();
+}
+
+Key Machine::WaitKey() {
+    while (!m_input.HasKey()) Idle(WaitBlockSeconds);
+    return m_input.PopKey();
+}
+
+void Machine::WaitForEvent() {
+    const std::string startTime = m_clock.Read().timeText;
+    const MouseState startMouse = m_mouse.Position();
+    auto unchanged = [&] {
+        MouseState mouse = m_mouse.Position();
+        return !m_input.HasKey() && mouse.x == startMouse.x && mouse.y == startMouse.y &&
+               mouse.buttons == startMouse.buttons && m_clock.Read().timeText == startTime;
+    };
+    // The first idle point always comes, so the frame is presented even when a key is already queued.
+    do {
+        // A hair past the change of second, so the wake-up finds the new second.
+        Idle(std::min(m_clock.SecondsToNextSecond() + 0.001, WaitBlockSeconds));
+    } while (unchanged());
+}
+
+void Machine::Sleep(double seconds) {
+    if (seconds <= 0) return;
+    if (m_clock.ClockSource() == PcClock::Source::Virtual) {
+        m_clock.Advance(seconds);
+        if (m_script)
+            m_script->AtIdlePoint(*this, m_input, seconds);
+        else
+            Idle(0);
+        return;
+    }
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    for (Clock::time_point now = Clock::now(); now < end; now = Clock::now())
+        Idle(std::chrono::duration<double>(end - now).count());
+}
+
+void Machine::Beep() { m_display->Beep(); }
+
+void Machine::Idle(double maxWaitSeconds) {
+    if (m_script) {
+        m_script->AtIdlePoint(*this, m_input, 0);
+        return;
+    }
+    PresentIfChanged();
+    m_display->CollectInput(m_input, m_mouse, std::max(0.0, maxWaitSeconds));
+    if (m_input.CloseRequested()) throw WindowClosed{};
+}
+
+Machine::PresentedVersions Machine::CurrentVersions() const {
+    return {true, m_mode, m_text.Version(), m_vga.Version(), m_cga.Version(), m_mouse.Version()};
+}
+
+void Machine::PresentIfChanged() {
+    PresentedVersions now = CurrentVersions();
+    if (now == m_presented) return;
+    m_display->Present(CurrentFrame());
+    m_presented = now;
+}
+
+Frame Machine::CurrentFrame() {
+    FrameSize size = FrameSizeOf(m_mode);
+    switch (m_mode) {
+    case ScreenMode::Text25:
+    case ScreenMode::Text43: {
+        RenderTextCells(m_text, m_mode, m_framePixels);
+        auto palette = Vga::StandardPalette();
+        m_framePalette.assign(palette.begin(), palette.end());
+        break;
+    }
+    case ScreenMode::Vga:
+        RenderVgaPlanes(m_vga, m_framePixels);
+        m_framePalette.assign(m_vga.Palette().begin(), m_vga.Palette().end());
+        break;
+    case ScreenMode::Cga: {
+        RenderCgaMemory(m_cga, m_framePixels);
+        auto palette = m_cga.Palette();
+        m_framePalette.assign(palette.begin(), palette.end());
+        break;
+    }
+    }
+    Frame frame;
+    frame.mode = m_mode;
+    frame.width = size.width;
+    frame.height = size.height;
+    frame.pixels = m_framePixels;
+    frame.palette = m_framePalette;
+    frame.text = IsTextMode(m_mode) ? &m_text : nullptr;
+    frame.mouse = &m_mouse;
+    return frame;
+}

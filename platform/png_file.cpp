@@ -1,0 +1,38 @@
+// Indexed-colour PNG output through libpng.
+#include "platform/png_file.h"
+
+#include <png.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "platform/frame_render.h"
+
+std::string WriteIndexedPng(const std::filesystem::path& file, int width, int height,
+                            std::span<const uint8_t> pixels, std::span<const Rgb666> palette) {
+    std::unique_ptr<FILE, int (*)(FILE*)> out(std::fopen(file.c_str(), "wb"), &std::fclose);
+    if (!out) return std::string("cannot write ") + file.string() + ": " + std::strerror(errno);
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    std::vector<png_color> colours;
+    std::vector<png_const_bytep> rows;
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return "cannot write " + file.string() + ": PNG encoding failed";
+    }
+    png_init_io(png, out.get());
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+                 PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    for (const Rgb666& c : palette) colours.push_back({Channel8(c.red), Channel8(c.green), Channel8(c.blue)});
+    png_set_PLTE(png, info, colours.data(), static_cast<int>(colours.size()));
+    png_write_info(png, info);
+    for (int y = 0; y < height; ++y) rows.push_back(pixels.data() + static_cast<size_t>(y) * width);
+    png_write_rows(png, const_cast<png_bytepp>(rows.data()), static_cast<png_uint_32>(height));
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    if (std::fflush(out.get()) != 0) return std::string("cannot write ") + file.string() + ": " + std::strerror(errno);
+    return {};
+}

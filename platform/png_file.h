@@ -1,0 +1,14 @@
+// Writing an indexed-colour PNG (the `shot` of headless runs).
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+
+#include "platform/vga.h"
+
+// One byte per pixel, row-major, values below palette.size(); the 6-bit
+// palette is written as 8 bits a channel. Returns an empty text on success,
+// otherwise what went wrong.
+std::string WriteIndexedPng(const std::filesystem::path& file, int width, int height,
+                            std::span<const uint8_t> pixels, std::span<const Rgb666> palette);

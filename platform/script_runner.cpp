@@ -1,0 +1,234 @@
+// The script of a headless run: parsing its lines and carrying them out at
+// the program's idle points, with the virtual clock moving only in waits.
+#include "platform/script_runner.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "platform/machine.h"
+#include "platform/png_file.h"
+#include "platform/program_error.h"
+
+namespace {
+
+struct NamedKey {
+    const char* name;
+    Key key;
+};
+constexpr NamedKey NamedKeys[] = {
+    {"ESC", Key::Char(Ascii::Escape)},     {"ENTER", Key::Char(Ascii::Enter)}, {"SPACE", Key::Char(Ascii::Space)},
+    {"BACKSPACE", Key::Char(Ascii::Backspace)}, {"TAB", Key::Char(Ascii::Tab)}, {"UP", Key::Scan(Scan::Up)},
+    {"DOWN", Key::Scan(Scan::Down)},       {"LEFT", Key::Scan(Scan::Left)},    {"RIGHT", Key::Scan(Scan::Right)},
+    {"PGUP", Key::Scan(Scan::PgUp)},       {"PGDN", Key::Scan(Scan::PgDn)},    {"HOME", Key::Scan(Scan::Home)},
+    {"END", Key::Scan(Scan::End)},
+};
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string Upper(std::string_view text) {
+    std::string upper(text);
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return upper;
+}
+
+// The blank-separated words of text, stopping at a word that starts a comment.
+// The first word is taken even when it is "#" (key #).
+std::vector<std::string_view> Words(std::string_view text) {
+    std::vector<std::string_view> words;
+    size_t pos = 0;
+    while (pos < text.size()) {
+        while (pos < text.size() && IsBlank(text[pos])) ++pos;
+        if (pos == text.size()) break;
+        if (text[pos] == '#' && !words.empty()) break;
+        size_t end = pos;
+        while (end < text.size() && !IsBlank(text[end])) ++end;
+        words.push_back(text.substr(pos, end - pos));
+        pos = end;
+    }
+    return words;
+}
+
+bool ParseKeyName(std::string_view name, Key& key) {
+    if (name.size() == 1 && name[0] >= 33 && name[0] <= 126) {
+        key = Key::Char(static_cast<uint8_t>(name[0]));
+        return true;
+    }
+    std::string upper = Upper(name);
+    for (const NamedKey& named : NamedKeys) {
+        if (upper == named.name) {
+            key = named.key;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ParseInt(std::string_view text, int& value) {
+    auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    return result.ec == std::errc() && result.ptr == text.data() + text.size();
+}
+
+bool ParseSeconds(std::string_view text, double& value) {
+    auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    return result.ec == std::errc() && result.ptr == text.data() + text.size() && std::isfinite(value) && value >= 0;
+}
+
+// Checks the words of a line with fixed arguments; returns the problem or "".
+std::string ParseFixedArguments(const std::string& command, const std::vector<std::string_view>& args,
+                                ScriptAction& action) {
+    auto count = [&](size_t n) { return args.size() == n; };
+    if (command == "key") {
+        Key key;
+        if (!count(1) || !ParseKeyName(args[0], key)) return "key needs one key name (a character, ESC, ENTER, ...)";
+        action.kind = ScriptAction::Kind::Keys;
+        action.keys = {key};
+    } else if (command == "wait") {
+        if (!count(1) || !ParseSeconds(args[0], action.seconds)) return "wait needs a number of seconds (0 or more)";
+        action.kind = ScriptAction::Kind::Wait;
+    } else if (command == "mouse") {
+        if (!count(2) || !ParseInt(args[0], action.x) || !ParseInt(args[1], action.y))
+            return "mouse needs two whole numbers X Y";
+        action.kind = ScriptAction::Kind::Mouse;
+    } else {
+        if (!count(1)) return command + " needs one file name";
+        action.kind = command == "shot" ? ScriptAction::Kind::Shot : ScriptAction::Kind::Text;
+        action.argument = std::string(args[0]);
+    }
+    return {};
+}
+
+// Parses one line that is neither blank nor a comment; returns the problem or "".
+std::string ParseAction(std::string_view line, ScriptAction& action) {
+    size_t commandEnd = 0;
+    while (commandEnd < line.size() && !IsBlank(line[commandEnd])) ++commandEnd;
+    std::string command(line.substr(0, commandEnd));
+    std::string_view rest = commandEnd < line.size() ? line.substr(commandEnd + 1) : std::string_view();
+    if (command == "type" || command == "line") {
+        if (command == "type" && rest.empty()) return "type needs a text";
+        action.kind = ScriptAction::Kind::Keys;
+        for (char c : rest) action.keys.push_back(Key::Char(static_cast<uint8_t>(c)));
+        if (command == "line") action.keys.push_back(Key::Char(Ascii::Enter));
+        return {};
+    }
+    if (command == "expect") {
+        if (rest.empty()) return "expect needs a text";
+        action.kind = ScriptAction::Kind::Expect;
+        action.argument = std::string(rest);
+        return {};
+    }
+    if (command == "key" || command == "wait" || command == "mouse" || command == "shot" || command == "text")
+        return ParseFixedArguments(command, Words(rest), action);
+    return "unknown action \"" + command + "\"";
+}
+
+}  // namespace
+
+ParsedScript ParseScript(std::string_view name, std::string_view content) {
+    ParsedScript parsed;
+    int lineNumber = 0;
+    size_t pos = 0;
+    while (pos < content.size()) {
+        size_t end = content.find('\n', pos);
+        if (end == std::string_view::npos) end = content.size();
+        std::string_view line = content.substr(pos, end - pos);
+        pos = end + 1;
+        ++lineNumber;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        size_t first = 0;
+        while (first < line.size() && IsBlank(line[first])) ++first;
+        if (first == line.size() || line[first] == '#') continue;
+        ScriptAction action;
+        action.lineNumber = lineNumber;
+        std::string problem = ParseAction(line.substr(first), action);
+        if (!problem.empty()) {
+            parsed.error = std::string(name) + ": line " + std::to_string(lineNumber) + ": " + problem;
+            parsed.actions.clear();
+            return parsed;
+        }
+        parsed.actions.push_back(std::move(action));
+    }
+    return parsed;
+}
+
+std::unique_ptr<ScriptRunner> ScriptRunner::FromFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw ProgramError(file.string() + ": cannot read the script");
+    std::ostringstream content;
+    content << in.rdbuf();
+    if (in.bad()) throw ProgramError(file.string() + ": cannot read the script");
+    return std::make_unique<ScriptRunner>(file.string(), content.str());
+}
+
+ScriptRunner::ScriptRunner(std::string name, std::string_view content)
+    : m_name(std::move(name)), m_script(ParseScript(m_name, content)) {}
+
+void ScriptRunner::AtIdlePoint(Machine& machine, InputQueue& input, double timePassedSeconds) {
+    if (!m_script.error.empty()) throw ScriptStop{2, m_script.error};
+    if (timePassedSeconds > 0) m_waitLeftSeconds = std::max(0.0, m_waitLeftSeconds - timePassedSeconds);
+    if (input.HasKey()) return;
+    if (WaitRunning()) {
+        if (timePassedSeconds <= 0) StepWait(machine);
+        return;
+    }
+    while (true) {
+        if (m_next == m_script.actions.size()) throw ScriptStop{0, {}};
+        if (CarryOut(machine, input, m_script.actions[m_next++])) break;
+    }
+    if (WaitRunning()) StepWait(machine);
+}
+
+void ScriptRunner::StepWait(Machine& machine) {
+    double toNextSecond = machine.Clock().SecondsToNextSecond();
+    if (toNextSecond <= 0 || toNextSecond > 1) toNextSecond = 1;
+    double step = std::min(m_waitLeftSeconds, toNextSecond);
+    machine.Clock().Advance(step);
+    m_waitLeftSeconds -= step;
+    if (m_waitLeftSeconds < 1e-9) m_waitLeftSeconds = 0;
+}
+
+bool ScriptRunner::CarryOut(Machine& machine, InputQueue& input, const ScriptAction& action) {
+    switch (action.kind) {
+    case ScriptAction::Kind::Keys:
+        for (Key key : action.keys) input.PushKey(key);
+        return !action.keys.empty();
+    case ScriptAction::Kind::Wait:
+        m_waitLeftSeconds = action.seconds;
+        return action.seconds > 0;
+    case ScriptAction::Kind::Mouse:
+        machine.MouseDriver().MoveTo(action.x, action.y);
+        return true;
+    case ScriptAction::Kind::Shot: {
+        Frame frame = machine.CurrentFrame();
+        std::string problem = WriteIndexedPng(action.argument, frame.width, frame.height, frame.pixels, frame.palette);
+        if (!problem.empty()) Stop(2, action, problem);
+        return false;
+    }
+    case ScriptAction::Kind::Text: {
+        std::ofstream out(action.argument, std::ios::binary);
+        TextScreen& text = machine.Text();
+        for (int row = 1; row <= text.Rows(); ++row) out << text.RowText(row) << '\n';
+        if (!out) Stop(2, action, "cannot write " + action.argument);
+        return false;
+    }
+    case ScriptAction::Kind::Expect: {
+        TextScreen& text = machine.Text();
+        for (int row = 1; row <= text.Rows(); ++row)
+            if (text.RowText(row).find(action.argument) != std::string::npos) return false;
+        std::string screen;
+        for (int row = 1; row <= text.Rows(); ++row) {
+            std::string rowText = text.RowText(row);
+            rowText.erase(rowText.find_last_not_of(' ') + 1);
+            screen += "\n|" + rowText;
+        }
+        Stop(3, action, "expected \"" + action.argument + "\" on the screen, which shows:" + screen);
+    }
+    }
+    return false;
+}
+
+void ScriptRunner::Stop(int status, const ScriptAction& action, const std::string& problem) const {
+    throw ScriptStop{status, m_name + ": line " + std::to_string(action.lineNumber) + ": " + problem};
+}

@@ -1,0 +1,82 @@
+// Headless runs: the script that drives the keyboard, the mouse and the
+// virtual clock, and takes pictures and text dumps of the screen.
+//
+// Lines (one action a line):
+//   key NAME        a printable character (key P, key 1) or ESC, ENTER, SPACE,
+//                   BACKSPACE, TAB, UP, DOWN, LEFT, RIGHT, PGUP, PGDN, HOME, END
+//                   (names in any case)
+//   type TEXT       the characters of TEXT, one key each
+//   line TEXT       TEXT, then ENTER (TEXT may be empty)
+//   wait SECONDS    SECONDS (decimal, >= 0) of virtual time pass while the program runs
+//   mouse X Y       the pointer moves to screen pixel (X, Y)
+//   shot FILE       the screen as an indexed-colour PNG (pixel values are the
+//                   attributes, palette the current one; the mouse pointer is not drawn)
+//   text FILE       the characters of the text screen, one line per row, full width
+//   expect TEXT     stop with status 3 unless TEXT stands on one row of the text screen
+// A line whose first non-blank character is '#' is a comment, as are blank
+// lines. After the arguments of key, wait, mouse, shot and text a comment may
+// follow ("wait 5  # let the map turn"); the TEXT of type, line and expect is
+// the rest of the line after one blank, '#' included. FILE names of shot and
+// text are taken relative to the process's current directory (not --dir).
+//
+// The whole script is checked when it is read; a bad line stops the program
+// at its first idle point with status 2 and "FILE: line N: problem".
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/key.h"
+
+class Machine;
+class InputQueue;
+
+struct ScriptAction {
+    enum class Kind { Keys, Wait, Mouse, Shot, Text, Expect };
+    Kind kind = Kind::Keys;
+    int lineNumber = 0;
+    std::vector<Key> keys;  // Keys
+    double seconds = 0;     // Wait
+    int x = 0, y = 0;       // Mouse
+    std::string argument;   // Shot, Text: the file; Expect: the text
+};
+
+struct ParsedScript {
+    std::vector<ScriptAction> actions;
+    std::string error;  // empty when every line is good
+};
+// Parses a script; name is used in the messages.
+ParsedScript ParseScript(std::string_view name, std::string_view content);
+
+class ScriptRunner {
+public:
+    // Reads the file; throws ProgramError when it cannot be read.
+    static std::unique_ptr<ScriptRunner> FromFile(const std::filesystem::path& file);
+    ScriptRunner(std::string name, std::string_view content);
+
+    // Called by the machine at every idle point of a headless run.
+    // timePassedSeconds: virtual time the program itself just let pass
+    // (Machine::Sleep); it counts toward a running wait. Then: with a key
+    // pending, nothing more; during a wait, the clock moves on to its next
+    // whole second or to the end of the wait (unless time just passed);
+    // otherwise the next lines are carried out up to the next one that gives
+    // the program input or time. Throws ScriptStop at the end of the script
+    // (0), on a bad line (2) and on a failed expect (3).
+    void AtIdlePoint(Machine& machine, InputQueue& input, double timePassedSeconds);
+
+    bool WaitRunning() const { return m_waitLeftSeconds > 0; }
+
+private:
+    void StepWait(Machine& machine);
+    // Carries out one action; returns true when it gives the program input or time.
+    bool CarryOut(Machine& machine, InputQueue& input, const ScriptAction& action);
+    [[noreturn]] void Stop(int status, const ScriptAction& action, const std::string& problem) const;
+
+    std::string m_name;
+    ParsedScript m_script;
+    size_t m_next = 0;
+    double m_waitLeftSeconds = 0;
+};

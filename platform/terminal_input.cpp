@@ -1,0 +1,141 @@
+// Terminal input: characters, key escape sequences and SGR mouse reports.
+#include "platform/terminal_input.h"
+
+#include <charconv>
+
+#include "platform/cp437.h"
+
+namespace {
+
+constexpr char Esc = '\x1b';
+
+// The code page 437 code of a Unicode character; false when it has none.
+bool Cp437FromUnicode(char32_t unicode, uint8_t& code) {
+    for (int c = 1; c < 256; ++c) {
+        if (Cp437ToUnicode(static_cast<uint8_t>(c)) == unicode) {
+            code = static_cast<uint8_t>(c);
+            return true;
+        }
+    }
+    return false;
+}
+
+// The cursor and paging keys of "ESC [ ... letter" and "ESC O letter".
+bool KeyOfFinalLetter(char letter, Key& key) {
+    switch (letter) {
+    case 'A': key = Key::Scan(Scan::Up); return true;
+    case 'B': key = Key::Scan(Scan::Down); return true;
+    case 'C': key = Key::Scan(Scan::Right); return true;
+    case 'D': key = Key::Scan(Scan::Left); return true;
+    case 'H': key = Key::Scan(Scan::Home); return true;
+    case 'F': key = Key::Scan(Scan::End); return true;
+    default: return false;
+    }
+}
+
+// The keys of "ESC [ number ~".
+bool KeyOfTildeNumber(int number, Key& key) {
+    switch (number) {
+    case 1: case 7: key = Key::Scan(Scan::Home); return true;
+    case 4: case 8: key = Key::Scan(Scan::End); return true;
+    case 5: key = Key::Scan(Scan::PgUp); return true;
+    case 6: key = Key::Scan(Scan::PgDn); return true;
+    default: return false;
+    }
+}
+
+// The numbers of a parameter text "12;3;4" (missing ones are 0).
+std::vector<int> Parameters(std::string_view text) {
+    std::vector<int> numbers;
+    size_t pos = 0;
+    while (true) {
+        size_t end = text.find(';', pos);
+        std::string_view part = text.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos);
+        int value = 0;
+        std::from_chars(part.data(), part.data() + part.size(), value);
+        numbers.push_back(value);
+        if (end == std::string_view::npos) return numbers;
+        pos = end + 1;
+    }
+}
+
+}  // namespace
+
+std::vector<TerminalEvent> TerminalInputDecoder::Decode(const std::string& bytes, bool inputPaused) {
+    m_pending += bytes;
+    std::vector<TerminalEvent> events;
+    while (!m_pending.empty()) {
+        size_t used = DecodeOne(inputPaused, events);
+        if (used == 0) break;
+        m_pending.erase(0, used);
+    }
+    return events;
+}
+
+size_t TerminalInputDecoder::DecodeOne(bool inputPaused, std::vector<TerminalEvent>& events) {
+    unsigned char c = static_cast<unsigned char>(m_pending[0]);
+    if (c == Esc) return DecodeEscape(inputPaused, events);
+    if (c >= 0x80) {
+        size_t used = DecodeUtf8(events);
+        // A broken or unfinished character is dropped once no more bytes come.
+        return used == 0 && inputPaused ? 1 : used;
+    }
+    uint8_t code = c;
+    if (c == 0x7F) code = Ascii::Backspace;
+    if (c == '\n') code = Ascii::Enter;
+    events.push_back({TerminalEvent::Kind::Key, Key::Char(code)});
+    return 1;
+}
+
+size_t TerminalInputDecoder::DecodeEscape(bool inputPaused, std::vector<TerminalEvent>& events) {
+    const std::string& p = m_pending;
+    auto escapeKey = [&] {
+        events.push_back({TerminalEvent::Kind::Key, Key::Char(Ascii::Escape)});
+        return size_t{1};
+    };
+    if (p.size() == 1) return inputPaused ? escapeKey() : 0;
+    if (p[1] == 'O') {
+        if (p.size() == 2) return inputPaused ? escapeKey() : 0;
+        Key key;
+        if (KeyOfFinalLetter(p[2], key)) events.push_back({TerminalEvent::Kind::Key, key});
+        return 3;
+    }
+    if (p[1] != '[') return escapeKey();  // Escape, then whatever was typed after it
+    size_t final = 2;
+    while (final < p.size() && !(p[final] >= 0x40 && p[final] <= 0x7E)) ++final;
+    if (final == p.size()) return inputPaused ? escapeKey() : 0;
+    std::string_view body(p.data() + 2, final - 2);
+    char letter = p[final];
+    Key key;
+    if (!body.empty() && body[0] == '<' && (letter == 'M' || letter == 'm')) {
+        std::vector<int> n = Parameters(body.substr(1));
+        if (n.size() == 3) {
+            int code = n[0];
+            bool motion = code & 32, wheel = code & 64;
+            int bit = (code & 3) == 0 ? 1 : (code & 3) == 2 ? 2 : 0;
+            if (!motion && !wheel) m_buttons = letter == 'M' ? m_buttons | bit : m_buttons & ~bit;
+            events.push_back({TerminalEvent::Kind::Mouse, Key{}, n[1], n[2], m_buttons});
+        }
+    } else if (letter == '~') {
+        if (KeyOfTildeNumber(Parameters(body)[0], key)) events.push_back({TerminalEvent::Kind::Key, key});
+    } else if (KeyOfFinalLetter(letter, key)) {
+        events.push_back({TerminalEvent::Kind::Key, key});
+    }
+    return final + 1;
+}
+
+size_t TerminalInputDecoder::DecodeUtf8(std::vector<TerminalEvent>& events) {
+    unsigned char lead = static_cast<unsigned char>(m_pending[0]);
+    size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+    if (length == 0) return 1;  // a stray continuation byte
+    if (m_pending.size() < length) return 0;
+    char32_t unicode = lead & (0x7F >> length);
+    for (size_t i = 1; i < length; ++i) {
+        unsigned char next = static_cast<unsigned char>(m_pending[i]);
+        if ((next & 0xC0) != 0x80) return i;  // broken: drop what came so far
+        unicode = (unicode << 6) | (next & 0x3F);
+    }
+    uint8_t code;
+    if (Cp437FromUnicode(unicode, code)) events.push_back({TerminalEvent::Kind::Key, Key::Char(code)});
+    return length;
+}

@@ -1,0 +1,75 @@
+// The VGA adapter: plane memory behind the Map Mask and Read Map Select
+// registers, pixel access across the four planes, and the 6-bit palette.
+#include "platform/vga.h"
+
+namespace {
+
+constexpr int BytesPerRow = Vga::Width / 8;
+
+bool OnScreen(int x, int y) { return x >= 0 && x < Vga::Width && y >= 0 && y < Vga::Height; }
+
+}  // namespace
+
+void Vga::EnterMode() {
+    Clear();
+    m_palette = StandardPalette();
+    m_mapMask = 0x0F;
+    m_readMapSelect = 0;
+}
+
+void Vga::Clear() {
+    for (auto& plane : m_planes) plane.fill(0);
+    ++m_version;
+}
+
+uint8_t Vga::ReadByte(int offset) const {
+    if (offset < 0 || offset >= PlaneBytes) return 0;
+    return m_planes[m_readMapSelect][offset];
+}
+
+void Vga::WriteByte(int offset, uint8_t value) {
+    if (offset < 0 || offset >= PlaneBytes) return;
+    for (int plane = 0; plane < 4; ++plane)
+        if (m_mapMask & (1 << plane)) m_planes[plane][offset] = value;
+    ++m_version;
+}
+
+uint8_t Vga::Pixel(int x, int y) const {
+    if (!OnScreen(x, y)) return 0;
+    const int offset = y * BytesPerRow + x / 8;
+    const int bit = 7 - x % 8;
+    uint8_t attribute = 0;
+    for (int plane = 0; plane < 4; ++plane)
+        attribute |= static_cast<uint8_t>(((m_planes[plane][offset] >> bit) & 1) << plane);
+    return attribute;
+}
+
+void Vga::SetPixel(int x, int y, uint8_t attribute) {
+    if (!OnScreen(x, y)) return;
+    const int offset = y * BytesPerRow + x / 8;
+    const uint8_t mask = static_cast<uint8_t>(0x80 >> (x % 8));
+    for (int plane = 0; plane < 4; ++plane) {
+        uint8_t& byte = m_planes[plane][offset];
+        byte = (attribute & (1 << plane)) ? (byte | mask) : (byte & ~mask);
+    }
+    ++m_version;
+}
+
+// The DAC keeps six bits of each channel; higher bits of a byte are dropped.
+void Vga::SetPaletteValue(int index, int32_t value) {
+    const auto v = static_cast<uint32_t>(value);
+    SetPalette(index, Rgb666{static_cast<uint8_t>(v & 0x3F), static_cast<uint8_t>((v >> 8) & 0x3F),
+                             static_cast<uint8_t>((v >> 16) & 0x3F)});
+}
+
+// The sixteen colours the adapter shows after a mode set: the eight normal
+// colours at two thirds (42) with brown's green halved, then the same eight
+// brightened by a third (21).
+std::array<Rgb666, 16> Vga::StandardPalette() {
+    return {{
+        {0, 0, 0},    {0, 0, 42},   {0, 42, 0},   {0, 42, 42},
+        {42, 0, 0},   {42, 0, 42},  {42, 21, 0},  {42, 42, 42},
+        {21, 21, 21}, {21, 21, 63}, {21, 63, 21}, {21, 63, 63},
+        {63, 21, 21}, {63, 21, 63}, {63, 63, 21}, {63, 63, 63},
+    }};
+}

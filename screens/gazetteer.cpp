@@ -1,0 +1,47 @@
+// The gazetteer viewer: a random-access file of 62-character records, 17 to
+// a page under a fixed column header.
+#include "screens/gazetteer.h"
+
+#include "platform/files.h"
+#include "platform/format.h"
+#include "platform/machine.h"
+#include "screens/paged_viewer.h"
+#include "screens/text_forms.h"
+
+namespace {
+
+constexpr const char* kFileName = "GAZ30.DAT";
+constexpr int kRecordLength = 62;
+constexpr int kRecordsPerPage = 17;
+constexpr int kPages = 25;
+
+void DrawPage(TextScreen& text, const RandomAccessFile& file, int page) {
+    ClearInColour(text, 11);
+    PrintAt(text, 1, 1,
+            Format("& ## &", {std::string("STATE or                              LATITUDE       LONGITUDE      Pg"),
+                              double(page), std::string("of 25")}));
+    PrintAt(text, 2, 1, "COUNTRY              CITY             DEG   MIN      DEG   MIN");
+    PrintAt(text, 3, 1, std::string(kRecordLength, '-'));
+    for (int i = 0; i < kRecordsPerPage; ++i)
+        PrintAt(text, 4 + i, 1, file.ReadRecord(kRecordsPerPage * (page - 1) + i + 1));
+    text.SetColour(14, 0);
+    if (page == 1) {
+        PrintAt(text, 22, 1, "     PG DN:                         END:                          ESC:");
+        PrintAt(text, 23, 1, "  Next screen                   Last screen               Return to GLOBEVIGIL");
+    } else if (page == kPages) {
+        PrintAt(text, 22, 1, "      PG UP:                        HOME:                         ESC:");
+        PrintAt(text, 23, 1, "  Previous screen               First screen              Return to GLOBEVIGIL");
+    } else {
+        PrintAt(text, 22, 1, "PG UP: Previous screen.        HOME: First screen.                 ESC:");
+        PrintAt(text, 23, 1, "PG DN: Next screen.            END:  Last screen.           Return to GLOBEVIGIL");
+    }
+}
+
+}  // namespace
+
+void Gazetteer(Machine& machine) {
+    EnsureTextScreen(machine);
+    if (!CheckPagedFile(machine, kFileName, kRecordLength, kRecordsPerPage * kPages)) return;
+    const RandomAccessFile file(machine.Files(), kFileName, kRecordLength);
+    RunPagedViewer(machine, kPages, [&](int page) { DrawPage(machine.Text(), file, page); });
+}

@@ -1,0 +1,50 @@
+// The help viewer: pages of 18 lines of 80 characters from the edition's
+// help file, HELPV30.DAT (9 pages) or HELPC30.DAT (7 pages).
+#include <string>
+
+#include "core/program_state.h"
+#include "platform/files.h"
+#include "platform/format.h"
+#include "platform/machine.h"
+#include "screens/paged_viewer.h"
+#include "screens/screen_calls.h"
+#include "screens/text_forms.h"
+
+namespace {
+
+constexpr int kRecordLength = 80;
+constexpr int kLinesPerPage = 18;
+
+void DrawPage(TextScreen& text, const RandomAccessFile& file, int page, int lastPage) {
+    ClearInColour(text, 14);
+    PrintAt(text, 1, 1,
+            Format("                           & # &",
+                   {std::string("HELP - page"), double(page), "of " + std::to_string(lastPage)}));
+    text.SetColour(11, 0);
+    for (int i = 0; i < kLinesPerPage; ++i)
+        PrintAt(text, 2 + i, 1, file.ReadRecord(kLinesPerPage * (page - 1) + i + 1));
+    text.SetColour(14, 0);
+    if (page == 1) {
+        PrintAt(text, 21, 1, "   PG DN:                         END:                          ESC:");
+        PrintAt(text, 22, 1, " Next page                     Last page                 Return to GLOBEVIGIL");
+    } else if (page == lastPage) {
+        PrintAt(text, 21, 1, "    PG UP:                        HOME:                         ESC:");
+        PrintAt(text, 22, 1, " Previous page                 First page                Return to GLOBEVIGIL");
+    } else {
+        PrintAt(text, 21, 1, "PG UP: Previous page           HOME: First page                    ESC:");
+        PrintAt(text, 22, 1, "PG DN: Next page               END:  Last page              Return to GLOBEVIGIL");
+    }
+}
+
+}  // namespace
+
+void HelpViewer(Machine& machine, ProgramState& state) {
+    const bool vga = state.edition == Edition::Vga;
+    const char* fileName = vga ? "HELPV30.DAT" : "HELPC30.DAT";
+    const int lastPage = vga ? 9 : 7;
+    machine.SetMode(ScreenMode::Text25);
+    ClearInColour(machine.Text(), 11);
+    if (!CheckPagedFile(machine, fileName, kRecordLength, kLinesPerPage * lastPage)) return;
+    const RandomAccessFile file(machine.Files(), fileName, kRecordLength);
+    RunPagedViewer(machine, lastPage, [&](int page) { DrawPage(machine.Text(), file, page, lastPage); });
+}

@@ -1,0 +1,206 @@
+// The highlighted locations menu: lists up to ten locations, adds one
+// (position, then comment) and deletes one or all. Every way out saves the
+// settings and locations files.
+#include <optional>
+#include <string>
+
+#include "core/program_state.h"
+#include "core/settings.h"
+#include "platform/line_entry.h"
+#include "platform/machine.h"
+#include "screens/location_rules.h"
+#include "screens/screen_calls.h"
+#include "screens/text_forms.h"
+
+namespace {
+
+constexpr std::string_view kFrameLine =
+    "* * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * *";
+
+void FrameRow(TextScreen& text) {
+    text.Tab(6);
+    text.Print("*");
+}
+void EndFrameRow(TextScreen& text) {
+    text.Tab(76);
+    text.PrintLine("*");
+}
+
+void PrintListedAngle(TextScreen& text, float decimalDegrees) {
+    const ListedAngle a = ListedAngleOf(decimalDegrees);
+    PrintDegrees(text, a.negative ? -a.degrees : a.degrees, a.negative);
+    text.Print("deg");
+}
+
+void PrintMinutes(TextScreen& text, float decimalDegrees) {
+    text.PrintNumber(ListedAngleOf(decimalDegrees).minutes);
+    text.Print("min");
+}
+
+// The column header and one row per location, in colour 11 on 0.
+void PrintListing(TextScreen& text, const ProgramState& state) {
+    FrameRow(text);
+    for (auto [column, heading] : {std::pair{10, "#"}, {23, "LAT"}, {44, "LONG"}, {60, "COMMENT"}}) {
+        text.Tab(column);
+        text.Print(heading);
+    }
+    EndFrameRow(text);
+    for (int i = 1; i <= state.locationCount; ++i) {
+        const HighlightedLocation& location = state.locations[i];
+        FrameRow(text);
+        text.Tab(9);
+        text.PrintNumber(static_cast<float>(i));
+        text.Tab(17);
+        PrintListedAngle(text, location.latitude);
+        text.Tab(25);
+        PrintMinutes(text, location.latitude);
+        text.Tab(38);
+        PrintListedAngle(text, location.longitude);
+        text.Tab(46);
+        PrintMinutes(text, location.longitude);
+        text.Tab(60);
+        text.Print(std::string_view(location.comment).substr(0, MaxCommentLength));
+        EndFrameRow(text);
+    }
+}
+
+void DrawMenu(TextScreen& text, const ProgramState& state) {
+    ClearInColour(text, 12);
+    PrintAt(text, 1, 16, "H I G H L I G H T E D    L O C A T I O N S    M E N U");
+    text.SetColour(11, 0);
+    PrintAt(text, 3, 6, kFrameLine);
+    text.NewLine();
+    if (state.locationCount == 0) {
+        FrameRow(text);
+        EndFrameRow(text);
+        FrameRow(text);
+        text.Tab(40);
+        text.Print("NONE");
+        EndFrameRow(text);
+        FrameRow(text);
+        EndFrameRow(text);
+    } else {
+        PrintListing(text, state);
+    }
+    text.Tab(6);
+    text.PrintLine(kFrameLine);
+    text.NewLine();
+    for (const char* option : {"A to ADD a location (limit 10)", "D to DELETE one or more locations",
+                               "R to RETURN to the CHANGE MENU"}) {
+        text.Tab(26);
+        text.PrintLine(option);
+    }
+    text.NewLine();
+    text.NewLine();
+    text.SetColour(14, 0);
+    text.Tab(32);
+    text.Print("ENTER A, D or R");
+}
+
+void ClearLocation(HighlightedLocation& location) { location = HighlightedLocation{}; }
+
+void DeleteLocations(Machine& machine, ProgramState& state) {
+    TextScreen& text = machine.Text();
+    for (;;) {
+        ClearInColour(text, 11);
+        PrintAt(text, 1, 6, kFrameLine);
+        text.NewLine();
+        PrintListing(text, state);
+        text.Tab(6);
+        text.PrintLine(kFrameLine);
+        text.NewLine();
+        text.NewLine();
+        text.SetColour(14, 0);
+        const std::string answer =
+            EnterText(machine, "         ENTER # OF LOCATION TO BE DELETED (A for All; N for None): ");
+        if (answer == "N" || answer == "n") return;
+        if (answer == "A" || answer == "a") {
+            state.locationCount = 0;
+            for (int i = 1; i <= MaxLocations; ++i) ClearLocation(state.locations[i]);
+            return;
+        }
+        if (const std::optional<int> k = LocationToDelete(answer, state.locationCount)) {
+            for (int i = *k; i < state.locationCount; ++i) state.locations[i] = state.locations[i + 1];
+            ClearLocation(state.locations[state.locationCount]);
+            --state.locationCount;
+            return;
+        }
+        text.SetColour(12, 0);
+        text.NewLine();
+        text.NewLine();
+        text.PrintLine("        INVALID - ENTRY MUST BE 'A', 'N', OR # OF AN EXISTING LOCATION");
+        text.NewLine();
+        text.PrintLine("                           Press any key to re-enter");
+        text.SetColour(14, 0);
+        machine.WaitKey();
+    }
+}
+
+// Asks until the comment is accepted.
+std::string AskComment(Machine& machine) {
+    TextScreen& text = machine.Text();
+    for (;;) {
+        ClearInColour(text, 11);
+        PrintRows(text, 5,
+                  {"                  Enter comment for location - (name of city, etc.)",
+                   "                         Limit of 15 characters - no commas.",
+                   "                          If no comment, press RETURN key."});
+        text.SetColour(14, 0);
+        text.Locate(9, 1);
+        std::string comment = EnterText(machine, "                                 COMMENT: ");
+        const CommentProblem problem = CheckComment(comment);
+        if (problem == CommentProblem::None) return comment;
+        text.SetColour(7, 0);
+        PrintAt(text, 12, 1,
+                problem == CommentProblem::TooLong ? "                          INVALID ENTRY - 15 CHARACTERS MAX"
+                                                   : "                          INVALID ENTRY - NO QUOTATION MARKS");
+        text.NewLine();
+        text.NewLine();
+        text.PrintLine("                          Press any key to re-enter comment");
+        machine.WaitKey();
+    }
+}
+
+enum class AddResult { Added, GazetteerShown };
+
+AddResult AddLocation(Machine& machine, ProgramState& state) {
+    const std::optional<EnteredPosition> position = PositionEntry(machine, state);
+    if (!position) return AddResult::GazetteerShown;
+    const std::string comment = AskComment(machine);
+    ++state.locationCount;
+    state.locations[state.locationCount] = NewLocation(state.edition, *position, comment);
+    return AddResult::Added;
+}
+
+void ShowLimitMessage(TextScreen& text) {
+    text.SetColour(15, 0);
+    PrintAt(text, 21, 1, "                      INVALID ENTRY - LIMIT OF TEN LOCATIONS");
+    PrintAt(text, 22, 1, "                                Enter (D) or (R)");
+}
+
+}  // namespace
+
+void LocationsMenu(Machine& machine, ProgramState& state) {
+    EnsureTextScreen(machine);
+    TextScreen& text = machine.Text();
+    bool drawn = false;
+    for (;;) {
+        if (!drawn) DrawMenu(text, state);
+        drawn = true;
+        const Key key = machine.WaitKey();
+        if (key.IsLetter('A')) {
+            if (state.locationCount >= MaxLocations) {
+                ShowLimitMessage(text);
+                continue;
+            }
+            drawn = false;
+            if (AddLocation(machine, state) == AddResult::GazetteerShown) break;
+        } else if (key.IsLetter('D')) {
+            DeleteLocations(machine, state);
+            drawn = false;
+        } else if (key.IsLetter('R')) {
+            break;
+        }
+    }
+    SaveSettings(machine, state);
+}

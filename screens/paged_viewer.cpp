@@ -1,0 +1,42 @@
+// The page loop of the read-only viewers, and their notice for a file that
+// cannot be shown.
+#include "screens/paged_viewer.h"
+
+#include <string>
+
+#include "platform/files.h"
+#include "platform/machine.h"
+#include "screens/page_keys.h"
+#include "screens/text_forms.h"
+
+void RunPagedViewer(Machine& machine, int lastPage, const std::function<void(int page)>& drawPage) {
+    int page = 1;
+    drawPage(page);
+    for (;;) {
+        const std::optional<int> next = PageAfterKey(page, lastPage, machine.WaitKey());
+        if (!next) continue;
+        if (*next == kLeave) return;
+        page = *next;
+        drawPage(page);
+    }
+}
+
+bool CheckPagedFile(Machine& machine, std::string_view fileName, int recordLength, int recordsNeeded) {
+    std::string problem;
+    if (!machine.Files().FindForReading(fileName)) {
+        problem = "The file " + std::string(fileName) + " is missing.";
+    } else {
+        const int records = RandomAccessFile(machine.Files(), fileName, recordLength).RecordCount();
+        if (records >= recordsNeeded) return true;
+        problem = "The file " + std::string(fileName) + " holds " + std::to_string(records) + " of its " +
+                  std::to_string(recordsNeeded) + " lines.";
+    }
+    machine.Text().SetColour(15, 0);
+    machine.Text().Clear();
+    PrintCentred(machine.Text(), 10, problem);
+    PrintCentred(machine.Text(), 12, "Put it in the working folder or in the program's data folder.");
+    machine.Text().SetColour(14, 0);
+    PrintCentred(machine.Text(), 15, "Press any key to return to GLOBEVIGIL");
+    machine.WaitKey();
+    return false;
+}

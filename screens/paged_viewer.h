@@ -1,0 +1,16 @@
+// The run of the gazetteer and the help viewer: pages turned by the paging
+// keys until ESC, and the one-screen notice either shows when its file is
+// missing or too short for its pages.
+#pragma once
+#include <functional>
+#include <string_view>
+
+class Machine;
+
+// Draws page 1, then follows the keys until ESC.
+void RunPagedViewer(Machine& machine, int lastPage, const std::function<void(int page)>& drawPage);
+
+// Whether `fileName` can be shown: it exists and holds `recordsNeeded`
+// records of `recordLength` bytes. Otherwise a notice naming the file and the
+// problem is shown until a key is pressed, and the answer is false.
+bool CheckPagedFile(Machine& machine, std::string_view fileName, int recordLength, int recordsNeeded);

@@ -1,0 +1,145 @@
+// The latitude and longitude form: an explanation screen that offers the
+// gazetteer, a latitude screen, a longitude screen and a confirmation.
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/program_state.h"
+#include "platform/format.h"
+#include "platform/line_entry.h"
+#include "platform/machine.h"
+#include "screens/entry_rules.h"
+#include "screens/gazetteer.h"
+#include "screens/screen_calls.h"
+#include "screens/text_forms.h"
+
+namespace {
+
+// True when the user asks for the gazetteer, false to type the position.
+bool AskForGazetteer(Machine& machine) {
+    TextScreen& text = machine.Text();
+    ClearInColour(text, 11);
+    PrintRows(text, 4,
+              {"                   LATITUDE & LONGITUDE are stated in Degrees",
+               "                      and Minutes of Arc (60ths of Degrees).", "",
+               "              North of equator is positive latitude  (0 to +90 deg)",
+               "              South of equator is negative latitude  (0 to -90 deg)", "",
+               "       West of Greenwich, England is positive longitude  (0 to +180 deg)",
+               "       East of Greenwich, England is negative longitude  (0 to -180 deg)", "", "",
+               "              For example, the coordinates for Cleveland, Ohio are:",
+               "                           LAT:    41 deg  30 min",
+               "                           LONG:   81 deg  42 min"});
+    text.SetColour(14, 0);
+    PrintAt(text, 20, 1, "         DISPLAY GAZETTEER OF LAT & LONG COORDINATES FOR MAJOR CITIES?");
+    text.SetColour(15, 0);
+    PrintAt(text, 22, 1, "                                 (ENTER Y or N)");
+    for (;;) {
+        const Key key = machine.WaitKey();
+        if (key.IsLetter('Y')) return true;
+        if (key.IsLetter('N')) return false;
+    }
+}
+
+struct Angle {
+    float degrees = 0, minutes = 0;
+    bool negativeZero = false;  // "-0" typed for the degrees
+};
+
+struct AngleForm {
+    std::array<std::string_view, 12> lines;  // rows 4 to 15
+    std::string_view prompt;                         // row 19
+    std::string_view pressAnyKey;
+};
+
+// Asks until `refusal` has no objection; minutes lose their sign first.
+template <typename Refusal>
+Angle AskAngle(Machine& machine, const AngleForm& form, Refusal refusal) {
+    TextScreen& text = machine.Text();
+    for (;;) {
+        ClearInColour(text, 11);
+        PrintRows(text, 4, form.lines);
+        text.SetColour(14, 0);
+        text.Locate(19, 1);
+        const std::vector<float> v = EnterNumbers(machine, form.prompt, 2);
+        const Angle angle{v[0], std::fabs(v[1]), v[0] == 0 && std::signbit(v[0])};
+        text.NewLine();
+        const std::optional<std::string_view> message = refusal(angle.degrees, angle.minutes);
+        if (!message) return angle;
+        text.PrintLine(*message);
+        text.NewLine();
+        text.PrintLine(form.pressAnyKey);
+        machine.WaitKey();
+    }
+}
+
+// True when the user confirms the position, false to enter it again.
+bool Confirm(Machine& machine, const Angle& latitude, const Angle& longitude) {
+    TextScreen& text = machine.Text();
+    ClearInColour(text, 11);
+    // A kept "-0" takes a text field of the same width as the signed number field.
+    const std::string latitudeFormat = latitude.negativeZero ? "                              &   &&##"
+                                                             : "                              &   +##&##";
+    const std::string longitudeFormat = longitude.negativeZero ? "                              & &&##"
+                                                               : "                              & +###&##";
+    auto pad = [](const Angle& a, size_t width) -> FormatItem {
+        if (!a.negativeZero) return double(a.degrees);
+        return std::string(width - 2, ' ') + "-0";
+    };
+    PrintAt(text, 8, 1,
+            Format(latitudeFormat,
+                   {std::string("LATITUDE:"), pad(latitude, 3), std::string(","), double(latitude.minutes)}));
+    PrintAt(text, 9, 1,
+            Format(longitudeFormat,
+                   {std::string("LONGITUDE:"), pad(longitude, 4), std::string(","), double(longitude.minutes)}));
+    text.SetColour(14, 0);
+    PrintAt(text, 11, 1, "                 Enter C if Correct, R to Re-enter Lat & Long:");
+    for (;;) {
+        const Key key = machine.WaitKey();
+        if (key.IsLetter('C')) return true;
+        if (key.IsLetter('R')) return false;
+    }
+}
+
+const AngleForm kLatitudeForm{
+    {"         TO ENTER LATITUDE, SEPARATE DEGREES & MINUTES WITH A COMMA", "",
+     "              Northern hemisphere ranges from 0 to +80 degrees",
+     "              Southern hemisphere ranges from 0 to -70 degrees", "", "", "",
+     "                         Examples of valid entries:", "", "                                   41,30",
+     "                                    1,18", "                                   -26,8"},
+    "                         ENTER LATITUDE DEG, MIN: ",
+    "                       Press any key to re-enter latitude"};
+
+const AngleForm kLongitudeForm{
+    {"        TO ENTER LONGITUDE, ALSO SEPARATE DEGREES & MINUTES WITH A COMMA", "",
+     "               Western hemisphere ranges from 0 to +180 degrees",
+     "               Eastern hemisphere ranges from 0 to -180 degrees", "", "", "",
+     "                          Examples of valid entries:", "", "                                     81,42",
+     "                                      1,18", "                                    -116,4"},
+    "                        ENTER LONGITUDE DEG, MIN: ",
+    "                       Press any key to re-enter longitude"};
+
+}  // namespace
+
+std::optional<EnteredPosition> PositionEntry(Machine& machine, ProgramState& state) {
+    EnsureTextScreen(machine);
+    for (;;) {
+        if (AskForGazetteer(machine)) {
+            Gazetteer(machine);
+            return std::nullopt;
+        }
+        const Angle latitude = AskAngle(machine, kLatitudeForm, [&](float degrees, float minutes) {
+            return LatitudeRefusal(state.edition, degrees, minutes);
+        });
+        const Angle longitude = AskAngle(machine, kLongitudeForm, LongitudeRefusal);
+        if (!Confirm(machine, latitude, longitude)) continue;
+        EnteredPosition position;
+        position.latitudeDegrees = latitude.degrees;
+        position.latitudeMinutes = latitude.minutes;
+        position.longitudeDegrees = longitude.degrees;
+        position.longitudeMinutes = longitude.minutes;
+        position.latitudeNegativeZero = latitude.negativeZero;
+        position.longitudeNegativeZero = longitude.negativeZero;
+        return position;
+    }
+}

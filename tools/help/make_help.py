@@ -1,0 +1,48 @@
+#!/usr/bin/env python3
+"""Builds the help files from the texts beside this script: vga.txt gives
+data/HELPV30.DAT (9 pages), cga.txt gives data/HELPC30.DAT (7 pages).
+
+A text holds its pages one after another, separated by a line "=== page".
+Each page has at most 18 lines of at most 80 plain ASCII characters. The help
+file is a run of fixed 80-character records, one screen line each, with no
+line ends: every line is padded with blanks to 80 characters and every page
+with blank lines to 18 records.
+"""
+
+import os
+import sys
+
+RECORD_LENGTH = 80
+LINES_PER_PAGE = 18
+FILES = [("vga.txt", "HELPV30.DAT", 9), ("cga.txt", "HELPC30.DAT", 7)]
+
+
+def records(source, pages_wanted):
+    with open(source, encoding="ascii") as f:
+        pages = f.read().split("=== page\n")
+    if len(pages) != pages_wanted:
+        sys.exit("%s: %d pages, the viewer shows %d" % (source, len(pages), pages_wanted))
+    out = []
+    for number, page in enumerate(pages, 1):
+        lines = page.splitlines()
+        if len(lines) > LINES_PER_PAGE:
+            sys.exit("%s: page %d has %d lines, at most %d fit" % (source, number, len(lines), LINES_PER_PAGE))
+        for line in lines:
+            if len(line) > RECORD_LENGTH:
+                sys.exit("%s: page %d: line longer than %d: %s" % (source, number, RECORD_LENGTH, line))
+        lines += [""] * (LINES_PER_PAGE - len(lines))
+        out += [line.ljust(RECORD_LENGTH) for line in lines]
+    return out
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    data = os.path.join(here, "..", "..", "data")
+    for source, target, pages in FILES:
+        text = "".join(records(os.path.join(here, source), pages))
+        with open(os.path.join(data, target), "wb") as f:
+            f.write(text.encode("ascii"))
+
+
+if __name__ == "__main__":
+    main()

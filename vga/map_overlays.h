@@ -1,0 +1,21 @@
+// What the VGA map draws over its picture. The hour labels, zone lines,
+// equator and date line go onto the unturned picture and turn with it; the
+// date bar, locations, cities, Sun, Moon and analemma onto the turned map.
+#pragma once
+
+class Machine;
+struct ProgramState;
+struct MapRotation;
+struct MapSky;
+class Graphics;
+
+// Unturned picture.
+void DrawHourLabels(Machine& machine, const ProgramState& state);
+void DrawZoneLines(Machine& machine);
+void DrawEquatorAndDateLine(Graphics& graphics);
+
+// Turned map.
+void DrawDateBar(Graphics& graphics, const ProgramState& state, const MapRotation& rotation);
+void DrawHighlightedLocations(Graphics& graphics, const ProgramState& state, const MapRotation& rotation);
+void DrawCities(Graphics& graphics, const MapRotation& rotation);
+void DrawSunMoonAnalemma(Graphics& graphics, const MapSky& sky);

@@ -1,0 +1,16 @@
+// Whole-screen pictures kept as four plane files (base.BLU, .GRN, .RED, .INT:
+// planes 0 to 3, each a memory image of 38,400 bytes) in the working
+// directory, moved through the Map Mask and Read Map Select registers.
+#pragma once
+#include <string_view>
+
+class Machine;
+
+// Writes the four plane files of the screen; leaves Read Map Select at 0.
+void SavePlanes(Machine& machine, std::string_view base);
+// Loads the four plane files into their planes, writing the scratch file
+// between them; leaves Map Mask at 8 and Read Map Select at 3.
+void LoadPlanes(Machine& machine, std::string_view base);
+// Selects plane 0 for reading and writes TEMP.DUM with the first byte of
+// display memory.
+void WriteScratchByte(Machine& machine);

@@ -1,0 +1,36 @@
+// The map projection, in single precision as the map pictures were drawn.
+#include "vga/projection.h"
+
+#include <cmath>
+
+#include "astro/numeric.h"
+
+namespace {
+constexpr float scaleK = -0.0277203675f;
+constexpr float scaleA = scaleK / 2.302585093f;
+constexpr float offsetB = 48.0f - 8365.2f * scaleK;
+constexpr float meridionalPartsTan = 7915.704468f;
+constexpr float meridionalPartsSin = 23.268932f;
+}  // namespace
+
+int16_t LatitudeToY(float phiDeg) {
+    const float tangent = std::tan((phiDeg / 2.0f + 45.0f) * pi / 180.0f);
+    const float logTerm = scaleA * meridionalPartsTan * std::log(tangent);
+    const float sinTerm = scaleA * meridionalPartsSin * std::sin(phiDeg * pi / 180.0f);
+    return static_cast<int16_t>(FloorOf(0.5f + offsetB + logTerm + sinTerm));
+}
+
+float HoursToX(float hours) { return hours * 576.0f / 24.0f + 63.0f; }
+
+int16_t LongitudeToX(float lambdaDeg) {
+    return static_cast<int16_t>(FloorOf((0.5f - lambdaDeg / 360.0f) * 576.0f + 63.5f));
+}
+
+MapFrame ComputeMapFrame() {
+    MapFrame frame;
+    frame.top = LatitudeToY(80.0f);
+    frame.bottom = LatitudeToY(-70.0f);
+    frame.left = static_cast<int16_t>(HoursToX(0.0f));
+    frame.right = static_cast<int16_t>(HoursToX(24.0f));
+    return frame;
+}
