@@ -7,7 +7,7 @@ BUILD := build
 TEST_BUILD := build-test
 BENCH_BUILD := build-bench
 
-.PHONY: deps build run run-cga test bench data install fuzz clean help-data gazetteer-data
+.PHONY: deps build run run-cga test bench data install fuzz clean help-data gazetteer-data accuracy
 
 deps:
 	@bash tools/install-deps.sh
@@ -50,3 +50,7 @@ gazetteer-data:
 
 clean:
 	rm -rf $(BUILD) $(TEST_BUILD) $(BENCH_BUILD)
+
+# How far the astronomy engine is from python3-ephem (the README's Accuracy table).
+accuracy: build
+	/usr/bin/python3 tools/accuracy.py --table $(BUILD)/gv_astro_table

@@ -1,11 +1,14 @@
 // The DOS command interpreter of the virtual PC: COPY, DEL (with * and ?
 // wildcards) and running a .BAT file of such lines. Names are plain file names
 // in the working directory; COPY reads its source through the file lookup
-// (working directory, then the shipped data directory). Any other command is
-// refused with a message; nothing is ever handed to a shell.
+// (working directory, then the shipped data directory) and DEL deletes in
+// the working directory only. In batch files "@", ECHO, REM, labels and
+// blank lines are harmless; a failing line does not stop the batch. Any
+// other command is refused with a message; nothing is ever handed to a shell.
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
 class FileSystem;
 
@@ -22,5 +25,10 @@ public:
     CommandResult Run(std::string_view line);
 
 private:
+    CommandResult RunLine(std::string_view line, int batchDepth);
+    CommandResult Copy(const std::vector<std::string>& args);
+    CommandResult Delete(const std::vector<std::string>& args);
+    CommandResult RunBatch(const std::string& name, int batchDepth);
+
     const FileSystem& m_files;
 };

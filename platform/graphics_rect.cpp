@@ -1,6 +1,7 @@
 // Rectangle copies of the screen into bounded buffers and their put-back,
 // each pixel combined with the screen by OR, XOR or plain overwrite.
 #include <algorithm>
+#include <cassert>
 #include <string>
 
 #include "platform/graphics.h"
@@ -31,6 +32,7 @@ void Graphics::GetRect(int x1, int y1, int x2, int y2, ImageBuffer& buffer) cons
 }
 
 void Graphics::PutRect(const ImageBuffer& buffer, int x, int y, PutMode mode) {
+    assert(buffer.pixels.size() == static_cast<size_t>(buffer.width) * buffer.height);
     const int mask = ColourMask();
     for (int row = 0; row < buffer.height; ++row) {
         const int sy = y + row;

@@ -6,20 +6,15 @@
 #include <iterator>
 #include <utility>
 
-void Mouse::SetScreenSize(int width, int height) {
-    m_screenWidth = std::max(width, 1);
-    m_screenHeight = std::max(height, 1);
-}
-
 int Mouse::Reset() {
     if (!m_installed) return 0;
     m_showCount = -1;
     m_minX = 0;
-    m_maxX = m_screenWidth - 1;
+    m_maxX = ScreenWidth - 1;
     m_minY = 0;
-    m_maxY = m_screenHeight - 1;
-    m_state.x = m_screenWidth / 2;
-    m_state.y = m_screenHeight / 2;
+    m_maxY = ScreenHeight - 1;
+    m_state.x = ScreenWidth / 2;
+    m_state.y = ScreenHeight / 2;
     m_mickeysX = 8;
     m_mickeysY = 16;
     ++m_version;

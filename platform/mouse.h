@@ -14,17 +14,13 @@ class Mouse {
 public:
     // Whether a pointer device is attached (set by the display at start).
     void SetDriverInstalled(bool installed) { m_installed = installed; }
-    bool DriverInstalled() const { return m_installed; }
     // Interrupt vector 33h: non-zero when a driver is installed.
     uint32_t InterruptVector() const { return m_installed ? 0xC800'0010u : 0u; }
     // The first byte of code at the vector's address: a bare interrupt return
     // (0xCF) stands there when no driver has taken the vector.
     uint8_t ByteAtVector() const { return m_installed ? 0xEB : 0xCF; }
-    // The screen the driver covers after a reset (default 640 x 480).
-    void SetScreenSize(int width, int height);
-
-    // Function 0: hides the pointer, centres it, restores the full-screen
-    // ranges and the default speed; returns -1 when installed, 0 otherwise
+    // Function 0: hides the pointer, centres it, restores the ranges of the
+    // whole 640 x 480 screen and the default speed; returns -1 when installed, 0 otherwise
     // (then nothing changes).
     int Reset();
     // Functions 1 and 2 keep the driver's counter: each hide needs a show
@@ -55,7 +51,7 @@ private:
     bool m_installed = false;
     int m_showCount = -1;  // visible at 0
     MouseState m_state{320, 240};
-    int m_screenWidth = 640, m_screenHeight = 480;
+    static constexpr int ScreenWidth = 640, ScreenHeight = 480;
     int m_minX = 0, m_maxX = 639, m_minY = 0, m_maxY = 479;
     int m_hotX = 0, m_hotY = 0;
     uint16_t m_masks[32] = {};

@@ -37,6 +37,15 @@ private:
     double m_startOffsetSeconds = 0;  // System source with --clock: start minus system time at launch
 };
 
+// Conversion between a local civil instant and seconds since
+// 0001-01-01T00:00:00 on the proleptic Gregorian calendar (years 1 to 3000
+// are the clock's range; the arithmetic holds well beyond it).
+double SecondsFromCivil(int year, int month, int day, int hour, int minute, double second);
+// The reading of the clock at that instant.
+ClockReading ReadingAt(double seconds);
+bool IsLeapYear(int year);
+int DaysInMonth(int year, int month);
+
 // Parses "YYYY-MM-DDTHH:MM:SS" (year 1-3000) into seconds since 0001-01-01;
 // returns false on anything else.
 bool ParseClockStart(const std::string& text, double& seconds);

@@ -50,11 +50,11 @@ char32_t Cp865ToUnicode(int code) {
     }
 }
 
-FontSource LoadPsf1(const std::string& spec) {
+FontSource LoadPsf1(const std::string& source) {
     const std::string prefix = "cp865:";
-    const bool positional = spec.rfind(prefix, 0) == 0;
+    const bool positional = source.rfind(prefix, 0) == 0;
     FontSource font;
-    font.file = positional ? spec.substr(prefix.size()) : spec;
+    font.file = positional ? source.substr(prefix.size()) : source;
     const std::vector<uint8_t> data = ReadGzip(font.file);
     if (data.size() < 4 || data[0] != 0x36 || data[1] != 0x04)
         throw std::runtime_error(font.file + ": not a PSF1 font");

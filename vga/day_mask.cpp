@@ -24,7 +24,10 @@ void DrawDayMask(Graphics& g, float declinationDeg, float equationOfTimeHours, f
         // The hour angle of the apparent Sun, sign turned, at the column of local mean time t.
         const float hourAngle = (180.0f - (t + equationOfTimeHours) * 15.0f) * pi / 180.0f;
         float a = std::atan(tanDeclination / std::cos(hourAngle)) * 180.0f / pi;
-        if (a < 0) a += 180.0f;
+        // A negative zero (declination exactly 0, night side) counts as
+        // negative, as any declination just above 0 would: otherwise the
+        // curve would run along the bottom all round and light the whole map.
+        if (std::signbit(a)) a += 180.0f;
         if (a < 20.0f) a = 20.0f;
         if (a > 170.0f) a = 170.0f;
         const float x = HoursToX(t);

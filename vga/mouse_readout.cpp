@@ -1,4 +1,4 @@
-// Mouse driver set-up and the read-out of latitude, longitude and city name.
+// Mouse pointer set-up and the read-out of latitude, longitude and city name.
 #include "vga/mouse_readout.h"
 
 #include <algorithm>
@@ -21,11 +21,6 @@ constexpr uint16_t pointerMasks[32] = {
 };
 
 }  // namespace
-
-void DetectMouseDriver(Machine& machine, ProgramState& state) {
-    state.mouseDriverPresent = machine.MouseDriver().InterruptVector() != 0 ? 1 : 0;
-    if (state.mouseDriverPresent == 0) state.mapOptions.mouseReadout = 0;
-}
 
 void SetupMouse(Machine& machine, RowLatitudes& rowLatitudes) {
     SequentialReader reader(machine.Files(), "MSLOOKUP.DAT");

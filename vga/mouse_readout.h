@@ -11,9 +11,6 @@ struct MapRotation;
 // Latitudes of screen rows 47 to 445, as read from MSLOOKUP.DAT.
 using RowLatitudes = std::array<float, 399>;
 
-// Sets mouseDriverPresent from the interrupt vector; clears mouseReadout too
-// when there is no driver.
-void DetectMouseDriver(Machine& machine, ProgramState& state);
 // Reads the row latitudes and sets the pointer's ranges, speed and shape.
 void SetupMouse(Machine& machine, RowLatitudes& rowLatitudes);
 // Shows the pointer and writes what lies under it.

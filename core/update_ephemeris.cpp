@@ -1,0 +1,14 @@
+// The one place that reads the chosen clock and the observer for the
+// astronomy engine and keeps its results in ProgramState.
+#include "core/update_ephemeris.h"
+
+#include "astro/instant_ephemeris.h"
+#include "core/chosen_clock.h"
+#include "core/observer.h"
+#include "core/program_state.h"
+
+void UpdateEphemeris(Machine& machine, ProgramState& state) {
+    ReadChosenClock(machine, state);
+    const ChosenHour chosen{state.year, state.month, state.day, state.hour};
+    ComputeEphemeris(chosen, ObserverOf(state), state.sun, state.moon);
+}

@@ -1,0 +1,61 @@
+// Line entry on the machine's keyboard and text screen.
+#include "platform/line_entry.h"
+
+#include "platform/machine.h"
+
+namespace {
+
+// One line typed with echo; Enter ends it. Extended keys and control
+// characters other than Backspace, Escape and Enter are ignored.
+std::string ReadEchoedLine(Machine& machine) {
+    TextScreen& text = machine.Text();
+    std::string line;
+    while (true) {
+        const Key key = machine.WaitKey();
+        if (key.extended) continue;
+        if (key.code == Ascii::Enter) return line;
+        if (key.code == Ascii::Backspace || key.code == Ascii::Escape) {
+            const size_t keep = key.code == Ascii::Backspace && !line.empty() ? line.size() - 1 : 0;
+            while (line.size() > keep) {
+                line.pop_back();
+                text.Backspace();
+            }
+            continue;
+        }
+        if (key.code < Ascii::Space || key.code == 127) continue;
+        if (line.size() >= MaxEntryLength) {
+            machine.Beep();
+            continue;
+        }
+        line += static_cast<char>(key.code);
+        text.Print(std::string_view(&line.back(), 1));
+    }
+}
+
+}  // namespace
+
+std::vector<EntryItem> EnterLine(Machine& machine, std::string_view prompt, const std::vector<Field>& fields) {
+    while (true) {
+        const std::string line = EnterWholeLine(machine, prompt);
+        if (std::optional<std::vector<EntryItem>> items = SplitEntryLine(line, fields)) return *std::move(items);
+        machine.Text().PrintLine(RedoMessage);
+    }
+}
+
+std::vector<float> EnterNumbers(Machine& machine, std::string_view prompt, int count) {
+    const std::vector<EntryItem> items = EnterLine(machine, prompt, std::vector<Field>(static_cast<size_t>(count), Field::Number));
+    std::vector<float> numbers;
+    for (const EntryItem& item : items) numbers.push_back(std::get<float>(item));
+    return numbers;
+}
+
+std::string EnterText(Machine& machine, std::string_view prompt) {
+    return std::get<std::string>(EnterLine(machine, prompt, {Field::Text}).front());
+}
+
+std::string EnterWholeLine(Machine& machine, std::string_view prompt) {
+    machine.Text().Print(prompt);
+    std::string line = ReadEchoedLine(machine);
+    machine.Text().NewLine();
+    return line;
+}

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "astro/calendar.h"
+#include "astro/instant_ephemeris.h"
+#include "astro/moon.h"
+#include "astro/solar_coordinates.h"
+
+namespace {
+
+const Observer greenwich{51.5f, 0, 0, 0};
+
+struct PhaseCase {
+    const char* name;
+    ChosenHour chosen;
+    float phasePercent, ageDays;
+    const char* word;
+};
+
+TEST(Moon, NewAndFullMoonsOfJanuary1990) {
+    const PhaseCase cases[] = {
+        {"new moon", {1990, 1, 26, 19}, 0.0f, 0.8f, "waxing"},
+        {"full moon", {1990, 1, 11, 5}, 100.0f, 14.7f, "waning"},
+    };
+    for (const PhaseCase& c : cases) {
+        SunEphemeris sun;
+        MoonEphemeris moon;
+        ComputeEphemeris(c.chosen, greenwich, sun, moon);
+        EXPECT_NEAR(moon.phasePercent, c.phasePercent, 0.05) << c.name;
+        EXPECT_NEAR(moon.ageDays, c.ageDays, 0.05) << c.name;
+        EXPECT_EQ(moon.phaseWordLower, c.word) << c.name;
+        EXPECT_EQ(moon.phaseWordUpper, c.word == std::string("waxing") ? "WAXING" : "WANING") << c.name;
+    }
+}
+
+TEST(Moon, AgeIsPositiveBeforeTheReferenceNewMoon) {
+    MoonEphemeris moon;
+    for (const float year : {0.0f, -1.0f, 1000.0f}) {
+        ComputeMoon(JulianDateFromCalendar(15, 6, year), 6, 1, moon);
+        EXPECT_GE(moon.ageDays, 0) << year;
+        EXPECT_LT(moon.ageDays, synodicMonthDays) << year;
+    }
+}
+
+// Waxing while the Moon is less than 12 hours of right ascension east of the
+// Sun, also when the hour difference wraps through 0.
+TEST(Moon, WaxingAcrossTheRightAscensionWrap) {
+    MoonEphemeris moon;
+    double jd = JulianDateFromCalendar(26, 1, 1990);
+    for (ComputeMoon(jd, 0, 0, moon); moon.rightAscensionHours > 2; ComputeMoon(jd, 0, 0, moon)) jd += 0.25;
+    const float moonHours = moon.rightAscensionHours;  // just after 0 h
+    const struct {
+        float sunHours;
+        const char* word;
+    } cases[] = {{moonHours - 3 + 24, "waxing"},  {moonHours + 13, "waxing"}, {moonHours + 1, "waning"},
+                 {moonHours - 12.5f + 24, "waning"}, {moonHours + 11, "waning"}};
+    for (const auto& c : cases) {
+        ComputeMoon(jd, c.sunHours, 0, moon);
+        EXPECT_EQ(moon.phaseWordLower, c.word) << c.sunHours;
+    }
+}
+
+TEST(Moon, DistancesOnFirstOfJanuary1990) {
+    SunEphemeris sun;
+    MoonEphemeris moon;
+    ComputeSolarCoordinates(JulianDateFromCalendar(1, 1, 1990), sun);
+    ComputeDistances(sun, moon);
+    EXPECT_NEAR(moon.distanceMiles, 236565, 1);
+    EXPECT_NEAR(moon.distancePercent, 99.0, 0.05);
+    EXPECT_NEAR(sun.distanceMiles, 91404000, 500);
+    EXPECT_NEAR(sun.distancePercent, 98.3, 0.05);
+}
+
+}  // namespace

@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "astro/angles.h"
+#include "astro/calendar.h"
+#include "astro/numeric.h"
+#include "astro/solar_coordinates.h"
+
+namespace {
+
+TEST(Angles, QuadrantCorrectAngles) {
+    struct Case {
+        float y, x, angle;
+    };
+    const Case cases[] = {
+        {1, 0, pi / 2}, {-1, 0, 3 * pi / 2}, {0, -1, pi}, {-0.5f, 0.5f, 7 * pi / 4},
+        {0, 0, pi / 2}, {0, 1, 0},           {1, 1, pi / 4}, {1, -1, 3 * pi / 4},
+    };
+    for (const Case& c : cases) EXPECT_NEAR(AngleFromComponents(c.y, c.x), c.angle, 1e-6) << c.y << "," << c.x;
+}
+
+SunEphemeris SunAt(double julianDate) {
+    SunEphemeris sun;
+    ComputeSolarCoordinates(julianDate, sun);
+    ComputeSolarPosition(sun);
+    return sun;
+}
+
+TEST(SolarCoordinates, FirstOfJanuary1990AtHalfPastNoon) {
+    const SunEphemeris sun = SunAt(JulianDateFromCalendar(1 + 12.5 / 24, 1, 1990));
+    EXPECT_NEAR(sun.declinationDeg, -23.0, 0.05);
+    EXPECT_NEAR(sun.rightAscensionHours, 18.79, 0.005);
+    // The clock ahead of the sundial by 3 minutes 32 seconds.
+    EXPECT_NEAR(sun.equationOfTimeMinutes, -(3 + 32.0 / 60), 0.5 / 60);
+    EXPECT_DOUBLE_EQ(sun.equationOfTimeHours, sun.equationOfTimeMinutes / 60);
+    EXPECT_EQ(sun.solarCallCount, 1);
+}
+
+TEST(SolarCoordinates, DeclinationChangesSignAtTheEquinoxes) {
+    EXPECT_LT(SunAt(JulianDateFromCalendar(20, 3, 1990)).declinationDeg, 0);
+    EXPECT_GT(SunAt(JulianDateFromCalendar(22, 3, 1990)).declinationDeg, 0);
+    EXPECT_GT(SunAt(JulianDateFromCalendar(22, 9, 1990)).declinationDeg, 0);
+    EXPECT_LT(SunAt(JulianDateFromCalendar(24, 9, 1990)).declinationDeg, 0);
+    EXPECT_NEAR(SunAt(JulianDateFromCalendar(21, 6, 1990)).declinationDeg, 23.44, 0.05);
+}
+
+TEST(SolarCoordinates, YearsZeroAnd3000StayFinite) {
+    for (const float year : {0.0f, 3000.0f}) {
+        SunEphemeris sun = SunAt(JulianDateFromCalendar(1, 6, year));
+        ComputeSunDistance(sun);
+        EXPECT_TRUE(std::isfinite(sun.declinationDeg) && std::isfinite(sun.equationOfTimeMinutes)) << year;
+        EXPECT_GT(sun.declinationDeg, 20) << year;
+        EXPECT_NEAR(sun.distancePercent, 101.5, 0.5) << year;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,61 @@
+// Memory-image files on disk: the four plane files of a VGA screen as the
+// map saves and loads them, and the error path for a missing or broken file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/cga.h"
+#include "platform/files.h"
+#include "platform/graphics.h"
+#include "platform/program_error.h"
+#include "platform/vga.h"
+#include "support/run_program.h"
+
+namespace {
+
+TEST(MemoryImageFile, FourPlaneFilesRestoreTheScreen) {
+    TempDir dir;
+    FileSystem files(dir.WorkDir(), dir.Root());
+    auto vga = std::make_unique<Vga>();
+    auto cga = std::make_unique<Cga>();
+    Graphics g(*vga, *cga);
+    g.SetTarget(ScreenMode::Vga);
+    for (int colour = 0; colour < 16; ++colour) g.FilledBox(colour * 40, 0, colour * 40 + 39, 479, colour);
+    const char* names[4] = {"VVTERM.BLU", "VVTERM.GRN", "VVTERM.RED", "VVTERM.INT"};
+    for (uint8_t plane = 0; plane < 4; ++plane) {
+        vga->SetReadMapSelect(plane);
+        g.SaveMemoryImage(files, names[plane], 0, Vga::PlaneBytes);
+        EXPECT_EQ(std::filesystem::file_size(dir.WorkDir() / names[plane]), 38407u);
+    }
+    g.Clear();
+    for (uint8_t plane = 0; plane < 4; ++plane) {
+        vga->SetMapMask(static_cast<uint8_t>(1 << plane));
+        g.LoadMemoryImage(files, names[plane]);
+    }
+    for (int colour = 0; colour < 16; ++colour) {
+        EXPECT_EQ(g.Pixel(colour * 40, 0), colour);
+        EXPECT_EQ(g.Pixel(colour * 40 + 39, 479), colour);
+    }
+}
+
+TEST(MemoryImageFile, MissingOrBrokenFileTakesTheErrorPathNamingIt) {
+    TempDir dir;
+    FileSystem files(dir.WorkDir(), dir.Root());
+    auto vga = std::make_unique<Vga>();
+    auto cga = std::make_unique<Cga>();
+    Graphics g(*vga, *cga);
+    g.SetTarget(ScreenMode::Cga);
+    dir.WriteWorkFile("MAPC30.DAT", std::string("\xFD\x00\xB8\x00\x00\x10\x00", 7) + "short");
+    for (const char* name : {"MAPC30.DAT", "NOSUCH.DAT"}) {
+        try {
+            g.LoadMemoryImage(files, name);
+            ADD_FAILURE() << name << " accepted";
+        } catch (const ProgramError& e) {
+            EXPECT_NE(std::string(e.what()).find(name), std::string::npos) << e.what();
+        }
+    }
+}
+
+}  // namespace

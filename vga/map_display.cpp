@@ -1,0 +1,217 @@
+// The map display's drawing steps and loop. The palette is black while a
+// picture is built and set at once when it is finished; the loop waits for a
+// key, a pointer move or the next second, and never spins.
+#include "vga/map_display.h"
+
+#include "core/chosen_clock.h"
+#include "core/gmt_hours.h"
+#include "core/program_state.h"
+#include "core/update_ephemeris.h"
+#include "platform/machine.h"
+#include "platform/program_error.h"
+#include "vga/day_mask.h"
+#include "vga/elevation_chart.h"
+#include "vga/map_overlays.h"
+#include "vga/map_turn.h"
+#include "vga/option_panel.h"
+#include "vga/palette_table.h"
+#include "vga/plane_files.h"
+#include "vga/projection.h"
+#include "vga/side_panel.h"
+
+namespace {
+constexpr int crossAttribute = 8;
+}  // namespace
+
+MapDisplay::MapDisplay(Machine& machine, ProgramState& state)
+    : m_machine(machine), m_state(state), m_pieces(MakeMapPieces()) {}
+
+void MapDisplay::SelectMap() {
+    ClampMapOptions(m_state.mapOptions);
+    const bool natural = m_state.mapOptions.mapNumber == 2;
+    const CommandResult result = m_machine.Commands().Run(natural ? "COPYM2" : "COPYM1");
+    if (!result.ok) throw ProgramError((natural ? "COPYM2: " : "COPYM1: ") + result.message);
+    m_state.labelColour = natural ? 14 : 12;
+}
+
+void MapDisplay::SetPaletteBlack() {
+    for (int i = 0; i < 16; ++i) m_machine.VgaCard().SetPalette(i, Rgb666{});
+}
+
+void MapDisplay::RecomputeAll() {
+    UpdateEphemeris(m_machine, m_state);
+    ComputeGmtHours(m_machine.Clock().Read(), m_state);
+    m_lastRecompute = {m_state.year, m_state.month, m_state.day, m_state.hour, m_state.minute};
+    m_sky = MapSkyOf(m_state);
+    m_machine.SetMode(ScreenMode::Vga);
+    SetPaletteBlack();
+    DrawDayMask(m_machine.Draw(), m_sky.sunDeclinationDeg, m_sky.equationOfTimeHours, m_sky.moonAgeDays);
+    SavePlanes(m_machine, "VVTERM");
+}
+
+void MapDisplay::RedrawMap() {
+    Graphics& g = m_machine.Draw();
+    SetPaletteBlack();
+    LoadPlanes(m_machine, "TEMPMAP");
+    DrawHourLabels(m_machine, m_state);
+    if (m_state.mapOptions.zoneLines == 1) {
+        DrawZoneLines(m_machine);
+        DrawEquatorAndDateLine(g);
+    }
+    m_rotation = ComputeMapRotation(m_state);
+    TurnMapOntoMask(m_machine, m_rotation, m_pieces);
+
+    DrawDateBar(g, m_state, m_rotation);
+    DrawHighlightedLocations(g, m_state, m_rotation);
+    if (m_state.mapOptions.cities == 1) DrawCities(g, m_rotation);
+    DrawSunMoonAnalemma(g, m_sky);
+    g.Box(65, 47, 639, 446, 7);
+    DrawSidePanel(m_machine, m_state, m_sky);
+    ApplyPalette(m_machine.VgaCard(), m_state.mapOptions);
+
+    if (m_state.mapOptions.mouseReadout == 1) {
+        SetupMouse(m_machine, m_rowLatitudes);
+        m_machine.MouseDriver().SetPosition(m_state.lastMouseX, m_state.lastMouseY);
+    }
+    m_crossY = LatitudeToY(m_state.latitude);
+    m_crossX = TurnedLongitudeColumn(m_state.longitude, m_rotation);
+    m_optionPanelShown = false;
+}
+
+MapDisplay::Exit MapDisplay::ShowMap() {
+    ClampMapOptions(m_state.mapOptions);
+    for (;;) {
+        RecomputeAll();
+        RedrawMap();
+        Step step = Step::Outer;
+        while (step == Step::Outer) {
+            step = OuterPass();
+            while (step == Step::Stay) {
+                step = InnerPass();
+                if (step == Step::Stay) m_machine.WaitForEvent();
+            }
+        }
+        if (step == Step::Recompute) continue;
+        m_machine.MouseDriver().Hide();
+        return step == Step::Select ? Exit::SelectMap : Exit::MainMenu;
+    }
+}
+
+MapDisplay::Step MapDisplay::OuterPass() {
+    ReadChosenClock(m_machine, m_state);
+    const ClockReading now = m_machine.Clock().Read();
+    ComputeGmtHours(now, m_state);
+    UpdatePanelClock(m_machine, m_state, now);
+
+    // The full recomputation: at minute 0, second 1, and whenever the chosen
+    // hour or date is no longer that of the last one (a chart or a slow
+    // redraw over second 1 would otherwise leave dates and sunrise stale).
+    const HourStamp current{m_state.year, m_state.month, m_state.day, m_state.hour, m_state.minute};
+    const bool hourChanged = current.year != m_lastRecompute.year || current.month != m_lastRecompute.month ||
+                             current.day != m_lastRecompute.day || current.hour != m_lastRecompute.hour;
+    const int s = now.second;
+    if (hourChanged || (m_state.minute == 0 && s == 1 && !(current == m_lastRecompute))) {
+        m_machine.Draw().Clear();
+        return Step::Recompute;
+    }
+    // The turn of the map every 150 seconds, once per trigger second.
+    const int m = m_state.minute % 10;
+    const bool trigger = (s == 1 && (m == 0 || m == 5)) || (s == 30 && (m == 2 || m == 7));
+    const std::string second = now.dateText + now.timeText;
+    if (trigger && second != m_lastTriggerSecond) {
+        m_lastTriggerSecond = second;
+        m_machine.MouseDriver().Reset();
+        RedrawMap();
+        return Step::Outer;
+    }
+    return Step::Stay;
+}
+
+MapDisplay::Step MapDisplay::InnerPass() {
+    const std::optional<Key> key = m_machine.PollKey();
+    const int parity = m_machine.Clock().Read().second % 2;
+    const int colour = parity == 0 ? 0 : crossAttribute;
+    Graphics& g = m_machine.Draw();
+    g.Line(m_crossX - 1, m_crossY, m_crossX + 1, m_crossY, colour);
+    g.Line(m_crossX, m_crossY - 1, m_crossX, m_crossY + 1, colour);
+
+    const Step step = TestKey(key);
+    if (step != Step::Stay) return step;
+    if (parity != m_secondsParity) {
+        m_secondsParity = parity;
+        return Step::Outer;
+    }
+    return Step::Stay;
+}
+
+MapDisplay::Step MapDisplay::TestKey(const std::optional<Key>& key) {
+    MapOptions& options = m_state.mapOptions;
+    auto is = [&key](char letter) { return key && key->IsLetter(letter); };
+    if (key && key->IsScan(Scan::Up) && options.brightness < 15) {
+        ++options.brightness;
+        ApplyPalette(m_machine.VgaCard(), options);
+    }
+    if (key && key->IsScan(Scan::Down) && options.brightness > 1) {
+        --options.brightness;
+        ApplyPalette(m_machine.VgaCard(), options);
+    }
+    if (is('M')) {
+        if (m_optionPanelShown) return Redraw();
+        m_optionPanelShown = true;
+        ShowOptionPanel(m_machine, m_state.labelColour);
+    }
+    if (key && key->IsChar('1') && options.mapNumber != 1) {
+        options.mapNumber = 1;
+        return Step::Select;
+    }
+    if (key && key->IsChar('2') && options.mapNumber != 2) {
+        options.mapNumber = 2;
+        return Step::Select;
+    }
+    if (is('T')) {
+        options.zoneLines = options.zoneLines == 1 ? 0 : 1;
+        return Redraw();
+    }
+    if (is('C')) {
+        options.cities = options.cities == 1 ? 0 : 1;
+        return Redraw();
+    }
+    if (is('L')) {
+        if (m_state.mouseDriverPresent == 0) {
+            ShowMouseNotice();
+        } else if (options.mouseReadout == 0) {
+            options.mouseReadout = 1;
+        } else {
+            m_machine.MouseDriver().Reset();
+            options.mouseReadout = 0;
+        }
+        return Redraw();
+    }
+    if (options.mouseReadout == 1) UpdateMouseReadout(m_machine, m_state, m_rotation, m_rowLatitudes);
+    if (is('E')) {
+        ShowElevationChart(m_machine);
+        return Redraw();
+    }
+    if (key && key->IsChar(char(Ascii::Escape))) {
+        m_machine.Draw().Clear();
+        m_machine.Text().Clear();
+        return Step::Leave;
+    }
+    return Step::Stay;
+}
+
+MapDisplay::Step MapDisplay::Redraw() {
+    RedrawMap();
+    return Step::Outer;
+}
+
+void MapDisplay::ShowMouseNotice() {
+    m_machine.Beep();
+    TextScreen& text = m_machine.Text();
+    text.SetColour(crossAttribute, 0);
+    text.Locate(10, 35);
+    text.Print("  MOUSE REQUIRED -");
+    text.Locate(11, 35);
+    text.Print("DRIVER NOT DETECTED");
+    m_machine.Sleep(2.5);
+}

@@ -1,0 +1,19 @@
+// The graphical zone finder: draws and fills the outline of each of the 24
+// zones from V30TZDET.DAT in turn and takes the first zone whose fill covers
+// the observer's pixel.
+#pragma once
+#include <cstdint>
+
+class Machine;
+struct ProgramState;
+
+// Sets state.zone. On a match the text screen is back; without one the zone
+// is 12 (the last tried) and the graphics screen stays.
+void FindZoneGraphically(Machine& machine, ProgramState& state);
+
+// The pixel tested for a position (longitudes above 180 taken minus 360),
+// kept inside the frame lines: columns 64 to 638, rows 48 to 445.
+struct ZonePixel {
+    int16_t x, y;
+};
+ZonePixel ZoneTestPixel(float latitudeDeg, float longitudeDeg);
