@@ -43,7 +43,9 @@ data:
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
-# The help pages and the gazetteer (tools/README.md).
+# The help pages and the gazetteer (tools/README.md), also made by `make data`.
+data: help-data gazetteer-data
+
 help-data:
 	python3 tools/help/make_help.py
 
