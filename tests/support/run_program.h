@@ -58,6 +58,26 @@ RunResult RunProcess(const std::filesystem::path& program, const std::vector<std
                      const std::filesystem::path& currentDir,
                      std::chrono::seconds timeout = std::chrono::seconds(60));
 
+// A program started in the background (a display server, a program in a
+// window), its output appended to outputFile; killed on destruction if it
+// still runs.
+class BackgroundProcess {
+public:
+    BackgroundProcess(const std::filesystem::path& program, const std::vector<std::string>& args,
+                      const std::filesystem::path& currentDir, const std::filesystem::path& outputFile);
+    ~BackgroundProcess();
+    BackgroundProcess(const BackgroundProcess&) = delete;
+    BackgroundProcess& operator=(const BackgroundProcess&) = delete;
+
+    int Pid() const { return m_pid; }
+    // The exit status (as RunResult's) once it has ended, waiting up to timeout; -1 while it still runs.
+    int WaitForExit(std::chrono::milliseconds timeout);
+
+private:
+    int m_pid = -1;
+    int m_status = -1;
+};
+
 struct ScriptedRun {
     std::filesystem::path program = GV_GVV30_PATH;  // or GV_GVC30_PATH
     std::string script;                            // the script's lines, '\n'-separated
