@@ -172,6 +172,13 @@ RunResult RunScript(const TempDir& dir, const ScriptedRun& run) {
     return RunProcess(run.program, args, dir.Root());
 }
 
+RunResult RunScript(const TempDir& dir, const std::string& script, const fs::path& program) {
+    ScriptedRun run;
+    run.program = program;
+    run.script = script;
+    return RunScript(dir, run);
+}
+
 std::vector<std::string> ReadTextDump(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) throw std::runtime_error("ReadTextDump: no file " + file.string());

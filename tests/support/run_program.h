@@ -11,7 +11,7 @@
 //
 // Typical use:
 //   TempDir dir;
-//   RunResult run = RunScript(dir, ScriptedRun{.script = "key C\ntext menu.txt\n"});
+//   RunResult run = RunScript(dir, "key C\ntext menu.txt\n");   // GVV30; or pass GV_GVC30_PATH
 //   EXPECT_EQ(run.exitStatus, 0) << run.errors;
 //   std::vector<std::string> rows = ReadTextDump(dir.Root() / "menu.txt");
 //   IndexedImage shot = ReadIndexedPng(dir.Root() / "map.png");
@@ -89,6 +89,11 @@ struct ScriptedRun {
 //   PROGRAM --display=headless --dir=ROOT/work --clock=CLOCK --script=ROOT/script.txt EXTRA...
 // with ROOT as the current directory.
 RunResult RunScript(const TempDir& dir, const ScriptedRun& run);
+// The same with the usual clock and no extra arguments. (Fill a ScriptedRun
+// field by field: designated initializers that leave fields out are a
+// warning, and warnings are errors in the test build.)
+RunResult RunScript(const TempDir& dir, const std::string& script,
+                    const std::filesystem::path& program = GV_GVV30_PATH);
 
 // The rows of a `text` dump, without line ends (each row its full width).
 // Throws when the file is missing.
