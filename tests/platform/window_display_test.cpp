@@ -89,14 +89,39 @@ public:
         args.insert(args.begin(), "DISPLAY=" + m_display);
         return RunProcess("/usr/bin/env", args, m_dir.Root());
     }
-    // Starts the probe in a window; SDL's X11 and D-Bus libraries keep a few
+    // Starts a program in a window; SDL's X11 and D-Bus libraries keep a few
     // allocations until exit, which the leak checker of a sanitizer build would report.
-    std::unique_ptr<BackgroundProcess> StartProbe() const {
+    std::unique_ptr<BackgroundProcess> Start(const std::string& program) const {
         return std::make_unique<BackgroundProcess>(
             "/usr/bin/env",
             std::vector<std::string>{"DISPLAY=" + m_display, "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0",
-                                     GV_PROBE_PATH, "--display=window", "--dir=" + m_dir.WorkDir().string()},
-            m_dir.Root(), m_dir.Root() / "probe.log");
+                                     program, "--display=window", "--dir=" + m_dir.WorkDir().string()},
+            m_dir.Root(), m_dir.Root() / "program.log");
+    }
+    // Asks the window to close as a window manager does (WM_DELETE_WINDOW),
+    // through libX11 from Python's ctypes.
+    void Close(const std::string& window) const {
+        const char* script = R"(import ctypes, sys
+x = ctypes.CDLL("libX11.so.6")
+x.XOpenDisplay.restype = ctypes.c_void_p
+x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+x.XInternAtom.restype = ctypes.c_ulong
+x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+x.XFlush.argtypes = [ctypes.c_void_p]
+class ClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5), ("pad", ctypes.c_long * 12)]
+d = x.XOpenDisplay(None)
+e = ClientMessage(type=33, display=d, window=int(sys.argv[1]), format=32)
+e.message_type = x.XInternAtom(d, b"WM_PROTOCOLS", 0)
+e.data[0] = x.XInternAtom(d, b"WM_DELETE_WINDOW", 0)
+x.XSendEvent(d, e.window, 0, 0, ctypes.byref(e))
+x.XFlush(d)
+)";
+        std::ofstream(m_dir.Root() / "close.py") << script;
+        X({"python3", (m_dir.Root() / "close.py").string(), window});
     }
     ScreenPicture Picture() const { return ParseXwd(X({"xwd", "-root", "-silent"}).output); }
     // Waits up to 10 s for a picture in which check holds.
@@ -109,8 +134,8 @@ public:
         }
         return picture;
     }
-    std::string Window() const {
-        std::string id = X({"xdotool", "search", "--name", "^PROBE$"}).output;
+    std::string Window(const std::string& namePattern) const {
+        std::string id = X({"xdotool", "search", "--name", namePattern}).output;
         return id.substr(0, id.find('\n'));
     }
     Box WindowGeometry(const std::string& window) const {
@@ -144,13 +169,13 @@ TEST(WindowDisplay, ShowsEveryModePixelExactAtFourThirdsWithKeysPointerAndResizi
     TempDir dir;
     XvfbSession x(dir);
     ASSERT_TRUE(x.Ready()) << ReadFile(dir.Root() / "xvfb.log");
-    auto probe = x.StartProbe();
+    auto probe = x.Start(GV_PROBE_PATH);
     auto hasColour = [](uint32_t rgb) { return [rgb](const ScreenPicture& p) { return BoxOf(p, rgb).width > 0; }; };
 
     // The text screen: "PROBE READY" yellow on blue in row 1, 11 cells of 8 x 16 at 4:3 and twice the size.
     ScreenPicture picture = x.WaitForPicture(hasColour(Yellow));
-    std::string window = x.Window();
-    ASSERT_FALSE(window.empty()) << ReadFile(dir.Root() / "probe.log");
+    std::string window = x.Window("^PROBE$");
+    ASSERT_FALSE(window.empty()) << ReadFile(dir.Root() / "program.log");
     Box frame = x.WindowGeometry(window);
     ASSERT_EQ(frame.width, 1280) << frame;  // the largest whole multiple of 640 x 480 on a 1600 x 1200 screen
     ASSERT_EQ(frame.height, 960) << frame;
@@ -193,5 +218,30 @@ TEST(WindowDisplay, ShowsEveryModePixelExactAtFourThirdsWithKeysPointerAndResizi
     EXPECT_EQ(BoxOf(picture, BrightCyan), (Box{frame.left + 20 + 480, frame.top + 20, 480, 360})) << frame;
 
     x.X({"xdotool", "key", "q"});
-    EXPECT_EQ(probe->WaitForExit(std::chrono::seconds(10)), 0) << ReadFile(dir.Root() / "probe.log");
+    EXPECT_EQ(probe->WaitForExit(std::chrono::seconds(10)), 0) << ReadFile(dir.Root() / "program.log");
+}
+
+TEST(WindowDisplay, GVV30ShowsItsMainMenuAndClosingTheWindowSavesAndEnds) {
+    TempDir dir;
+    dir.WriteWorkFile("TEMP.DUM", "x");  // a scratch file of the map, which leaving the program deletes
+    XvfbSession x(dir);
+    ASSERT_TRUE(x.Ready()) << ReadFile(dir.Root() / "xvfb.log");
+    auto program = x.Start(GV_GVV30_PATH);
+    // The menu: its title in light red, the settings in light cyan, the prompt in yellow.
+    ScreenPicture picture = x.WaitForPicture([](const ScreenPicture& p) { return BoxOf(p, Yellow).width > 0; });
+    std::string window = x.Window("^GVV30$");
+    ASSERT_FALSE(window.empty()) << ReadFile(dir.Root() / "program.log");
+    Box frame = x.WindowGeometry(window);
+    Box title = BoxOf(picture, 0xFF5555), settings = BoxOf(picture, BrightCyan), prompt = BoxOf(picture, Yellow);
+    EXPECT_GT(title.width, 0);
+    EXPECT_GE(title.top, frame.top);  // in row 1: 16 rows shown 2.4 times as tall
+    EXPECT_LE(title.top + title.height, frame.top + 39);
+    EXPECT_GT(settings.top, title.top + title.height);
+    EXPECT_GT(prompt.top, settings.top);
+    EXPECT_FALSE(dir.WorkFileExists("GVV30.DAT"));
+
+    x.Close(window);
+    EXPECT_EQ(program->WaitForExit(std::chrono::seconds(10)), 0) << ReadFile(dir.Root() / "program.log");
+    EXPECT_TRUE(dir.WorkFileExists("GVV30.DAT"));  // saved ...
+    EXPECT_FALSE(dir.WorkFileExists("TEMP.DUM"));  // ... and cleaned up, as the quit sequence does
 }
