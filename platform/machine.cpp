@@ -71,12 +71,13 @@ void Machine::WaitForEvent() {
 
 void Machine::Sleep(double seconds) {
     if (seconds <= 0) return;
+    if (m_script) {
+        m_script->AtIdlePoint(*this, m_input, seconds);
+        return;
+    }
     if (m_clock.ClockSource() == PcClock::Source::Virtual) {
         m_clock.Advance(seconds);
-        if (m_script)
-            m_script->AtIdlePoint(*this, m_input, seconds);
-        else
-            Idle(0);
+        Idle(0);
         return;
     }
     using Clock = std::chrono::steady_clock;

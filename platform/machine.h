@@ -17,10 +17,9 @@
 #include "platform/mouse.h"
 #include "platform/pc_clock.h"
 #include "platform/screen_mode.h"
+#include "platform/script_runner.h"
 #include "platform/text_screen.h"
 #include "platform/vga.h"
-
-class ScriptRunner;
 
 // Thrown at an idle point when the window was closed: apps/ then saves and
 // cleans up as the quit sequence does, without the exit screen.

@@ -3,7 +3,7 @@
 # As root it runs apt-get; otherwise it prints the one line to run.
 set -euo pipefail
 packages=(cmake make g++ pkg-config libsdl2-dev libpng-dev zlib1g-dev
-          libgtest-dev libgmock-dev libbenchmark-dev kbd console-data xvfb xauth tmux
+          libgtest-dev libgmock-dev libbenchmark-dev kbd console-data xvfb xauth tmux x11-apps xdotool
           python3-ephem)
 missing=()
 for p in "${packages[@]}"; do
