@@ -36,10 +36,16 @@ bench: deps
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	$(BENCH_BUILD)/gv_bench
 
+# Regenerates data/ from the public map sources (needs tools/install-deps.sh data).
+data:
+	bash tools/make_data.sh
+
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
-# The help pages and the gazetteer (tools/README.md).
+# The help pages and the gazetteer (tools/README.md), also made by `make data`.
+data: help-data gazetteer-data
+
 help-data:
 	python3 tools/help/make_help.py
 
