@@ -57,4 +57,5 @@ clean:
 
 # How far the astronomy engine is from python3-ephem (the README's Accuracy table).
 accuracy: build
+	bash tools/install-deps.sh data
 	/usr/bin/python3 tools/accuracy.py --table $(BUILD)/gv_astro_table
