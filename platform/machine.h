@@ -17,10 +17,9 @@
 #include "platform/mouse.h"
 #include "platform/pc_clock.h"
 #include "platform/screen_mode.h"
+#include "platform/script_runner.h"
 #include "platform/text_screen.h"
 #include "platform/vga.h"
-
-class ScriptRunner;
 
 // Thrown at an idle point when the window was closed: apps/ then saves and
 // cleans up as the quit sequence does, without the exit screen.
@@ -55,6 +54,11 @@ public:
     std::optional<Key> PollKey();
     // Waits for one key.
     Key WaitKey();
+    // A key already typed, without an idle point: shows the screen and
+    // gathers the display's pending input without waiting, but never lets
+    // time pass or runs a script line. For output that must not be held up,
+    // such as a table whose rows may be cut short by a key.
+    std::optional<Key> TakeTypedKey();
     // Waits until a key is queued, the pointer moves or the clock's second
     // changes, whichever comes first; does not consume the key.
     void WaitForEvent();

@@ -165,19 +165,20 @@ std::unique_ptr<ScriptRunner> ScriptRunner::FromFile(const std::filesystem::path
 ScriptRunner::ScriptRunner(std::string name, std::string_view content)
     : m_name(std::move(name)), m_script(ParseScript(m_name, content)) {}
 
-void ScriptRunner::AtIdlePoint(Machine& machine, InputQueue& input, double timePassedSeconds) {
+void ScriptRunner::AtIdlePoint(Machine& machine, InputQueue& input, double sleepSeconds) {
     if (!m_script.error.empty()) throw ScriptStop{2, m_script.error};
-    if (timePassedSeconds > 0) m_waitLeftSeconds = std::max(0.0, m_waitLeftSeconds - timePassedSeconds);
-    if (input.HasKey()) return;
-    if (WaitRunning()) {
-        if (timePassedSeconds <= 0) StepWait(machine);
-        return;
+    if (!input.HasKey() && !WaitRunning()) {
+        while (true) {
+            if (m_next == m_script.actions.size()) throw ScriptStop{0, {}};
+            if (CarryOut(machine, input, m_script.actions[m_next++])) break;
+        }
     }
-    while (true) {
-        if (m_next == m_script.actions.size()) throw ScriptStop{0, {}};
-        if (CarryOut(machine, input, m_script.actions[m_next++])) break;
+    if (sleepSeconds > 0) {
+        machine.Clock().Advance(sleepSeconds);
+        m_waitLeftSeconds = std::max(0.0, m_waitLeftSeconds - sleepSeconds);
+    } else if (WaitRunning() && !input.HasKey()) {
+        StepWait(machine);
     }
-    if (WaitRunning()) StepWait(machine);
 }
 
 void ScriptRunner::StepWait(Machine& machine) {

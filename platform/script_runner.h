@@ -57,15 +57,14 @@ public:
     static std::unique_ptr<ScriptRunner> FromFile(const std::filesystem::path& file);
     ScriptRunner(std::string name, std::string_view content);
 
-    // Called by the machine at every idle point of a headless run.
-    // timePassedSeconds: virtual time the program itself just let pass
-    // (Machine::Sleep); it counts toward a running wait. Then: with a key
-    // pending, nothing more; during a wait, the clock moves on to its next
-    // whole second or to the end of the wait (unless time just passed);
-    // otherwise the next lines are carried out up to the next one that gives
-    // the program input or time. Throws ScriptStop at the end of the script
-    // (0), on a bad line (2) and on a failed expect (3).
-    void AtIdlePoint(Machine& machine, InputQueue& input, double timePassedSeconds);
+    // Called by the machine at every idle point of a headless run. Unless a
+    // key is pending or a wait is running, the next lines are carried out up
+    // to the next one that gives the program input or time. Then time passes:
+    // sleepSeconds when the program sleeps (Machine::Sleep; it counts toward
+    // a running wait), otherwise during a wait the clock moves on to its next
+    // whole second or to the end of the wait. Throws ScriptStop at the end of
+    // the script (0), on a bad line (2) and on a failed expect (3).
+    void AtIdlePoint(Machine& machine, InputQueue& input, double sleepSeconds);
 
     bool WaitRunning() const { return m_waitLeftSeconds > 0; }
 

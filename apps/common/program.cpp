@@ -1,9 +1,96 @@
-// Placeholder until the machine and the screens are wired together.
+// The program run: command line, machine, start-up, then one loop that runs
+// whichever screen the previous one handed over to. The ways out end here:
+// quit (status 0), the error path (status 1), a finished or failed script,
+// and a closed window.
 #include "apps/common/program.h"
 
 #include <cstdio>
+#include <memory>
 
-int RunProgram(Edition, EditionScreens&, int, char**) {
-    std::fputs("GLOBEVIGIL: not assembled yet\n", stderr);
-    return 1;
+#include "apps/common/start_up.h"
+#include "core/quit.h"
+#include "platform/launch.h"
+#include "platform/machine.h"
+#include "platform/program_error.h"
+#include "screens/change_menu.h"
+#include "screens/exit_screen.h"
+#include "screens/main_menu.h"
+
+namespace {
+
+// Runs the screens until the user quits; the loop, not the call stack, holds
+// the way from one screen to the next.
+void RunScreens(Machine& machine, ProgramState& state, EditionScreens& edition, NextScreen next) {
+    while (true) {
+        switch (next) {
+            case NextScreen::Map:
+            case NextScreen::SelectMap:
+                next = edition.ShowMap(machine, state, next);
+                break;
+            case NextScreen::MainMenu:
+                next = MainMenu(machine, state, MenuClock::LastRead);
+                break;
+            case NextScreen::MainMenuReadClock:
+                next = MainMenu(machine, state, MenuClock::ReadNow);
+                break;
+            case NextScreen::ChangeMenu:
+                next = ChangeMenu(machine, state, edition);
+                break;
+            case NextScreen::Quit:
+                QuitProgram(machine, state, ExitScreen);
+                return;
+        }
+    }
+}
+
+void PrintError(const std::string& programName, const std::string& message) {
+    std::fprintf(stderr, "%s: %s\n", programName.c_str(), message.c_str());
+}
+
+// Runs part of the program and turns its ending into an exit status: 0 when
+// it returns, 1 on a program error (the display restored first), the
+// script's status when a script stops it.
+template <typename Body>
+int ExitStatusOf(const std::string& programName, const std::unique_ptr<Machine>& machine, Body body) {
+    try {
+        body();
+        return 0;
+    } catch (const ProgramError& error) {
+        if (machine)
+            machine->Screen().Restore();
+        PrintError(programName, error.what());
+        return 1;
+    } catch (const ScriptStop& stop) {
+        if (!stop.message.empty())
+            PrintError(programName, stop.message);
+        return stop.status;
+    }
+}
+
+}  // namespace
+
+int RunProgram(Edition edition, EditionScreens& screens, int argc, char** argv) {
+    const std::string programName = edition == Edition::Vga ? "GVV30" : "GVC30";
+    const ParsedCommandLine commandLine = ParseCommandLine(programName, argc, argv);
+    if (!commandLine.options)
+        return commandLine.exitStatus;
+
+    std::unique_ptr<Machine> machine;
+    auto state = std::make_unique<ProgramState>(edition);
+    // A window closed before the settings were read must not save over them.
+    bool settingsLoaded = false;
+    bool windowClosed = false;
+    const int status = ExitStatusOf(programName, machine, [&] {
+        try {
+            machine = CreateMachine(*commandLine.options);
+            const NextScreen first = StartUp(*machine, *state);
+            settingsLoaded = true;
+            RunScreens(*machine, *state, screens, first);
+        } catch (const WindowClosed&) {
+            windowClosed = true;
+        }
+    });
+    if (!windowClosed || !settingsLoaded)
+        return status;
+    return ExitStatusOf(programName, machine, [&] { CloseProgram(*machine, *state); });
 }

@@ -1,0 +1,19 @@
+// Start-up: the name tables and constants come with ProgramState itself; here
+// the settings are read, the mouse driver looked for and the clock read.
+#include "apps/common/start_up.h"
+
+#include "core/chosen_clock.h"
+#include "core/detect_mouse_driver.h"
+#include "core/program_state.h"
+#include "core/settings.h"
+#include "platform/machine.h"
+
+NextScreen StartUp(Machine& machine, ProgramState& state) {
+    machine.Text().Clear();
+    LoadSettings(machine, state);
+    if (state.edition == Edition::Vga)
+        DetectMouseDriver(machine, state);
+    ReadChosenClock(machine, state);
+    // VGA enters through the preparation of the chosen map picture.
+    return state.edition == Edition::Vga ? NextScreen::SelectMap : NextScreen::Map;
+}

@@ -1,0 +1,108 @@
+// The present-settings box of the two menus: date, time, position, zone and
+// standard/daylight time in a frame of stars, columns 15 to 67.
+#include "screens/settings_box.h"
+
+#include <string>
+
+#include "core/program_state.h"
+#include "platform/format.h"
+#include "platform/machine.h"
+
+namespace {
+
+constexpr int FirstRow = 3;
+constexpr int FrameColumn = 15, LabelColumn = 20, NumberColumn = 47, TextColumn = 48, RightFrameColumn = 67;
+
+const char* const MainMenuTopLine = "* * * * * * * * * PRESENT  SETTINGS * * * * * * * * *";
+const char* const PlainFrameLine = "* * * * * * * * * * * * * * * * * * * * * * * * * * *";
+
+// A negative year takes one position more, which moves the closing star.
+const char* const DateFormat = "              &    &                       ##&##&####         &";
+const char* const NegativeYearDateFormat = "              &    &                       ##&##&#####         &";
+const char* const TimeFormat = "              &    &                       ##&##              &";
+
+void PrintAt(TextScreen& text, int row, int column, const std::string& s) {
+    text.LocateRow(row);
+    text.Tab(column);
+    text.Print(s);
+}
+
+// A degrees value typed as "-0" keeps its minus sign on the screen.
+void PrintDegrees(TextScreen& text, float degrees, bool negativeZero) {
+    if (negativeZero && degrees == 0)
+        text.Print("-0 ");
+    else
+        text.PrintNumber(degrees);
+}
+
+void PrintPositionRow(TextScreen& text, int row, const char* label, float degrees, bool negativeZero,
+                      float minutes) {
+    PrintAt(text, row, FrameColumn, "*");
+    text.Tab(LabelColumn);
+    text.Print(label);
+    text.Tab(NumberColumn);
+    PrintDegrees(text, degrees, negativeZero);
+    text.Print("deg ");
+    text.PrintNumber(minutes);
+    text.Print("min");
+    text.Tab(RightFrameColumn);
+    text.PrintLine("*");
+}
+
+void PrintFrameSides(TextScreen& text, int row) {
+    PrintAt(text, row, FrameColumn, "*");
+    text.Tab(RightFrameColumn);
+    text.PrintLine("*");
+}
+
+}  // namespace
+
+int DrawSettingsBox(Machine& machine, const ProgramState& state, SettingsBoxStyle style) {
+    TextScreen& text = machine.Text();
+    text.SetColour(11, 0);
+    int row = FirstRow;
+    if (style == SettingsBoxStyle::MainMenu) {
+        PrintAt(text, row++, FrameColumn, MainMenuTopLine);
+    } else {
+        PrintAt(text, row++, FrameColumn, PlainFrameLine);
+        PrintAt(text, row, FrameColumn, "*");
+        text.Tab(34);
+        text.Print("PRESENT SETTINGS");
+        text.Tab(RightFrameColumn);
+        text.PrintLine("*");
+        ++row;
+    }
+    PrintFrameSides(text, row++);
+
+    text.LocateRow(row++);
+    text.PrintLine(Format(state.year < 0 ? NegativeYearDateFormat : DateFormat,
+                          {std::string("*"), std::string("DATE:"), double(state.month), std::string("/"),
+                           double(state.day), std::string("/"), double(state.year), std::string("*")}));
+    text.LocateRow(row++);
+    text.PrintLine(Format(TimeFormat, {std::string("*"), std::string("TIME:"), double(state.hour),
+                                       std::string(":"), double(state.minute), std::string("*")}));
+
+    PrintPositionRow(text, row++, "LATITUDE:", state.latitudeDegrees, state.latitudeNegativeZero,
+                     state.latitudeMinutes);
+    PrintPositionRow(text, row++, "LONGITUDE:", state.longitudeDegrees, state.longitudeNegativeZero,
+                     state.longitudeMinutes);
+
+    PrintAt(text, row++, FrameColumn, "*");
+    text.Tab(LabelColumn);
+    text.Print("TIME ZONE:");
+    text.Tab(NumberColumn);
+    text.PrintNumber(state.zone);
+    text.Tab(RightFrameColumn);
+    text.PrintLine("*");
+
+    PrintAt(text, row++, FrameColumn, "*");
+    text.Tab(LabelColumn);
+    text.Print("STD/DST:");
+    text.Tab(TextColumn);
+    text.Print(state.dstText);
+    text.Tab(RightFrameColumn);
+    text.PrintLine("*");
+
+    PrintAt(text, row, FrameColumn, PlainFrameLine);
+    return row;
+}

@@ -1,0 +1,245 @@
+// The settings and locations files: the shipped example, round trips of both
+// editions, and the damaged files that must end the program with a message
+// naming the file.
+#include "core/settings.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "core/program_state.h"
+#include "platform/files.h"
+#include "platform/program_error.h"
+#include "support/run_program.h"
+
+namespace {
+
+using ::testing::HasSubstr;
+
+// A working directory with its own empty data directory, so nothing is
+// found that the test did not write.
+struct SettingsDir {
+    TempDir dir;
+    FileSystem files{dir.WorkDir(), dir.Root()};
+};
+
+// The error message of reading the files into a fresh state, or "" when they read.
+std::string ReadError(const FileSystem& files, Edition edition) {
+    ProgramState state(edition);
+    try {
+        ReadSettingsFiles(files, state);
+    } catch (const ProgramError& error) {
+        return error.what();
+    }
+    return "";
+}
+
+TEST(Settings, LoadsTheClevelandExampleLine) {
+    SettingsDir d;
+    d.dir.WriteWorkFile("GVV30.DAT", "5,41.5,81.7,41,30,81,42,0,0,8,1,0,1,1\n");
+    d.dir.WriteWorkFile("HLITEV30.DAT", "1\n48.8667,-2.3333,\"Paris\"\n");
+    ProgramState state(Edition::Vga);
+    ReadSettingsFiles(d.files, state);
+    EXPECT_EQ(state.zone, 5);
+    EXPECT_EQ(state.latitude, 41.5f);
+    EXPECT_EQ(state.longitude, 81.7f);
+    EXPECT_EQ(state.latitudeDegrees, 41);
+    EXPECT_EQ(state.latitudeMinutes, 30);
+    EXPECT_EQ(state.longitudeDegrees, 81);
+    EXPECT_EQ(state.longitudeMinutes, 42);
+    EXPECT_EQ(state.dstFlag, 0);
+    EXPECT_EQ(state.clockOffsetDays, 0);
+    EXPECT_EQ(state.mapOptions.brightness, 8);
+    EXPECT_EQ(state.mapOptions.zoneLines, 1);
+    EXPECT_EQ(state.mapOptions.mouseReadout, 0);
+    EXPECT_EQ(state.mapOptions.mapNumber, 1);
+    EXPECT_EQ(state.mapOptions.cities, 1);
+    EXPECT_FALSE(state.latitudeNegativeZero);
+    ASSERT_EQ(state.locationCount, 1);
+    EXPECT_EQ(state.locations[1].comment, "Paris          ");  // the VGA field of 15
+    EXPECT_EQ(state.locations[1].longitude, -2.3333f);
+}
+
+TEST(Settings, ShippedFilesAreFoundThroughTheDataDirectory) {
+    TempDir dir;
+    const FileSystem files(dir.WorkDir(), GV_DATA_DIR_FOR_TESTS);
+    for (Edition edition : {Edition::Vga, Edition::Cga}) {
+        ProgramState state(edition);
+        ReadSettingsFiles(files, state);
+        EXPECT_EQ(state.zone, 5);
+        EXPECT_EQ(state.latitude, 41.5f);
+        EXPECT_EQ(state.longitudeMinutes, 42);
+        EXPECT_GE(state.locationCount, 0);
+    }
+}
+
+ProgramState SampleState(Edition edition) {
+    ProgramState state(edition);
+    state.zone = 23.5f;
+    state.latitudeDegrees = 0;  // typed as -0: just south of the equator
+    state.latitudeMinutes = 30;
+    state.latitudeNegativeZero = true;
+    state.latitude = DecimalDegrees(0, 30, true);
+    state.longitudeDegrees = -12;
+    state.longitudeMinutes = 29;
+    state.longitude = DecimalDegrees(-12, 29);
+    state.dstFlag = 1;
+    state.clockOffsetDays = -730119.2708333334;  // a chosen date two thousand years back
+    state.mapOptions = {2, 15, 0, 1, 1};
+    state.locationCount = 2;
+    state.locations[1] = {51.4833f, 0.1f, "Greenwich"};
+    state.locations[2] = {-33.8667f, -151.2f, "Paris"};
+    if (edition == Edition::Vga)
+        for (int i = 1; i <= 2; ++i)
+            state.locations[i].comment.resize(15, ' ');
+    return state;
+}
+
+TEST(Settings, RoundTripKeepsEveryKeptFieldInBothEditions) {
+    for (Edition edition : {Edition::Vga, Edition::Cga}) {
+        SCOPED_TRACE(edition == Edition::Vga ? "VGA" : "CGA");
+        SettingsDir d;
+        const ProgramState saved = SampleState(edition);
+        WriteSettingsFiles(d.files, saved);
+        ProgramState loaded(edition);
+        ReadSettingsFiles(d.files, loaded);
+        EXPECT_EQ(loaded.zone, saved.zone);
+        EXPECT_EQ(loaded.latitude, saved.latitude);
+        EXPECT_EQ(loaded.longitude, saved.longitude);
+        EXPECT_EQ(loaded.latitudeDegrees, 0);
+        EXPECT_TRUE(loaded.latitudeNegativeZero);   // -0 degrees reads back as typed
+        EXPECT_FALSE(loaded.longitudeNegativeZero);
+        EXPECT_EQ(loaded.longitudeDegrees, -12);
+        EXPECT_EQ(loaded.longitudeMinutes, 29);
+        EXPECT_EQ(loaded.dstFlag, 1);
+        EXPECT_EQ(loaded.clockOffsetDays, saved.clockOffsetDays);  // double, to the last bit
+        if (edition == Edition::Vga) {
+            EXPECT_EQ(loaded.mapOptions.mapNumber, 2);
+            EXPECT_EQ(loaded.mapOptions.brightness, 15);
+            EXPECT_EQ(loaded.mapOptions.zoneLines, 0);
+            EXPECT_EQ(loaded.mapOptions.cities, 1);
+            EXPECT_EQ(loaded.mapOptions.mouseReadout, 1);
+        }
+        ASSERT_EQ(loaded.locationCount, 2);
+        for (int i = 1; i <= 2; ++i) {
+            EXPECT_EQ(loaded.locations[i].latitude, saved.locations[i].latitude) << i;
+            EXPECT_EQ(loaded.locations[i].longitude, saved.locations[i].longitude) << i;
+            EXPECT_EQ(loaded.locations[i].comment, saved.locations[i].comment) << i;
+        }
+        EXPECT_EQ(loaded.locations[3].comment, "");
+    }
+}
+
+TEST(Settings, VgaWritesTheCommentAsItsFullFieldCgaAsTyped) {
+    for (Edition edition : {Edition::Vga, Edition::Cga}) {
+        SettingsDir d;
+        ProgramState state(edition);
+        state.locationCount = 1;
+        state.locations[1] = {48.8667f, -2.3333f, edition == Edition::Vga ? "Paris          " : "Paris"};
+        WriteSettingsFiles(d.files, state);
+        const std::string locations = d.dir.ReadWorkFile(LocationsFileName(state));
+        EXPECT_THAT(locations, HasSubstr(edition == Edition::Vga ? "\"Paris          \"" : "\"Paris\""));
+    }
+}
+
+TEST(Settings, NoLocationsWriteTheSingleLineZero) {
+    SettingsDir d;
+    WriteSettingsFiles(d.files, ProgramState(Edition::Cga));
+    std::string locations = d.dir.ReadWorkFile("HLITEC30.DAT");
+    while (!locations.empty() && (locations.back() == '\n' || locations.back() == '\r'))
+        locations.pop_back();
+    EXPECT_EQ(locations, "0");
+}
+
+TEST(Settings, ACommentHoldingADoubleQuoteLeavesBothFilesAsTheyWere) {
+    SettingsDir d;
+    d.dir.WriteWorkFile("GVC30.DAT", "1,2,3,4,5,6,7,0,0\n");
+    d.dir.WriteWorkFile("HLITEC30.DAT", "0\n");
+    ProgramState state(Edition::Cga);
+    state.zone = 9;
+    state.locationCount = 1;
+    state.locations[1] = {1, 2, "say \"hi\""};
+    EXPECT_THROW(WriteSettingsFiles(d.files, state), ProgramError);
+    EXPECT_EQ(d.dir.ReadWorkFile("GVC30.DAT"), "1,2,3,4,5,6,7,0,0\n");
+    EXPECT_EQ(d.dir.ReadWorkFile("HLITEC30.DAT"), "0\n");
+}
+
+TEST(Settings, TrailingLineEndsAndBlanksDoNotStartARecord) {
+    SettingsDir d;
+    d.dir.WriteWorkFile("GVC30.DAT", "1,2,3,4,5,6,7,0,0\r\n\n   \n");
+    d.dir.WriteWorkFile("HLITEC30.DAT", "0\n\n");
+    ProgramState state(Edition::Cga);
+    ReadSettingsFiles(d.files, state);
+    EXPECT_EQ(state.zone, 1);
+    EXPECT_EQ(state.longitudeMinutes, 7);
+}
+
+TEST(Settings, SeveralLinesLeaveTheLastAndAnEmptyFileLeavesZeros) {
+    SettingsDir d;
+    d.dir.WriteWorkFile("GVC30.DAT", "1,2,3,4,5,6,7,0,0\n8,9,10,11,12,13,14,1,0.5\n");
+    d.dir.WriteWorkFile("HLITEC30.DAT", "0\n");
+    ProgramState state(Edition::Cga);
+    ReadSettingsFiles(d.files, state);
+    EXPECT_EQ(state.zone, 8);
+    EXPECT_EQ(state.clockOffsetDays, 0.5);
+
+    d.dir.WriteWorkFile("GVC30.DAT", "");
+    ProgramState empty(Edition::Cga);
+    ReadSettingsFiles(d.files, empty);
+    EXPECT_EQ(empty.zone, 0);
+    EXPECT_EQ(empty.latitude, 0);
+    EXPECT_EQ(empty.clockOffsetDays, 0);
+}
+
+TEST(Settings, VgaCommentsAreFittedToFifteenCharacters) {
+    SettingsDir d;
+    d.dir.WriteWorkFile("GVV30.DAT", "5,41.5,81.7,41,30,81,42,0,0,8,1,0,1,1\n");
+    d.dir.WriteWorkFile("HLITEV30.DAT", "2\n1,2,\"A much longer comment\"\n3,4,\"\"\n");
+    ProgramState state(Edition::Vga);
+    ReadSettingsFiles(d.files, state);
+    EXPECT_EQ(state.locations[1].comment, "A much longer c");
+    EXPECT_EQ(state.locations[2].comment, std::string(15, ' '));
+}
+
+TEST(Settings, DamagedFilesEndWithAMessageNamingTheFile) {
+    const std::string good = "5,41.5,81.7,41,30,81,42,0,0,8,1,0,1,1\n";
+    struct Case {
+        const char* what;
+        std::string settings, locations;  // "\x7f" = leave the file out
+        const char* fileNamed;
+    };
+    const std::string missing = "\x7f";
+    const Case cases[] = {
+        {"settings missing", missing, "0\n", "GVV30.DAT"},
+        {"locations missing", good, missing, "HLITEV30.DAT"},
+        {"record cut short", "5,41.5,81.7,41,30,81,42\n", "0\n", "GVV30.DAT"},
+        {"text for a number", "5,north,81.7,41,30,81,42,0,0,8,1,0,1,1\n", "0\n", "GVV30.DAT"},
+        {"binary junk", std::string("\x01\xff\x00\x7f\x80,\x1b[2J", 10), "0\n", "GVV30.DAT"},
+        {"zone out of range", "30,41.5,81.7,41,30,81,42,0,0,8,1,0,1,1\n", "0\n", "GVV30.DAT: zone 30"},
+        {"latitude past the pole", "5,91,81.7,41,30,81,42,0,0,8,1,0,1,1\n", "0\n", "GVV30.DAT: latitude 91"},
+        {"minutes negative", "5,41.5,81.7,41,-30,81,42,0,0,8,1,0,1,1\n", "0\n", "GVV30.DAT: latitude minutes"},
+        {"offset of ages", "5,41.5,81.7,41,30,81,42,0,1e300,8,1,0,1,1\n", "0\n", "GVV30.DAT: clock offset"},
+        {"location off the globe", good, "1\n1e30,2,\"A\"\n", "HLITEV30.DAT: location latitude"},
+        {"count over ten", good, "11\n", "HLITEV30.DAT"},
+        {"negative count", good, "-1\n", "HLITEV30.DAT"},
+        {"fractional count", good, "1.5\n1,2,\"A\"\n3,4,\"B\"\n", "HLITEV30.DAT"},
+        {"fewer lines than count", good, "2\n1,2,\"A\"\n", "HLITEV30.DAT"},
+        {"text for the count", good, "many\n", "HLITEV30.DAT"},
+    };
+    for (const Case& c : cases) {
+        SettingsDir d;
+        if (c.settings != missing)
+            d.dir.WriteWorkFile("GVV30.DAT", c.settings);
+        if (c.locations != missing)
+            d.dir.WriteWorkFile("HLITEV30.DAT", c.locations);
+        EXPECT_THAT(ReadError(d.files, Edition::Vga), HasSubstr(c.fileNamed)) << c.what;
+    }
+}
+
+TEST(Settings, ALocationCountOverTenSaysWhatIsWrong) {
+    SettingsDir d;
+    d.dir.WriteWorkFile("GVC30.DAT", "0,0,0,0,0,0,0,0,0\n");
+    d.dir.WriteWorkFile("HLITEC30.DAT", "11\n");
+    EXPECT_THAT(ReadError(d.files, Edition::Cga), HasSubstr("from 0 to 10, found 11"));
+}
+
+}  // namespace

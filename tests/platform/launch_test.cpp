@@ -1,0 +1,116 @@
+#include "platform/launch.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/machine.h"
+#include "platform/program_error.h"
+#include "support/run_program.h"
+
+using testing::HasSubstr;
+
+namespace {
+
+ParsedCommandLine Parse(std::vector<std::string> args) {
+    args.insert(args.begin(), "GVV30");
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    return ParseCommandLine("GVV30", static_cast<int>(args.size()), argv.data());
+}
+
+}  // namespace
+
+TEST(CommandLine, AcceptsTheOptionsOfBothPrograms) {
+    TempDir dir;
+    ParsedCommandLine none = Parse({});
+    ASSERT_TRUE(none.options);
+    EXPECT_FALSE(none.options->displayGiven);
+    EXPECT_TRUE(none.options->workDir.empty());
+    EXPECT_FALSE(none.options->clockStartSeconds);
+
+    ParsedCommandLine all = Parse({"--display=terminal", "--dir=" + dir.Root().string(), "--clock=2024-06-15T12:00:00"});
+    ASSERT_TRUE(all.options);
+    EXPECT_EQ(all.options->programName, "GVV30");
+    EXPECT_EQ(all.options->display, DisplayKind::Terminal);
+    EXPECT_TRUE(all.options->displayGiven);
+    EXPECT_EQ(all.options->workDir, dir.Root());
+    ASSERT_TRUE(all.options->clockStartSeconds);
+    EXPECT_DOUBLE_EQ(*all.options->clockStartSeconds, 63'854'049'600.0);
+
+    ParsedCommandLine script = Parse({"--script=run.txt"});
+    ASSERT_TRUE(script.options);
+    EXPECT_EQ(script.options->display, DisplayKind::Headless);  // a script means a headless run
+    EXPECT_EQ(script.options->script, std::filesystem::path("run.txt"));
+    EXPECT_EQ(Parse({"--display=headless", "--script=run.txt"}).options->display, DisplayKind::Headless);
+    EXPECT_EQ(Parse({"--display=window"}).options->display, DisplayKind::Window);
+
+    // The clock accepts the whole range, year 1 to year 3000.
+    EXPECT_TRUE(Parse({"--clock=0001-01-01T00:00:00"}).options);
+    EXPECT_TRUE(Parse({"--clock=3000-12-31T23:59:59"}).options);
+}
+
+TEST(CommandLine, RefusesBadOptionsWithStatusTwo) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--display=vga"}, {"--display"}, {"--displays=window"}, {"--colour"}, {"extra"},
+        {"--clock=2024-06-15"}, {"--clock=3001-01-01T00:00:00"}, {"--clock=0000-12-31T00:00:00"},
+        {"--clock=2024-02-30T12:00:00"}, {"--clock=2024-06-15T24:00:00"}, {"--clock="},
+        {"--dir=/nonexistent/globevigil"}, {"--dir="},
+        {"--script=run.txt", "--display=terminal"}, {"--display=window", "--script=run.txt"}, {"--script="},
+    };
+    for (const auto& args : cases) {
+        testing::internal::CaptureStderr();
+        ParsedCommandLine parsed = Parse(args);
+        std::string errors = testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(parsed.options) << args[0];
+        EXPECT_EQ(parsed.exitStatus, 2) << args[0];
+        EXPECT_THAT(errors, HasSubstr("GVV30: ")) << args[0];
+    }
+}
+
+TEST(CommandLine, HelpAndVersionPrintAndEndWithStatusZero) {
+    testing::internal::CaptureStdout();
+    ParsedCommandLine version = Parse({"--version"});
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "GVV30 3.0\n");
+    EXPECT_FALSE(version.options);
+    EXPECT_EQ(version.exitStatus, 0);
+
+    testing::internal::CaptureStdout();
+    ParsedCommandLine help = Parse({"--clock=bad", "--help"});  // stops at the first problem
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(help.exitStatus, 2);
+
+    testing::internal::CaptureStdout();
+    help = Parse({"--help", "--clock=bad"});
+    std::string text = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(help.exitStatus, 0);
+    EXPECT_THAT(text, HasSubstr("--display=window|terminal|headless"));
+    EXPECT_THAT(text, HasSubstr("--script=FILE"));
+}
+
+TEST(CreateMachine, HeadlessRunsOnTheVirtualClockWithTheDirectoriesAndAMouse) {
+    TempDir dir;
+    ParsedCommandLine parsed = Parse({"--display=headless", "--dir=" + dir.WorkDir().string(), "--clock=1999-12-31T23:59:58"});
+    ASSERT_TRUE(parsed.options);
+    auto machine = CreateMachine(*parsed.options);
+    EXPECT_EQ(machine->Clock().ClockSource(), PcClock::Source::Virtual);
+    EXPECT_EQ(machine->Clock().Read().dateText, "12-31-1999");
+    EXPECT_EQ(machine->Clock().Read().timeText, "23:59:58");
+    EXPECT_EQ(machine->Files().WorkDir(), dir.WorkDir());
+    EXPECT_EQ(std::filesystem::canonical(machine->Files().DataDir()), std::filesystem::canonical(GV_DATA_DIR_FOR_TESTS));
+    EXPECT_NE(machine->MouseDriver().InterruptVector(), 0u);
+    // Without a script a headless run stops at its first wait.
+    try {
+        machine->WaitKey();
+        ADD_FAILURE() << "WaitKey returned";
+    } catch (const ScriptStop& stop) {
+        EXPECT_EQ(stop.status, 0);
+    }
+}
+
+TEST(CreateMachine, AMissingScriptIsAProgramError) {
+    TempDir dir;
+    ParsedCommandLine parsed = Parse({"--script=" + (dir.Root() / "missing.txt").string()});
+    ASSERT_TRUE(parsed.options);
+    EXPECT_THROW(CreateMachine(*parsed.options), ProgramError);
+}

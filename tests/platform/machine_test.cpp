@@ -1,0 +1,231 @@
+#include "platform/machine.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "platform/font.h"
+#include "platform/frame_render.h"
+
+namespace {
+
+// A display that records what it is given and delivers scripted input.
+struct FakeDisplayLog {
+    int presents = 0;
+    Frame lastFrame;
+    std::vector<double> waits;  // maxWaitSeconds of every CollectInput
+};
+
+class FakeDisplay final : public Display {
+public:
+    // onCollect runs at every CollectInput with the call's number (from 0).
+    FakeDisplay(FakeDisplayLog& log, std::function<void(int, InputQueue&, Mouse&)> onCollect)
+        : m_log(log), m_onCollect(std::move(onCollect)) {}
+    void Present(const Frame& frame) override {
+        ++m_log.presents;
+        m_log.lastFrame = frame;
+    }
+    void CollectInput(InputQueue& input, Mouse& mouse, double maxWaitSeconds) override {
+        m_log.waits.push_back(maxWaitSeconds);
+        if (m_onCollect) m_onCollect(m_calls, input, mouse);
+        ++m_calls;
+    }
+
+private:
+    FakeDisplayLog& m_log;
+    std::function<void(int, InputQueue&, Mouse&)> m_onCollect;
+    int m_calls = 0;
+};
+
+constexpr double Noon2024June15 = 63'854'049'600.0;  // seconds since 0001-01-01
+
+std::unique_ptr<Machine> MakeMachine(FakeDisplayLog& log, std::function<void(int, InputQueue&, Mouse&)> onCollect = {},
+                                     PcClock::Source source = PcClock::Source::Virtual) {
+    return std::make_unique<Machine>(std::make_unique<FakeDisplay>(log, std::move(onCollect)), PcClock(source, Noon2024June15),
+                                     FileSystem(".", "."));
+}
+
+}  // namespace
+
+TEST(Machine, ModesSetTheTextGridAndFrameSize) {
+    FakeDisplayLog log;
+    auto machine = MakeMachine(log);
+    struct Case { ScreenMode mode; int rows, columns, width, height; };
+    const Case cases[] = {
+        {ScreenMode::Text25, 25, 80, 640, 400},
+        {ScreenMode::Text43, 43, 80, 640, 344},
+        {ScreenMode::Vga, 30, 80, 640, 480},
+        {ScreenMode::Cga, 25, 40, 320, 200},
+    };
+    for (const auto& c : cases) {
+        machine->SetMode(c.mode);
+        Frame frame = machine->CurrentFrame();
+        EXPECT_EQ(machine->Text().Rows(), c.rows) << static_cast<int>(c.mode);
+        EXPECT_EQ(machine->Text().Columns(), c.columns) << static_cast<int>(c.mode);
+        EXPECT_EQ(frame.width, c.width) << static_cast<int>(c.mode);
+        EXPECT_EQ(frame.height, c.height) << static_cast<int>(c.mode);
+        EXPECT_EQ(frame.pixels.size(), static_cast<size_t>(c.width * c.height)) << static_cast<int>(c.mode);
+        EXPECT_EQ(frame.text != nullptr, IsTextMode(c.mode)) << static_cast<int>(c.mode);
+    }
+}
+
+TEST(Machine, EnteringVgaClearsThePlanesAndRestoresTheStandardPalette) {
+    FakeDisplayLog log;
+    auto machine = MakeMachine(log);
+    machine->SetMode(ScreenMode::Vga);
+    machine->Draw().SetPixel(10, 10, 9);
+    machine->VgaCard().SetPalette(9, Rgb666{1, 2, 3});
+    machine->SetMode(ScreenMode::Text25);
+    machine->SetMode(ScreenMode::Vga);
+    Frame frame = machine->CurrentFrame();
+    EXPECT_EQ(frame.pixels[10 * 640 + 10], 0);
+    EXPECT_EQ(frame.palette[9], Vga::StandardPalette()[9]);
+}
+
+TEST(Machine, TextFrameShowsEachGlyphInItsCellColours) {
+    FakeDisplayLog log;
+    auto machine = MakeMachine(log);
+    for (ScreenMode mode : {ScreenMode::Text25, ScreenMode::Text43}) {
+        machine->SetMode(mode);
+        machine->Text().SetColour(14, 1);
+        machine->Text().Locate(3, 2);
+        machine->Text().Print("A");
+        Frame frame = machine->CurrentFrame();
+        int cellHeight = mode == ScreenMode::Text43 ? 8 : 16;
+        ASSERT_EQ(frame.palette.size(), 16u);
+        EXPECT_EQ(frame.palette[14], Vga::StandardPalette()[14]);
+        for (int y = 0; y < cellHeight; ++y) {
+            uint8_t bits = cellHeight == 8 ? Glyph8x8('A')[y] : Glyph8x16('A')[y];
+            for (int x = 0; x < 8; ++x) {
+                int expected = (bits >> (7 - x)) & 1 ? 14 : 1;
+                ASSERT_EQ(frame.pixels[(2 * cellHeight + y) * 640 + 8 + x], expected) << "row " << y << " column " << x;
+            }
+        }
+    }
+}
+
+TEST(Machine, GraphicsFramesCarryTheAttributesAndTheCurrentPalette) {
+    FakeDisplayLog log;
+    auto machine = MakeMachine(log);
+    machine->SetMode(ScreenMode::Vga);
+    machine->Draw().SetPixel(637, 479, 13);
+    machine->Draw().SetPixel(0, 0, 6);
+    machine->VgaCard().SetPalette(13, Rgb666{63, 0, 21});
+    Frame frame = machine->CurrentFrame();
+    EXPECT_EQ(frame.pixels[479 * 640 + 637], 13);
+    EXPECT_EQ(frame.pixels[0], 6);
+    EXPECT_EQ(frame.pixels[1], 0);
+    EXPECT_EQ(frame.palette[13], (Rgb666{63, 0, 21}));
+
+    machine->SetMode(ScreenMode::Cga);
+    machine->Draw().SetPixel(1, 199, 2);
+    frame = machine->CurrentFrame();
+    ASSERT_EQ(frame.palette.size(), 4u);
+    EXPECT_EQ(frame.pixels[199 * 320 + 1], 2);
+    EXPECT_EQ(frame.pixels[199 * 320 + 0], 0);
+    EXPECT_EQ(frame.palette[2], machine->CgaCard().Palette()[2]);
+}
+
+TEST(Machine, PresentsOnlyWhenTheScreenChanged) {
+    FakeDisplayLog log;
+    auto machine = MakeMachine(log);
+    machine->PollKey();
+    machine->PollKey();
+    EXPECT_EQ(log.presents, 1);
+    machine->Text().Print("x");
+    machine->PollKey();
+    machine->PollKey();
+    EXPECT_EQ(log.presents, 2);
+    machine->SetMode(ScreenMode::Vga);
+    machine->PollKey();
+    EXPECT_EQ(log.presents, 3);
+    EXPECT_EQ(log.lastFrame.mode, ScreenMode::Vga);
+    machine->Draw().SetPixel(5, 5, 3);
+    machine->PollKey();
+    EXPECT_EQ(log.presents, 4);
+    machine->MouseDriver().Show();
+    machine->PollKey();
+    EXPECT_EQ(log.presents, 5);
+}
+
+TEST(Machine, AKeyPollThatFindsNothingBlocksBrieflyInsteadOfSpinning) {
+    FakeDisplayLog log;
+    auto machine = MakeMachine(log, {}, PcClock::Source::System);
+    EXPECT_FALSE(machine->PollKey().has_value());
+    ASSERT_EQ(log.waits.size(), 1u);
+    EXPECT_GT(log.waits[0], 0.0);
+    EXPECT_LE(log.waits[0], 0.05);
+}
+
+TEST(Machine, KeysComeInTheOrderTheDisplayQueuedThem) {
+    FakeDisplayLog log;
+    auto machine = MakeMachine(log, [](int call, InputQueue& input, Mouse&) {
+        if (call == 2) {
+            input.PushKey(Key::Char('a'));
+            input.PushKey(Key::Scan(Scan::Up));
+        }
+    });
+    EXPECT_EQ(machine->WaitKey(), Key::Char('a'));
+    EXPECT_EQ(log.waits.size(), 3u);
+    EXPECT_EQ(machine->PollKey(), Key::Scan(Scan::Up));
+    EXPECT_FALSE(machine->PollKey().has_value());
+}
+
+TEST(Machine, WaitForEventReturnsOnAPointerMoveWithoutTakingKeys) {
+    FakeDisplayLog log;
+    auto machine = MakeMachine(log, [](int call, InputQueue& input, Mouse& mouse) {
+        if (call == 1) mouse.MoveTo(20, 30);
+        if (call == 3) input.PushKey(Key::Char('k'));
+    });
+    machine->WaitForEvent();
+    EXPECT_EQ(log.waits.size(), 2u);
+    machine->WaitForEvent();
+    EXPECT_EQ(log.waits.size(), 4u);
+    EXPECT_EQ(machine->PollKey(), Key::Char('k'));
+}
+
+TEST(Machine, SleepOnTheVirtualClockPassesAtOnceAndKeepsTypedKeys) {
+    FakeDisplayLog log;
+    auto machine = MakeMachine(log, [](int, InputQueue& input, Mouse&) { input.PushKey(Key::Char('z')); });
+    double before = machine->Clock().Read().secondsSinceMidnight;
+    machine->Sleep(2.5);
+    EXPECT_DOUBLE_EQ(machine->Clock().Read().secondsSinceMidnight - before, 2.5);
+    EXPECT_EQ(machine->PollKey(), Key::Char('z'));
+}
+
+TEST(Machine, ClosingTheWindowEndsEveryLaterWait) {
+    FakeDisplayLog log;
+    auto machine = MakeMachine(log, [](int call, InputQueue& input, Mouse&) {
+        if (call == 1) input.RequestClose();
+    });
+    EXPECT_FALSE(machine->PollKey().has_value());
+    EXPECT_THROW(machine->WaitKey(), WindowClosed);
+    EXPECT_THROW(machine->PollKey(), WindowClosed);
+}
+
+TEST(FrameRender, ArgbExpandsSixBitChannelsAndThePointerIsLaidOverTheCopyOnly) {
+    EXPECT_EQ(Argb(Rgb666{63, 42, 21}), 0xFFFFAA55u);
+    EXPECT_EQ(Argb(Rgb666{0, 0, 0}), 0xFF000000u);
+
+    FakeDisplayLog log;
+    auto machine = MakeMachine(log);
+    machine->SetMode(ScreenMode::Vga);
+    machine->Draw().FilledBox(0, 0, 639, 479, 4);
+    Mouse& mouse = machine->MouseDriver();
+    mouse.SetDriverInstalled(true);
+    mouse.SetColumnRange(0, 639);
+    mouse.SetRowRange(0, 479);
+    mouse.MoveTo(100, 50);
+    mouse.Show();
+    Frame frame = machine->CurrentFrame();
+    std::vector<uint32_t> argb;
+    FrameToArgb(frame, argb);
+    DrawPointer(mouse, frame.width, frame.height, argb);
+    // The standard arrow: its outline black, its inside white, beside it untouched.
+    const uint32_t red = Argb(Vga::StandardPalette()[4]);
+    EXPECT_EQ(argb[50 * 640 + 100], 0xFF000000u);
+    EXPECT_EQ(argb[52 * 640 + 101], 0xFFFFFFFFu);
+    EXPECT_EQ(argb[50 * 640 + 110], red);
+    EXPECT_EQ(argb[50 * 640 + 120], red);
+    EXPECT_EQ(machine->VgaCard().Pixel(101, 52), 4);  // display memory never sees the pointer
+}
