@@ -36,6 +36,10 @@ bench: deps
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	$(BENCH_BUILD)/gv_bench
 
+# Regenerates data/ from the public map sources (needs tools/install-deps.sh data).
+data:
+	bash tools/make_data.sh
+
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 

@@ -38,6 +38,11 @@ void MapDisplay::SetPaletteBlack() {
     for (int i = 0; i < 16; ++i) m_machine.VgaCard().SetPalette(i, Rgb666{});
 }
 
+void MapDisplay::BuildMap() {
+    RecomputeAll();
+    RedrawMap();
+}
+
 void MapDisplay::RecomputeAll() {
     UpdateEphemeris(m_machine, m_state);
     ComputeGmtHours(m_machine.Clock().Read(), m_state);
@@ -81,8 +86,7 @@ void MapDisplay::RedrawMap() {
 MapDisplay::Exit MapDisplay::ShowMap() {
     ClampMapOptions(m_state.mapOptions);
     for (;;) {
-        RecomputeAll();
-        RedrawMap();
+        BuildMap();
         Step step = Step::Outer;
         while (step == Step::Outer) {
             step = OuterPass();

@@ -28,6 +28,8 @@ public:
     void SelectMap();
     // The full recomputation, the redraw and the loop, until the user leaves.
     Exit ShowMap();
+    // The full recomputation: ephemeris, day mask and its plane files, then the redraw.
+    void BuildMap();
     // Rebuilds the whole screen from the plane files.
     void RedrawMap();
 

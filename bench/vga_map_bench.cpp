@@ -1,0 +1,107 @@
+// The VGA map's heavy steps: the redraw (plane files, turn, overlays, panel),
+// the full recomputation behind ShowMap, the zone finder's computation, and
+// a whole start-up of GVV30 up to its first finished map.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "core/program_state.h"
+#include "platform/displays.h"
+#include "platform/machine.h"
+#include "platform/script_runner.h"
+#include "vga/map_display.h"
+#include "vga/zone_finder.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+// A fresh working directory for one benchmark, removed afterwards.
+struct WorkDir {
+    WorkDir() : path(fs::temp_directory_path() / ("gv_vga_bench_" + std::to_string(std::rand()))) {
+        fs::create_directories(path);
+    }
+    ~WorkDir() { fs::remove_all(path); }
+    fs::path path;
+};
+
+std::unique_ptr<Machine> MakeMachine(const fs::path& workDir) {
+    double start = 0;
+    ParseClockStart("2024-06-15T10:20:00", start);
+    return std::make_unique<Machine>(CreateHeadlessDisplay(), PcClock(PcClock::Source::Virtual, start),
+                                     FileSystem(workDir, GV_DATA_DIR_FOR_BENCH));
+}
+
+ProgramState NewYorkObserver() {
+    ProgramState state(Edition::Vga);
+    state.latitudeDegrees = 40;
+    state.latitudeMinutes = 43;
+    state.longitudeDegrees = 74;
+    state.longitudeMinutes = 0;
+    state.latitude = 40.7167f;
+    state.longitude = 74;
+    state.zone = 5;
+    state.dstFlag = 1;
+    state.mapOptions = MapOptions{1, 8, 1, 1, 0};
+    state.locationCount = 1;
+    state.locations[1] = {51.5f, 0, "London         "};
+    return state;
+}
+
+void BM_RedrawMap(benchmark::State& bench) {
+    WorkDir dir;
+    auto machine = MakeMachine(dir.path);
+    ProgramState state = NewYorkObserver();
+    MapDisplay display(*machine, state);
+    display.SelectMap();
+    display.BuildMap();
+    for (auto _ : bench) display.RedrawMap();
+}
+BENCHMARK(BM_RedrawMap)->Unit(benchmark::kMillisecond);
+
+void BM_ShowMapRecomputation(benchmark::State& bench) {
+    WorkDir dir;
+    auto machine = MakeMachine(dir.path);
+    ProgramState state = NewYorkObserver();
+    MapDisplay display(*machine, state);
+    display.SelectMap();
+    for (auto _ : bench) display.BuildMap();
+}
+BENCHMARK(BM_ShowMapRecomputation)->Unit(benchmark::kMillisecond);
+
+void BM_ZoneFinderTokyo(benchmark::State& bench) {
+    WorkDir dir;
+    auto machine = MakeMachine(dir.path);
+    ProgramState state = NewYorkObserver();
+    state.latitude = 35.68f;
+    state.longitude = -139.77f;  // found late: zone 15 is the 21st block
+    for (auto _ : bench) {
+        FindZoneGraphically(*machine, state);
+        benchmark::DoNotOptimize(state.zone);
+    }
+}
+BENCHMARK(BM_ZoneFinderTokyo)->Unit(benchmark::kMillisecond);
+
+// The whole program: start-up, map preparation and the first finished map,
+// until the script's shot is taken and the run ends.
+void BM_StartUpToFirstMap(benchmark::State& bench) {
+    WorkDir dir;
+    const fs::path script = dir.path / "script.txt";
+    std::ofstream(script) << "shot " << (dir.path / "map.png").string() << "\n";
+    fs::create_directories(dir.path / "work");
+    const std::string command = std::string("'") + GV_GVV30_PATH_FOR_BENCH + "' --display=headless --dir='" +
+                                (dir.path / "work").string() + "' --clock=2024-06-15T10:20:00 --script='" +
+                                script.string() + "' >/dev/null 2>&1";
+    for (auto _ : bench) {
+        const auto start = std::chrono::steady_clock::now();
+        const int status = std::system(command.c_str());
+        bench.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        if (status != 0) bench.SkipWithError("GVV30 did not finish its first map");
+    }
+}
+BENCHMARK(BM_StartUpToFirstMap)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+}  // namespace

@@ -1,0 +1,25 @@
+// A headless machine in the VGA mode over a fresh working directory (the
+// shipped data directory behind it), for tests of the map's drawing steps.
+#pragma once
+#include <memory>
+
+#include "platform/displays.h"
+#include "platform/machine.h"
+#include "platform/script_runner.h"
+#include "support/run_program.h"
+
+class VgaTestMachine {
+public:
+    VgaTestMachine()
+        : m_machine(std::make_unique<Machine>(CreateHeadlessDisplay(), PcClock(PcClock::Source::Virtual, 0),
+                                              FileSystem(m_dir.WorkDir(), GV_DATA_DIR_FOR_TESTS))) {
+        m_machine->SetMode(ScreenMode::Vga);
+    }
+    Machine& machine() { return *m_machine; }
+    Graphics& draw() { return m_machine->Draw(); }
+    const TempDir& dir() const { return m_dir; }
+
+private:
+    TempDir m_dir;
+    std::unique_ptr<Machine> m_machine;
+};
