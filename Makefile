@@ -7,7 +7,7 @@ BUILD := build
 TEST_BUILD := build-test
 BENCH_BUILD := build-bench
 
-.PHONY: deps build run run-cga test bench data install fuzz clean help-data gazetteer-data
+.PHONY: deps build run run-cga test bench data install fuzz clean help-data gazetteer-data accuracy
 
 deps:
 	@bash tools/install-deps.sh
@@ -36,10 +36,16 @@ bench: deps
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	$(BENCH_BUILD)/gv_bench
 
+# Regenerates data/ from the public map sources (needs tools/install-deps.sh data).
+data:
+	bash tools/make_data.sh
+
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
-# The help pages and the gazetteer (tools/README.md).
+# The help pages and the gazetteer (tools/README.md), also made by `make data`.
+data: help-data gazetteer-data
+
 help-data:
 	python3 tools/help/make_help.py
 
@@ -48,3 +54,7 @@ gazetteer-data:
 
 clean:
 	rm -rf $(BUILD) $(TEST_BUILD) $(BENCH_BUILD)
+
+# How far the astronomy engine is from python3-ephem (the README's Accuracy table).
+accuracy: build
+	/usr/bin/python3 tools/accuracy.py --table $(BUILD)/gv_astro_table

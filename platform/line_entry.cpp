@@ -36,9 +36,7 @@ std::string ReadEchoedLine(Machine& machine) {
 
 std::vector<EntryItem> EnterLine(Machine& machine, std::string_view prompt, const std::vector<Field>& fields) {
     while (true) {
-        machine.Text().Print(prompt);
-        const std::string line = ReadEchoedLine(machine);
-        machine.Text().NewLine();
+        const std::string line = EnterWholeLine(machine, prompt);
         if (std::optional<std::vector<EntryItem>> items = SplitEntryLine(line, fields)) return *std::move(items);
         machine.Text().PrintLine(RedoMessage);
     }
@@ -53,4 +51,11 @@ std::vector<float> EnterNumbers(Machine& machine, std::string_view prompt, int c
 
 std::string EnterText(Machine& machine, std::string_view prompt) {
     return std::get<std::string>(EnterLine(machine, prompt, {Field::Text}).front());
+}
+
+std::string EnterWholeLine(Machine& machine, std::string_view prompt) {
+    machine.Text().Print(prompt);
+    std::string line = ReadEchoedLine(machine);
+    machine.Text().NewLine();
+    return line;
 }

@@ -39,6 +39,16 @@ std::optional<Key> Machine::PollKey() {
     return m_input.PopKey();
 }
 
+std::optional<Key> Machine::TakeTypedKey() {
+    if (!m_script && !m_input.HasKey()) {
+        PresentIfChanged();
+        m_display->CollectInput(m_input, m_mouse, 0);
+        if (m_input.CloseRequested()) throw WindowClosed{};
+    }
+    if (!m_input.HasKey()) return std::nullopt;
+    return m_input.PopKey();
+}
+
 Key Machine::WaitKey() {
     while (!m_input.HasKey()) Idle(WaitBlockSeconds);
     return m_input.PopKey();

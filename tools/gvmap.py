@@ -78,6 +78,11 @@ def row_centre_latitude(row):
     return _inverse_row(row + 0.5, _A, _B)
 
 
+def latitude_at_row(y):
+    """Latitude at the continuous row position y (y = r at the centre of row r)."""
+    return _inverse_row(y + 0.5, _A, _B)
+
+
 def row_edge_latitude(row_edge):
     """Latitude of the top edge of VGA row `row_edge`."""
     return _inverse_row(float(row_edge), _A, _B)

@@ -137,7 +137,6 @@ def main(data_dir, preview_dir):
     land, _ = ws.land_and_lakes(elevation)
     shares, elev = sample_vga(elevation, land)
     is_land = shares >= LAND_SHARE
-    np.save(f'{preview_dir}/vga_land.npy', is_land)
 
     map1 = elevation_classes(is_land, elev)
     add_snow(map1, elev)
@@ -147,6 +146,7 @@ def main(data_dir, preview_dir):
         write_map(data_dir, base, screen)
         write_copy_batch(data_dir, f'COPYM{number}.BAT', base)
         preview(screen, number, f'{preview_dir}/map{number}.png')
+        np.save(f'{preview_dir}/map{number}_screen.npy', screen)
 
 
 if __name__ == '__main__':

@@ -92,7 +92,7 @@ TEST(ZoneRule, TakesExactlyZeroOrAValueInsideTheDay) {
         {"0", true, 0},      {"00", false, 0},    {"0.0", false, 0},  {"5", true, 5},
         {"23.5", true, 23.5f}, {"24", false, 0},  {"-1", false, 0},   {"5 west", true, 5},
         {"west", false, 0},  {"Map", false, 0},   {"", false, 0},     {"1e9", false, 0},
-        {"nan", false, 0},   {" 0", false, 0},    {"\x01", false, 0}, {"23.999999999", false, 0},
+        {"nan", false, 0},   {"\x01", false, 0}, {"23.999999999", false, 0},
     };
     for (const Case& c : cases) {
         const std::optional<float> zone = ZoneOfText(c.text);

@@ -1,0 +1,58 @@
+// The astronomy engine's costs: one ephemeris update (an ordinary day and a
+// polar day that walks back 36 days), the almanac's extra values (season
+// search included) and a whole solunar month.
+#include <benchmark/benchmark.h>
+
+#include "astro/calendar.h"
+#include "astro/instant_ephemeris.h"
+#include "astro/solunar.h"
+
+namespace {
+
+const Observer newYork{40.7f, 74.0f, 5, 1};
+
+void BM_EphemerisUpdate(benchmark::State& state) {
+    SunEphemeris sun;
+    MoonEphemeris moon;
+    for (auto _ : state) {
+        ComputeEphemeris({1990, 6, 21, 12}, newYork, sun, moon);
+        benchmark::DoNotOptimize(sun.declinationDeg);
+        benchmark::DoNotOptimize(moon.phasePercent);
+    }
+}
+BENCHMARK(BM_EphemerisUpdate);
+
+void BM_EphemerisUpdatePolarWalkBack(benchmark::State& state) {
+    SunEphemeris sun;
+    MoonEphemeris moon;
+    for (auto _ : state) {
+        ComputeEphemeris({1990, 6, 21, 12}, {70, 0, 0, 0}, sun, moon);
+        benchmark::DoNotOptimize(sun.previousRiseAngle);
+    }
+}
+BENCHMARK(BM_EphemerisUpdatePolarWalkBack);
+
+void BM_AlmanacValues(benchmark::State& state) {
+    SunEphemeris sun;
+    MoonEphemeris moon;
+    const double almanacJulianDate = JulianDateFromCalendar(21 + 16.5 / 24, 6, 1990);
+    for (auto _ : state) {
+        ComputeAlmanacValues(1990, 40.7f, almanacJulianDate, sun, moon);
+        benchmark::DoNotOptimize(sun.daysUntilNextSeason);
+        benchmark::DoNotOptimize(moon.distanceMiles);
+    }
+}
+BENCHMARK(BM_AlmanacValues);
+
+void BM_SolunarMonth(benchmark::State& state) {
+    for (auto _ : state) {
+        const int days = MonthLength(7, 1990);
+        for (int d = 1; d <= days; ++d) {
+            SolunarDay day = ComputeSolunarDay(static_cast<float>(d), 7, 1990, newYork);
+            benchmark::DoNotOptimize(day);
+        }
+    }
+}
+BENCHMARK(BM_SolunarMonth);
+
+}  // namespace

@@ -1,0 +1,30 @@
+// Mercator rows with the meridional-parts series (7915.704468 and 23.268932
+// minutes of arc), both terms scaled by K = -0.011730533 / ln 10.
+#include "cga/cga_projection.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "astro/numeric.h"
+
+namespace {
+
+constexpr float MercatorScale = -0.011730533f / 2.302585093f;
+constexpr float MercatorOffsetRows = 18.0f + 0.011730533f * 8365.2f;
+
+}  // namespace
+
+float CgaLatitudeToY(float phiDeg) {
+    const float mercator = std::log(std::tan((phiDeg / 2.0f + 45.0f) * pi / 180.0f));
+    const float series = MercatorOffsetRows + MercatorScale * 7915.704468f * mercator +
+                         MercatorScale * 23.268932f * std::sin(phiDeg * pi / 180.0f);
+    return FloorOf(0.5f + series);
+}
+
+float CgaHoursToX(float hours) { return hours * 288.0f / 24.0f + 30.0f; }
+
+float CgaLongitudeToX(float lambdaDeg) { return (0.5f - lambdaDeg / 360.0f) * 288.0f + 30.0f; }
+
+float ClampToCgaFrame(float latitudeDeg) {
+    return std::clamp(latitudeDeg, CgaSouthmostLatitudeDeg, CgaNorthmostLatitudeDeg);
+}

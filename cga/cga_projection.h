@@ -1,0 +1,23 @@
+// The projection of the CGA map: rows from latitude on a Mercator-type scale
+// (80 N at row 18, 70 S at row 186), columns from hours of local mean time
+// (0 at column 30, 24 at column 318) or from longitude in the unturned image
+// (180 W at column 30, Greenwich 174, 180 E at 318). Single precision on
+// purpose: the shipped image and the zone outlines were laid out with these
+// exact roundings.
+#pragma once
+
+// The map frame on the screen.
+inline constexpr int CgaFrameTop = 18, CgaFrameBottom = 186, CgaFrameLeft = 30, CgaFrameRight = 318;
+// Latitudes of the frame's top and bottom rows, and the nearest latitudes
+// inside them that observer positions are held to.
+inline constexpr float CgaNorthmostLatitudeDeg = 79.5f, CgaSouthmostLatitudeDeg = -69.5f;
+
+// Row of latitude phiDeg (north positive), rounded to the nearest row.
+float CgaLatitudeToY(float phiDeg);
+// Column of hours h: 30 + 12 h, not rounded.
+float CgaHoursToX(float hours);
+// Column of longitude lambdaDeg (west positive) in the unturned image, not rounded.
+float CgaLongitudeToX(float lambdaDeg);
+// latitudeDeg held to CgaSouthmostLatitudeDeg..CgaNorthmostLatitudeDeg, so a
+// position beyond the frame stays on the map.
+float ClampToCgaFrame(float latitudeDeg);

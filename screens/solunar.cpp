@@ -1,0 +1,126 @@
+// The solunar screen: asks for a month and year, then lists every day's
+// sunrise and sunset (local standard time) and the Moon's illumination in two
+// columns of days. A key pressed while the rows appear returns at once.
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "astro/solunar.h"
+#include "core/observer.h"
+#include "core/program_state.h"
+#include "platform/format.h"
+#include "platform/line_entry.h"
+#include "platform/machine.h"
+#include "screens/screen_calls.h"
+
+namespace {
+
+constexpr const char* entryForm[] = {
+    "                 To enter month & year for Solunar data display",
+    "",
+    "                      * Use comma to separate month & year",
+    "                      * Year must be from 0 to 3000",
+    "                      * Month must be from 1 to 12",
+    "                      * Examples of valid entries:",
+    "",
+    "                                  7,1492",
+    "                                   3,517",
+    "                                 10,2024",
+    "",
+};
+
+struct MonthAndYear {
+    float month = 0, year = 0;
+};
+
+// Two numbers, month 1 to 12 (a fraction passes) and a whole year 0 to 3000.
+std::optional<MonthAndYear> ParseEntry(const std::string& line) {
+    const std::optional<std::vector<EntryItem>> items = SplitEntryLine(line, {Field::Number, Field::Number});
+    if (!items) return std::nullopt;
+    const MonthAndYear entry{std::get<float>((*items)[0]), std::get<float>((*items)[1])};
+    if (entry.month < 1 || entry.month > 12) return std::nullopt;
+    if (entry.year < 0 || entry.year > 3000 || entry.year != std::floor(entry.year)) return std::nullopt;
+    return entry;
+}
+
+MonthAndYear EnterMonthAndYear(Machine& machine) {
+    TextScreen& text = machine.Text();
+    while (true) {
+        text.SetColour(14, 0);
+        for (const char* row : entryForm) text.PrintLine(row);
+        text.SetColour(7, 0);
+        const std::string line = EnterWholeLine(machine, "                      ENTER M, Y: ");
+        if (const std::optional<MonthAndYear> entry = ParseEntry(line)) return *entry;
+        machine.Beep();
+        text.Clear();
+        text.SetColour(4, 0);
+        text.PrintLine("INVALID ENTRY - RETRY");
+        text.NewLine();
+        text.NewLine();
+    }
+}
+
+void DrawHeader(TextScreen& text, const ProgramState& state, const MonthAndYear& entry) {
+    text.SetColour(11, 0);
+    text.Clear();
+    text.Print(Format("      &", {"SOLUNAR DATA FOR:"}));
+    text.SetColour(14, 0);
+    const auto monthIndex = static_cast<size_t>(std::nearbyint(entry.month));
+    text.PrintLine(Format("      & +##&##  & +###&##      & #####",
+                          {"Lat", state.latitudeDegrees, ",", state.latitudeMinutes, "Lon", state.longitudeDegrees,
+                           ",", state.longitudeMinutes, state.monthNames[monthIndex], entry.year}));
+    text.SetColour(12, 0);
+    text.PrintLine(Format("                   &", {"(add one hour for daylight savings time)"}));
+    text.NewLine();
+    text.SetColour(11, 0);
+    text.PrintLine(Format("      &  &  &  &             &  &  &  &",
+                          {"Day", "Sunrise", "Sunset", "Moon", "Day", "Sunrise", "Sunset", "Moon"}));
+    text.Locate(23, 1);
+    text.SetColour(15, 0);
+    text.PrintLine(Format("           &", {"* * * * *  PRESS ANY KEY TO RETURN TO MAIN MENU  * * * * *"}));
+}
+
+// A clock time as hour and minute; the VGA edition pads a minute below 10
+// with "0", the CGA edition leaves a blank.
+std::string TimeText(const char* hourFormat, float hour, float minute, Edition edition) {
+    if (minute >= 10 || edition == Edition::Cga) return Format(std::string(hourFormat) + "&##", {hour, ":", minute});
+    return Format(std::string(hourFormat) + "&#", {hour, ":0", minute});
+}
+
+std::string DayCell(const SolunarDay& day, Edition edition) {
+    std::string cell;
+    if (day.noRiseOrSet) {
+        cell = Format("       ##    &    &", {day.day, "none", "none"});
+    } else {
+        cell = Format("       ##", {day.day}) + TimeText("   ##", day.riseHour, day.riseMinute, edition) +
+               TimeText("   ##", day.setHour, day.setMinute, edition);
+    }
+    return cell + Format("  ###.#&      ", {day.phasePercent, "%"});
+}
+
+}  // namespace
+
+void ShowSolunar(Machine& machine, ProgramState& state) {
+    if (state.edition == Edition::Vga || machine.Mode() != ScreenMode::Text43) machine.SetMode(ScreenMode::Text25);
+    TextScreen& text = machine.Text();
+    text.Clear();
+    const MonthAndYear entry = EnterMonthAndYear(machine);
+    DrawHeader(text, state, entry);
+
+    const Observer observer = ObserverOf(state);
+    const int days = MonthLength(entry.month, entry.year);
+    const int leftDays = days / 2, rows = days - leftDays;
+    text.SetColour(14, 0);
+    for (int k = 1; k <= rows; ++k) {
+        if (machine.TakeTypedKey()) return;
+        text.Locate(5 + k, 1);
+        const bool blankLeft = days % 2 == 1 && k == rows;
+        text.Print(blankLeft ? Format("                                      &", {" "})
+                             : DayCell(ComputeSolunarDay(static_cast<float>(k), entry.month, entry.year, observer),
+                                       state.edition));
+        text.Print(DayCell(ComputeSolunarDay(static_cast<float>(k + leftDays), entry.month, entry.year, observer),
+                           state.edition));
+    }
+    machine.WaitKey();
+    text.Clear();
+}

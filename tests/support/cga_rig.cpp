@@ -1,0 +1,37 @@
+// The CGA test machine.
+#include "support/cga_rig.h"
+
+#include "platform/displays.h"
+#include "platform/script_runner.h"
+
+namespace {
+
+PcClock VirtualClockAt(const std::string& start) {
+    double seconds = 0;
+    ParseClockStart(start, seconds);
+    return PcClock(PcClock::Source::Virtual, seconds);
+}
+
+}  // namespace
+
+CgaRig::CgaRig(const std::string& clockStart)
+    : machine(CreateHeadlessDisplay(), VirtualClockAt(clockStart), FileSystem(".", GV_DATA_DIR_FOR_TESTS)) {
+    machine.SetMode(ScreenMode::Cga);
+}
+
+std::vector<std::string> CgaRig::Picture(int x, int y, int width, int height) {
+    std::vector<std::string> rows;
+    for (int r = 0; r < height; ++r) {
+        std::string row;
+        for (int c = 0; c < width; ++c) row += static_cast<char>('0' + machine.Draw().Pixel(x + c, y + r));
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+int CgaRig::CountColour(int colour) {
+    int count = 0;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 320; ++x) count += machine.Draw().Pixel(x, y) == colour;
+    return count;
+}

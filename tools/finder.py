@@ -1,0 +1,73 @@
+"""The VGA zone finder, as the program runs it on the zone-outline file:
+for k = 1 to 24 (zone 12 - k, plus 24 when negative) clear the screen, draw
+the map frame and block k's polylines in attribute 3, flood-fill from
+(HoursToX(k) - 2, 444) and from the zone's extra fill points; the first zone
+whose drawing covers a pixel is the zone found there (12 if none)."""
+import numpy as np
+
+import gvmap
+import raster
+
+# Extra fill points built into the program: zone -> (longitude west, latitude).
+EXTRA_FILL_POINTS = {
+    22: [(-27, 63)], 21: [(-30, 55)], 19: [(-75, 75)], 17: [(-90, 60)],
+    15: [(-120, 70)], 14: [(-135, 70)], 13: [(-150, 70)],
+    12: [(-165, 60), (178, 78), (178, -30)], 11: [(165, 78), (-178, 65)],
+    10: [(-178, 54), (150, 78)], 5: [(75, 30)], 2: [(25, 78)], 1: [(15, 78)], 0: [(0, 75)],
+}
+FILL = 3
+
+
+def zone_of_block(k):
+    return (12 - k) % 24
+
+
+def pixel_of(west_deg, lat_deg):
+    west = np.float32(west_deg)
+    if west > 180:
+        west = np.float32(west - np.float32(360))
+    return int(gvmap.longitude_to_x(west)), int(gvmap.latitude_to_y(np.float32(lat_deg)))
+
+
+def seeds_of_block(k):
+    zone = zone_of_block(k)
+    return [(63 + 24 * k - 2, 444)] + [pixel_of(w, lat) for w, lat in EXTRA_FILL_POINTS.get(zone, [])]
+
+
+def parse_blocks(text, markers=(8888, 9999)):
+    """Blocks of polylines from the pair format: 8888,8888 ends a polyline,
+    9999,9999 ends a block; numbers are read as single precision."""
+    numbers = [np.float32(t) for t in text.replace('\n', ',').split(',') if t.strip()]
+    pairs = list(zip(numbers[0::2], numbers[1::2]))
+    blocks, block, line = [], [], []
+    for lon, lat in pairs:
+        if lon == markers[0] and lat == markers[0]:
+            block.append(line)
+            line = []
+        elif lon == markers[1] and lat == markers[1]:
+            block.append(line)
+            blocks.append(block)
+            block, line = [], []
+        else:
+            line.append(pixel_of(lon, lat))
+    return blocks
+
+
+def draw_block(block):
+    canvas = np.zeros((480, 640), dtype=np.uint8)
+    raster.draw_box(canvas, 63, 47, 639, 446, FILL)
+    for line in block:
+        for a, b in zip(line[:-1], line[1:]):
+            raster.draw_line(canvas, *a, *b, FILL)
+    return canvas
+
+
+def run_finder(blocks):
+    """Zone found at every screen pixel (480 x 640), -1 where none covers."""
+    found = np.full((480, 640), -1, dtype=np.int16)
+    for k, block in enumerate(blocks, start=1):
+        canvas = draw_block(block)
+        for x, y in seeds_of_block(k):
+            raster.flood_fill(canvas, x, y, FILL, FILL)
+        found[(canvas == FILL) & (found < 0)] = zone_of_block(k)
+    return found

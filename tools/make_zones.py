@@ -1,0 +1,200 @@
+#!/usr/bin/python3
+"""Generates the time-zone files of the VGA map from the zone of every map
+pixel (zones.py):
+
+V30TZDR.DAT, the zone boundaries drawn on the map: the borders between
+pixels of different zones, followed from junction to junction and simplified
+to within DISPLAY_TOLERANCE_PX, as polylines of (longitude west, latitude).
+
+V30TZDET.DAT, the outlines of the zone finder: for each zone, in the finder's
+order, polylines that draw exactly the zone's border pixels (the pixels of
+the zone next to another zone), so that the fill from the finder's seeds
+covers the zone and nothing else.  Where an extra fill point of the program
+lies outside its zone, a tiny closed outline (a 3 x 3 ring) is drawn around
+it, or its fill would flood other zones.  Parts of a zone that no seed
+reaches are drawn pixel row by pixel row (hatched) in that zone's block, so
+that they are covered without a fill and without claiming other zones.
+
+Then runs the finder on the written file and reports the share of land
+pixels found in their own zone, and checks the city table.
+
+usage: make_zones.py DATA_DIR PREVIEW_DIR NODE_PATH CITY_TABLE
+"""
+import sys
+
+import numpy as np
+from PIL import Image
+from scipy import ndimage
+
+import finder
+import gvmap
+import make_maps
+import palette
+import polylines
+import raster
+import world_sources as ws
+import zones
+
+DISPLAY_TOLERANCE_PX = 1.0
+_FOUR = ndimage.generate_binary_structure(2, 1)
+
+
+def zone_and_land_grids(node_path):
+    """Zones and map-1 land of map rows 47-446, columns 63-639."""
+    elevation = ws.elevation_m()
+    land, _ = ws.land_and_lakes(elevation)
+    shares, _ = make_maps.sample_vga(elevation, land)
+    land_near = ndimage.binary_dilation(shares > 0, structure=np.ones((3, 3), bool))
+    grid, _ = zones.zone_grid(node_path, land_near, land)
+    return grid, shares >= make_maps.LAND_SHARE
+
+
+def west_text(x):
+    return gvmap.format_number(180.0 - (x - gvmap.VGA_LEFT) * 0.625, 4)
+
+
+_ROW_TEXT = {r: gvmap.format_number(gvmap.row_centre_latitude(r), 4)
+             for r in range(gvmap.VGA_TOP, gvmap.VGA_BOTTOM + 1)}
+
+
+def pair_text(x, y):
+    text = f'{west_text(x)},{_ROW_TEXT[y]}'
+    assert finder.pixel_of(*map(float, text.split(','))) == (x, y), (x, y, text)
+    return text
+
+
+def block_text(lines, pair):
+    out = []
+    for i, line in enumerate(lines):
+        if i:
+            out.append('8888,8888')
+        out.extend(pair(p) for p in line)
+    out.append('9999,9999')
+    return out
+
+
+def outline_block(grid, k, notes):
+    """The polylines of block k (screen pixels)."""
+    zone = finder.zone_of_block(k)
+    inside = grid[1:-1, 1:-1] == zone            # rows 48-445, columns 64-638
+    padded = np.pad(inside, 1, constant_values=True)  # the frame closes the zone
+    all_four = padded[:-2, 1:-1] & padded[2:, 1:-1] & padded[1:-1, :-2] & padded[1:-1, 2:]
+    border = inside & ~all_four
+    interior = inside & all_four
+    drawn = border.copy()
+    labels, count = ndimage.label(interior, structure=_FOUR)
+    reached = set()
+    for x, y in finder.seeds_of_block(k):
+        gx, gy = x - 64, y - 48
+        if interior[gy, gx]:
+            reached.add(labels[gy, gx])
+        elif not inside[gy, gx]:
+            drawn[gy - 1:gy + 2, gx - 1:gx + 2] = True
+            drawn[gy, gx] = False
+            notes.append(f'zone {zone}: fill point at pixel ({x}, {y}) lies in zone '
+                         f'{grid[y - 47, x - 63]}: closed in a 3 x 3 ring')
+    hatched = 0
+    for label in range(1, count + 1):
+        if label not in reached:
+            part = labels == label
+            drawn |= part
+            hatched += int(part.sum())
+    if hatched:
+        notes.append(f'zone {zone}: {hatched} pixels that no seed reaches drawn as lines')
+    ys, xs = np.nonzero(drawn)
+    return polylines.exact_polylines(list(zip((xs + 64).tolist(), (ys + 48).tolist())))
+
+
+def outline_file(grid, notes):
+    out = []
+    for k in range(1, 25):
+        out += block_text(outline_block(grid, k, notes), lambda p: pair_text(*p))
+    return '\n'.join(out) + '\n'
+
+
+def boundary_file(grid):
+    lines = polylines.crack_polylines(grid, DISPLAY_TOLERANCE_PX)
+    out = []
+
+    def pair(p):
+        # Border ends half a pixel outside the map are kept on its edge pixels.
+        x = min(max(p[0], 0), grid.shape[1] - 1) + gvmap.VGA_LEFT
+        y = min(max(p[1], 0), grid.shape[0] - 1) + gvmap.VGA_TOP
+        lon = gvmap.format_number(180.0 - (x - gvmap.VGA_LEFT) * 0.625, 3)
+        return f'{lon},{gvmap.format_number(gvmap.latitude_at_row(y), 3)}'
+
+    lines = [line for line in lines if len(line) >= 2]
+    return '\n'.join(block_text(lines, pair)) + '\n', sum(len(line) for line in lines)
+
+
+def read_cities(path):
+    cities = []
+    for line in open(path, encoding='utf-8'):
+        if line.strip() and not line.startswith('#'):
+            name, lat, west, zone = line.rstrip('\n').split(',')
+            cities.append((name, float(lat), float(west), int(zone)))
+    return cities
+
+
+def draw_styled(screen, line, colour):
+    """A polyline with the line style 0x2222 (every fourth pixel)."""
+    for a, b in zip(line[:-1], line[1:]):
+        for i, (x, y) in enumerate(raster.line_pixels(*a, *b)):
+            if i % 4 == 2 and 0 <= x < 640 and 0 <= y < 480:
+                screen[y, x] = colour
+
+
+def previews(preview_dir, grid, land, found, boundary_text):
+    # Zone lines over map 1, in the day colours.
+    with open(f'{preview_dir}/map1_screen.npy', 'rb') as f:
+        screen = np.load(f)
+    for line in finder.parse_blocks(boundary_text)[0]:
+        draw_styled(screen, line, 7)
+    colours = np.array(palette.rgb8(1, 12), dtype=np.uint8)
+    lit = np.where(screen > 0, screen + 8, 0)
+    Image.fromarray(colours[lit]).resize((1280, 960), Image.NEAREST).save(f'{preview_dir}/zone_lines.png')
+    # The finder's answer: zones in alternating tones, land brighter, wrong land pixels red.
+    tones = np.array([(70, 90, 160), (160, 120, 60), (60, 140, 90), (140, 70, 140)], np.uint8)
+    answer = found[47:447, 63:640]
+    image = tones[np.where(answer >= 0, answer, 0) % 4].astype(np.float32)
+    image[land] = image[land] * 1.5 + 30
+    wrong = land & (answer != grid)
+    image[wrong] = (255, 0, 0)
+    Image.fromarray(np.clip(image, 0, 255).astype(np.uint8)).resize((1154, 800), Image.NEAREST) \
+        .save(f'{preview_dir}/zone_finder.png')
+
+
+def main(data_dir, preview_dir, node_path, city_table):
+    grid, land = zone_and_land_grids(node_path)
+    notes = []
+    det = outline_file(grid, notes)
+    gvmap.write_if_changed(f'{data_dir}/V30TZDET.DAT', det.encode('ascii'))
+    tzdr, tzdr_points = boundary_file(grid)
+    gvmap.write_if_changed(f'{data_dir}/V30TZDR.DAT', tzdr.encode('ascii'))
+
+    found = finder.run_finder(finder.parse_blocks(det))
+    inner_land = land.copy()
+    inner_land[[0, -1], :] = False      # the frame lines: always the first zone tried
+    inner_land[:, [0, -1]] = False
+    answer = found[47:447, 63:640]
+    right = (answer == grid) & inner_land
+    share = right.sum() / inner_land.sum()
+    frame_land = land & ~inner_land
+    report = [f'V30TZDR.DAT: {tzdr_points} points; V30TZDET.DAT: {det.count(chr(10))} pairs',
+              f'finder: {right.sum()} of {inner_land.sum()} land pixels inside the frame '
+              f'in their own zone ({100 * share:.2f}%); {frame_land.sum()} land pixels on the frame']
+    failures = []
+    cities = read_cities(city_table)
+    for name, lat, west, zone in cities:
+        x, y = finder.pixel_of(west, lat)
+        got = found[y, x]
+        if got != zone:
+            failures.append(f'{name}: zone {got}, expected {zone} (pixel zone {grid[y - 47, x - 63]})')
+    report.append(f'cities: {len(cities) - len(failures)} of {len(cities)} found in their zone')
+    previews(preview_dir, grid, land, found, tzdr)
+    print('\n'.join(report + notes + failures))
+    return 0 if not failures and share >= 0.99 else 1
+
+
+if __name__ == '__main__':
+    sys.exit(main(*sys.argv[1:5]))
