@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/cp437.h"
+#include "platform/cp437_text.h"
 #include "platform/displays.h"
 #include "platform/frame_render.h"
 #include "platform/mouse.h"
@@ -50,25 +50,6 @@ bool KeyOfSdlKey(SDL_Keycode sym, Uint16 modifiers, Key& key) {
     case SDLK_TAB: key = Key::Char(Ascii::Tab); return true;
     default: return false;
     }
-}
-
-// The code page 437 characters of a UTF-8 text (characters without one are left out).
-std::vector<uint8_t> Cp437OfUtf8(const char* text) {
-    std::vector<uint8_t> codes;
-    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p;) {
-        char32_t c = *p;
-        int length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
-        if (length > 1) c &= 0x3F >> (length - 1);
-        ++p;
-        for (int i = 1; i < length && (*p & 0xC0) == 0x80; ++i, ++p) c = (c << 6) | (*p & 0x3F);
-        if (c >= 32 && c < 127) {
-            codes.push_back(static_cast<uint8_t>(c));
-            continue;
-        }
-        for (int code = 128; code < 256; ++code)
-            if (Cp437ToUnicode(static_cast<uint8_t>(code)) == c) codes.push_back(static_cast<uint8_t>(code));
-    }
-    return codes;
 }
 
 class WindowDisplay final : public Display {
@@ -201,7 +182,7 @@ void WindowDisplay::HandleEvent(const SDL_Event& event, InputQueue& input, Mouse
         break;
     }
     case SDL_TEXTINPUT:
-        for (uint8_t code : Cp437OfUtf8(event.text.text)) input.PushKey(Key::Char(code));
+        for (char code : Cp437FromUtf8(event.text.text)) input.PushKey(Key::Char(static_cast<uint8_t>(code)));
         break;
     case SDL_MOUSEMOTION:
         MovePointer(event.motion.x, event.motion.y, mouse);

@@ -242,6 +242,22 @@ TEST(ScriptRunner, ShotIsAnIndexedPngOfTheAttributesWithTheCurrentPalette) {
     EXPECT_EQ(text.palette[15], (std::array<uint8_t, 3>{255, 255, 255}));
 }
 
+TEST(ScriptRunner, ScriptTextIsUtf8BothWays) {
+    TempDir dir;
+    std::string file = (dir.Root() / "screen.txt").string();
+    auto machine = ScriptedMachine("type 41\xC2\xB0\nexpect 41\xC2\xB0\ntext " + file + "\n");
+    ScriptStop stop = RunUntilStop(*machine, [](Machine& m) {
+        std::string typed;
+        while (true) {
+            typed += static_cast<char>(m.WaitKey().code);
+            m.Text().Locate(1, 1);
+            m.Text().Print(typed);
+        }
+    });
+    EXPECT_EQ(stop.status, 0) << stop.message;
+    EXPECT_EQ(ReadTextDump(file)[0], "41\xC2\xB0" + std::string(77, ' '));  // the degree sign, code 248 on the screen
+}
+
 TEST(ScriptRunner, AnOutputFileThatCannotBeWrittenStopsWithStatusTwo) {
     auto machine = ScriptedMachine("text /nonexistent-dir/screen.txt\n");
     ScriptStop stop = RunUntilStop(*machine, EchoKeys);
