@@ -200,9 +200,10 @@ TEST(WindowDisplay, ShowsEveryModePixelExactAtFourThirdsWithKeysPointerAndResizi
 
     // The pointer follows the mouse in mode pixels: window (200, 100) is pixel (100, 50), where the arrow's tip is.
     x.X({"xdotool", "mousemove", std::to_string(frame.left + 200), std::to_string(frame.top + 100)});
-    picture = x.WaitForPicture(hasColour(White));
-    EXPECT_EQ(picture.At(frame.left + 200, frame.top + 100), Black);
+    // (The arrow was already shown at the pointer's first place, so wait for it at the new one.)
+    picture = x.WaitForPicture([&](const ScreenPicture& p) { return p.At(frame.left + 202, frame.top + 104) == White; });
     EXPECT_EQ(picture.At(frame.left + 202, frame.top + 104), White);  // pixel (101, 52) inside the arrow
+    EXPECT_EQ(picture.At(frame.left + 200, frame.top + 100), Black);  // its outline
     EXPECT_EQ(picture.At(frame.left + 240, frame.top + 100), Blue);
 
     // A smaller window: the picture drops to 640 x 480, centred on black.
