@@ -1,7 +1,7 @@
 // The terminal display: text modes cell for cell in 24-bit colour, graphics
 // modes as half-block characters scaled to fit, keys and xterm mouse reports
 // as input. The terminal is put back as it was on every way out: the
-// destructor, Restore (error path) and SIGINT/SIGTERM/SIGHUP/SIGQUIT.
+// destructor, Restore (error path) and SIGINT/SIGTERM/SIGHUP/SIGQUIT/SIGABRT.
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
@@ -69,7 +69,7 @@ void RestoreAndReraise(int signalNumber) {
     raise(signalNumber);
 }
 
-constexpr int HandledSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+constexpr int HandledSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGABRT};
 
 void AppendUtf8(std::string& out, char32_t c) {
     if (c < 0x80) {
@@ -135,6 +135,7 @@ TerminalDisplay::TerminalDisplay() {
     // Raw input, but Ctrl-C still raises SIGINT, which restores the terminal and ends the program.
     raw.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR | ISTRIP | BRKINT);
     raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);
+    raw.c_cc[VSUSP] = _POSIX_VDISABLE;  // Ctrl-Z is a key: a stopped program would leave the terminal raw
     raw.c_cc[VMIN] = 0;
     raw.c_cc[VTIME] = 0;
     struct sigaction action {};

@@ -28,8 +28,8 @@ struct Screen {
     std::vector<std::string> rows;
 };
 
-// Runs the VGA edition (or CGA) with the settings given, then the keys, and
-// dumps the text screen.
+// Runs the VGA edition (or CGA) with the settings given, leaves the map for
+// the main menu (ESC), types the keys and dumps the text screen.
 Screen RunAndDump(TempDir& dir, const std::string& keys, const std::string& settings = Cleveland,
                   const std::string& clock = "2024-06-15T12:00:00", bool cga = false) {
     dir.WriteWorkFile(cga ? "GVC30.DAT" : "GVV30.DAT", settings);
@@ -38,8 +38,7 @@ Screen RunAndDump(TempDir& dir, const std::string& keys, const std::string& sett
     if (cga)
         scripted.program = GV_GVC30_PATH;
     scripted.clock = clock;
-    // The VGA edition starts on the map; ESC leaves it for the main menu.
-    scripted.script = (cga ? "" : "key ESC\n") + keys + "text screen.txt\n";
+    scripted.script = "key ESC\n" + keys + "text screen.txt\n";
     Screen screen;
     screen.run = RunScript(dir, scripted);
     if (screen.run.exitStatus == 0)
@@ -47,7 +46,7 @@ Screen RunAndDump(TempDir& dir, const std::string& keys, const std::string& sett
     return screen;
 }
 
-TEST(MainMenu, StartUpShowsTheMenuAndThePresentSettings) {
+TEST(MainMenu, ShowsThePresentSettingsAndTheChoices) {
     TempDir dir;
     const Screen s = RunAndDump(dir, "");
     ASSERT_EQ(s.run.exitStatus, 0) << s.run.errors;
@@ -78,6 +77,22 @@ TEST(MainMenu, StartUpShowsTheMenuAndThePresentSettings) {
     };
     for (size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(s.rows[i], expected[i]) << "row " << i + 1;
+}
+
+TEST(MainMenu, StartUpEntersTheMapRequestWhichShowsTheMenuWithANotice) {
+    for (const char* program : {GV_GVV30_PATH, GV_GVC30_PATH}) {
+        TempDir dir;
+        ScriptedRun scripted;
+        scripted.program = program;
+        scripted.script = "text start.txt\nkey P\ntext again.txt\n";
+        const RunResult run = RunScript(dir, scripted);
+        ASSERT_EQ(run.exitStatus, 0) << run.errors;
+        for (const char* dump : {"start.txt", "again.txt"}) {
+            const std::vector<std::string> rows = ReadTextDump(dir.Root() / dump);
+            EXPECT_EQ(rows[0], Row({{33, "M A I N   M E N U"}})) << program << " " << dump;
+            EXPECT_EQ(rows[23], Row({{26, "The map is not available yet."}})) << program << " " << dump;
+        }
+    }
 }
 
 TEST(MainMenu, OneDigitMonthsMinutesAndHoursAreBlankPadded) {
