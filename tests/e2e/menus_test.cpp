@@ -38,7 +38,7 @@ Screen RunAndDump(TempDir& dir, const std::string& keys, const std::string& sett
     if (cga)
         scripted.program = GV_GVC30_PATH;
     scripted.clock = clock;
-    scripted.script = keys + "text screen.txt\n";
+    scripted.script = std::string(cga ? "key ESC\n" : "") + keys + "text screen.txt\n";  // CGA starts on its map
     Screen screen;
     screen.run = RunScript(dir, scripted);
     if (screen.run.exitStatus == 0)

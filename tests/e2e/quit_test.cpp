@@ -91,7 +91,7 @@ TEST(Quit, TheCgaEditionNeitherSavesNorDeletes) {
     dir.WriteWorkFile("TEMP.DUM", "x");
     ScriptedRun scripted;
     scripted.program = GV_GVC30_PATH;
-    scripted.script = "key Q\ntext exit.txt\nkey ENTER\n";
+    scripted.script = "key ESC\nkey Q\ntext exit.txt\nkey ENTER\n";  // ESC leaves the map
     const RunResult run = RunScript(dir, scripted);
     EXPECT_EQ(run.exitStatus, 0) << run.errors;
     EXPECT_EQ(ReadTextDump(dir.Root() / "exit.txt")[22].substr(30, 21), "PRESS ANY KEY TO EXIT");
