@@ -2,8 +2,12 @@
 // and the zone map.
 #include "cga/cga_edition.h"
 
+#include "cga/zone_finder.h"
+
 NextScreen CgaEditionScreens::ShowMap(Machine& machine, ProgramState& state, NextScreen) {
     return m_map.Show(machine, state);
 }
-void CgaEditionScreens::FindZoneGraphically(Machine&, ProgramState&) {}
-void CgaEditionScreens::ShowZoneMap(Machine&, ProgramState&) {}
+void CgaEditionScreens::FindZoneGraphically(Machine& machine, ProgramState& state) {
+    FindCgaZoneGraphically(machine, state);
+}
+void CgaEditionScreens::ShowZoneMap(Machine& machine, ProgramState& state) { ShowCgaZoneMap(machine, state); }
