@@ -36,7 +36,7 @@ bench: deps
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	$(BENCH_BUILD)/gv_bench
 
-# Regenerates data/ from the public map sources (needs tools/install-deps.sh data).
+# Regenerates the map data in data/ from its public sources (tools/README.md).
 data:
 	bash tools/make_data.sh
 
@@ -57,4 +57,5 @@ clean:
 
 # How far the astronomy engine is from python3-ephem (the README's Accuracy table).
 accuracy: build
+	bash tools/install-deps.sh data
 	/usr/bin/python3 tools/accuracy.py --table $(BUILD)/gv_astro_table

@@ -17,6 +17,7 @@ import sys
 
 import numpy as np
 from PIL import Image
+from scipy import ndimage
 
 import gvmap
 import palette
@@ -27,6 +28,11 @@ ELEVATION_QUANTILE = 0.9
 FOOT_M = 0.3048
 CLASS_TOPS_FT = [1000, 2000, 5000, 10000]   # classes 2, 3, 4, 5; above: 6
 SNOW_FT = 12000
+NE_WATER_BLUE_EXCESS = 8    # blue above red: the raster's sea, lakes and coast blends
+NE_ICE_BRIGHTNESS = 215
+ICE = 7
+ICE_LATITUDE = 60.0
+SNOW_STEP_X, SNOW_STEP_Y = 6, 4
 
 # Map 2's land types, each with reference colours of the Natural Earth
 # raster (sampled from it: Amazon, taiga; western Europe, Indian plain;
@@ -72,21 +78,33 @@ def elevation_classes(is_land, elev_m):
 
 def add_snow(classes, elev_m):
     """Snow carets (three pixels like the colour chart's) on a sparse,
-    staggered lattice, where all three pixels are class 6 and snowy."""
+    staggered lattice (every SNOW_STEP_X columns and SNOW_STEP_Y rows), where
+    all three pixels are class 6 and snowy."""
     snowy = (classes == 6) & (np.nan_to_num(elev_m, nan=0.0) >= SNOW_FT * FOOT_M)
     h, w = classes.shape
-    for y in range(1, h):
-        if y % 3:
-            continue
-        for x in range((y // 3) % 2 * 2 + 1, w - 1, 4):
+    for y in range(SNOW_STEP_Y, h, SNOW_STEP_Y):
+        first = 1 + (y // SNOW_STEP_Y) % 2 * (SNOW_STEP_X // 2)
+        for x in range(first, w - 1, SNOW_STEP_X):
             if snowy[y, x - 1] and snowy[y, x + 1] and snowy[y - 1, x]:
                 classes[y, x - 1] = classes[y, x + 1] = classes[y - 1, x] = 7
 
 
+def natural_land_colours():
+    """The Natural Earth raster with every cell of water, or of the raster's
+    blend of coast and water (bluish and not as bright as ice), given the
+    colour of the nearest land cell, so that coastal pixels take the colour
+    of the land and not a mix with the sea."""
+    ne = ws.natural_colours()
+    water = (ne[:, :, 2] - ne[:, :, 0] > NE_WATER_BLUE_EXCESS) & (ne.mean(axis=2) < NE_ICE_BRIGHTNESS)
+    _, (iy, ix) = ndimage.distance_transform_edt(water, return_indices=True)
+    return ne[iy, ix]
+
+
 def natural_classes(is_land):
     """Map 2's class of every map pixel: water 1, land by nearest reference
-    colour of the Natural Earth raster, bilinearly sampled at the pixel centre."""
-    ne = ws.natural_colours()
+    colour of the Natural Earth raster, bilinearly sampled at the pixel
+    centre; ice only in polar latitudes (pale desert is not ice)."""
+    ne = natural_land_colours()
     h, w = is_land.shape
     lat = np.array([gvmap.row_centre_latitude(r) for r in range(gvmap.VGA_TOP, gvmap.VGA_TOP + h)])
     east = np.array([gvmap.column_centre_east(c) for c in range(gvmap.VGA_LEFT, gvmap.VGA_LEFT + w)])
@@ -100,10 +118,17 @@ def natural_classes(is_land):
     top = ne[y0][:, x0] * (1 - tx) + ne[y0][:, x1] * tx
     bottom = ne[y0 + 1][:, x0] * (1 - tx) + ne[y0 + 1][:, x1] * tx
     colour = top * (1 - ty) + bottom * ty
-    refs = np.array([c for _, cs in NATURAL_TYPES for c in cs], dtype=np.float32)
-    ref_class = np.array([cls for cls, cs in NATURAL_TYPES for _ in cs], dtype=np.uint8)
-    dist = ((colour[:, :, None, :] - refs[None, None, :, :]) ** 2).sum(axis=3)
-    classes = ref_class[np.argmin(dist, axis=2)]
+    polar = (np.abs(lat) >= ICE_LATITUDE)[:, None]
+    best = np.full(is_land.shape, np.inf)
+    classes = np.zeros(is_land.shape, dtype=np.uint8)
+    for cls, refs in NATURAL_TYPES:
+        for ref in refs:
+            dist = ((colour - np.array(ref, np.float32)) ** 2).sum(axis=2)
+            if cls == ICE:
+                dist = np.where(polar, dist, np.inf)
+            better = dist < best
+            best[better] = dist[better]
+            classes[better] = cls
     classes[~is_land] = 1
     return classes
 

@@ -232,10 +232,15 @@ TEST(WindowDisplay, GVV30ShowsItsMainMenuAndClosingTheWindowSavesAndEnds) {
     XvfbSession x(dir);
     ASSERT_TRUE(x.Ready()) << ReadFile(dir.Root() / "xvfb.log");
     auto program = x.Start(GV_GVV30_PATH);
-    // The menu: its title in light red, the settings in light cyan, the prompt in yellow.
-    ScreenPicture picture = x.WaitForPicture([](const ScreenPicture& p) { return BoxOf(p, Yellow).width > 0; });
+    // The program starts on the map; ESC leads to the main menu: its title in
+    // light red, the settings in light cyan, the prompt in yellow.
+    x.WaitForPicture([](const ScreenPicture& p) { return BoxOf(p, Yellow).width > 0; });
     std::string window = x.Window("^GVV30$");
     ASSERT_FALSE(window.empty()) << ReadFile(dir.Root() / "program.log");
+    x.X({"xdotool", "windowfocus", "--sync", window, "key", "Escape"});
+    ScreenPicture picture = x.WaitForPicture([](const ScreenPicture& p) {
+        return BoxOf(p, 0xFF5555).width > 0 && BoxOf(p, Yellow).width > 0;
+    });
     Box frame = x.WindowGeometry(window);
     Box title = BoxOf(picture, 0xFF5555), settings = BoxOf(picture, BrightCyan), prompt = BoxOf(picture, Yellow);
     EXPECT_GT(title.width, 0);
