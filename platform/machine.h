@@ -100,4 +100,6 @@ private:
     };
     PresentedVersions CurrentVersions() const;
     PresentedVersions m_presented;
+    std::vector<uint8_t> m_presentedPixels;
+    std::vector<Rgb666> m_presentedPalette;
 };
