@@ -1,11 +1,15 @@
-// The astronomy engine's costs: one ephemeris update (an ordinary day and a
-// polar day that walks back 36 days), the almanac's extra values (season
+// The astronomy engine's costs: one ephemeris update (an ordinary day, the
+// same through UpdateEphemeris, and a polar day that walks back 36 days), the almanac's extra values (season
 // search included) and a whole solunar month.
 #include <benchmark/benchmark.h>
 
 #include "astro/calendar.h"
 #include "astro/instant_ephemeris.h"
 #include "astro/solunar.h"
+#include "core/program_state.h"
+#include "core/update_ephemeris.h"
+#include "platform/displays.h"
+#include "platform/machine.h"
 
 namespace {
 
@@ -21,6 +25,23 @@ void BM_EphemerisUpdate(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_EphemerisUpdate);
+
+// The same through the program's own entry point: clock reading included.
+void BM_UpdateEphemeris(benchmark::State& state) {
+    double start = 0;
+    ParseClockStart("1990-06-21T12:30:00", start);
+    Machine machine(CreateHeadlessDisplay(), PcClock(PcClock::Source::Virtual, start), FileSystem(".", "."));
+    ProgramState program;
+    program.latitude = newYork.latitudeDeg;
+    program.longitude = newYork.longitudeDeg;
+    program.zone = newYork.zoneHours;
+    program.dstFlag = newYork.dstFlag;
+    for (auto _ : state) {
+        UpdateEphemeris(machine, program);
+        benchmark::DoNotOptimize(program.sun.declinationDeg);
+    }
+}
+BENCHMARK(BM_UpdateEphemeris);
 
 void BM_EphemerisUpdatePolarWalkBack(benchmark::State& state) {
     SunEphemeris sun;

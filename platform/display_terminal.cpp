@@ -1,7 +1,7 @@
 // The terminal display: text modes cell for cell in 24-bit colour, graphics
 // modes as half-block characters scaled to fit, keys and xterm mouse reports
 // as input. The terminal is put back as it was on every way out: the
-// destructor, Restore (error path) and SIGINT/SIGTERM/SIGHUP/SIGQUIT.
+// destructor, Restore (error path) and SIGINT/SIGTERM/SIGHUP/SIGQUIT/SIGABRT.
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/cp437.h"
+#include "platform/cp437_text.h"
 #include "platform/displays.h"
 #include "platform/frame_render.h"
 #include "platform/mouse.h"
@@ -69,20 +69,7 @@ void RestoreAndReraise(int signalNumber) {
     raise(signalNumber);
 }
 
-constexpr int HandledSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
+constexpr int HandledSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGABRT};
 
 // One character cell of the terminal as drawn: a Unicode character on colours 0xRRGGBB.
 struct ShownCell {
@@ -135,6 +122,7 @@ TerminalDisplay::TerminalDisplay() {
     // Raw input, but Ctrl-C still raises SIGINT, which restores the terminal and ends the program.
     raw.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR | ISTRIP | BRKINT);
     raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);
+    raw.c_cc[VSUSP] = _POSIX_VDISABLE;  // Ctrl-Z is a key: a stopped program would leave the terminal raw
     raw.c_cc[VMIN] = 0;
     raw.c_cc[VTIME] = 0;
     struct sigaction action {};
@@ -187,7 +175,7 @@ void TerminalDisplay::LayOutText(std::vector<ShownCell>& cells) const {
     for (int row = 0; row < m_textRows; ++row) {
         for (int column = 0; column < m_textColumns; ++column) {
             const TextCell& cell = m_cells[static_cast<size_t>(row) * m_textColumns + column];
-            char32_t c = cell.character == 0 ? U' ' : Cp437ToUnicode(cell.character);
+            char32_t c = ShownUnicode(cell.character);
             cells[static_cast<size_t>(row) * m_columns + column] = {c, m_colours[cell.foreground & 15],
                                                                      m_colours[cell.background & 15]};
         }

@@ -15,7 +15,8 @@
 namespace {
 constexpr int zoneAttribute = 3;
 constexpr float endOfPolyline = 8888, endOfBlock = 9999;
-// A short pause after each zone, so that the zones can be watched passing.
+// A short pause after each zone on a running clock, so that the zones can be
+// watched passing; scripted runs on the virtual clock see the finder as one step.
 constexpr double zonePauseSeconds = 0.06;
 
 struct FillPoint {
@@ -90,7 +91,7 @@ void FindZoneGraphically(Machine& machine, ProgramState& state) {
             machine.SetMode(ScreenMode::Text25);
             return;
         }
-        machine.Sleep(zonePauseSeconds);
+        if (machine.Clock().ClockSource() == PcClock::Source::System) machine.Sleep(zonePauseSeconds);
     }
     state.zone = zone;
 }

@@ -28,8 +28,8 @@ struct Screen {
     std::vector<std::string> rows;
 };
 
-// Runs the VGA edition (or CGA) with the settings given, then the keys, and
-// dumps the text screen.
+// Runs the VGA edition (or CGA) with the settings given, leaves the map for
+// the main menu (ESC), types the keys and dumps the text screen.
 Screen RunAndDump(TempDir& dir, const std::string& keys, const std::string& settings = Cleveland,
                   const std::string& clock = "2024-06-15T12:00:00", bool cga = false) {
     dir.WriteWorkFile(cga ? "GVC30.DAT" : "GVV30.DAT", settings);
@@ -38,7 +38,7 @@ Screen RunAndDump(TempDir& dir, const std::string& keys, const std::string& sett
     if (cga)
         scripted.program = GV_GVC30_PATH;
     scripted.clock = clock;
-    scripted.script = keys + "text screen.txt\n";
+    scripted.script = "key ESC\n" + keys + "text screen.txt\n";
     Screen screen;
     screen.run = RunScript(dir, scripted);
     if (screen.run.exitStatus == 0)
@@ -46,7 +46,7 @@ Screen RunAndDump(TempDir& dir, const std::string& keys, const std::string& sett
     return screen;
 }
 
-TEST(MainMenu, StartUpShowsTheMenuAndThePresentSettings) {
+TEST(MainMenu, ShowsThePresentSettingsAndTheChoices) {
     TempDir dir;
     const Screen s = RunAndDump(dir, "");
     ASSERT_EQ(s.run.exitStatus, 0) << s.run.errors;
@@ -159,7 +159,7 @@ TEST(ChangeMenu, CShowsTheChangeMenuAndPLeadsBackToTheMainMenu) {
         EXPECT_EQ(change.rows[row - 1], text) << "row " << row;
 
     TempDir back;
-    const Screen main = RunAndDump(back, "key C\nkey P\n");
+    const Screen main = RunAndDump(back, "key C\nkey P\nkey ESC\n");
     ASSERT_EQ(main.run.exitStatus, 0) << main.run.errors;
     EXPECT_EQ(main.rows[0], Row({{33, "M A I N   M E N U"}}));
 }
@@ -168,7 +168,7 @@ TEST(ChangeMenu, TheInverseTextsStandBesideDAndT) {
     TempDir dir;
     dir.WriteWorkFile("GVV30.DAT", Cleveland);
     ScriptedRun scripted;
-    scripted.script = "key C\nshot change.png\n";
+    scripted.script = "key ESC\nkey C\nshot change.png\n";
     const RunResult run = RunScript(dir, scripted);
     ASSERT_EQ(run.exitStatus, 0) << run.errors;
     const IndexedImage shot = ReadIndexedPng(dir.Root() / "change.png");
@@ -201,7 +201,7 @@ TEST(ChangeMenu, SpaceFollowsThePcClockAgainAndSavesAZeroOffset) {
 TEST(ChangeMenu, TheOffsetShowsAsARunningChosenTime) {
     // Half a day ahead; the change menu reads the clock each time it is drawn.
     TempDir dir;
-    const Screen s = RunAndDump(dir, "key C\nwait 120\nkey P\nkey C\n", "5,41.5,81.7,41,30,81,42,0,0.5,8,1,0,1,1\n");
+    const Screen s = RunAndDump(dir, "key C\nwait 120\nkey P\nkey ESC\nkey C\n", "5,41.5,81.7,41,30,81,42,0,0.5,8,1,0,1,1\n");
     ASSERT_EQ(s.run.exitStatus, 0) << s.run.errors;
     EXPECT_EQ(s.rows[5].substr(47, 10), " 6/16/2024");
     EXPECT_EQ(s.rows[6].substr(47, 5), " 0: 2");
@@ -216,7 +216,7 @@ TEST(ChangeMenu, ANewPositionIsSavedAndATypedMinusZeroSurvivesARestart) {
 
     // A second run reads the saved file: the same position, signs included.
     ScriptedRun again;
-    again.script = "text restart.txt\n";
+    again.script = "key ESC\ntext restart.txt\n";
     const RunResult run = RunScript(dir, again);
     ASSERT_EQ(run.exitStatus, 0) << run.errors;
     const std::vector<std::string> rows = ReadTextDump(dir.Root() / "restart.txt");

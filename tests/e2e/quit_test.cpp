@@ -15,7 +15,7 @@ TEST(Quit, QShowsTheFramedExitScreenUntilAKey) {
     TempDir dir;
     dir.WriteWorkFile("GVV30.DAT", "5,41.5,81.7,41,30,81,42,0,0,8,1,0,1,1\n");
     ScriptedRun scripted;
-    scripted.script = "key q\ntext exit.txt\n";
+    scripted.script = "key ESC\nkey q\ntext exit.txt\n";
     const RunResult run = RunScript(dir, scripted);
     ASSERT_EQ(run.exitStatus, 0) << run.errors;
     const std::vector<std::string> rows = ReadTextDump(dir.Root() / "exit.txt");
@@ -48,7 +48,7 @@ TEST(Quit, QShowsTheFramedExitScreenUntilAKey) {
 TEST(Quit, TheExitScreenColours) {
     TempDir dir;
     ScriptedRun scripted;
-    scripted.script = "key Q\nshot exit.png\n";
+    scripted.script = "key ESC\nkey Q\nshot exit.png\n";
     const RunResult run = RunScript(dir, scripted);
     ASSERT_EQ(run.exitStatus, 0) << run.errors;
     const IndexedImage shot = ReadIndexedPng(dir.Root() / "exit.png");
@@ -73,7 +73,7 @@ TEST(Quit, AKeyEndsTheProgramAndDeletesOnlyTheVgaScratchFiles) {
     for (const char* name : {"TEMPMAP.BLU", "TEMPMAP.GRN", "VVTERM.RED", "TEMP.DUM", "KEEP.TXT", "TEMPMAPX.BLU"})
         dir.WriteWorkFile(name, "x");
     ScriptedRun scripted;
-    scripted.script = "key Q\nkey ENTER\n";
+    scripted.script = "key ESC\nkey Q\nkey ENTER\n";
     const RunResult run = RunScript(dir, scripted);
     EXPECT_EQ(run.exitStatus, 0) << run.errors;
     for (const char* name : {"TEMPMAP.BLU", "TEMPMAP.GRN", "VVTERM.RED", "TEMP.DUM"})
@@ -91,7 +91,7 @@ TEST(Quit, TheCgaEditionNeitherSavesNorDeletes) {
     dir.WriteWorkFile("TEMP.DUM", "x");
     ScriptedRun scripted;
     scripted.program = GV_GVC30_PATH;
-    scripted.script = "key Q\ntext exit.txt\nkey ENTER\n";
+    scripted.script = "key ESC\nkey Q\ntext exit.txt\nkey ENTER\n";
     const RunResult run = RunScript(dir, scripted);
     EXPECT_EQ(run.exitStatus, 0) << run.errors;
     EXPECT_EQ(ReadTextDump(dir.Root() / "exit.txt")[22].substr(30, 21), "PRESS ANY KEY TO EXIT");

@@ -18,11 +18,11 @@ namespace {
 
 class TmuxSession {
 public:
-    // Runs the probe with --display=terminal in a session of the given size.
-    TmuxSession(const TempDir& dir, int columns, int rows) : m_dir(dir) {
+    // Runs program (the probe unless told) with --display=terminal in a session of the given size.
+    TmuxSession(const TempDir& dir, int columns, int rows, const std::string& program = GV_PROBE_PATH) : m_dir(dir) {
         static int sessions = 0;
         m_socket = "gv-test-" + std::to_string(getpid()) + "-" + std::to_string(++sessions);
-        std::string command = "trap : INT; " + std::string(GV_PROBE_PATH) + " --display=terminal --dir=" +
+        std::string command = "trap : INT; " + program + " --display=terminal --dir=" +
                               dir.WorkDir().string() + "; echo EXITED $?; stty -a | grep -o -- '-\\?icanon'; sleep 600";
         Tmux({"new-session", "-d", "-x", std::to_string(columns), "-y", std::to_string(rows), command});
     }
@@ -156,4 +156,21 @@ TEST(TerminalDisplay, SaysSoWhenTheTerminalIsSmallerThanTheTextScreen) {
     EXPECT_TRUE(tmux.WaitFor("PROBE READY")) << tmux.Screen();
     tmux.Keys({"q"});
     EXPECT_TRUE(tmux.WaitFor("EXITED 0")) << tmux.Screen();
+}
+
+TEST(TerminalDisplay, GVV30ShowsItsMenusAndQuitsThroughTheExitScreen) {
+    TempDir dir;
+    TmuxSession tmux(dir, 80, 25, GV_GVV30_PATH);
+    // The program starts on the map, drawn in half blocks; ESC leads to the main menu.
+    ASSERT_TRUE(tmux.WaitFor("\u2580")) << tmux.Screen();
+    tmux.Keys({"Escape"});
+    ASSERT_TRUE(tmux.WaitFor("M A I N   M E N U")) << tmux.Screen();
+    EXPECT_THAT(tmux.Screen(), HasSubstr("ENTER  P, C, A, S, Q, or H:"));
+    tmux.Keys({"c"});
+    EXPECT_TRUE(tmux.WaitFor("C H A N G E")) << tmux.Screen();
+    tmux.Keys({"q"});
+    EXPECT_TRUE(tmux.WaitFor("* * * * * * * *")) << tmux.Screen();
+    tmux.Keys({"x"});
+    EXPECT_TRUE(tmux.WaitFor("EXITED 0")) << tmux.Screen();
+    tmux.ExpectTerminalRestored();
 }

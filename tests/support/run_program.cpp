@@ -115,6 +115,52 @@ RunResult RunProcess(const fs::path& program, const std::vector<std::string>& ar
     return result;
 }
 
+BackgroundProcess::BackgroundProcess(const fs::path& program, const std::vector<std::string>& args,
+                                     const fs::path& currentDir, const fs::path& outputFile) {
+    std::vector<std::string> argStrings{program.string()};
+    argStrings.insert(argStrings.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& a : argStrings) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    m_pid = fork();
+    if (m_pid < 0) throw std::runtime_error("BackgroundProcess: fork failed");
+    if (m_pid == 0) {
+        int out = open(outputFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+        int devNull = open("/dev/null", O_RDONLY);
+        if (out >= 0) {
+            dup2(out, STDOUT_FILENO);
+            dup2(out, STDERR_FILENO);
+        }
+        if (devNull >= 0) dup2(devNull, STDIN_FILENO);
+        if (chdir(currentDir.c_str()) != 0) _exit(126);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+}
+
+BackgroundProcess::~BackgroundProcess() {
+    if (m_status >= 0) return;
+    kill(m_pid, SIGTERM);  // a server cleans up its sockets and lock files on SIGTERM
+    if (WaitForExit(std::chrono::seconds(3)) >= 0) return;
+    kill(m_pid, SIGKILL);
+    while (waitpid(m_pid, nullptr, 0) < 0 && errno == EINTR) {}
+}
+
+int BackgroundProcess::WaitForExit(std::chrono::milliseconds timeout) {
+    auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (m_status < 0) {
+        int status = 0;
+        pid_t done = waitpid(m_pid, &status, WNOHANG);
+        if (done == m_pid) {
+            m_status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            break;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) break;
+        usleep(20'000);
+    }
+    return m_status;
+}
+
 RunResult RunScript(const TempDir& dir, const ScriptedRun& run) {
     fs::path scriptFile = dir.Root() / "script.txt";
     {
@@ -126,6 +172,13 @@ RunResult RunScript(const TempDir& dir, const ScriptedRun& run) {
                                   "--clock=" + run.clock, "--script=" + scriptFile.string()};
     args.insert(args.end(), run.extraArgs.begin(), run.extraArgs.end());
     return RunProcess(run.program, args, dir.Root());
+}
+
+RunResult RunScript(const TempDir& dir, const std::string& script, const fs::path& program) {
+    ScriptedRun run;
+    run.program = program;
+    run.script = script;
+    return RunScript(dir, run);
 }
 
 std::vector<std::string> ReadTextDump(const fs::path& file) {

@@ -11,7 +11,7 @@
 //
 // Typical use:
 //   TempDir dir;
-//   RunResult run = RunScript(dir, ScriptedRun{.script = "key C\ntext menu.txt\n"});
+//   RunResult run = RunScript(dir, "key C\ntext menu.txt\n");   // GVV30; or pass GV_GVC30_PATH
 //   EXPECT_EQ(run.exitStatus, 0) << run.errors;
 //   std::vector<std::string> rows = ReadTextDump(dir.Root() / "menu.txt");
 //   IndexedImage shot = ReadIndexedPng(dir.Root() / "map.png");
@@ -58,6 +58,26 @@ RunResult RunProcess(const std::filesystem::path& program, const std::vector<std
                      const std::filesystem::path& currentDir,
                      std::chrono::seconds timeout = std::chrono::seconds(60));
 
+// A program started in the background (a display server, a program in a
+// window), its stdout and stderr appended to outputFile; ended on destruction
+// if it still runs (SIGTERM, then SIGKILL after 3 s).
+class BackgroundProcess {
+public:
+    BackgroundProcess(const std::filesystem::path& program, const std::vector<std::string>& args,
+                      const std::filesystem::path& currentDir, const std::filesystem::path& outputFile);
+    ~BackgroundProcess();
+    BackgroundProcess(const BackgroundProcess&) = delete;
+    BackgroundProcess& operator=(const BackgroundProcess&) = delete;
+
+    int Pid() const { return m_pid; }
+    // The exit status (as RunResult's) once it has ended, waiting up to timeout; -1 while it still runs.
+    int WaitForExit(std::chrono::milliseconds timeout);
+
+private:
+    int m_pid = -1;
+    int m_status = -1;
+};
+
 struct ScriptedRun {
     std::filesystem::path program = GV_GVV30_PATH;  // or GV_GVC30_PATH
     std::string script;                            // the script's lines, '\n'-separated
@@ -69,6 +89,11 @@ struct ScriptedRun {
 //   PROGRAM --display=headless --dir=ROOT/work --clock=CLOCK --script=ROOT/script.txt EXTRA...
 // with ROOT as the current directory.
 RunResult RunScript(const TempDir& dir, const ScriptedRun& run);
+// The same with the usual clock and no extra arguments. (Fill a ScriptedRun
+// field by field: designated initializers that leave fields out are a
+// warning, and warnings are errors in the test build.)
+RunResult RunScript(const TempDir& dir, const std::string& script,
+                    const std::filesystem::path& program = GV_GVV30_PATH);
 
 // The rows of a `text` dump, without line ends (each row its full width).
 // Throws when the file is missing.

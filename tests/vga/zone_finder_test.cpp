@@ -1,0 +1,70 @@
+// The graphical zone finder with the shipped zone outlines: well-known
+// cities, the frame clamp at the date line and the top of the map, and every
+// city of the shipped table of city zones.
+#include "vga/zone_finder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "core/program_state.h"
+#include "vga_test_machine.h"
+
+namespace {
+int16_t ZoneOf(float latitudeDeg, float longitudeDeg) {
+    VgaTestMachine vm;
+    ProgramState state;
+    state.latitude = latitudeDeg;
+    state.longitude = longitudeDeg;
+    state.zone = -1;
+    FindZoneGraphically(vm.machine(), state);
+    return static_cast<int16_t>(state.zone);
+}
+}  // namespace
+
+TEST(ZoneFinder, FindsTheZonesOfWellKnownCities) {
+    struct Case { const char* city; float latitudeDeg, longitudeDeg; int16_t zone; };
+    const Case cases[] = {
+        {"New York", 40.71f, 74.01f, 5},      {"Tokyo", 35.68f, -139.69f, 15},
+        {"Auckland", -36.85f, -174.76f, 12}, {"London", 51.51f, 0.13f, 0},
+        {"Paris", 48.86f, -2.35f, 23},        {"Greenwich", 51.48f, 0.0f, 0},
+        {"Lisbon", 38.72f, 9.14f, 0},
+        {"Fiji at 179 50 E", -17.75f, -179.83f, 12},  // on the frame column: tested one inside
+    };
+    for (const auto& c : cases) EXPECT_EQ(ZoneOf(c.latitudeDeg, c.longitudeDeg), c.zone) << c.city;
+    // Typed past 80 N (79.5 deg 59 min): tested on the first row inside the frame,
+    // so it finds the zone just below it, not the fallback 12.
+    EXPECT_EQ(ZoneOf(80.48f, 59.0f), ZoneOf(79.9f, 59.0f));
+    EXPECT_NE(ZoneOf(80.48f, 59.0f), 12);
+}
+
+TEST(ZoneFinder, ReturnsToTheTextScreenOnAMatch) {
+    VgaTestMachine vm;
+    ProgramState state;
+    state.latitude = 40.71f;
+    state.longitude = 74.01f;
+    FindZoneGraphically(vm.machine(), state);
+    EXPECT_EQ(vm.machine().Mode(), ScreenMode::Text25);
+}
+
+TEST(ZoneFinder, AgreesWithTheShippedTableOfCityZones) {
+    const std::filesystem::path table = std::filesystem::path(GV_SOURCE_DIR) / "tests/data/zone_cities.csv";
+    if (!std::filesystem::exists(table)) GTEST_SKIP() << "no table of city zones";
+    std::ifstream in(table);
+    int checked = 0;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        std::string city, lat, lon, zone;
+        std::getline(fields, city, ',');
+        std::getline(fields, lat, ',');
+        std::getline(fields, lon, ',');
+        std::getline(fields, zone, ',');
+        EXPECT_EQ(ZoneOf(std::stof(lat), std::stof(lon)), std::stof(zone)) << city;
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
+}
