@@ -61,7 +61,7 @@ TEST(SaveFaults, AFailedSaveKeepsBothFilesAndNamesTheProblem) {
         TempDir dir;
         dir.WriteWorkFile(c.settingsName, c.settings);
         dir.WriteWorkFile(c.locationsName, Locations);
-        std::ofstream(dir.Root() / "script.txt") << "key C\nkey T\nline 21,45\nkey P\n";
+        std::ofstream(dir.Root() / "script.txt") << "key ESC\nkey C\nkey T\nline 21,45\nkey P\n";
         const RunResult run = RunProcess(
             "/usr/bin/env",
             {"LD_PRELOAD=" GV_FAULT_SHIM_PATH, std::string("GV_FAULT=") + c.fault,
