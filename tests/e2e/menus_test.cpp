@@ -80,7 +80,8 @@ TEST(MainMenu, ShowsThePresentSettingsAndTheChoices) {
 }
 
 TEST(MainMenu, StartUpEntersTheMapRequestWhichShowsTheMenuWithANotice) {
-    for (const char* program : {GV_GVV30_PATH, GV_GVC30_PATH}) {
+    // GVV30 has its map (tests/e2e/vga_map_test.cpp); the CGA map is still to come.
+    for (const char* program : {GV_GVC30_PATH}) {
         TempDir dir;
         ScriptedRun scripted;
         scripted.program = program;
