@@ -22,19 +22,35 @@ struct LoopRun {
     CgaPixel observer;
 };
 
-// Enters the map at clockStart, lets the script run, and keeps the layers.
-LoopRun RunMap(const std::string& clockStart, const std::string& script) {
-    CgaRig rig(clockStart, script);
+ProgramState NewYork() {
     ProgramState state(Edition::Cga);
     state.latitude = 40.7f;
     state.longitude = 74;
     state.zone = 5;
+    return state;
+}
+
+// Enters the map at clockStart, lets the script run, and keeps the layers.
+LoopRun RunMap(const std::string& clockStart, const std::string& script) {
+    CgaRig rig(clockStart, script);
+    ProgramState state = NewYork();
     CgaMapDisplay map;
     LoopRun run;
     run.next = map.Show(rig.machine, state);
     run.images = map.Images();
     run.observer = map.ObserverPixel();
     return run;
+}
+
+// The layers as the composition at clockStart leaves them, before any pass of the loop.
+CgaMapImages ComposedAt(const std::string& clockStart) {
+    CgaRig rig(clockStart);
+    ProgramState state = NewYork();
+    CgaMapDisplay map;
+    rig.Draw().LoadMemoryImage(rig.machine.Files(), "MAPC30.DAT");
+    CopyScreen(rig.Draw(), map.Images().baseMap);
+    map.Rebuild(rig.machine, state, rig.machine.Clock().Read());
+    return map.Images();
 }
 
 // The turned world inside the frame, row by row (columns 31 to 318).
@@ -65,23 +81,21 @@ TEST(CgaMapLoop, EscapeLeavesForTheMainMenu) {
 }
 
 TEST(CgaMapLoop, EnteringDuringATriggerSecondDoesNotTurnAgain) {
-    const LoopRun entered = RunMap("2024-06-15T10:05:01", "key ESC\n");
     const LoopRun stayed = RunMap("2024-06-15T10:05:01", "wait 3\nkey ESC\n");
-    EXPECT_EQ(World(stayed.images), World(entered.images));
+    EXPECT_EQ(World(stayed.images), World(ComposedAt("2024-06-15T10:05:01")));
 }
 
 TEST(CgaMapLoop, TheFiveMinuteMarkTurnsOnce) {
-    const LoopRun entered = RunMap("2024-06-15T10:04:58", "key ESC\n");
     const LoopRun stayed = RunMap("2024-06-15T10:04:58", "wait 5\nkey ESC\n");
-    EXPECT_EQ(World(stayed.images), TurnedOnce(World(entered.images)));
+    EXPECT_EQ(World(stayed.images), TurnedOnce(World(ComposedAt("2024-06-15T10:04:58"))));
 }
 
 TEST(CgaMapLoop, TheHourlyRebuildMatchesAFreshEntry) {
-    const LoopRun fresh = RunMap("2024-06-15T11:00:01", "key ESC\n");
+    const CgaMapImages fresh = ComposedAt("2024-06-15T11:00:01");
     const LoopRun stayed = RunMap("2024-06-15T10:59:57", "wait 6\nkey ESC\n");
-    EXPECT_EQ(World(stayed.images), World(fresh.images));
-    EXPECT_EQ(stayed.images.labelLayer.pixels, fresh.images.labelLayer.pixels);
-    EXPECT_EQ(stayed.images.terminatorLayer.pixels, fresh.images.terminatorLayer.pixels);
+    EXPECT_EQ(World(stayed.images), World(fresh));
+    EXPECT_EQ(stayed.images.labelLayer.pixels, fresh.labelLayer.pixels);
+    EXPECT_EQ(stayed.images.terminatorLayer.pixels, fresh.terminatorLayer.pixels);
 }
 
 TEST(CgaMapLoop, TheObserverBlinksMagentaInEvenSecondsAndWhiteInOddOnes) {
