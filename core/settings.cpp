@@ -79,6 +79,7 @@ void CheckSettings(const SequentialReader& reader, const ProgramState& state) {
     CheckRange(reader, "latitude minutes", state.latitudeMinutes, 0, MaxMinutes);
     CheckRange(reader, "longitude degrees", state.longitudeDegrees, -180, 180);
     CheckRange(reader, "longitude minutes", state.longitudeMinutes, 0, MaxMinutes);
+    CheckRange(reader, "daylight-saving flag", state.dstFlag, 0, 1);
     CheckRange(reader, "clock offset", state.clockOffsetDays, -MaxClockOffsetDays, MaxClockOffsetDays);
 }
 
