@@ -152,8 +152,9 @@ void WriteSettingsFiles(const FileSystem& files, const ProgramState& state) {
                                    state.clockOffsetDays};
     if (state.edition == Edition::Vga) {
         const MapOptions& options = state.mapOptions;
-        items.insert(items.end(), {options.brightness, options.zoneLines, options.mouseReadout,
-                                   options.mapNumber, options.cities});
+        for (int16_t option : {options.brightness, options.zoneLines, options.mouseReadout, options.mapNumber,
+                               options.cities})
+            items.emplace_back(option);
     }
     settings.WriteLine(items);
 
