@@ -7,7 +7,8 @@ BUILD := build
 TEST_BUILD := build-test
 BENCH_BUILD := build-bench
 
-.PHONY: deps build run run-cga test bench data install fuzz clean help-data gazetteer-data accuracy
+.PHONY: deps build run run-cga test bench data install fuzz fuzz-short clean help-data gazetteer-data accuracy
+FUZZ_SECONDS ?= 60
 
 deps:
 	@bash tools/install-deps.sh
@@ -30,6 +31,15 @@ test: deps
 	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DGV_WERROR=ON -DGV_SANITIZE=ON -DGV_TESTS=ON >/dev/null
 	cmake --build $(TEST_BUILD) -j $(JOBS)
 	cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
+	@$(MAKE) --no-print-directory fuzz-short
+
+# Every fuzz target of tests/fuzz (built with clang in build-fuzz/) for
+# FUZZ_SECONDS each; fuzz-short is the 10-second run that `make test` ends with.
+fuzz: deps
+	FUZZ_SECONDS=$(FUZZ_SECONDS) JOBS=$(JOBS) bash tools/run_fuzz.sh
+
+fuzz-short: deps
+	FUZZ_SECONDS=10 JOBS=$(JOBS) bash tools/run_fuzz.sh
 
 bench: deps
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DGV_TESTS=OFF -DGV_BENCH=ON >/dev/null
@@ -53,7 +63,7 @@ gazetteer-data:
 	python3 tools/gazetteer/make_gazetteer.py
 
 clean:
-	rm -rf $(BUILD) $(TEST_BUILD) $(BENCH_BUILD)
+	rm -rf $(BUILD) $(TEST_BUILD) $(BENCH_BUILD) build-fuzz
 
 # How far the astronomy engine is from python3-ephem (the README's Accuracy table).
 accuracy: build

@@ -1,10 +1,13 @@
-// Until the CGA map lands: the map request shows the main menu with a notice.
+// The CGA edition's screens for the shared menus: the map, the zone finder
+// and the zone map.
 #include "cga/cga_edition.h"
 
-#include "screens/main_menu.h"
+#include "cga/zone_finder.h"
 
 NextScreen CgaEditionScreens::ShowMap(Machine& machine, ProgramState& state, NextScreen) {
-    return MainMenu(machine, state, MenuClock::LastRead, "The map is not available yet.");
+    return m_map.Show(machine, state);
 }
-void CgaEditionScreens::FindZoneGraphically(Machine&, ProgramState&) {}
-void CgaEditionScreens::ShowZoneMap(Machine&, ProgramState&) {}
+void CgaEditionScreens::FindZoneGraphically(Machine& machine, ProgramState& state) {
+    FindCgaZoneGraphically(machine, state);
+}
+void CgaEditionScreens::ShowZoneMap(Machine& machine, ProgramState& state) { ShowCgaZoneMap(machine, state); }

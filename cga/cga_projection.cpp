@@ -2,7 +2,6 @@
 // minutes of arc), both terms scaled by K = -0.011730533 / ln 10.
 #include "cga/cga_projection.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "astro/numeric.h"
@@ -26,5 +25,7 @@ float CgaHoursToX(float hours) { return hours * 288.0f / 24.0f + 30.0f; }
 float CgaLongitudeToX(float lambdaDeg) { return (0.5f - lambdaDeg / 360.0f) * 288.0f + 30.0f; }
 
 float ClampToCgaFrame(float latitudeDeg) {
-    return std::clamp(latitudeDeg, CgaSouthmostLatitudeDeg, CgaNorthmostLatitudeDeg);
+    if (latitudeDeg > 80.0f) return CgaNorthmostLatitudeDeg;
+    if (latitudeDeg < -70.0f) return CgaSouthmostLatitudeDeg;
+    return latitudeDeg;
 }

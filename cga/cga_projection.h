@@ -8,8 +8,8 @@
 
 // The map frame on the screen.
 inline constexpr int CgaFrameTop = 18, CgaFrameBottom = 186, CgaFrameLeft = 30, CgaFrameRight = 318;
-// Latitudes of the frame's top and bottom rows, and the nearest latitudes
-// inside them that observer positions are held to.
+// The latitudes that positions beyond the frame (north of 80 N, south of
+// 70 S) are held to, just inside its top and bottom rows.
 inline constexpr float CgaNorthmostLatitudeDeg = 79.5f, CgaSouthmostLatitudeDeg = -69.5f;
 
 // Row of latitude phiDeg (north positive), rounded to the nearest row.
@@ -18,6 +18,7 @@ float CgaLatitudeToY(float phiDeg);
 float CgaHoursToX(float hours);
 // Column of longitude lambdaDeg (west positive) in the unturned image, not rounded.
 float CgaLongitudeToX(float lambdaDeg);
-// latitudeDeg held to CgaSouthmostLatitudeDeg..CgaNorthmostLatitudeDeg, so a
-// position beyond the frame stays on the map.
+// latitudeDeg, or CgaNorthmostLatitudeDeg north of 80 N and
+// CgaSouthmostLatitudeDeg south of 70 S, so a position beyond the frame stays
+// on the map (80 N and 70 S themselves lie on the frame's rows).
 float ClampToCgaFrame(float latitudeDeg);

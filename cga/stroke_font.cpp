@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 
+#include "astro/numeric.h"
 #include "platform/graphics.h"
 
 namespace {
@@ -104,11 +105,13 @@ void StrokeWriter::Digit(int digit, DigitTable table) {
         Glyph(BlankGlyph);
 }
 
-void StrokeWriter::TwoDigits(int n, DigitTable tensTable) {
-    const int tens = static_cast<int>(std::floor(n / 10.0));
-    Digit(tens, tensTable);
-    Digit(n - 10 * tens, AllDigits);
+void StrokeWriter::TwoDigits(float n, DigitTable tensTable) {
+    const float tens = FloorOf(n / 10.0f);
+    Digit(static_cast<int>(tens), tensTable);
+    Digit(static_cast<int>(FloorOf(n - 10.0f * tens)), AllDigits);
 }
+
+void StrokeWriter::Dot(int colour) { m_graphics.SetPixel(m_graphics.PenX(), m_graphics.PenY(), colour); }
 
 void StrokeWriter::Month(int month) {
     if (month >= 1 && month <= 12) Text(MonthTexts[static_cast<size_t>(month - 1)]);

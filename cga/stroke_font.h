@@ -48,8 +48,10 @@ public:
     void Text(std::string_view text);
     // Entry digit + 1 of table; nothing when the digit lies outside it.
     void Digit(int digit, DigitTable table);
-    // Two digits: tens INT(n / 10) from tensTable, then the units.
-    void TwoDigits(int n, DigitTable tensTable);
+    // Two digits: tens INT(n / 10) from tensTable, then the units INT(n - 10 tens).
+    void TwoDigits(float n, DigitTable tensTable);
+    // The pen's pixel in colour (a dot after a word, as in "DAYLIGHT.").
+    void Dot(int colour);
     // The three letters of month 1 to 12 ("JAN" ... "DEC"); nothing otherwise.
     void Month(int month);
 

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/cp437.h"
+#include "platform/cp437_text.h"
 #include "platform/displays.h"
 #include "platform/frame_render.h"
 #include "platform/mouse.h"
@@ -70,19 +70,6 @@ void RestoreAndReraise(int signalNumber) {
 }
 
 constexpr int HandledSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGABRT};
-
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 // One character cell of the terminal as drawn: a Unicode character on colours 0xRRGGBB.
 struct ShownCell {
@@ -188,7 +175,7 @@ void TerminalDisplay::LayOutText(std::vector<ShownCell>& cells) const {
     for (int row = 0; row < m_textRows; ++row) {
         for (int column = 0; column < m_textColumns; ++column) {
             const TextCell& cell = m_cells[static_cast<size_t>(row) * m_textColumns + column];
-            char32_t c = cell.character == 0 ? U' ' : Cp437ToUnicode(cell.character);
+            char32_t c = ShownUnicode(cell.character);
             cells[static_cast<size_t>(row) * m_columns + column] = {c, m_colours[cell.foreground & 15],
                                                                      m_colours[cell.background & 15]};
         }

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/cp437.h"
+#include "platform/cp437_text.h"
 #include "platform/displays.h"
 #include "platform/frame_render.h"
 #include "platform/mouse.h"
@@ -19,8 +19,22 @@ namespace {
 
 constexpr int BeepHz = 800, BeepMs = 200, AudioRate = 22050;
 
-// The keys that do not arrive as text input.
-bool KeyOfSdlKey(SDL_Keycode sym, Key& key) {
+// The keys that do not arrive as text input. The keypad's digits are cursor
+// keys while Num Lock is off (when it is on they come as text).
+bool KeyOfSdlKey(SDL_Keycode sym, Uint16 modifiers, Key& key) {
+    if (!(modifiers & KMOD_NUM)) {
+        switch (sym) {
+        case SDLK_KP_8: sym = SDLK_UP; break;
+        case SDLK_KP_2: sym = SDLK_DOWN; break;
+        case SDLK_KP_4: sym = SDLK_LEFT; break;
+        case SDLK_KP_6: sym = SDLK_RIGHT; break;
+        case SDLK_KP_7: sym = SDLK_HOME; break;
+        case SDLK_KP_1: sym = SDLK_END; break;
+        case SDLK_KP_9: sym = SDLK_PAGEUP; break;
+        case SDLK_KP_3: sym = SDLK_PAGEDOWN; break;
+        default: break;
+        }
+    }
     switch (sym) {
     case SDLK_UP: key = Key::Scan(Scan::Up); return true;
     case SDLK_DOWN: key = Key::Scan(Scan::Down); return true;
@@ -36,25 +50,6 @@ bool KeyOfSdlKey(SDL_Keycode sym, Key& key) {
     case SDLK_TAB: key = Key::Char(Ascii::Tab); return true;
     default: return false;
     }
-}
-
-// The code page 437 characters of a UTF-8 text (characters without one are left out).
-std::vector<uint8_t> Cp437OfUtf8(const char* text) {
-    std::vector<uint8_t> codes;
-    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p;) {
-        char32_t c = *p;
-        int length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
-        if (length > 1) c &= 0x3F >> (length - 1);
-        ++p;
-        for (int i = 1; i < length && (*p & 0xC0) == 0x80; ++i, ++p) c = (c << 6) | (*p & 0x3F);
-        if (c >= 32 && c < 127) {
-            codes.push_back(static_cast<uint8_t>(c));
-            continue;
-        }
-        for (int code = 128; code < 256; ++code)
-            if (Cp437ToUnicode(static_cast<uint8_t>(code)) == c) codes.push_back(static_cast<uint8_t>(code));
-    }
-    return codes;
 }
 
 class WindowDisplay final : public Display {
@@ -101,7 +96,6 @@ WindowDisplay::WindowDisplay(const std::string& title) {
     }
     SDL_SetWindowMinimumSize(m_window, 320, 240);
     SDL_StartTextInput();
-    SDL_ShowCursor(SDL_DISABLE);  // the program's own pointer is drawn over the frame
     SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
     SDL_RenderClear(m_renderer);
     SDL_RenderPresent(m_renderer);
@@ -123,7 +117,10 @@ void WindowDisplay::Present(const Frame& frame) {
     if (!m_renderer) return;
     m_mode = frame.mode;
     FrameToArgb(frame, m_argb);
-    if (frame.mouse) DrawPointer(*frame.mouse, frame.width, frame.height, m_argb);
+    // The program's own pointer is drawn over the frame; the system's shows only while that one is hidden.
+    bool pointerShown = frame.mouse && frame.mouse->Visible();
+    if (pointerShown) DrawPointer(*frame.mouse, frame.width, frame.height, m_argb);
+    SDL_ShowCursor(pointerShown ? SDL_DISABLE : SDL_ENABLE);
     if (!m_texture || m_textureWidth != frame.width || m_textureHeight != frame.height) {
         if (m_texture) SDL_DestroyTexture(m_texture);
         m_texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, frame.width,
@@ -181,11 +178,11 @@ void WindowDisplay::HandleEvent(const SDL_Event& event, InputQueue& input, Mouse
         break;
     case SDL_KEYDOWN: {
         Key key;
-        if (KeyOfSdlKey(event.key.keysym.sym, key)) input.PushKey(key);
+        if (KeyOfSdlKey(event.key.keysym.sym, event.key.keysym.mod, key)) input.PushKey(key);
         break;
     }
     case SDL_TEXTINPUT:
-        for (uint8_t code : Cp437OfUtf8(event.text.text)) input.PushKey(Key::Char(code));
+        for (char code : Cp437FromUtf8(event.text.text)) input.PushKey(Key::Char(static_cast<uint8_t>(code)));
         break;
     case SDL_MOUSEMOTION:
         MovePointer(event.motion.x, event.motion.y, mouse);

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/cp437_text.h"
 #include "platform/machine.h"
 #include "platform/png_file.h"
 #include "platform/program_error.h"
@@ -109,14 +110,14 @@ std::string ParseAction(std::string_view line, ScriptAction& action) {
     if (command == "type" || command == "line") {
         if (command == "type" && rest.empty()) return "type needs a text";
         action.kind = ScriptAction::Kind::Keys;
-        for (char c : rest) action.keys.push_back(Key::Char(static_cast<uint8_t>(c)));
+        for (char c : Cp437FromUtf8(rest)) action.keys.push_back(Key::Char(static_cast<uint8_t>(c)));
         if (command == "line") action.keys.push_back(Key::Char(Ascii::Enter));
         return {};
     }
     if (command == "expect") {
         if (rest.empty()) return "expect needs a text";
         action.kind = ScriptAction::Kind::Expect;
-        action.argument = std::string(rest);
+        action.argument = Cp437FromUtf8(rest);
         return {};
     }
     if (command == "key" || command == "wait" || command == "mouse" || command == "shot" || command == "text")
@@ -210,7 +211,7 @@ bool ScriptRunner::CarryOut(Machine& machine, InputQueue& input, const ScriptAct
     case ScriptAction::Kind::Text: {
         std::ofstream out(action.argument, std::ios::binary);
         TextScreen& text = machine.Text();
-        for (int row = 1; row <= text.Rows(); ++row) out << text.RowText(row) << '\n';
+        for (int row = 1; row <= text.Rows(); ++row) out << Utf8FromCp437(text.RowText(row)) << '\n';
         if (!out) Stop(2, action, "cannot write " + action.argument);
         return false;
     }
@@ -220,11 +221,11 @@ bool ScriptRunner::CarryOut(Machine& machine, InputQueue& input, const ScriptAct
             if (text.RowText(row).find(action.argument) != std::string::npos) return false;
         std::string screen;
         for (int row = 1; row <= text.Rows(); ++row) {
-            std::string rowText = text.RowText(row);
+            std::string rowText = Utf8FromCp437(text.RowText(row));
             rowText.erase(rowText.find_last_not_of(' ') + 1);
             screen += "\n|" + rowText;
         }
-        Stop(3, action, "expected \"" + action.argument + "\" on the screen, which shows:" + screen);
+        Stop(3, action, "expected \"" + Utf8FromCp437(action.argument) + "\" on the screen, which shows:" + screen);
     }
     }
     return false;

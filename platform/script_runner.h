@@ -18,6 +18,9 @@
 // follow ("wait 5  # let the map turn"); the TEXT of type, line and expect is
 // the rest of the line after one blank, '#' included. FILE names of shot and
 // text are taken relative to the process's current directory (not --dir).
+// Scripts and text dumps are UTF-8: the characters of type, line and expect
+// become their code page 437 codes (characters it lacks are left out), and a
+// dump shows each cell's character (code 0 as a blank).
 //
 // The whole script is checked when it is read; a bad line stops the program
 // at its first idle point with status 2 and "FILE: line N: problem".

@@ -15,6 +15,13 @@ constexpr char EndOfFileMark = 0x1A;  // DOS text files may end with Ctrl-Z
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 
+// A text the writer can put between double quotes and the reader give back.
+bool IsWritableText(std::string_view text) {
+    for (char c : text)
+        if (c == '"' || static_cast<unsigned char>(c) < 32 || c == 127) return false;
+    return true;
+}
+
 std::string TrimTrailingBlanks(std::string text) {
     while (!text.empty() && IsBlank(text.back())) text.pop_back();
     return text;
@@ -98,9 +105,15 @@ int16_t SequentialReader::ReadInteger() {
     return static_cast<int16_t>(value);
 }
 
+// A text is refused when it could not be written back (a quote inside an
+// unquoted item, a tab): a file that loads can always be saved again.
 std::string SequentialReader::ReadText() {
     bool quoted = false;
-    return NextItem(quoted);
+    std::string text = NextItem(quoted);
+    if (!IsWritableText(text))
+        throw ProgramError(m_name + ": line " + std::to_string(m_line) + ": text \"" + text +
+                           "\" holds a quote or a tab");
+    return text;
 }
 
 SequentialWriter::SequentialWriter(const FileSystem& files, std::string_view name) : m_files(files), m_name(name) {
@@ -125,9 +138,8 @@ void SequentialWriter::WriteLine(const std::vector<FileItem>& items) {
         if (i > 0) line += ',';
         const FileItem& item = items[i];
         if (const auto* text = std::get_if<std::string>(&item)) {
-            for (char c : *text)
-                if (c == '"' || static_cast<unsigned char>(c) < 32 || c == 127)
-                    throw ProgramError(m_name + ": cannot write the text \"" + *text + "\" (it holds a quote or a control character)");
+            if (!IsWritableText(*text))
+                throw ProgramError(m_name + ": cannot write the text \"" + *text + "\" (it holds a quote or a control character)");
             line += '"' + *text + '"';
         } else if (const auto* single = std::get_if<float>(&item)) {
             line += ShortestRoundTrip(*single, m_name);

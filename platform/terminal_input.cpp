@@ -3,22 +3,11 @@
 
 #include <charconv>
 
-#include "platform/cp437.h"
+#include "platform/cp437_text.h"
 
 namespace {
 
 constexpr char Esc = '\x1b';
-
-// The code page 437 code of a Unicode character; false when it has none.
-bool Cp437FromUnicode(char32_t unicode, uint8_t& code) {
-    for (int c = 1; c < 256; ++c) {
-        if (Cp437ToUnicode(static_cast<uint8_t>(c)) == unicode) {
-            code = static_cast<uint8_t>(c);
-            return true;
-        }
-    }
-    return false;
-}
 
 // The cursor and paging keys of "ESC [ ... letter" and "ESC O letter".
 bool KeyOfFinalLetter(char letter, Key& key) {

@@ -10,8 +10,8 @@ V30TZDET.DAT, the outlines of the zone finder: for each zone, in the finder's
 order, polylines that draw exactly the zone's border pixels (the pixels of
 the zone next to another zone), so that the fill from the finder's seeds
 covers the zone and nothing else.  Where an extra fill point of the program
-lies outside its zone, a tiny closed outline (a 3 x 3 ring) is drawn around
-it, or its fill would flood other zones.  Parts of a zone that no seed
+lies outside its zone, its fill would flood other zones: the smallest closed
+outline is then drawn, the point's own pixel, on which the fill does nothing.  Parts of a zone that no seed
 reaches are drawn pixel row by pixel row (hatched) in that zone's block, so
 that they are covered without a fill and without claiming other zones.
 
@@ -89,10 +89,9 @@ def outline_block(grid, k, notes):
         if interior[gy, gx]:
             reached.add(labels[gy, gx])
         elif not inside[gy, gx]:
-            drawn[gy - 1:gy + 2, gx - 1:gx + 2] = True
-            drawn[gy, gx] = False
+            drawn[gy, gx] = True
             notes.append(f'zone {zone}: fill point at pixel ({x}, {y}) lies in zone '
-                         f'{grid[y - 47, x - 63]}: closed in a 3 x 3 ring')
+                         f'{grid[y - 47, x - 63]}: the point itself is drawn')
     hatched = 0
     for label in range(1, count + 1):
         if label not in reached:
@@ -144,7 +143,7 @@ def draw_styled(screen, line, colour):
                 screen[y, x] = colour
 
 
-def previews(preview_dir, grid, land, found, boundary_text):
+def previews(preview_dir, grid, land, answer, boundary_text):
     # Zone lines over map 1, in the day colours.
     with open(f'{preview_dir}/map1_screen.npy', 'rb') as f:
         screen = np.load(f)
@@ -155,7 +154,6 @@ def previews(preview_dir, grid, land, found, boundary_text):
     Image.fromarray(colours[lit]).resize((1280, 960), Image.NEAREST).save(f'{preview_dir}/zone_lines.png')
     # The finder's answer: zones in alternating tones, land brighter, wrong land pixels red.
     tones = np.array([(70, 90, 160), (160, 120, 60), (60, 140, 90), (140, 70, 140)], np.uint8)
-    answer = found[47:447, 63:640]
     image = tones[np.where(answer >= 0, answer, 0) % 4].astype(np.float32)
     image[land] = image[land] * 1.5 + 30
     wrong = land & (answer != grid)
@@ -173,16 +171,16 @@ def main(data_dir, preview_dir, node_path, city_table):
     gvmap.write_if_changed(f'{data_dir}/V30TZDR.DAT', tzdr.encode('ascii'))
 
     found = finder.run_finder(finder.parse_blocks(det))
-    inner_land = land.copy()
-    inner_land[[0, -1], :] = False      # the frame lines: always the first zone tried
-    inner_land[:, [0, -1]] = False
-    answer = found[47:447, 63:640]
-    right = (answer == grid) & inner_land
-    share = right.sum() / inner_land.sum()
-    frame_land = land & ~inner_land
+    # The program tests a position on the frame lines at the nearest pixel
+    # inside them (columns 64-638, rows 48-445).
+    answer = found[47:447, 63:640].copy()
+    answer[0, :], answer[-1, :] = answer[1, :], answer[-2, :]
+    answer[:, 0], answer[:, -1] = answer[:, 1], answer[:, -2]
+    right = (answer == grid) & land
+    share = right.sum() / land.sum()
     report = [f'V30TZDR.DAT: {tzdr_points} points; V30TZDET.DAT: {det.count(chr(10))} pairs',
-              f'finder: {right.sum()} of {inner_land.sum()} land pixels inside the frame '
-              f'in their own zone ({100 * share:.2f}%); {frame_land.sum()} land pixels on the frame']
+              f'finder: {right.sum()} of {land.sum()} land pixels found in their own zone '
+              f'({100 * share:.3f}%)']
     failures = []
     cities = read_cities(city_table)
     for name, lat, west, zone in cities:
@@ -191,7 +189,7 @@ def main(data_dir, preview_dir, node_path, city_table):
         if got != zone:
             failures.append(f'{name}: zone {got}, expected {zone} (pixel zone {grid[y - 47, x - 63]})')
     report.append(f'cities: {len(cities) - len(failures)} of {len(cities)} found in their zone')
-    previews(preview_dir, grid, land, found, tzdr)
+    previews(preview_dir, grid, land, answer, tzdr)
     print('\n'.join(report + notes + failures))
     return 0 if not failures and share >= 0.99 else 1
 

@@ -11,19 +11,29 @@ constexpr float scaleA = scaleK / 2.302585093f;
 constexpr float offsetB = 48.0f - 8365.2f * scaleK;
 constexpr float meridionalPartsTan = 7915.704468f;
 constexpr float meridionalPartsSin = 23.268932f;
+// Nearest row or column to a position far off the screen (a pole, a
+// damaged file): held to the 16-bit range instead of overflowing it.
+int16_t ScreenCoordinate(float floored) {
+    if (!(floored > -32768.0f)) return -32768;  // also NaN: the tangent of a pole
+    return floored < 32767.0f ? static_cast<int16_t>(floored) : int16_t{32767};
+}
 }  // namespace
 
 int16_t LatitudeToY(float phiDeg) {
+    // At the poles and beyond the tangent has no logarithm: such rows lie
+    // above or below everything on the screen.
+    if (phiDeg >= 90.0f) return -32768;
+    if (phiDeg <= -90.0f) return 32767;
     const float tangent = std::tan((phiDeg / 2.0f + 45.0f) * pi / 180.0f);
     const float logTerm = scaleA * meridionalPartsTan * std::log(tangent);
     const float sinTerm = scaleA * meridionalPartsSin * std::sin(phiDeg * pi / 180.0f);
-    return static_cast<int16_t>(FloorOf(0.5f + offsetB + logTerm + sinTerm));
+    return ScreenCoordinate(FloorOf(0.5f + offsetB + logTerm + sinTerm));
 }
 
 float HoursToX(float hours) { return hours * 576.0f / 24.0f + 63.0f; }
 
 int16_t LongitudeToX(float lambdaDeg) {
-    return static_cast<int16_t>(FloorOf((0.5f - lambdaDeg / 360.0f) * 576.0f + 63.5f));
+    return ScreenCoordinate(FloorOf((0.5f - lambdaDeg / 360.0f) * 576.0f + 63.5f));
 }
 
 MapFrame ComputeMapFrame() {

@@ -23,6 +23,10 @@ TEST(CgaProjection, HourAndLongitudeColumnsMatchTheWorkedValues) {
 TEST(CgaProjection, LatitudesBeyondTheFrameAreHeldInsideIt) {
     EXPECT_FLOAT_EQ(ClampToCgaFrame(85), 79.5f);
     EXPECT_FLOAT_EQ(ClampToCgaFrame(-89), -69.5f);
+    EXPECT_FLOAT_EQ(ClampToCgaFrame(80.01f), 79.5f);
+    EXPECT_FLOAT_EQ(ClampToCgaFrame(-70.01f), -69.5f);
+    EXPECT_FLOAT_EQ(ClampToCgaFrame(80), 80);  // on the frame's top row
+    EXPECT_FLOAT_EQ(ClampToCgaFrame(-70), -70);
     EXPECT_FLOAT_EQ(ClampToCgaFrame(40.7f), 40.7f);
     EXPECT_GT(CgaLatitudeToY(ClampToCgaFrame(90)), CgaFrameTop);
     EXPECT_LT(CgaLatitudeToY(ClampToCgaFrame(-90)), CgaFrameBottom);

@@ -79,23 +79,6 @@ TEST(MainMenu, ShowsThePresentSettingsAndTheChoices) {
         EXPECT_EQ(s.rows[i], expected[i]) << "row " << i + 1;
 }
 
-TEST(MainMenu, StartUpEntersTheMapRequestWhichShowsTheMenuWithANotice) {
-    // GVV30 has its map (tests/e2e/vga_map_test.cpp); the CGA map is still to come.
-    for (const char* program : {GV_GVC30_PATH}) {
-        TempDir dir;
-        ScriptedRun scripted;
-        scripted.program = program;
-        scripted.script = "text start.txt\nkey P\ntext again.txt\n";
-        const RunResult run = RunScript(dir, scripted);
-        ASSERT_EQ(run.exitStatus, 0) << run.errors;
-        for (const char* dump : {"start.txt", "again.txt"}) {
-            const std::vector<std::string> rows = ReadTextDump(dir.Root() / dump);
-            EXPECT_EQ(rows[0], Row({{33, "M A I N   M E N U"}})) << program << " " << dump;
-            EXPECT_EQ(rows[23], Row({{26, "The map is not available yet."}})) << program << " " << dump;
-        }
-    }
-}
-
 TEST(MainMenu, OneDigitMonthsMinutesAndHoursAreBlankPadded) {
     TempDir dir;
     const Screen s = RunAndDump(dir, "", Cleveland, "2024-03-05T08:09:40");

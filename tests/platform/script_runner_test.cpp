@@ -58,6 +58,8 @@ TEST(ScriptParse, RefusesBadLinesNamingTheLine) {
         {"wait nan\n", "script.txt: line 1: wait needs a number of seconds"},
         {"mouse 10\n", "script.txt: line 1: mouse needs two whole numbers"},
         {"mouse 1.5 2\n", "script.txt: line 1: mouse needs two whole numbers"},
+        {"mouse 99999999999 2\n", "script.txt: line 1: mouse needs two whole numbers"},
+        {"wait 1e400\n", "script.txt: line 1: wait needs a number of seconds"},
         {"shot\n", "script.txt: line 1: shot needs one file name"},
         {"text a b\n", "script.txt: line 1: text needs one file name"},
         {"type\n", "script.txt: line 1: type needs a text"},
@@ -69,6 +71,9 @@ TEST(ScriptParse, RefusesBadLinesNamingTheLine) {
         EXPECT_THAT(parsed.error, HasSubstr(c.message)) << c.script;
         EXPECT_TRUE(parsed.actions.empty()) << c.script;
     }
+    // A NUL byte is no key name either.
+    EXPECT_THAT(ParseScript("script.txt", std::string_view("key A\nkey \0\n", 11)).error,
+                HasSubstr("script.txt: line 2: key needs one key name"));
 }
 
 TEST(ScriptParse, ReadsEveryActionWithCommentsAndWindowsLineEnds) {
@@ -240,6 +245,22 @@ TEST(ScriptRunner, ShotIsAnIndexedPngOfTheAttributesWithTheCurrentPalette) {
     EXPECT_EQ(text.At(639, 15), 15);
     EXPECT_EQ(text.At(0, 16), 0);
     EXPECT_EQ(text.palette[15], (std::array<uint8_t, 3>{255, 255, 255}));
+}
+
+TEST(ScriptRunner, ScriptTextIsUtf8BothWays) {
+    TempDir dir;
+    std::string file = (dir.Root() / "screen.txt").string();
+    auto machine = ScriptedMachine("type 41\xC2\xB0\nexpect 41\xC2\xB0\ntext " + file + "\n");
+    ScriptStop stop = RunUntilStop(*machine, [](Machine& m) {
+        std::string typed;
+        while (true) {
+            typed += static_cast<char>(m.WaitKey().code);
+            m.Text().Locate(1, 1);
+            m.Text().Print(typed);
+        }
+    });
+    EXPECT_EQ(stop.status, 0) << stop.message;
+    EXPECT_EQ(ReadTextDump(file)[0], "41\xC2\xB0" + std::string(77, ' '));  // the degree sign, code 248 on the screen
 }
 
 TEST(ScriptRunner, AnOutputFileThatCannotBeWrittenStopsWithStatusTwo) {

@@ -161,7 +161,7 @@ TEST(TerminalDisplay, SaysSoWhenTheTerminalIsSmallerThanTheTextScreen) {
 TEST(TerminalDisplay, GVV30ShowsItsMenusAndQuitsThroughTheExitScreen) {
     TempDir dir;
     TmuxSession tmux(dir, 80, 25, GV_GVV30_PATH);
-    // GVV30 starts on its map (half blocks in the terminal); ESC leaves it for the main menu.
+    // The program starts on the map, drawn in half blocks; ESC leads to the main menu.
     ASSERT_TRUE(tmux.WaitFor("\u2580")) << tmux.Screen();
     tmux.Keys({"Escape"});
     ASSERT_TRUE(tmux.WaitFor("M A I N   M E N U")) << tmux.Screen();

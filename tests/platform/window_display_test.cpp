@@ -1,7 +1,6 @@
 // The window display on a virtual X server (Xvfb): the probe program runs in
 // a window, xdotool types and moves the pointer, xwd takes a picture of the
 // whole screen, and the test finds the window's colours where they belong.
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -75,16 +74,21 @@ constexpr uint32_t Blue = 0x0000AA, Green = 0x00AA00, Red = 0xAA0000, Yellow = 0
 
 class XvfbSession {
 public:
+    // Xvfb picks a free display number itself and writes it to its output (-displayfd 1).
     explicit XvfbSession(const TempDir& dir) : m_dir(dir) {
-        static int servers = 0;
-        // Display numbers from 40 + pid, clear of the usual :0 and of parallel test processes.
-        m_display = ":" + std::to_string(40 + (getpid() * 7 + ++servers) % 900);
+        const std::filesystem::path log = dir.Root() / "xvfb.log";
         m_server = std::make_unique<BackgroundProcess>(
-            "/usr/bin/env", std::vector<std::string>{"Xvfb", m_display, "-screen", "0", "1600x1200x24", "-nolisten", "tcp"},
-            dir.Root(), dir.Root() / "xvfb.log");
-        for (int i = 0; i < 200 && !Ready(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            "/usr/bin/env", std::vector<std::string>{"Xvfb", "-displayfd", "1", "-screen", "0", "1600x1200x24", "-nolisten", "tcp"},
+            dir.Root(), log);
+        for (int i = 0; i < 200 && m_display.empty(); ++i) {
+            std::ifstream in(log);
+            for (std::string line; std::getline(in, line);)
+                if (!line.empty() && line.find_first_not_of("0123456789") == std::string::npos) m_display = ":" + line;
+            if (m_display.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        for (int i = 0; i < 200 && !m_display.empty() && !Ready(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
-    bool Ready() const { return X({"xdotool", "getdisplaygeometry"}).exitStatus == 0; }
+    bool Ready() const { return !m_display.empty() && X({"xdotool", "getdisplaygeometry"}).exitStatus == 0; }
     RunResult X(std::vector<std::string> args) const {
         args.insert(args.begin(), "DISPLAY=" + m_display);
         return RunProcess("/usr/bin/env", args, m_dir.Root());
@@ -200,9 +204,10 @@ TEST(WindowDisplay, ShowsEveryModePixelExactAtFourThirdsWithKeysPointerAndResizi
 
     // The pointer follows the mouse in mode pixels: window (200, 100) is pixel (100, 50), where the arrow's tip is.
     x.X({"xdotool", "mousemove", std::to_string(frame.left + 200), std::to_string(frame.top + 100)});
-    picture = x.WaitForPicture(hasColour(White));
-    EXPECT_EQ(picture.At(frame.left + 200, frame.top + 100), Black);
+    // (The arrow was already shown at the pointer's first place, so wait for it at the new one.)
+    picture = x.WaitForPicture([&](const ScreenPicture& p) { return p.At(frame.left + 202, frame.top + 104) == White; });
     EXPECT_EQ(picture.At(frame.left + 202, frame.top + 104), White);  // pixel (101, 52) inside the arrow
+    EXPECT_EQ(picture.At(frame.left + 200, frame.top + 100), Black);  // its outline
     EXPECT_EQ(picture.At(frame.left + 240, frame.top + 100), Blue);
 
     // A smaller window: the picture drops to 640 x 480, centred on black.

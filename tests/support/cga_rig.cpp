@@ -12,10 +12,16 @@ PcClock VirtualClockAt(const std::string& start) {
     return PcClock(PcClock::Source::Virtual, seconds);
 }
 
+std::unique_ptr<ScriptRunner> ScriptOf(const std::string& script) {
+    if (script.empty()) return nullptr;
+    return std::make_unique<ScriptRunner>("test script", script);
+}
+
 }  // namespace
 
-CgaRig::CgaRig(const std::string& clockStart)
-    : machine(CreateHeadlessDisplay(), VirtualClockAt(clockStart), FileSystem(".", GV_DATA_DIR_FOR_TESTS)) {
+CgaRig::CgaRig(const std::string& clockStart, const std::string& script)
+    : machine(CreateHeadlessDisplay(), VirtualClockAt(clockStart), FileSystem(".", GV_DATA_DIR_FOR_TESTS),
+              ScriptOf(script)) {
     machine.SetMode(ScreenMode::Cga);
 }
 

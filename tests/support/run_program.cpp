@@ -140,6 +140,8 @@ BackgroundProcess::BackgroundProcess(const fs::path& program, const std::vector<
 
 BackgroundProcess::~BackgroundProcess() {
     if (m_status >= 0) return;
+    kill(m_pid, SIGTERM);  // a server cleans up its sockets and lock files on SIGTERM
+    if (WaitForExit(std::chrono::seconds(3)) >= 0) return;
     kill(m_pid, SIGKILL);
     while (waitpid(m_pid, nullptr, 0) < 0 && errno == EINTR) {}
 }

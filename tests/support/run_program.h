@@ -59,8 +59,8 @@ RunResult RunProcess(const std::filesystem::path& program, const std::vector<std
                      std::chrono::seconds timeout = std::chrono::seconds(60));
 
 // A program started in the background (a display server, a program in a
-// window), its output appended to outputFile; killed on destruction if it
-// still runs.
+// window), its stdout and stderr appended to outputFile; ended on destruction
+// if it still runs (SIGTERM, then SIGKILL after 3 s).
 class BackgroundProcess {
 public:
     BackgroundProcess(const std::filesystem::path& program, const std::vector<std::string>& args,

@@ -1,0 +1,75 @@
+// The layers are combined in a fixed order: the day/night line is laid on
+// with OR so that it joins the colour-2 borders of the daylight paint (the
+// world image uses only colours 0 and 2 inside the frame), then taken out
+// again with XOR once the paint is done.
+#include "cga/map_composition.h"
+
+#include "astro/numeric.h"
+#include "cga/cga_panel.h"
+#include "cga/cga_projection.h"
+#include "cga/day_night.h"
+#include "cga/map_marks.h"
+#include "core/program_state.h"
+
+namespace {
+
+constexpr int FirstImageColumn = 31, EdgeColumn = 318;
+
+void DrawFrame(Graphics& graphics) { graphics.Box(CgaFrameLeft, CgaFrameTop, 319, CgaFrameBottom, 2); }
+
+// Steps shared by the composition and the turn, from the panel texts to the
+// highlighted locations.
+void LayOverlays(Graphics& graphics, const ProgramState& state, const CgaMapImages& images) {
+    graphics.PutRect(images.labelLayer, 0, 0, PutMode::Xor);
+    DrawFrame(graphics);
+    graphics.PutRect(images.terminatorLayer, 0, 0, PutMode::Or);
+    PaintDaylight(graphics, state.sun);
+    graphics.PutRect(images.terminatorLayer, 0, 0, PutMode::Xor);
+    DrawFrame(graphics);
+    graphics.PutRect(images.symbolLayer, 0, 0, PutMode::Or);
+    DrawCgaAnalemma(graphics);
+    DrawCgaHighlightedLocations(graphics, state);
+}
+
+void KeepTurnedImage(Graphics& graphics, CgaMapImages& images, int bottomRow) {
+    graphics.GetRect(FirstImageColumn, 0, EdgeColumn - 1, bottomRow, images.mapBody);
+    graphics.GetRect(EdgeColumn, 0, EdgeColumn, bottomRow, images.mapEdgeColumn);
+}
+
+}  // namespace
+
+int CutColumn(float gmtHours) {
+    float t = 36.0f - gmtHours;
+    if (t > 24.0f) t -= 24.0f;
+    return static_cast<int>(FloorOf(CgaHoursToX(t))) + 1;
+}
+
+void ComposeCgaMap(Graphics& graphics, const ProgramState& state, CgaMapImages& images) {
+    graphics.Clear();
+    graphics.PutRect(images.baseMap, 0, 0, PutMode::Xor);
+    DrawCgaHourLabels(graphics, state.gmtHours);
+    DrawCgaDateBars(graphics, state.gmtHours);
+
+    // P holds source columns 31..k, Q columns k+1..318; Q goes to the left
+    // edge of the frame and P after it.
+    int k = CutColumn(state.gmtHours);
+    ImageBuffer& p = images.mapBody;
+    ImageBuffer& q = images.mapEdgeColumn;
+    const bool wholeImage = k >= EdgeColumn;
+    if (wholeImage) k = EdgeColumn;
+    graphics.GetRect(FirstImageColumn, 0, k, CgaFrameBottom, p);
+    if (!wholeImage) graphics.GetRect(k + 1, 0, EdgeColumn, CgaFrameBottom, q);
+    graphics.Clear();
+    if (!wholeImage) graphics.PutRect(q, FirstImageColumn, 0, PutMode::Xor);
+    graphics.PutRect(p, FirstImageColumn + EdgeColumn - k, 0, PutMode::Xor);
+    KeepTurnedImage(graphics, images, CgaFrameBottom);
+    LayOverlays(graphics, state, images);
+}
+
+void TurnCgaMap(Graphics& graphics, const ProgramState& state, CgaMapImages& images) {
+    graphics.Clear();
+    graphics.PutRect(images.mapBody, FirstImageColumn + 1, 0, PutMode::Xor);
+    graphics.PutRect(images.mapEdgeColumn, FirstImageColumn, 0, PutMode::Xor);
+    KeepTurnedImage(graphics, images, 192);
+    LayOverlays(graphics, state, images);
+}

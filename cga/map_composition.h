@@ -1,0 +1,19 @@
+// Building the CGA map screen from its layers: the world image turned to
+// Greenwich time, the panel, the day/night line with the daylight painted up
+// to it, the Sun and Moon, the analemma and the highlighted locations; and the
+// five-minute turn, which moves the turned image one column to the right.
+#pragma once
+#include "cga/cga_map_images.h"
+
+struct ProgramState;
+
+// The last source column that wraps to the right part of the frame when the
+// image is turned for Greenwich time gmtHours: INT(CgaHoursToX(T)) + 1 with
+// T = 36 - gmtHours brought to 0..24 (31 to 319; 318 and 319 leave the image as loaded).
+int CutColumn(float gmtHours);
+// The whole map screen for state.gmtHours from baseMap and the hourly layers;
+// fills mapBody and mapEdgeColumn.
+void ComposeCgaMap(Graphics& graphics, const ProgramState& state, CgaMapImages& images);
+// Moves the turned image one column right (the last column wraps to the
+// left edge) and lays the hourly layers over it again.
+void TurnCgaMap(Graphics& graphics, const ProgramState& state, CgaMapImages& images);

@@ -1,0 +1,29 @@
+// The VGA zone-outline file V30TZDET.DAT, read by the graphical zone finder
+// for an observer position taken from the first bytes of the input.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "core/program_state.h"
+#include "fuzz_support.h"
+#include "platform/program_error.h"
+#include "vga/zone_finder.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    FuzzedDataProvider in(data, size);
+    ProgramState state(Edition::Vga);
+    state.latitude = in.ConsumeFloatingPointInRange<float>(-90, 90);
+    state.longitude = in.ConsumeFloatingPointInRange<float>(-180, 180);
+    FuzzDir dir;
+    dir.Write("V30TZDET.DAT", in.ConsumeRemainingBytesAsString());
+    const auto machine = dir.MakeMachine();
+    try {
+        FindZoneGraphically(*machine, state);
+    } catch (const ProgramError&) {
+        return 0;
+    }
+    if (!(state.zone >= 0 && state.zone < 24)) std::abort();
+    return 0;
+}
