@@ -22,18 +22,18 @@ struct LoopRun {
     CgaPixel observer;
 };
 
-ProgramState NewYork() {
+ProgramState NewYork(float zone = 5) {
     ProgramState state(Edition::Cga);
     state.latitude = 40.7f;
     state.longitude = 74;
-    state.zone = 5;
+    state.zone = zone;
     return state;
 }
 
 // Enters the map at clockStart, lets the script run, and keeps the layers.
-LoopRun RunMap(const std::string& clockStart, const std::string& script) {
+LoopRun RunMap(const std::string& clockStart, const std::string& script, float zone = 5) {
     CgaRig rig(clockStart, script);
-    ProgramState state = NewYork();
+    ProgramState state = NewYork(zone);
     CgaMapDisplay map;
     LoopRun run;
     run.next = map.Show(rig.machine, state);
@@ -43,9 +43,9 @@ LoopRun RunMap(const std::string& clockStart, const std::string& script) {
 }
 
 // The layers as the composition at clockStart leaves them, before any pass of the loop.
-CgaMapImages ComposedAt(const std::string& clockStart) {
+CgaMapImages ComposedAt(const std::string& clockStart, float zone = 5) {
     CgaRig rig(clockStart);
-    ProgramState state = NewYork();
+    ProgramState state = NewYork(zone);
     CgaMapDisplay map;
     rig.Draw().LoadMemoryImage(rig.machine.Files(), "MAPC30.DAT");
     CopyScreen(rig.Draw(), map.Images().baseMap);
@@ -96,6 +96,15 @@ TEST(CgaMapLoop, TheHourlyRebuildMatchesAFreshEntry) {
     EXPECT_EQ(World(stayed.images), World(fresh));
     EXPECT_EQ(stayed.images.labelLayer.pixels, fresh.labelLayer.pixels);
     EXPECT_EQ(stayed.images.terminatorLayer.pixels, fresh.terminatorLayer.pixels);
+}
+
+TEST(CgaMapLoop, AHalfHourZoneRedrawsItsLabelsWhenTheGreenwichHourChanges) {
+    // Zone 18.5: at local minute 30 the Greenwich hour turns, and the labels
+    // above the frame (rows 0 to 17 of the turned image) change with it.
+    const CgaMapImages fresh = ComposedAt("2024-06-15T10:30:01", 18.5f);
+    const LoopRun stayed = RunMap("2024-06-15T10:29:57", "wait 6\nkey ESC\n", 18.5f);
+    EXPECT_EQ(stayed.images.mapBody.pixels, fresh.mapBody.pixels);
+    EXPECT_NE(ComposedAt("2024-06-15T10:29:57", 18.5f).mapBody.pixels, fresh.mapBody.pixels);
 }
 
 TEST(CgaMapLoop, TheObserverBlinksMagentaInEvenSecondsAndWhiteInOddOnes) {
