@@ -58,7 +58,8 @@ TEST(PositionEntry, CgaTakesTheLatitudeLimitsAndRefusesBeyondThem) {
     const FormRun run = RunForms(Program::Gvc30,
                                  "key L\nkey n\nline 81,0\ndump north\nkey SPACE\nline -71,0\ndump south\n"
                                  "key SPACE\nline 80,60\ndump minutes\nkey SPACE\nline 80,0\nline -180,59\n"
-                                 "dump confirm\nkey R\ndump again\nkey N\nline -70,0\nline 0,0\nkey c\n");
+                                 "dump confirm\nkey R\ndump again\nkey N\nline -70,0\nline 0,0\nkey c\n"
+                                 "wait 5\ndump menu\n");  // the zone finder runs before the save
     ASSERT_EQ(run.result.exitStatus, 0) << run.result.errors;
     EXPECT_THAT(run.Row("north", 21), StartsWith("            INVALID ENTRY - NORTHERN LATITUDE MUST NOT EXCEED +80 DEG"));
     EXPECT_THAT(run.Row("south", 21), StartsWith("            INVALID ENTRY - SOUTHERN LATITUDE MUST NOT EXCEED -70 DEG"));

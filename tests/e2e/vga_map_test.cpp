@@ -158,6 +158,9 @@ TEST(VgaMap, BrightnessStopsAtItsLimitsAndTheMapSwitchKeepsTheLevel) {
     EXPECT_NE(palette(cleveland, 8, 1, ""), palette(cleveland, 7, 1, ""));
     EXPECT_EQ(palette(cleveland, 5, 1, "key 2\n"), palette(cleveland, 5, 2, ""));
     EXPECT_EQ(palette(cleveland, 5, 2, "key 1\n"), palette(cleveland, 5, 1, ""));
+    // Settings outside the table are brought to its limits.
+    EXPECT_EQ(palette(cleveland, 40, 7, ""), palette(cleveland, 15, 2, ""));
+    EXPECT_EQ(palette(cleveland, -3, 0, ""), palette(cleveland, 1, 1, ""));
 }
 
 TEST(VgaMap, OptionPanelComesWithTheFirstMAndGoesWithTheSecond) {
@@ -193,4 +196,30 @@ TEST(VgaMap, EscapeLeavesForTheMainMenu) {
     const RunResult run = RunMap(dir, Settings(cleveland), "2024-06-15T12:00:00", "key ESC\ntext menu.txt\n");
     ASSERT_EQ(run.exitStatus, 0) << run.errors;
     EXPECT_THAT(ReadTextDumpJoined(dir.Root() / "menu.txt"), HasSubstr("M A I N   M E N U"));
+}
+
+TEST(VgaMap, ZoneFormShowsTheUnturnedMapWithZoneLinesAtBrightnessEight) {
+    TempDir dir;
+    const RunResult run = RunMap(dir, Settings(cleveland, 3), "2024-06-15T12:00:00",
+                                 "key ESC\nkey C\nkey Z\nline MAP\nshot zones.png\nkey SPACE\nline 5\n"
+                                 "key ESC\nkey C\nkey P\nshot map.png\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.errors;
+    const IndexedImage zones = ReadIndexedPng(dir.Root() / "zones.png");
+    ASSERT_EQ(zones.width, 640);
+    int zoneLinePixels = 0, dayPixels = 0;
+    for (int y = 48; y < 446; ++y)
+        for (int x = 64; x < 639; ++x) {
+            zoneLinePixels += zones.At(x, y) == 7;
+            dayPixels += zones.At(x, y) >= 8;
+        }
+    EXPECT_GT(zoneLinePixels, 500);
+    EXPECT_EQ(dayPixels, 0);  // the prepared picture alone, without the day mask
+    // Brightness 8 for the zone map, the settings' 3 again on the map after it.
+    TempDir at8, at3;
+    const auto level = [](TempDir& d, int brightness) {
+        EXPECT_EQ(RunMap(d, Settings(cleveland, brightness), "2024-06-15T12:00:00", "shot p.png\n").exitStatus, 0);
+        return ReadIndexedPng(d.Root() / "p.png").palette;
+    };
+    EXPECT_EQ(zones.palette, level(at8, 8));
+    EXPECT_EQ(ReadIndexedPng(dir.Root() / "map.png").palette, level(at3, 3));
 }

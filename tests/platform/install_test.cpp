@@ -19,7 +19,7 @@ TEST(Install, TheInstalledProgramReadsTheDataInstalledBesideIt) {
 
     ScriptedRun run;
     run.program = prefix / "bin" / "GVV30";
-    run.script = "expect 12 deg  30 min\n";
+    run.script = "key ESC\nexpect 12 deg  30 min\n";  // from the map to the main menu
     RunResult result = RunScript(dir, run);
     EXPECT_EQ(result.exitStatus, 0) << result.errors;
 }
