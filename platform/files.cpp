@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -60,6 +61,25 @@ void WriteFully(int fd, const uint8_t* data, size_t size, std::string_view name)
     }
 }
 
+constexpr std::string_view TemporaryPrefix = ".gv-write-";
+// No write in progress takes this long.
+constexpr auto StaleTemporaryAge = std::chrono::minutes(1);
+
+// Removes the temporary files of writes that were cut short (the process
+// killed between creating and renaming them), once they are old enough not
+// to belong to a write in progress; otherwise every such kill would leave
+// one more behind.
+void RemoveStaleTemporaries(const fs::path& dir) {
+    std::error_code ec;
+    const auto now = fs::file_time_type::clock::now();
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        if (it->path().filename().string().rfind(TemporaryPrefix, 0) != 0) continue;
+        std::error_code ignored;
+        const auto written = fs::last_write_time(it->path(), ignored);
+        if (!ignored && now - written > StaleTemporaryAge) fs::remove(it->path(), ignored);
+    }
+}
+
 }  // namespace
 
 FileSystem::FileSystem(fs::path workDir, fs::path dataDir) : m_workDir(std::move(workDir)), m_dataDir(std::move(dataDir)) {}
@@ -99,7 +119,8 @@ std::vector<uint8_t> FileSystem::ReadAllBytes(std::string_view name) const {
 void FileSystem::WriteAllBytes(std::string_view name, const std::vector<uint8_t>& bytes,
                                Durability durability) const {
     const fs::path target = PathForWriting(name);
-    std::string temp = (m_workDir / ".gv-write-XXXXXX").string();
+    RemoveStaleTemporaries(m_workDir);
+    std::string temp = (m_workDir / (std::string(TemporaryPrefix) + "XXXXXX")).string();
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) ThrowSystemError(name, "cannot create a temporary file in " + m_workDir.string(), errno);
     try {

@@ -133,9 +133,20 @@ TEST(SaveFaults, KilledWhileSavingLeavesTheOldOrTheNewFile) {
     // The kills fell at different moments: both versions were found.
     EXPECT_TRUE(bothVersionsSeen[0][0] && bothVersionsSeen[0][1]);
     EXPECT_TRUE(bothVersionsSeen[1][0] && bothVersionsSeen[1][1]);
-    // A kill between writing and renaming leaves the temporary file behind;
-    // it never takes the place of a settings file.
-    RecordProperty("temporaryFilesLeft", TemporaryFiles(dir.WorkDir()));
+    // A kill between creating and renaming leaves its temporary file behind
+    // (never in the place of a settings file); the next save removes those
+    // old enough not to belong to a write in progress.
+    const int left = TemporaryFiles(dir.WorkDir());
+    RecordProperty("temporaryFilesLeft", left);
+    std::ofstream(dir.WorkDir() / ".gv-write-stale1") << "cut short";
+    for (const auto& entry : fs::directory_iterator(dir.WorkDir()))
+        if (entry.path().filename().string().rfind(".gv-write-", 0) == 0)
+            fs::last_write_time(entry.path(), fs::file_time_type::clock::now() - std::chrono::minutes(2));
+    std::string fresh = (dir.WorkDir() / ".gv-write-fresh1").string();
+    std::ofstream(fresh) << "a write in progress";
+    WriteSettingsFiles(files, versions[0]);
+    EXPECT_EQ(TemporaryFiles(dir.WorkDir()), 1);  // only the fresh one
+    EXPECT_TRUE(fs::exists(fresh));
 }
 
 }  // namespace
