@@ -63,5 +63,8 @@ void PaintDaylight(Graphics& graphics, const SunEphemeris& sun) {
     const float southRow = CgaLatitudeToY(-58.0f);
     int column = 165;
     while (column > 0 && graphics.Pixel(column, southRow) == 2) --column;
-    graphics.FloodFill(column, southRow, 1, 2);
+    // Inside the frame only colours 0 and 2 lie under the paint, so a pixel
+    // of colour 1 there was painted with the whole of its region already:
+    // filling again would change nothing.
+    if (graphics.Pixel(column, southRow) != 1) graphics.FloodFill(column, southRow, 1, 2);
 }

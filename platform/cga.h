@@ -21,8 +21,18 @@ public:
     uint8_t ReadByte(int offset) const { return m_memory[offset & (MemoryBytes - 1)]; }
     void WriteByte(int offset, uint8_t value) { m_memory[offset & (MemoryBytes - 1)] = value; ++m_version; }
 
-    uint8_t Pixel(int x, int y) const;  // 0-3
-    void SetPixel(int x, int y, uint8_t colour);
+    // Inline: the map's whole-screen copies and fills go through them pixel by pixel.
+    uint8_t Pixel(int x, int y) const {  // 0-3
+        if (!OnScreen(x, y)) return 0;
+        return (m_memory[CgaRowOffset(y) + x / 4] >> PixelShift(x)) & 3;
+    }
+    void SetPixel(int x, int y, uint8_t colour) {
+        if (!OnScreen(x, y)) return;
+        uint8_t& byte = m_memory[CgaRowOffset(y) + x / 4];
+        const int shift = PixelShift(x);
+        byte = static_cast<uint8_t>((byte & ~(3 << shift)) | ((colour & 3) << shift));
+        ++m_version;
+    }
 
     void SetBackground(uint8_t colour) { m_background = colour & 15; ++m_version; }
     void SetPaletteNumber(uint8_t palette) { m_paletteNumber = palette & 1; ++m_version; }
@@ -33,6 +43,10 @@ public:
     uint64_t Version() const { return m_version; }
 
 private:
+    static bool OnScreen(int x, int y) { return x >= 0 && x < Width && y >= 0 && y < Height; }
+    // Bit position of pixel x within its byte: the leftmost pixel in the top two bits.
+    static int PixelShift(int x) { return 6 - 2 * (x % 4); }
+
     std::array<uint8_t, MemoryBytes> m_memory{};
     uint8_t m_background = 0;
     uint8_t m_paletteNumber = 1;

@@ -109,13 +109,16 @@ void Graphics::PutRect(const ImageBuffer& buffer, int x, int y, PutMode mode) {
         return;
     }
     const int mask = ColourMask();
-    for (int row = 0; row < buffer.height; ++row) {
+    // The part of the buffer that lands on the screen.
+    const int firstRow = std::max(0, -y), endRow = std::min(buffer.height, Height() - y);
+    const int firstColumn = std::max(0, -x), endColumn = std::min(buffer.width, Width() - x);
+    for (int row = firstRow; row < endRow; ++row) {
         const int sy = y + row;
-        if (sy < 0 || sy >= Height()) continue;
-        for (int column = 0; column < buffer.width; ++column) {
+        for (int column = firstColumn; column < endColumn; ++column) {
             const int sx = x + column;
-            if (sx < 0 || sx >= Width()) continue;
             const int source = buffer.pixels[static_cast<size_t>(row) * buffer.width + column] & mask;
+            // OR and XOR with colour 0 leave the screen as it is.
+            if (source == 0 && mode != PutMode::Overwrite) continue;
             switch (mode) {
             case PutMode::Or: Plot(sx, sy, Read(sx, sy) | source); break;
             case PutMode::Xor: Plot(sx, sy, Read(sx, sy) ^ source); break;

@@ -105,8 +105,17 @@ Machine::PresentedVersions Machine::CurrentVersions() const {
 void Machine::PresentIfChanged() {
     PresentedVersions now = CurrentVersions();
     if (now == m_presented) return;
-    m_display->Present(CurrentFrame());
+    // Programs redraw unchanged things (a blinking mark in its same colour),
+    // so a new version is checked against the picture last presented.
+    Frame frame = CurrentFrame();
+    bool samePicture = m_presented.any && now.mode == m_presented.mode && now.mouse == m_presented.mouse &&
+                       std::equal(frame.pixels.begin(), frame.pixels.end(), m_presentedPixels.begin(), m_presentedPixels.end()) &&
+                       std::equal(frame.palette.begin(), frame.palette.end(), m_presentedPalette.begin(), m_presentedPalette.end());
     m_presented = now;
+    if (samePicture) return;
+    m_presentedPixels.assign(frame.pixels.begin(), frame.pixels.end());
+    m_presentedPalette.assign(frame.palette.begin(), frame.palette.end());
+    m_display->Present(frame);
 }
 
 Frame Machine::CurrentFrame() {

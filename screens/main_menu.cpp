@@ -10,9 +10,7 @@
 
 namespace {
 
-constexpr int NoticeRow = 24;
-
-void DrawMainMenu(Machine& machine, const ProgramState& state, std::string_view notice) {
+void DrawMainMenu(Machine& machine, const ProgramState& state) {
     machine.SetMode(ScreenMode::Text25);
     TextScreen& text = machine.Text();
     text.SetColour(12, 0);
@@ -32,18 +30,14 @@ void DrawMainMenu(Machine& machine, const ProgramState& state, std::string_view 
     text.SetColour(14, 0);
     text.Locate(row + 1, 1);
     text.Print("                          ENTER  P, C, A, S, Q, or H:");
-    if (!notice.empty()) {
-        text.Locate(NoticeRow, 26);
-        text.Print(notice);
-    }
 }
 
 }  // namespace
 
-NextScreen MainMenu(Machine& machine, ProgramState& state, MenuClock clock, std::string_view notice) {
+NextScreen MainMenu(Machine& machine, ProgramState& state, MenuClock clock) {
     if (clock == MenuClock::ReadNow)
         ReadChosenClock(machine, state);
-    DrawMainMenu(machine, state, notice);
+    DrawMainMenu(machine, state);
     while (true) {
         const Key key = machine.WaitKey();
         if (key.IsLetter('P'))

@@ -5,7 +5,6 @@ operation, exactly as the programs compute them, so that every pixel of a
 generated picture lies where the programs put cities, zone lines and the
 terminator.  Longitudes here are east positive unless a name says west.
 """
-import math
 import struct
 
 import numpy as np

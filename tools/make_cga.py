@@ -8,7 +8,8 @@ OR in colour 2.  With land in 2 the line stays a closed colour-2 border over
 land and sea alike, and the daylight shows as cyan sea beside magenta land;
 any colour 1 or 3 in the picture would let the paint through or mix with the
 line.  Enclosed seas (a strait narrower than a pixel) get a one-pixel channel
-to the ocean so the daylight reaches them; lakes stay closed and black.
+to the ocean so the daylight reaches them, and the Panama canal is cut so
+that it reaches the Caribbean from the Pacific; lakes stay closed and black.
 
 Also writes preview pictures: the image itself and the map composed for
 three instants the way the program composes it.
@@ -28,6 +29,9 @@ import raster
 import world_sources as ws
 
 LAND_SHARE = 0.3
+# Canals cut through land one pixel wide, so that the daylight reaches the
+# Caribbean from the Pacific as ships do: (latitude, east longitude).
+CANALS = {'Panama': (9.0, -79.6)}
 LAND, WATER = 2, 0
 _FOUR = ndimage.generate_binary_structure(2, 1)
 
@@ -96,6 +100,9 @@ def world_picture():
     water = ~is_land
     inside = water[1:-1, 1:-1]   # within the frame lines
     water[1:-1, 1:-1] = open_enclosed_seas(inside.copy(), lake[1:-1, 1:-1])
+    for lat, east in CANALS.values():
+        water[int(gvmap.cga_latitude_to_y(lat)) - gvmap.CGA_TOP,
+              int(gvmap.cga_longitude_to_x(-east)) - gvmap.CGA_LEFT] = True
     screen = np.zeros((200, 320), dtype=np.uint8)
     screen[gvmap.CGA_TOP:gvmap.CGA_BOTTOM + 1, gvmap.CGA_LEFT:gvmap.CGA_RIGHT + 1] = \
         np.where(water, WATER, LAND)

@@ -44,17 +44,21 @@ struct FaultCase {
     const char* fault;
     const char* names;    // GV_FAULT_NAMES, or "" for every file
     const char* problem;  // in the message
+    const char* failing;  // the file the message names
 };
 
 TEST(SaveFaults, AFailedSaveKeepsBothFilesAndNamesTheProblem) {
     const FaultCase cases[] = {
-        {GV_GVC30_PATH, "GVC30.DAT", CgaSettings, "HLITEC30.DAT", "readonly", "", "Read-only file system"},
-        {GV_GVC30_PATH, "GVC30.DAT", CgaSettings, "HLITEC30.DAT", "full", "", "No space left on device"},
-        {GV_GVC30_PATH, "GVC30.DAT", CgaSettings, "HLITEC30.DAT", "rename", "", "Input/output error"},
-        {GV_GVV30_PATH, "GVV30.DAT", VgaSettings, "HLITEV30.DAT", "rename", "GVV30.DAT", "Input/output error"},
+        {GV_GVC30_PATH, "GVC30.DAT", CgaSettings, "HLITEC30.DAT", "readonly", "", "Read-only file system", "GVC30.DAT"},
+        {GV_GVC30_PATH, "GVC30.DAT", CgaSettings, "HLITEC30.DAT", "full", "", "No space left on device", "GVC30.DAT"},
+        {GV_GVC30_PATH, "GVC30.DAT", CgaSettings, "HLITEC30.DAT", "rename", "", "Input/output error", "GVC30.DAT"},
+        // The VGA map writes its scratch files before any save: in a read-only
+        // directory it stops there, the settings untouched.
+        {GV_GVV30_PATH, "GVV30.DAT", VgaSettings, "HLITEV30.DAT", "readonly", "", "Read-only file system", ""},
+        {GV_GVV30_PATH, "GVV30.DAT", VgaSettings, "HLITEV30.DAT", "rename", "GVV30.DAT", "Input/output error", "GVV30.DAT"},
         // The settings file replaced, then the locations file fails: each file
         // is still whole, the settings the new version.
-        {GV_GVV30_PATH, "GVV30.DAT", VgaSettings, "HLITEV30.DAT", "rename", "HLITEV30.DAT", "Input/output error"},
+        {GV_GVV30_PATH, "GVV30.DAT", VgaSettings, "HLITEV30.DAT", "rename", "HLITEV30.DAT", "Input/output error", "HLITEV30.DAT"},
     };
     for (const FaultCase& c : cases) {
         SCOPED_TRACE(std::string(c.program) + " " + c.fault + " " + c.names);
@@ -71,7 +75,7 @@ TEST(SaveFaults, AFailedSaveKeepsBothFilesAndNamesTheProblem) {
              "--script=" + (dir.Root() / "script.txt").string()},
             dir.Root());
         EXPECT_EQ(run.exitStatus, 1) << run.errors;
-        const std::string failedName = std::string(c.names).empty() ? c.settingsName : c.names;
+        const std::string failedName = c.failing;
         EXPECT_THAT(run.errors, HasSubstr(failedName + ": "));
         EXPECT_THAT(run.errors, HasSubstr(c.problem));
         EXPECT_EQ(dir.ReadWorkFile(c.locationsName), Locations);

@@ -1,6 +1,6 @@
 // The generated files of data/ are what their generators make from the
 // public sources: tools/make_data.sh --check regenerates everything into a
-// scratch folder (about half a minute) and compares byte for byte.
+// scratch folder (under a minute) and compares byte for byte.
 #include <gtest/gtest.h>
 
 #include <cstdlib>

@@ -74,9 +74,31 @@ TEST(MainMenu, ShowsThePresentSettingsAndTheChoices) {
         Row({{25, "H for HELP"}}),
         Row({}),
         Row({{27, "ENTER  P, C, A, S, Q, or H:"}}),
+        Row({}),
+        Row({}),
+        Row({}),
     };
     for (size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(s.rows[i], expected[i]) << "row " << i + 1;
+}
+
+TEST(MainMenu, BothEditionsStartOnTheMapAndEscLeavesItForTheMainMenu) {
+    struct Case {
+        const char* program;
+        int width, height;  // the map's graphics mode
+    };
+    for (const Case& c : {Case{GV_GVV30_PATH, 640, 480}, Case{GV_GVC30_PATH, 320, 200}}) {
+        TempDir dir;
+        ScriptedRun scripted;
+        scripted.program = c.program;
+        scripted.script = "shot start.png\nkey ESC\ntext menu.txt\n";
+        const RunResult run = RunScript(dir, scripted);
+        ASSERT_EQ(run.exitStatus, 0) << c.program << ": " << run.errors;
+        const IndexedImage start = ReadIndexedPng(dir.Root() / "start.png");
+        EXPECT_EQ(start.width, c.width) << c.program;
+        EXPECT_EQ(start.height, c.height) << c.program;
+        EXPECT_EQ(ReadTextDump(dir.Root() / "menu.txt")[0], Row({{33, "M A I N   M E N U"}})) << c.program;
+    }
 }
 
 TEST(MainMenu, OneDigitMonthsMinutesAndHoursAreBlankPadded) {

@@ -146,6 +146,13 @@ TEST(Machine, PresentsOnlyWhenTheScreenChanged) {
     machine->MouseDriver().Show();
     machine->PollKey();
     EXPECT_EQ(log.presents, 5);
+    // Drawing what is already there (a mark redrawn in its colour) is no change.
+    machine->Draw().SetPixel(5, 5, 3);
+    machine->PollKey();
+    EXPECT_EQ(log.presents, 5);
+    machine->VgaCard().SetPalette(3, Rgb666{1, 2, 3});
+    machine->PollKey();
+    EXPECT_EQ(log.presents, 6);
 }
 
 TEST(Machine, AKeyPollThatFindsNothingBlocksBrieflyInsteadOfSpinning) {

@@ -9,8 +9,11 @@
                             they are given once, then fail with ENOSPC
                   rename    renames onto a name there fail with EIO after the
                             data was written (a failing disk)
+                  hide      the files named in GV_FAULT_NAMES do not exist,
+                            wherever they are (a shipped file missing)
    GV_FAULT_NAMES for rename: only renames onto these names (separated by
-                  blanks) fail, so that other files can still be written */
+                  blanks) fail, so that other files can still be written;
+                  for hide: the names hidden, compared without regard to case */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <errno.h>
@@ -20,6 +23,8 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <strings.h>
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -55,6 +60,25 @@ static int FdInFaultDir(int fd) {
     return InFaultDir(target);
 }
 
+/* Whether the last part of path is one of GV_FAULT_NAMES (all when unset or empty). */
+static int NameChosen(const char* path) {
+    const char* names = getenv("GV_FAULT_NAMES");
+    if (!names || !*names) return 1;
+    const char* slash = strrchr(path, '/');
+    const char* base = slash ? slash + 1 : path;
+    const size_t n = strlen(base);
+    if (n == 0) return 0;
+    for (const char* at = names; *at;) {
+        const size_t len = strcspn(at, " ");
+        if (len == n && strncasecmp(at, base, n) == 0) return 1;
+        at += len;
+        while (*at == ' ') ++at;
+    }
+    return 0;
+}
+
+static int Hidden(const char* path) { return FaultIs("hide") && getenv("GV_FAULT_NAMES") && NameChosen(path); }
+
 #define NEXT(name) ((__typeof__(&name))dlsym(RTLD_NEXT, #name))
 
 int mkstemp(char* pattern) {
@@ -72,6 +96,10 @@ int open(const char* path, int flags, ...) {
     va_start(args, flags);
     const mode_t mode = (flags & O_CREAT) ? va_arg(args, mode_t) : 0;
     va_end(args);
+    if (Hidden(path)) {
+        errno = ENOENT;
+        return -1;
+    }
     if (FaultIs("readonly") && (flags & (O_WRONLY | O_RDWR | O_CREAT)) && InFaultDir(path)) {
         errno = EROFS;
         return -1;
@@ -100,17 +128,6 @@ ssize_t write(int fd, const void* data, size_t size) {
     return NEXT(write)(fd, data, size);
 }
 
-static int NameChosen(const char* path) {
-    const char* names = getenv("GV_FAULT_NAMES");
-    if (!names || !*names) return 1;
-    const char* slash = strrchr(path, '/');
-    const char* base = slash ? slash + 1 : path;
-    const size_t n = strlen(base);
-    for (const char* at = strstr(names, base); at; at = strstr(at + 1, base))
-        if ((at == names || at[-1] == ' ') && (at[n] == ' ' || at[n] == '\0')) return 1;
-    return 0;
-}
-
 int rename(const char* from, const char* to) {
     if ((FaultIs("readonly") || (FaultIs("rename") && NameChosen(to))) && InFaultDir(to)) {
         errno = FaultIs("readonly") ? EROFS : EIO;
@@ -125,4 +142,51 @@ int unlink(const char* path) {
         return -1;
     }
     return NEXT(unlink)(path);
+}
+
+/* Looking a hidden file up by name finds nothing; listing its directory skips it. */
+int stat(const char* path, struct stat* st) {
+    if (Hidden(path)) {
+        errno = ENOENT;
+        return -1;
+    }
+    return NEXT(stat)(path, st);
+}
+
+int lstat(const char* path, struct stat* st) {
+    if (Hidden(path)) {
+        errno = ENOENT;
+        return -1;
+    }
+    return NEXT(lstat)(path, st);
+}
+
+int stat64(const char* path, struct stat64* st) {
+    if (Hidden(path)) {
+        errno = ENOENT;
+        return -1;
+    }
+    return NEXT(stat64)(path, st);
+}
+
+int lstat64(const char* path, struct stat64* st) {
+    if (Hidden(path)) {
+        errno = ENOENT;
+        return -1;
+    }
+    return NEXT(lstat64)(path, st);
+}
+
+struct dirent* readdir(DIR* dir) {
+    struct dirent* entry;
+    do entry = NEXT(readdir)(dir);
+    while (entry && Hidden(entry->d_name));
+    return entry;
+}
+
+struct dirent64* readdir64(DIR* dir) {
+    struct dirent64* entry;
+    do entry = NEXT(readdir64)(dir);
+    while (entry && Hidden(entry->d_name));
+    return entry;
 }

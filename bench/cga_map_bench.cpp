@@ -1,0 +1,48 @@
+// The CGA map's refreshes: the five-minute turn (whole-screen puts, the
+// daylight paint, the small marks) and the hourly rebuild (ephemeris, the
+// hourly layers, the panel and the composition), on the shipped world image.
+#include <benchmark/benchmark.h>
+
+#include "cga/cga_map_display.h"
+#include "cga/map_composition.h"
+#include "core/program_state.h"
+#include "platform/displays.h"
+#include "platform/machine.h"
+
+namespace {
+
+struct CgaMapBench {
+    CgaMapBench()
+        : machine(CreateHeadlessDisplay(), VirtualClock(), FileSystem(".", GV_DATA_DIR_FOR_BENCH)), state(Edition::Cga) {
+        state.latitude = 40.7f;
+        state.longitude = 74;
+        state.zone = 5;
+        machine.SetMode(ScreenMode::Cga);
+        machine.Draw().LoadMemoryImage(machine.Files(), "MAPC30.DAT");
+        CopyScreen(machine.Draw(), map.Images().baseMap);
+        map.Rebuild(machine, state, machine.Clock().Read());
+    }
+    static PcClock VirtualClock() {
+        double seconds = 0;
+        ParseClockStart("2024-06-21T10:00:01", seconds);
+        return PcClock(PcClock::Source::Virtual, seconds);
+    }
+    Machine machine;
+    ProgramState state;
+    CgaMapDisplay map;
+};
+
+void BM_TurnCgaMap(benchmark::State& s) {
+    CgaMapBench bench;
+    for (auto _ : s) TurnCgaMap(bench.machine.Draw(), bench.state, bench.map.Images());
+}
+BENCHMARK(BM_TurnCgaMap)->Unit(benchmark::kMicrosecond);
+
+void BM_RebuildCgaMap(benchmark::State& s) {
+    CgaMapBench bench;
+    const ClockReading now = bench.machine.Clock().Read();
+    for (auto _ : s) bench.map.Rebuild(bench.machine, bench.state, now);
+}
+BENCHMARK(BM_RebuildCgaMap)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

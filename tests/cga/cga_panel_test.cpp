@@ -1,0 +1,197 @@
+// The CGA panel: the values of the hour as the stroke font draws them, the
+// zone-hour labels, the date bars and the per-second clocks.
+#include "cga/cga_panel.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "astro/calendar.h"
+#include "cga/stroke_font.h"
+#include "core/program_state.h"
+#include "support/cga_rig.h"
+
+namespace {
+
+// What a text drawn by `draw` with the pen at (x, y) looks like on a clear
+// screen: the rows y - 4 to y from x up to the pen's end.
+std::vector<std::string> Expected(int x, int y, int colour, const std::function<void(StrokeWriter&)>& draw, int& width) {
+    CgaRig blank;
+    StrokeWriter w(blank.Draw(), colour);
+    w.MoveTo(x, y);
+    draw(w);
+    width = static_cast<int>(blank.Draw().PenX()) - x;
+    return blank.Picture(x, y - 4, width, 5);
+}
+
+void ExpectText(CgaRig& rig, int x, int y, int colour, const std::function<void(StrokeWriter&)>& draw, const std::string& what) {
+    int width = 0;
+    const std::vector<std::string> expected = Expected(x, y, colour, draw, width);
+    EXPECT_EQ(rig.Picture(x, y - 4, width, 5), expected) << what;
+}
+
+ProgramState PanelState() {
+    ProgramState state(Edition::Cga);
+    state.latitudeDegrees = 40, state.latitudeMinutes = 42, state.latitude = 40.7f;
+    state.longitudeDegrees = 74, state.longitudeMinutes = 0, state.longitude = 74;
+    state.hour = 9, state.minute = 15;
+    state.sun.ephemerisJulianDate = JulianDateFromCalendar(15.5, 6, 2024);
+    state.sun.riseHour12 = 4, state.sun.riseMinute = 25, state.sun.setHour12 = 7, state.sun.setMinute = 29;
+    state.sun.daylightPercent = 62.82f;
+    state.sun.declinationDeg = 23.3f;
+    state.moon.ageDays = 9.2f, state.moon.phasePercent = 65;
+    return state;
+}
+
+void DrawPanel(CgaRig& rig, ProgramState& state, bool waxing = true) {
+    CgaMapImages images;
+    DrawCgaPanel(rig.machine, state, rig.machine.Clock().Read(), waxing, images);
+}
+
+}  // namespace
+
+TEST(CgaPanel, TwelveHourClock) {
+    struct Case { int16_t hour; const char* digits; const char* marker; };
+    const Case cases[] = {{0, "12:", "(AM)"}, {11, "11:", "(AM)"}, {12, "12:", "(PM)"}, {13, "01:", "(PM)"}, {23, "11:", "(PM)"}};
+    for (const Case& c : cases) {
+        CgaRig rig;
+        ProgramState state = PanelState();
+        state.hour = c.hour;
+        DrawPanel(rig, state);
+        ExpectText(rig, 0, 143, 3, [&](StrokeWriter& w) { w.Text(c.digits); }, c.digits);
+        ExpectText(rig, 7, 150, 3, [&](StrokeWriter& w) { w.Text(c.marker); }, c.marker);
+    }
+}
+
+TEST(CgaPanel, DatesYearAndPosition) {
+    CgaRig rig("2024-06-15T09:15:00");
+    ProgramState state = PanelState();
+    DrawPanel(rig, state);
+    ExpectText(rig, 0, 4, 3, [](StrokeWriter& w) { w.Text("JUN"); w.Gap(2); w.Text("15"); }, "D1");
+    ExpectText(rig, 0, 10, 3, [](StrokeWriter& w) { w.Text("JUN"); w.Gap(2); w.Text("16"); }, "D2");
+    ExpectText(rig, 0, 16, 3, [](StrokeWriter& w) { w.Text("2024"); }, "year");
+    ExpectText(rig, 0, 90, 3, [](StrokeWriter& w) { w.Text("+"); w.Gap(1); w.Text("40@42`"); }, "latitude");
+    // Under 100 degrees: no column for the hundreds.
+    ExpectText(rig, 0, 105, 3, [](StrokeWriter& w) { w.Text("+"); w.Gap(1); w.Text("74@00`"); }, "longitude");
+    // Greenwich hour: zone 0, 9:15 local.
+    ExpectText(rig, 0, 185, 3, [](StrokeWriter& w) { w.Text("09:"); }, "Greenwich hour");
+    ExpectText(rig, 5, 125, 2, [](StrokeWriter& w) { w.Text("LOCAL"); }, "standard time");
+    ExpectText(rig, 0, 131, 2, [](StrokeWriter& w) { w.Text("ST'ND'RD"); }, "standard time");
+
+    CgaRig east;
+    state.latitude = -33.9f, state.latitudeDegrees = -33, state.latitudeMinutes = -54;
+    state.longitude = -151.2f, state.longitudeDegrees = -151, state.longitudeMinutes = -12;
+    state.dstFlag = 1;
+    state.sun.ephemerisJulianDate = JulianDateFromCalendar(15.0, 3, -44) + 0.5;
+    DrawPanel(east, state);
+    ExpectText(east, 0, 16, 3, [](StrokeWriter& w) { w.Text("-0044"); }, "year -44");
+    ExpectText(east, 0, 90, 3, [](StrokeWriter& w) { w.Text("-"); w.Gap(1); w.Text("33@54`"); }, "south");
+    ExpectText(east, 0, 105, 3, [](StrokeWriter& w) { w.Text("-"); w.Gap(1); w.Text("151@12`"); }, "east");
+    ExpectText(east, 5, 119, 2, [](StrokeWriter& w) { w.Text("LOCAL"); }, "daylight time");
+    ExpectText(east, 0, 125, 2, [](StrokeWriter& w) { w.Text("DAYLIGHT"); w.Dot(2); }, "daylight time");
+    ExpectText(east, 0, 131, 2, [](StrokeWriter& w) { w.Text("SAVINGS"); }, "daylight time");
+}
+
+TEST(CgaPanel, SunriseSunsetAndDaylight) {
+    CgaRig rig;
+    ProgramState state = PanelState();
+    state.sun.daylightPercent = 9.5f;
+    DrawPanel(rig, state);
+    ExpectText(rig, 64, 199, 3, [](StrokeWriter& w) { w.Text("04:25"); }, "sunrise");
+    ExpectText(rig, 89, 199, 3, [](StrokeWriter& w) { w.Text("07:29"); }, "sunset");
+    ExpectText(rig, 120, 199, 3, [](StrokeWriter& w) { w.Glyph(BlankGlyph); w.Text("9.50"); w.Gap(3); w.Text("%"); }, "9.5 %");
+
+    struct Case { float latitude, declination; const char* percent; int x; };
+    const Case cases[] = {{70, 20, "100%", 123}, {-70, -20, "100%", 123}, {70, -20, "0%", 127}, {-70, 20, "0%", 127}, {0, 20, "", 0}};
+    for (const Case& c : cases) {
+        CgaRig polar;
+        ProgramState s = PanelState();
+        s.latitude = c.latitude;
+        s.sun.declinationDeg = c.declination;
+        s.sun.noRiseOrSet = 1;
+        DrawPanel(polar, s);
+        ExpectText(polar, 66, 199, 3, [](StrokeWriter& w) { w.Text("---"); }, "no sunrise");
+        ExpectText(polar, 92, 199, 3, [](StrokeWriter& w) { w.Text("---"); }, "no sunset");
+        if (c.x > 0) ExpectText(polar, c.x, 199, 3, [&](StrokeWriter& w) { w.Text(c.percent); }, c.percent);
+        int lit = 0;  // nothing else on the daylight value's place
+        for (const std::string& row : polar.Picture(120, 195, 24, 5))
+            for (char p : row) lit += p != '0';
+        EXPECT_EQ(lit, c.x == 123 ? 8 + 12 + 12 + 7 : c.x == 127 ? 12 + 7 : 0) << c.latitude << ' ' << c.declination;
+    }
+}
+
+TEST(CgaPanel, MoonAgeAndPhase) {
+    struct Case { float phase; bool waxing; std::function<void(StrokeWriter&)> text; };
+    const Case cases[] = {
+        {97.4f, true, [](StrokeWriter& w) { w.Gap(11); w.Text("FULL"); }},
+        {96.4f, true, [](StrokeWriter& w) { w.Text("96%WAXING"); }},
+        {50.0f, false, [](StrokeWriter& w) { w.Text("50%WANING"); }},
+        {2.5f, false, [](StrokeWriter& w) { w.Glyph(BlankGlyph); w.Text("3%WANING"); }},
+        {2.4f, true, [](StrokeWriter& w) { w.Gap(13); w.Text("NEW"); }},
+    };
+    for (const Case& c : cases) {
+        CgaRig rig;
+        ProgramState state = PanelState();
+        state.moon.phasePercent = c.phase;
+        DrawPanel(rig, state, c.waxing);
+        ExpectText(rig, 242, 199, 3, c.text, std::to_string(c.phase));
+    }
+    CgaRig rig;
+    ProgramState state = PanelState();
+    state.moon.ageDays = 24.96f;  // 25.01: tens 2
+    DrawPanel(rig, state);
+    ExpectText(rig, 208, 199, 3, [](StrokeWriter& w) { w.Text("25.0"); w.Gap(3); w.Text("DAY"); }, "age 25.0");
+    state.moon.ageDays = 3.44f;
+    CgaRig young;
+    DrawPanel(young, state);
+    ExpectText(young, 208, 199, 3, [](StrokeWriter& w) { w.Glyph(BlankGlyph); w.Text("3.4"); w.Gap(3); w.Text("DAY"); }, "age 3.4");
+}
+
+TEST(CgaPanel, ZoneHourLabelsTurnWithTheImage) {
+    CgaRig rig;
+    DrawCgaHourLabels(rig.Draw(), 17.0f);
+    // h = 0.5: zone hour 5, split across the image's edges.
+    ExpectText(rig, 315, 17, 3, [](StrokeWriter& w) { w.Text("0"); }, "0.5 tens");
+    ExpectText(rig, 31, 17, 3, [](StrokeWriter& w) { w.Text("5"); }, "0.5 units");
+    ExpectText(rig, 39, 17, 3, [](StrokeWriter& w) { w.Text("0"); }, "1.5 tens");
+    ExpectText(rig, 43, 17, 3, [](StrokeWriter& w) { w.Text("6"); }, "1.5 units");
+    // h = 7.5: 12 noon in the afternoon colour; 8.5: 1 PM; 19.5: midnight, 12 AM.
+    ExpectText(rig, 111, 17, 1, [](StrokeWriter& w) { w.Text("1"); }, "7.5 tens");
+    ExpectText(rig, 115, 17, 1, [](StrokeWriter& w) { w.Text("2"); }, "7.5 units");
+    ExpectText(rig, 127, 17, 1, [](StrokeWriter& w) { w.Text("1"); }, "8.5 units");
+    ExpectText(rig, 259, 17, 3, [](StrokeWriter& w) { w.Text("2"); }, "19.5 units");
+}
+
+TEST(CgaPanel, DateBarsPartAtTheMidnightZone) {
+    CgaRig rig;
+    DrawCgaDateBars(rig.Draw(), 17.0f);  // midnight at hour 19.5: column 264
+    Graphics& g = rig.Draw();
+    EXPECT_EQ(g.Pixel(30, 1), 2);
+    EXPECT_EQ(g.Pixel(263, 3), 2);
+    EXPECT_EQ(g.Pixel(264, 1), 0);
+    EXPECT_EQ(g.Pixel(264, 7), 2);
+    EXPECT_EQ(g.Pixel(318, 9), 2);
+    EXPECT_EQ(g.Pixel(263, 7), 0);
+    EXPECT_EQ(g.Pixel(100, 8), 2);  // the dashes of the empty half
+    EXPECT_EQ(g.Pixel(101, 8), 0);
+    EXPECT_EQ(g.Pixel(300, 2), 2);
+    EXPECT_EQ(g.Pixel(301, 2), 0);
+}
+
+TEST(CgaPanel, ClocksShowTheLocalMinuteAndTheSystemSeconds) {
+    CgaRig rig("2024-06-15T10:37:45");
+    ProgramState state = PanelState();
+    state.minute = 52;
+    UpdateCgaPanelClock(rig.Draw(), state, rig.machine.Clock().Read());
+    for (int y : {143, 185}) ExpectText(rig, 10, y, 3, [](StrokeWriter& w) { w.Text("52:45"); }, "clock");
+    // A new second erases only the seconds; second 0 the minutes too.
+    state.minute = 53;
+    CgaRig next("2024-06-15T10:38:00");
+    next.Draw().FilledBox(0, 130, 40, 190, 3);
+    UpdateCgaPanelClock(next.Draw(), state, next.machine.Clock().Read());
+    for (int y : {143, 185}) {
+        EXPECT_EQ(next.Draw().Pixel(13, y - 4), 0);  // inside the minutes' erase box, unlit by "53"
+        EXPECT_EQ(next.Draw().Pixel(19, y - 4), 3);  // left of the seconds' box: untouched
+        EXPECT_EQ(next.Draw().Pixel(22, y - 3), 0);  // "00": the hole of the first digit
+    }
+}
