@@ -70,8 +70,9 @@ void Graphics::DecodeMemoryImage(std::string_view name, const std::vector<uint8_
     if (file.size() < static_cast<size_t>(HeaderBytes) + count)
         Refuse(name, "truncated memory image (" + std::to_string(file.size() - HeaderBytes) + " of " +
                          std::to_string(count) + " data bytes)");
-    for (int i = 0; i < count; ++i) {
-        if (vga) m_vga.WriteByte(start + i, file[HeaderBytes + i]);
-        else m_cga.WriteByte(start + i, file[HeaderBytes + i]);
+    if (vga) {
+        m_vga.WriteBytes(start, file.data() + HeaderBytes, count);
+        return;
     }
+    for (int i = 0; i < count; ++i) m_cga.WriteByte(start + i, file[HeaderBytes + i]);
 }
