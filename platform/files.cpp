@@ -91,7 +91,16 @@ std::vector<uint8_t> FileSystem::ReadAllBytes(std::string_view name) const {
     if (!path) throw ProgramError(std::string(name) + ": file not found");
     std::ifstream in(*path, std::ios::binary);
     if (!in) ThrowSystemError(name, "cannot open", errno);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Read in one piece (the map reloads eight plane files at every redraw).
+    std::vector<uint8_t> bytes;
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    in.seekg(0, std::ios::beg);
+    if (size > 0) {
+        bytes.resize(static_cast<size_t>(size));
+        in.read(reinterpret_cast<char*>(bytes.data()), size);
+        bytes.resize(static_cast<size_t>(in.gcount()));
+    }
     if (in.bad()) ThrowSystemError(name, "cannot read", errno);
     return bytes;
 }

@@ -15,48 +15,58 @@ constexpr int vgaRowBytes = Vga::Width / 8;
 // every redraw, so the copy works on plane bytes rather than single pixels.
 void GetVgaRect(const Vga& vga, int left, int top, ImageBuffer& buffer) {
     const auto& planes = vga.Planes();
+    const int first = std::max(0, -left), last = std::min(buffer.width, Vga::Width - left);
     for (int y = 0; y < buffer.height; ++y) {
         const int sy = top + y;
         if (sy < 0 || sy >= Vga::Height) continue;
         uint8_t* out = buffer.pixels.data() + static_cast<size_t>(y) * buffer.width;
-        const int first = std::max(0, -left), last = std::min(buffer.width, Vga::Width - left);
+        const int rowBase = sy * vgaRowBytes;
+        int loaded = -1;
+        uint8_t p0 = 0, p1 = 0, p2 = 0, p3 = 0;
         for (int x = first; x < last; ++x) {
-            const int sx = left + x, offset = sy * vgaRowBytes + sx / 8, bit = 7 - sx % 8;
-            out[x] = static_cast<uint8_t>(((planes[0][offset] >> bit) & 1) | (((planes[1][offset] >> bit) & 1) << 1) |
-                                          (((planes[2][offset] >> bit) & 1) << 2) |
-                                          (((planes[3][offset] >> bit) & 1) << 3));
+            const int sx = left + x, offset = rowBase + (sx >> 3), bit = 7 - (sx & 7);
+            if (offset != loaded) {
+                loaded = offset;
+                p0 = planes[0][offset], p1 = planes[1][offset], p2 = planes[2][offset], p3 = planes[3][offset];
+            }
+            out[x] = static_cast<uint8_t>(((p0 >> bit) & 1) | (((p1 >> bit) & 1) << 1) | (((p2 >> bit) & 1) << 2) |
+                                          (((p3 >> bit) & 1) << 3));
         }
     }
 }
 
-// Put-back through the Map Mask, one plane and one byte at a time; the
-// register is restored afterwards.
+// Put-back a plane byte at a time through the Map Mask, which is restored afterwards.
 void PutVgaRect(Vga& vga, const ImageBuffer& buffer, int x, int y, PutMode mode) {
     const uint8_t savedMask = vga.MapMask();
+    const auto& planes = vga.Planes();
     const int first = std::max(0, -x), last = std::min(buffer.width, Vga::Width - x);  // buffer columns
-    for (int plane = 0; plane < 4 && first < last; ++plane) {
-        vga.SetMapMask(static_cast<uint8_t>(1 << plane));
-        const auto& planeBytes = vga.Planes()[plane];
-        for (int row = 0; row < buffer.height; ++row) {
-            const int sy = y + row;
-            if (sy < 0 || sy >= Vga::Height) continue;
-            const uint8_t* in = buffer.pixels.data() + static_cast<size_t>(row) * buffer.width;
-            for (int column = first; column < last;) {
-                const int sx = x + column, offset = sy * vgaRowBytes + sx / 8;
-                uint8_t covered = 0, bits = 0;
-                for (; column < last && (x + column) / 8 == sx / 8; ++column) {
-                    const uint8_t bitMask = static_cast<uint8_t>(0x80 >> ((x + column) % 8));
-                    covered |= bitMask;
-                    if ((in[column] >> plane) & 1) bits |= bitMask;
-                }
-                const uint8_t old = planeBytes[offset];
+    for (int row = 0; row < buffer.height; ++row) {
+        const int sy = y + row;
+        if (sy < 0 || sy >= Vga::Height) continue;
+        const uint8_t* in = buffer.pixels.data() + static_cast<size_t>(row) * buffer.width;
+        for (int column = first; column < last;) {
+            const int sx = x + column, offset = sy * vgaRowBytes + (sx >> 3), startBit = sx & 7;
+            const int count = std::min(8 - startBit, last - column);
+            uint8_t covered = 0, bits[4] = {0, 0, 0, 0};
+            for (int i = 0; i < count; ++i) {
+                const uint8_t bitMask = static_cast<uint8_t>(0x80 >> (startBit + i));
+                const uint8_t pixel = in[column + i];
+                covered |= bitMask;
+                for (int plane = 0; plane < 4; ++plane)
+                    if ((pixel >> plane) & 1) bits[plane] |= bitMask;
+            }
+            column += count;
+            for (int plane = 0; plane < 4; ++plane) {
+                const uint8_t old = planes[plane][offset];
                 uint8_t value = old;
                 switch (mode) {
-                case PutMode::Or: value = static_cast<uint8_t>(old | bits); break;
-                case PutMode::Xor: value = static_cast<uint8_t>(old ^ bits); break;
-                case PutMode::Overwrite: value = static_cast<uint8_t>((old & ~covered) | bits); break;
+                case PutMode::Or: value = static_cast<uint8_t>(old | bits[plane]); break;
+                case PutMode::Xor: value = static_cast<uint8_t>(old ^ bits[plane]); break;
+                case PutMode::Overwrite: value = static_cast<uint8_t>((old & ~covered) | bits[plane]); break;
                 }
-                if (value != old) vga.WriteByte(offset, value);
+                if (value == old) continue;
+                vga.SetMapMask(static_cast<uint8_t>(1 << plane));
+                vga.WriteByte(offset, value);
             }
         }
     }
