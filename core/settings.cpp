@@ -79,6 +79,7 @@ void CheckSettings(const SequentialReader& reader, const ProgramState& state) {
     CheckRange(reader, "latitude minutes", state.latitudeMinutes, 0, MaxMinutes);
     CheckRange(reader, "longitude degrees", state.longitudeDegrees, -180, 180);
     CheckRange(reader, "longitude minutes", state.longitudeMinutes, 0, MaxMinutes);
+    CheckRange(reader, "daylight-saving flag", state.dstFlag, 0, 1);
     CheckRange(reader, "clock offset", state.clockOffsetDays, -MaxClockOffsetDays, MaxClockOffsetDays);
 }
 
@@ -151,8 +152,9 @@ void WriteSettingsFiles(const FileSystem& files, const ProgramState& state) {
                                    state.clockOffsetDays};
     if (state.edition == Edition::Vga) {
         const MapOptions& options = state.mapOptions;
-        items.insert(items.end(), {options.brightness, options.zoneLines, options.mouseReadout,
-                                   options.mapNumber, options.cities});
+        for (int16_t option : {options.brightness, options.zoneLines, options.mouseReadout, options.mapNumber,
+                               options.cities})
+            items.emplace_back(option);
     }
     settings.WriteLine(items);
 

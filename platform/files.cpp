@@ -96,14 +96,15 @@ std::vector<uint8_t> FileSystem::ReadAllBytes(std::string_view name) const {
     return bytes;
 }
 
-void FileSystem::WriteAllBytes(std::string_view name, const std::vector<uint8_t>& bytes) const {
+void FileSystem::WriteAllBytes(std::string_view name, const std::vector<uint8_t>& bytes,
+                               Durability durability) const {
     const fs::path target = PathForWriting(name);
     std::string temp = (m_workDir / ".gv-write-XXXXXX").string();
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) ThrowSystemError(name, "cannot create a temporary file in " + m_workDir.string(), errno);
     try {
         WriteFully(fd, bytes.data(), bytes.size(), name);
-        if (::fsync(fd) != 0) ThrowSystemError(name, "cannot write", errno);
+        if (durability == Durability::Synced && ::fsync(fd) != 0) ThrowSystemError(name, "cannot write", errno);
         if (::fchmod(fd, 0644) != 0) ThrowSystemError(name, "cannot set permissions", errno);
     } catch (...) {
         ::close(fd);

@@ -29,7 +29,11 @@ public:
 
     std::vector<uint8_t> ReadAllBytes(std::string_view name) const;  // throws when missing
     // Writes atomically: a temporary file in the working directory, then rename.
-    void WriteAllBytes(std::string_view name, const std::vector<uint8_t>& bytes) const;
+    // Synced files reach the disk before the rename; scratch files (the map's
+    // plane files, rewritten many times a minute) skip that wait.
+    enum class Durability { Synced, Scratch };
+    void WriteAllBytes(std::string_view name, const std::vector<uint8_t>& bytes,
+                       Durability durability = Durability::Synced) const;
 
 private:
     std::filesystem::path m_workDir, m_dataDir;

@@ -66,6 +66,12 @@ public:
     void Sleep(double seconds);
     void Beep();
 
+    // Called when the program ends by itself (quit): in a headless run, a
+    // script with lines left throws ScriptStop (status 2) naming the first.
+    void CheckScriptFinished() const {
+        if (m_script) m_script->CheckFinished();
+    }
+
     // The frame as shown now (text modes rendered with the font).
     Frame CurrentFrame();
     Display& Screen() { return *m_display; }

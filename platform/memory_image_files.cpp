@@ -4,7 +4,8 @@
 #include "platform/graphics.h"
 
 void Graphics::SaveMemoryImage(const FileSystem& files, std::string_view name, int offset, int count) const {
-    files.WriteAllBytes(name, EncodeMemoryImage(name, offset, count));
+    // Memory images are the map's scratch pictures, rewritten at every redraw.
+    files.WriteAllBytes(name, EncodeMemoryImage(name, offset, count), FileSystem::Durability::Scratch);
 }
 
 void Graphics::LoadMemoryImage(const FileSystem& files, std::string_view name) {

@@ -182,6 +182,12 @@ void ScriptRunner::AtIdlePoint(Machine& machine, InputQueue& input, double sleep
     }
 }
 
+void ScriptRunner::CheckFinished() const {
+    if (!m_script.error.empty()) throw ScriptStop{2, m_script.error};
+    if (m_next < m_script.actions.size())
+        Stop(2, m_script.actions[m_next], "not carried out: the program ended before this line");
+}
+
 void ScriptRunner::StepWait(Machine& machine) {
     double toNextSecond = machine.Clock().SecondsToNextSecond();
     if (toNextSecond <= 0 || toNextSecond > 1) toNextSecond = 1;

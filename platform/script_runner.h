@@ -70,6 +70,10 @@ public:
     void AtIdlePoint(Machine& machine, InputQueue& input, double sleepSeconds);
 
     bool WaitRunning() const { return m_waitLeftSeconds > 0; }
+    // When the program ends by itself: throws ScriptStop (2) naming the first
+    // line not carried out, if any (a script that outlives its program has
+    // not checked what it meant to).
+    void CheckFinished() const;
 
 private:
     void StepWait(Machine& machine);

@@ -42,7 +42,10 @@ const std::array<const char*, 19> NoticeLines = {
 std::string NoticeLine(const std::string& text) {
     assert(text.size() <= NoticeWidth);
     const size_t left = (NoticeWidth - text.size()) / 2;
-    return "*" + std::string(left, ' ') + text + std::string(NoticeWidth - left - text.size(), ' ') + "*";
+    std::string line(NoticeWidth + 2, ' ');
+    line.front() = line.back() = '*';
+    line.replace(1 + left, text.size(), text);
+    return line;
 }
 
 void PrintFramed(TextScreen& text, const std::string& line) { text.PrintLine(Format("     &", {line})); }

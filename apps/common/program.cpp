@@ -86,6 +86,7 @@ int RunProgram(Edition edition, EditionScreens& screens, int argc, char** argv) 
             const NextScreen first = StartUp(*machine, *state);
             settingsLoaded = true;
             RunScreens(*machine, *state, screens, first);
+            machine->CheckScriptFinished();
         } catch (const WindowClosed&) {
             windowClosed = true;
         }

@@ -217,6 +217,8 @@ TEST(Settings, DamagedFilesEndWithAMessageNamingTheFile) {
         {"zone out of range", "30,41.5,81.7,41,30,81,42,0,0,8,1,0,1,1\n", "0\n", "GVV30.DAT: zone 30"},
         {"latitude past the pole", "5,91,81.7,41,30,81,42,0,0,8,1,0,1,1\n", "0\n", "GVV30.DAT: latitude 91"},
         {"minutes negative", "5,41.5,81.7,41,-30,81,42,0,0,8,1,0,1,1\n", "0\n", "GVV30.DAT: latitude minutes"},
+        {"daylight-saving flag of hours", "5,41.5,81.7,41,30,81,42,7777777770,0,8,1,0,1,1\n", "0\n",
+         "GVV30.DAT: daylight-saving flag"},
         {"offset of ages", "5,41.5,81.7,41,30,81,42,0,1e300,8,1,0,1,1\n", "0\n", "GVV30.DAT: clock offset"},
         {"location off the globe", good, "1\n1e30,2,\"A\"\n", "HLITEV30.DAT: location latitude"},
         {"count over ten", good, "11\n", "HLITEV30.DAT"},

@@ -21,6 +21,9 @@ TEST(HeadlessRun, EndsWithTheScriptsStatusAndNamesTheLine) {
         {"# nothing but a comment\n", 0, ""},
         {"key x\nwait a while\n", 2, "script.txt: line 2: wait needs a number of seconds"},
         {"key x\nexpect LAST KEY: 121\n", 3, "script.txt: line 2: expected \"LAST KEY: 121\" on the screen"},
+        {"key q\n", 0, ""},
+        {"key q\n# the probe has ended here\nexpect PROBE\n", 2,
+         "script.txt: line 3: not carried out: the program ended before this line"},
     };
     for (const auto& c : cases) {
         TempDir dir;
@@ -56,4 +59,11 @@ TEST(HeadlessRun, AnInstalledProgramFindsItsDataBesideItsBinDirectory) {
     RunResult built = RunProcess(GV_PROBE_PATH, {"--report-data-dir"}, dir.Root());
     EXPECT_EQ(std::filesystem::canonical(built.output.substr(0, built.output.size() - 1)),
               std::filesystem::canonical(GV_DATA_DIR_FOR_TESTS));
+}
+
+TEST(HeadlessRun, GVV30ReportsScriptLinesLeftWhenItQuits) {
+    TempDir dir;
+    RunResult run = RunScript(dir, "key ESC\nkey Q\nkey x\nexpect M A I N\n");  // map, main menu, quit, exit screen
+    EXPECT_EQ(run.exitStatus, 2) << run.errors;
+    EXPECT_THAT(run.errors, HasSubstr("script.txt: line 4: not carried out: the program ended before this line"));
 }

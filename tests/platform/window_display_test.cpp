@@ -232,9 +232,13 @@ TEST(WindowDisplay, GVV30ShowsItsMainMenuAndClosingTheWindowSavesAndEnds) {
     XvfbSession x(dir);
     ASSERT_TRUE(x.Ready()) << ReadFile(dir.Root() / "xvfb.log");
     auto program = x.Start(GV_GVV30_PATH);
-    // The program starts on the map; ESC leads to the main menu: its title in
-    // light red, the settings in light cyan, the prompt in yellow.
-    x.WaitForPicture([](const ScreenPicture& p) { return BoxOf(p, Yellow).width > 0; });
+    // The program starts on the map (in its own palette, mostly blue and green:
+    // wait until a quarter of the window's 1280 x 960 is not black); ESC leads
+    // to the main menu: its title in light red, the settings in light cyan,
+    // the prompt in yellow.
+    x.WaitForPicture([](const ScreenPicture& p) {
+        return std::count_if(p.rgb.begin(), p.rgb.end(), [](uint32_t c) { return c != Black; }) > 1280 * 960 / 4;
+    });
     std::string window = x.Window("^GVV30$");
     ASSERT_FALSE(window.empty()) << ReadFile(dir.Root() / "program.log");
     x.X({"xdotool", "windowfocus", "--sync", window, "key", "Escape"});

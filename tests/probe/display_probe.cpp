@@ -97,7 +97,9 @@ int main(int argc, char** argv) {
             std::printf("%s\n", machine->Files().DataDir().c_str());
             return 0;
         }
-        return Run(*machine);
+        int status = Run(*machine);
+        machine->CheckScriptFinished();
+        return status;
     } catch (const ScriptStop& stop) {
         if (!stop.message.empty()) std::fprintf(stderr, "%s\n", stop.message.c_str());
         return stop.status;
