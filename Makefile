@@ -31,9 +31,9 @@ run-cga: build
 test: deps
 	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DGV_WERROR=ON -DGV_SANITIZE=ON -DGV_TESTS=ON >/dev/null
 	cmake --build $(TEST_BUILD) -j $(JOBS)
-	cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
 	@$(MAKE) --no-print-directory fuzz-short
 	@$(MAKE) --no-print-directory soak-short
+	cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # Every fuzz target of tests/fuzz (built with clang in build-fuzz/) for
 # FUZZ_SECONDS each; fuzz-short is the 10-second run that `make test` ends with.
