@@ -7,8 +7,9 @@ BUILD := build
 TEST_BUILD := build-test
 BENCH_BUILD := build-bench
 
-.PHONY: deps build run run-cga test bench data install fuzz fuzz-short clean help-data gazetteer-data accuracy
+.PHONY: deps build run run-cga test bench data install fuzz fuzz-short soak soak-short clean help-data gazetteer-data accuracy
 FUZZ_SECONDS ?= 60
+SOAK_DAYS ?= 10
 
 deps:
 	@bash tools/install-deps.sh
@@ -30,8 +31,9 @@ run-cga: build
 test: deps
 	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DGV_WERROR=ON -DGV_SANITIZE=ON -DGV_TESTS=ON >/dev/null
 	cmake --build $(TEST_BUILD) -j $(JOBS)
-	cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
 	@$(MAKE) --no-print-directory fuzz-short
+	@$(MAKE) --no-print-directory soak-short
+	cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # Every fuzz target of tests/fuzz (built with clang in build-fuzz/) for
 # FUZZ_SECONDS each; fuzz-short is the 10-second run that `make test` ends with.
@@ -41,10 +43,19 @@ fuzz: deps
 fuzz-short: deps
 	FUZZ_SECONDS=10 JOBS=$(JOBS) bash tools/run_fuzz.sh
 
+# Both maps left on for SOAK_DAYS simulated days (tools/run_soak.sh) with the
+# Release programs; soak-short is the one-day run that `make test` ends with
+# (the sanitizer build takes minutes for a day of the VGA map).
+soak: build
+	SOAK_DAYS=$(SOAK_DAYS) bash tools/run_soak.sh $(BUILD)
+
+soak-short: build
+	SOAK_DAYS=1 bash tools/run_soak.sh $(BUILD)
+
 bench: deps
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DGV_TESTS=OFF -DGV_BENCH=ON >/dev/null
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
-	$(BENCH_BUILD)/gv_bench
+	bash bench/run_bench.sh $(BENCH_BUILD)
 
 # Regenerates the map data in data/ from its public sources (tools/README.md).
 data:

@@ -133,7 +133,8 @@ MapDisplay::Step MapDisplay::OuterPass() {
 
 MapDisplay::Step MapDisplay::InnerPass() {
     const std::optional<Key> key = m_machine.PollKey();
-    const int parity = m_machine.Clock().Read().second % 2;
+    const ClockReading now = m_machine.Clock().Read();
+    const int parity = now.second % 2;
     const int colour = parity == 0 ? 0 : crossAttribute;
     Graphics& g = m_machine.Draw();
     g.Line(m_crossX - 1, m_crossY, m_crossX + 1, m_crossY, colour);
@@ -141,8 +142,10 @@ MapDisplay::Step MapDisplay::InnerPass() {
 
     const Step step = TestKey(key);
     if (step != Step::Stay) return step;
-    if (parity != m_secondsParity) {
-        m_secondsParity = parity;
+    // A new second, however many went by (a parity test misses two at once,
+    // as after a key when the virtual clock moves a second at each wait).
+    if (now.timeText != m_innerPassSecond) {
+        m_innerPassSecond = now.timeText;
         return Step::Outer;
     }
     return Step::Stay;

@@ -51,7 +51,7 @@ private:
     MapSky m_sky;
     bool m_optionPanelShown = false;
     float m_crossX = 0, m_crossY = 0;
-    int m_secondsParity = 0;
+    std::string m_innerPassSecond;  // the clock's time text at the last inner pass
     // The chosen hour and date of the last recomputation, and the PC clock
     // second of the last redraw trigger, so that each trigger acts once.
     struct HourStamp {
