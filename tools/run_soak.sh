@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Leaves GVV30 and GVC30 on the map for SOAK_DAYS simulated days (default 10)
 # on the virtual clock, headless, with option keys, brightness changes, mouse
-# moves and visits to the menu along the way, and checks against a one-hour
-# run and a fresh start at the final instant:
-#   - peak resident memory no more than SOAK_RSS_SLACK_KB (default 2048) above
-#     the one-hour run's;
-#   - no more open file handles at any moment than in the one-hour run;
+# moves and visits to the menu along the way, and checks against a reference
+# run of one day (one hour when SOAK_DAYS is 1) and a fresh start at the final
+# instant:
+#   - peak resident memory no more than SOAK_RSS_SLACK_KB (default 1024) above
+#     the reference run's;
+#   - no more open file handles at its end than the reference run has at its
+#     end (the least seen in the last quarter of each run's samples: a file
+#     the map opens for a moment is not a leak, a leaked one stays open);
 #   - the scratch files in the working directory the same names and sizes;
 #   - the final screen (picture and text) the same as a fresh start's.
 # Usage: run_soak.sh BUILD_DIR (holding GVV30 and GVC30). Prints one line per
@@ -13,7 +16,7 @@
 set -euo pipefail
 build=$(cd "${1:?usage: run_soak.sh BUILD_DIR}" && pwd)
 days=${SOAK_DAYS:-10}
-slack=${SOAK_RSS_SLACK_KB:-2048}
+slack=${SOAK_RSS_SLACK_KB:-1024}
 root="$build/soak"
 start=2024-06-15T00:00:02
 # The sanitizer's quarantine of freed memory would look like growth.
@@ -72,17 +75,18 @@ SCRIPT
 }
 
 # Runs PROGRAM headless in DIR/work from CLOCK with DIR/script.txt; writes
-# DIR/peak_kb (peak resident memory) and DIR/max_fds (most open descriptors seen).
+# DIR/peak_kb (peak resident memory) and DIR/fds (open descriptors seen, one
+# sample a line).
 measured_run() {  # measured_run PROGRAM DIR CLOCK
-    local program=$1 dir=$2 clock=$3 pid child fds max=0
+    local program=$1 dir=$2 clock=$3 pid child
+    : >"$dir/fds"
     ( cd "$dir" && exec /usr/bin/time -f %M -o "$dir/peak_kb" "$program" --display=headless \
         --dir="$dir/work" --clock="$clock" --script="$dir/script.txt" ) >"$dir/out.txt" 2>"$dir/err.txt" &
     pid=$!
     while kill -0 "$pid" 2>/dev/null; do
         child=$(cat "/proc/$pid/task/$pid/children" 2>/dev/null | awk '{print $1}')
         if [ -n "$child" ]; then
-            fds=$(ls "/proc/$child/fd" 2>/dev/null | wc -l)
-            [ "$fds" -gt "$max" ] && max=$fds
+            ls "/proc/$child/fd" 2>/dev/null | wc -l >>"$dir/fds"
         fi
         sleep 0.05
     done
@@ -91,8 +95,11 @@ measured_run() {  # measured_run PROGRAM DIR CLOCK
         tail -5 "$dir/err.txt" >&2
         return 1
     fi
-    echo "$max" >"$dir/max_fds"
 }
+
+# The least open descriptors in the last quarter of a run's samples.
+settled_fds() { awk '$1 > 0 {a[n++] = $1} END {m = 1e9; for (i = int(3 * n / 4); i < n; i++) if (a[i] < m) m = a[i]; print (n ? m : 0)}' "$1"; }
+most_fds() { sort -n "$1" | tail -1; }
 
 fresh_dir() {  # fresh_dir DIR SETTINGS_NAME SETTINGS LOCATIONS_NAME
     rm -rf "$1"
@@ -109,8 +116,11 @@ soak_edition() {  # soak_edition PROGRAM SETTINGS_NAME SETTINGS LOCATIONS_NAME H
     local end
     end=$(date -u -d "${start/T/ } UTC + $days days" +%Y-%m-%dT%H:%M:%S)
 
+    local refHours=24 refName="1 day"
+    [ "$days" -gt 1 ] || { refHours=1; refName="1 hour"; }
     fresh_dir "$base/hour" "$2" "$3" "$4"
-    { echo "wait 1"; $5 0; echo "shot end.png"; echo "text end.txt"; } >"$base/hour/script.txt"
+    { echo "wait 1"; for ((h = 0; h < refHours; h++)); do $5 "$h"; done; echo "shot end.png"; echo "text end.txt"; } \
+        >"$base/hour/script.txt"
     fresh_dir "$base/long" "$2" "$3" "$4"
     { echo "wait 1"; for ((h = 0; h < hours; h++)); do $5 "$h"; done; echo "shot end.png"; echo "text end.txt"; } \
         >"$base/long/script.txt"
@@ -128,9 +138,10 @@ soak_edition() {  # soak_edition PROGRAM SETTINGS_NAME SETTINGS LOCATIONS_NAME H
     local ok=1 problems=""
     local hourKb longKb hourFds longFds
     hourKb=$(cat "$base/hour/peak_kb"); longKb=$(cat "$base/long/peak_kb")
-    hourFds=$(cat "$base/hour/max_fds"); longFds=$(cat "$base/long/max_fds")
+    hourFds=$(settled_fds "$base/hour/fds"); longFds=$(settled_fds "$base/long/fds")
     if [ "$longKb" -gt $((hourKb + slack)) ]; then ok=0; problems+=" memory grew;"; fi
-    if [ "$longFds" -gt "$hourFds" ]; then ok=0; problems+=" file handles grew;"; fi
+    # A run too short to be sampled at all has nothing to compare.
+    if [ "$hourFds" -gt 0 ] && [ "$longFds" -gt "$hourFds" ]; then ok=0; problems+=" file handles grew;"; fi
     if ! diff <(cd "$base/long/work" && stat -c '%n %s' * | sort) <(cd "$base/fresh/work" && stat -c '%n %s' * | sort) >"$base/scratch.diff"; then
         ok=0; problems+=" scratch files differ (see $base/scratch.diff);"
     fi
@@ -138,7 +149,7 @@ soak_edition() {  # soak_edition PROGRAM SETTINGS_NAME SETTINGS LOCATIONS_NAME H
     if ! cmp -s "$base/long/end.txt" "$base/fresh/end.txt"; then ok=0; problems+=" final text differs from a fresh start;"; fi
     local verdict=ok
     [ $ok = 1 ] || verdict="FAILED:$problems"
-    echo "soak $name: $verdict $days day(s) in ${elapsed} s; peak RSS ${hourKb} KB after 1 hour, ${longKb} KB after $days day(s); most open files $hourFds / $longFds"
+    echo "soak $name: $verdict $days day(s) in ${elapsed} s; peak RSS ${hourKb} KB after $refName, ${longKb} KB after $days day(s); open files at the end $hourFds / $longFds (most $(most_fds "$base/hour/fds") / $(most_fds "$base/long/fds"))"
     [ $ok = 1 ]
 }
 
