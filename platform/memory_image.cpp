@@ -36,6 +36,7 @@ std::vector<uint8_t> Graphics::EncodeMemoryImage(std::string_view name, int offs
         Refuse(name, "cannot save " + std::to_string(count) + " bytes from offset " + std::to_string(offset) +
                          " of " + std::to_string(size) + " bytes of display memory");
     std::vector<uint8_t> bytes{Marker};
+    bytes.reserve(HeaderBytes + static_cast<size_t>(count));
     PutWord(bytes, vga ? VgaSegment : CgaSegment);
     PutWord(bytes, offset);
     PutWord(bytes, count);
