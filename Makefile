@@ -31,12 +31,12 @@ run-cga: build
 test: deps
 	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DGV_WERROR=ON -DGV_SANITIZE=ON -DGV_TESTS=ON >/dev/null
 	cmake --build $(TEST_BUILD) -j $(JOBS)
-	cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
 	@$(MAKE) --no-print-directory fuzz-short
 	@$(MAKE) --no-print-directory soak-short
+	cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # Every fuzz target of tests/fuzz (built with clang in build-fuzz/) for
-# FUZZ_SECONDS each; fuzz-short is the 10-second run that `make test` ends with.
+# FUZZ_SECONDS each; fuzz-short is the 10-second run inside `make test`.
 fuzz: deps
 	FUZZ_SECONDS=$(FUZZ_SECONDS) JOBS=$(JOBS) bash tools/run_fuzz.sh
 
@@ -44,7 +44,7 @@ fuzz-short: deps
 	FUZZ_SECONDS=10 JOBS=$(JOBS) bash tools/run_fuzz.sh
 
 # Both maps left on for SOAK_DAYS simulated days (tools/run_soak.sh) with the
-# Release programs; soak-short is the one-day run that `make test` ends with
+# Release programs; soak-short is the one-day run inside `make test`
 # (the sanitizer build takes minutes for a day of the VGA map).
 soak: build
 	SOAK_DAYS=$(SOAK_DAYS) bash tools/run_soak.sh $(BUILD)

@@ -1,7 +1,7 @@
 // The window display (SDL2): the frame pixel-exact with its palette, shown at
 // 4:3 in the largest whole multiple of 640 x 480 (CGA: 320 x 240) that fits
-// the resizable window; keys, text input and the mouse as input; the beep as
-// a short tone when there is an audio device.
+// the resizable window (F11 or Alt+Enter: full screen); keys, text input and
+// the mouse as input; the beep as a short tone when there is an audio device.
 #include <SDL.h>
 
 #include <algorithm>
@@ -177,8 +177,15 @@ void WindowDisplay::HandleEvent(const SDL_Event& event, InputQueue& input, Mouse
         if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Render();
         break;
     case SDL_KEYDOWN: {
+        const SDL_Keysym& pressed = event.key.keysym;
+        // F11 and Alt+Enter switch full screen; the program never sees them.
+        if (pressed.sym == SDLK_F11 || (pressed.sym == SDLK_RETURN && (pressed.mod & KMOD_ALT))) {
+            bool full = SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+            SDL_SetWindowFullscreen(m_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+            break;
+        }
         Key key;
-        if (KeyOfSdlKey(event.key.keysym.sym, event.key.keysym.mod, key)) input.PushKey(key);
+        if (KeyOfSdlKey(pressed.sym, pressed.mod, key)) input.PushKey(key);
         break;
     }
     case SDL_TEXTINPUT:

@@ -1,4 +1,5 @@
-// File lookup, whole-file reads and atomic writes of the virtual PC's DOS files.
+// File lookup, whole-file reads and atomic (or, for scratch, in-place)
+// writes of the virtual PC's DOS files.
 #include "platform/files.h"
 
 #include <fcntl.h>
@@ -9,7 +10,6 @@
 #include <chrono>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <iterator>
 #include <system_error>
 
@@ -80,6 +80,24 @@ void RemoveStaleTemporaries(const fs::path& dir) {
     }
 }
 
+// Overwrites the file where it is: no temporary file, no rename, and no
+// truncation to zero (which would make the file system flush it at close).
+void WriteInPlace(const fs::path& target, const std::vector<uint8_t>& bytes, std::string_view name) {
+    const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) ThrowSystemError(name, "cannot create", errno);
+    try {
+        WriteFully(fd, bytes.data(), bytes.size(), name);
+        struct stat info {};
+        if (::fstat(fd, &info) != 0) ThrowSystemError(name, "cannot write", errno);
+        if (info.st_size != static_cast<off_t>(bytes.size()) && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0)
+            ThrowSystemError(name, "cannot write", errno);
+    } catch (...) {
+        ::close(fd);
+        throw;
+    }
+    if (::close(fd) != 0) ThrowSystemError(name, "cannot write", errno);
+}
+
 }  // namespace
 
 FileSystem::FileSystem(fs::path workDir, fs::path dataDir) : m_workDir(std::move(workDir)), m_dataDir(std::move(dataDir)) {}
@@ -109,16 +127,38 @@ fs::path FileSystem::PathForWriting(std::string_view name) const {
 std::vector<uint8_t> FileSystem::ReadAllBytes(std::string_view name) const {
     const std::optional<fs::path> path = FindForReading(name);
     if (!path) throw ProgramError(std::string(name) + ": file not found");
-    std::ifstream in(*path, std::ios::binary);
-    if (!in) ThrowSystemError(name, "cannot open", errno);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) ThrowSystemError(name, "cannot read", errno);
+    const int fd = ::open(path->c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) ThrowSystemError(name, "cannot open", errno);
+    // Read in one piece (the map reloads eight plane files at every redraw);
+    // a file that grows meanwhile is read to its end all the same.
+    std::vector<uint8_t> bytes;
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && info.st_size > 0) bytes.reserve(static_cast<size_t>(info.st_size) + 1);
+    size_t used = 0;
+    for (;;) {
+        if (used == bytes.size()) bytes.resize(std::max<size_t>(bytes.capacity(), used + 4096));
+        const ssize_t got = ::read(fd, bytes.data() + used, bytes.size() - used);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            const int error = errno;
+            ::close(fd);
+            ThrowSystemError(name, "cannot read", error);
+        }
+        if (got == 0) break;
+        used += static_cast<size_t>(got);
+    }
+    ::close(fd);
+    bytes.resize(used);
     return bytes;
 }
 
 void FileSystem::WriteAllBytes(std::string_view name, const std::vector<uint8_t>& bytes,
                                Durability durability) const {
     const fs::path target = PathForWriting(name);
+    if (durability == Durability::InPlace) {
+        WriteInPlace(target, bytes, name);
+        return;
+    }
     RemoveStaleTemporaries(m_workDir);
     std::string temp = (m_workDir / (std::string(TemporaryPrefix) + "XXXXXX")).string();
     const int fd = ::mkstemp(temp.data());

@@ -30,8 +30,10 @@ public:
     std::vector<uint8_t> ReadAllBytes(std::string_view name) const;  // throws when missing
     // Writes atomically: a temporary file in the working directory, then rename.
     // Synced files reach the disk before the rename; scratch files (the map's
-    // plane files, rewritten many times a minute) skip that wait.
-    enum class Durability { Synced, Scratch };
+    // plane files, rewritten many times a minute) skip that wait. InPlace
+    // overwrites the file itself, no temporary file: only for files nobody
+    // reads back (the map's one-byte TEMP.DUM, written eight times a redraw).
+    enum class Durability { Synced, Scratch, InPlace };
     void WriteAllBytes(std::string_view name, const std::vector<uint8_t>& bytes,
                        Durability durability = Durability::Synced) const;
 

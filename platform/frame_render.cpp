@@ -60,25 +60,32 @@ void RenderTextCells(const TextScreen& text, ScreenMode mode, std::vector<uint8_
     }
 }
 
-void RenderVgaPlanes(const Vga& vga, std::vector<uint8_t>& pixels) {
+void RenderVgaRow(const Vga& vga, int y, int firstByte, int endByte, uint8_t* rowPixels) {
     static const std::array<uint64_t, 256> spread = BitSpreadTable();
-    pixels.resize(static_cast<size_t>(Vga::Width) * Vga::Height);
     const auto& planes = vga.Planes();
-    for (int offset = 0; offset < Vga::PlaneBytes; ++offset) {
-        uint64_t eight = spread[planes[0][offset]] | spread[planes[1][offset]] << 1 |
-                         spread[planes[2][offset]] << 2 | spread[planes[3][offset]] << 3;
-        std::memcpy(pixels.data() + static_cast<size_t>(offset) * 8, &eight, 8);
+    const int rowBase = y * (Vga::Width / 8);
+    for (int byte = firstByte; byte < endByte; ++byte) {
+        const int offset = rowBase + byte;
+        const uint64_t eight = spread[planes[0][offset]] | spread[planes[1][offset]] << 1 |
+                               spread[planes[2][offset]] << 2 | spread[planes[3][offset]] << 3;
+        std::memcpy(rowPixels + static_cast<size_t>(byte) * 8, &eight, 8);
     }
+}
+
+void RenderVgaPlanes(const Vga& vga, std::vector<uint8_t>& pixels) {
+    pixels.resize(static_cast<size_t>(Vga::Width) * Vga::Height);
+    for (int y = 0; y < Vga::Height; ++y)
+        RenderVgaRow(vga, y, 0, Vga::Width / 8, pixels.data() + static_cast<size_t>(y) * Vga::Width);
+}
+
+void RenderCgaRow(const Cga& cga, int y, uint8_t* rowPixels) {
+    const uint8_t* source = cga.Memory().data() + CgaRowOffset(y);
+    for (int x = 0; x < Cga::Width; ++x) rowPixels[x] = (source[x / 4] >> (6 - 2 * (x % 4))) & 3;
 }
 
 void RenderCgaMemory(const Cga& cga, std::vector<uint8_t>& pixels) {
     pixels.resize(static_cast<size_t>(Cga::Width) * Cga::Height);
-    const auto& memory = cga.Memory();
-    for (int y = 0; y < Cga::Height; ++y) {
-        const uint8_t* source = memory.data() + CgaRowOffset(y);
-        uint8_t* row = pixels.data() + static_cast<size_t>(y) * Cga::Width;
-        for (int x = 0; x < Cga::Width; ++x) row[x] = (source[x / 4] >> (6 - 2 * (x % 4))) & 3;
-    }
+    for (int y = 0; y < Cga::Height; ++y) RenderCgaRow(cga, y, pixels.data() + static_cast<size_t>(y) * Cga::Width);
 }
 
 void FrameToArgb(const Frame& frame, std::vector<uint32_t>& argb) {

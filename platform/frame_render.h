@@ -24,8 +24,13 @@ FrameSize FrameSizeOf(ScreenMode mode);
 void RenderTextCells(const TextScreen& text, ScreenMode mode, std::vector<uint8_t>& pixels);
 // The four planes combined: bit k of a pixel's attribute comes from plane k.
 void RenderVgaPlanes(const Vga& vga, std::vector<uint8_t>& pixels);
+// The same for the plane bytes firstByte..endByte-1 of screen row y: pixel x
+// of the row goes to rowPixels[x] (rowPixels holds the whole 640-pixel row).
+void RenderVgaRow(const Vga& vga, int y, int firstByte, int endByte, uint8_t* rowPixels);
 // The interlaced memory, four pixels a byte, leftmost in the top two bits.
 void RenderCgaMemory(const Cga& cga, std::vector<uint8_t>& pixels);
+// The same for screen row y into rowPixels (the whole 320-pixel row).
+void RenderCgaRow(const Cga& cga, int y, uint8_t* rowPixels);
 
 // A 6-bit palette channel (0-63) as 8 bits (0-255), 63 -> 255.
 constexpr uint8_t Channel8(uint8_t channel6) {

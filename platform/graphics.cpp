@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 
 #include "platform/cga.h"
 #include "platform/vga.h"
@@ -131,8 +132,11 @@ void Graphics::Circle(double cx, double cy, double radius, int colour) {
 }
 
 // Scan-line fill without recursion: a stack of seed pixels, each run of
-// fillable pixels painted at once, every pixel visited once (a bitmap of the
-// screen keeps the count bounded whatever the fill colour is).
+// fillable pixels taken at once, every pixel visited once. The fill works on
+// a copy of the rows it reaches, each read from the screen when first needed,
+// in which a filled pixel becomes Filled (no colour, so the count stays
+// bounded whatever the fill colour is); the rows that took paint go back to
+// the screen at the end.
 void Graphics::FloodFill(double x, double y, int fillColour, int borderColour) {
     MovePen(x, y);
     const int w = Width(), h = Height();
@@ -140,31 +144,56 @@ void Graphics::FloodFill(double x, double y, int fillColour, int borderColour) {
     const int border = borderColour & ColourMask();
     if (seedX < 0 || seedX >= w || seedY < 0 || seedY >= h || Read(seedX, seedY) == border) return;
 
-    std::vector<bool> visited(static_cast<size_t>(w) * h, false);
-    auto fillable = [&](int px, int py) {
-        return !visited[static_cast<size_t>(py) * w + px] && Read(px, py) != border;
+    constexpr uint8_t Filled = 0xFF;
+    enum class RowState : uint8_t { Unread, Read, Painted };
+    std::vector<uint8_t> pixels(static_cast<size_t>(w) * h);
+    std::vector<RowState> rows(static_cast<size_t>(h), RowState::Unread);
+    ImageBuffer row;
+    auto rowPixels = [&](int py) {
+        uint8_t* start = pixels.data() + static_cast<size_t>(py) * w;
+        if (rows[static_cast<size_t>(py)] == RowState::Unread) {
+            GetRect(0, py, w - 1, py, row);
+            std::copy(row.pixels.begin(), row.pixels.end(), start);
+            rows[static_cast<size_t>(py)] = RowState::Read;
+        }
+        return start;
     };
+    auto fillable = [&](const uint8_t* line, int px) { return line[px] != Filled && line[px] != border; };
     std::vector<std::pair<int, int>> seeds{{seedX, seedY}};
     while (!seeds.empty()) {
         const auto [sx, sy] = seeds.back();
         seeds.pop_back();
-        if (!fillable(sx, sy)) continue;
+        uint8_t* line = rowPixels(sy);
+        if (!fillable(line, sx)) continue;
         int left = sx, right = sx;
-        while (left > 0 && fillable(left - 1, sy)) --left;
-        while (right < w - 1 && fillable(right + 1, sy)) ++right;
-        for (int px = left; px <= right; ++px) {
-            visited[static_cast<size_t>(sy) * w + px] = true;
-            Plot(px, sy, fillColour);
-        }
+        while (left > 0 && fillable(line, left - 1)) --left;
+        while (right < w - 1 && fillable(line, right + 1)) ++right;
+        std::fill(line + left, line + right + 1, Filled);
+        rows[static_cast<size_t>(sy)] = RowState::Painted;
         // One seed for every run of fillable pixels on the rows above and below.
         for (int ny : {sy - 1, sy + 1}) {
             if (ny < 0 || ny >= h) continue;
+            const uint8_t* next = rowPixels(ny);
             bool inRun = false;
             for (int px = left; px <= right; ++px) {
-                const bool f = fillable(px, ny);
+                const bool f = fillable(next, px);
                 if (f && !inRun) seeds.emplace_back(px, ny);
                 inRun = f;
             }
         }
+    }
+    // Each painted row goes back from its first to its last painted pixel,
+    // the pixels between them that took no paint as they were.
+    row.height = 1;
+    for (int py = 0; py < h; ++py) {
+        if (rows[static_cast<size_t>(py)] != RowState::Painted) continue;
+        const uint8_t* line = pixels.data() + static_cast<size_t>(py) * w;
+        const uint8_t* first = std::find(line, line + w, Filled);
+        const uint8_t* last = std::find(std::make_reverse_iterator(line + w), std::make_reverse_iterator(first), Filled).base();
+        row.width = static_cast<int>(last - first);
+        row.pixels.assign(first, last);
+        for (uint8_t& pixel : row.pixels)
+            if (pixel == Filled) pixel = static_cast<uint8_t>(fillColour);
+        PutRect(row, static_cast<int>(first - line), py, PutMode::Overwrite);
     }
 }

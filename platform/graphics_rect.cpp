@@ -1,9 +1,13 @@
 // Rectangle copies of the screen into bounded buffers and their put-back,
 // each pixel combined with the screen by OR, XOR or plain overwrite.
 #include <algorithm>
+#include <array>
 #include <cassert>
+#include <cstring>
 #include <string>
 
+#include "platform/cga.h"
+#include "platform/frame_render.h"
 #include "platform/graphics.h"
 #include "platform/program_error.h"
 #include "platform/vga.h"
@@ -11,53 +15,79 @@
 namespace {
 constexpr int vgaRowBytes = Vga::Width / 8;
 
+// Bit `plane` of eight pixel bytes (leftmost first in memory) gathered into
+// one plane byte, leftmost in the top bit: the multiply moves the bit of
+// byte i to bit 63 - i without any two products overlapping.
+uint8_t GatherPlaneBits(uint64_t eightPixels, int plane) {
+    const uint64_t bits = (eightPixels >> plane) & 0x0101010101010101ull;
+    return static_cast<uint8_t>((bits * 0x8040201008040201ull) >> 56);
+}
+
 // The VGA planes read a byte at a time: the map turns a 576 x 413 band at
-// every redraw, so the copy works on plane bytes rather than single pixels.
+// every redraw, so the copy expands each screen row's plane bytes eight
+// pixels at once and takes the rectangle's part of it.
 void GetVgaRect(const Vga& vga, int left, int top, ImageBuffer& buffer) {
-    const auto& planes = vga.Planes();
+    const int first = std::max(0, -left), last = std::min(buffer.width, Vga::Width - left);
+    if (first >= last) return;
+    const int firstByte = (left + first) >> 3, endByte = ((left + last - 1) >> 3) + 1;
+    std::array<uint8_t, Vga::Width> row{};
     for (int y = 0; y < buffer.height; ++y) {
         const int sy = top + y;
         if (sy < 0 || sy >= Vga::Height) continue;
-        uint8_t* out = buffer.pixels.data() + static_cast<size_t>(y) * buffer.width;
-        const int first = std::max(0, -left), last = std::min(buffer.width, Vga::Width - left);
-        for (int x = first; x < last; ++x) {
-            const int sx = left + x, offset = sy * vgaRowBytes + sx / 8, bit = 7 - sx % 8;
-            out[x] = static_cast<uint8_t>(((planes[0][offset] >> bit) & 1) | (((planes[1][offset] >> bit) & 1) << 1) |
-                                          (((planes[2][offset] >> bit) & 1) << 2) |
-                                          (((planes[3][offset] >> bit) & 1) << 3));
-        }
+        RenderVgaRow(vga, sy, firstByte, endByte, row.data());
+        std::memcpy(buffer.pixels.data() + static_cast<size_t>(y) * buffer.width + first, row.data() + left + first,
+                    static_cast<size_t>(last - first));
     }
 }
 
-// Put-back through the Map Mask, one plane and one byte at a time; the
-// register is restored afterwards.
+// Put-back a plane byte at a time: each screen byte the row covers gets its
+// four plane bytes combined with the old ones, and a plane's row is written
+// (through the Map Mask, restored afterwards) only where it changed.
 void PutVgaRect(Vga& vga, const ImageBuffer& buffer, int x, int y, PutMode mode) {
     const uint8_t savedMask = vga.MapMask();
+    const auto& planes = vga.Planes();
     const int first = std::max(0, -x), last = std::min(buffer.width, Vga::Width - x);  // buffer columns
-    for (int plane = 0; plane < 4 && first < last; ++plane) {
-        vga.SetMapMask(static_cast<uint8_t>(1 << plane));
-        const auto& planeBytes = vga.Planes()[plane];
-        for (int row = 0; row < buffer.height; ++row) {
-            const int sy = y + row;
-            if (sy < 0 || sy >= Vga::Height) continue;
-            const uint8_t* in = buffer.pixels.data() + static_cast<size_t>(row) * buffer.width;
-            for (int column = first; column < last;) {
-                const int sx = x + column, offset = sy * vgaRowBytes + sx / 8;
-                uint8_t covered = 0, bits = 0;
-                for (; column < last && (x + column) / 8 == sx / 8; ++column) {
-                    const uint8_t bitMask = static_cast<uint8_t>(0x80 >> ((x + column) % 8));
-                    covered |= bitMask;
-                    if ((in[column] >> plane) & 1) bits |= bitMask;
-                }
-                const uint8_t old = planeBytes[offset];
+    if (first >= last) return;
+    const int firstByte = (x + first) >> 3, endByte = ((x + last - 1) >> 3) + 1, byteCount = endByte - firstByte;
+    std::array<std::array<uint8_t, vgaRowBytes>, 4> rowBytes{};
+    for (int row = 0; row < buffer.height; ++row) {
+        const int sy = y + row;
+        if (sy < 0 || sy >= Vga::Height) continue;
+        const uint8_t* in = buffer.pixels.data() + static_cast<size_t>(row) * buffer.width;
+        const int rowBase = sy * vgaRowBytes;
+        for (int byte = firstByte; byte < endByte; ++byte) {
+            // Screen pixels 8 * byte .. + 7 are buffer columns 8 * byte - x .. + 7.
+            const int column = byte * 8 - x;
+            uint64_t eight = 0;
+            uint8_t covered = 0xFF;
+            if (column >= first && column + 8 <= last) {
+                std::memcpy(&eight, in + column, 8);
+            } else {
+                uint8_t pixels[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+                covered = 0;
+                for (int i = 0; i < 8; ++i)
+                    if (column + i >= first && column + i < last) {
+                        pixels[i] = in[column + i];
+                        covered |= static_cast<uint8_t>(0x80 >> i);
+                    }
+                std::memcpy(&eight, pixels, 8);
+            }
+            for (int plane = 0; plane < 4; ++plane) {
+                const uint8_t old = planes[plane][rowBase + byte], bits = GatherPlaneBits(eight, plane);
                 uint8_t value = old;
                 switch (mode) {
                 case PutMode::Or: value = static_cast<uint8_t>(old | bits); break;
                 case PutMode::Xor: value = static_cast<uint8_t>(old ^ bits); break;
                 case PutMode::Overwrite: value = static_cast<uint8_t>((old & ~covered) | bits); break;
                 }
-                if (value != old) vga.WriteByte(offset, value);
+                rowBytes[plane][byte] = value;
             }
+        }
+        for (int plane = 0; plane < 4; ++plane) {
+            const uint8_t* now = planes[plane].data() + rowBase + firstByte;
+            if (std::memcmp(now, rowBytes[plane].data() + firstByte, static_cast<size_t>(byteCount)) == 0) continue;
+            vga.SetMapMask(static_cast<uint8_t>(1 << plane));
+            vga.WriteBytes(rowBase + firstByte, rowBytes[plane].data() + firstByte, byteCount);
         }
     }
     vga.SetMapMask(savedMask);
@@ -87,9 +117,14 @@ void Graphics::GetRect(int x1, int y1, int x2, int y2, ImageBuffer& buffer) cons
         GetVgaRect(m_vga, left, top, buffer);
         return;
     }
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            buffer.pixels[static_cast<size_t>(y) * width + x] = static_cast<uint8_t>(Read(left + x, top + y));
+    if (m_mode != ScreenMode::Cga) return;
+    const int first = std::max(0, -left), last = std::min(width, Cga::Width - left);
+    std::array<uint8_t, Cga::Width> row{};
+    for (int y = std::max(0, -top); y < height && top + y < Cga::Height && first < last; ++y) {
+        RenderCgaRow(m_cga, top + y, row.data());
+        std::memcpy(buffer.pixels.data() + static_cast<size_t>(y) * width + first, row.data() + left + first,
+                    static_cast<size_t>(last - first));
+    }
 }
 
 void Graphics::PutRect(const ImageBuffer& buffer, int x, int y, PutMode mode) {

@@ -17,7 +17,7 @@ struct LaunchOptions {
     bool displayGiven = false;               // false: window when reachable, else terminal
     std::filesystem::path workDir;           // default: the current directory
     std::optional<double> clockStartSeconds; // since 0001-01-01 local, see PcClock
-    std::optional<std::filesystem::path> script;
+    std::optional<std::filesystem::path> script;  // given: the display is headless
 };
 
 struct ParsedCommandLine {
@@ -29,6 +29,12 @@ struct ParsedCommandLine {
 ParsedCommandLine ParseCommandLine(const std::string& programName, int argc, char** argv);
 
 // The machine with its display, clock, files (working directory and the
-// shipped data directory) and, for headless runs, the script. Throws
-// ProgramError when the display or the script cannot be set up.
+// shipped data directory) and, for headless runs, the script. Without
+// --display: a window when DISPLAY or WAYLAND_DISPLAY names a display that
+// opens, otherwise the terminal. Headless runs use the virtual clock (from
+// --clock, else the local time now); without --script the script is empty,
+// so the run stops at its first idle point. The shipped data directory is
+// PREFIX/share/globevigil beside an installed PREFIX/bin program, otherwise
+// the build tree's data/. Throws ProgramError when the display or the script
+// cannot be set up.
 std::unique_ptr<Machine> CreateMachine(const LaunchOptions& options);

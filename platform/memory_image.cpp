@@ -36,6 +36,7 @@ std::vector<uint8_t> Graphics::EncodeMemoryImage(std::string_view name, int offs
         Refuse(name, "cannot save " + std::to_string(count) + " bytes from offset " + std::to_string(offset) +
                          " of " + std::to_string(size) + " bytes of display memory");
     std::vector<uint8_t> bytes{Marker};
+    bytes.reserve(HeaderBytes + static_cast<size_t>(count));
     PutWord(bytes, vga ? VgaSegment : CgaSegment);
     PutWord(bytes, offset);
     PutWord(bytes, count);
@@ -70,8 +71,9 @@ void Graphics::DecodeMemoryImage(std::string_view name, const std::vector<uint8_
     if (file.size() < static_cast<size_t>(HeaderBytes) + count)
         Refuse(name, "truncated memory image (" + std::to_string(file.size() - HeaderBytes) + " of " +
                          std::to_string(count) + " data bytes)");
-    for (int i = 0; i < count; ++i) {
-        if (vga) m_vga.WriteByte(start + i, file[HeaderBytes + i]);
-        else m_cga.WriteByte(start + i, file[HeaderBytes + i]);
+    if (vga) {
+        m_vga.WriteBytes(start, file.data() + HeaderBytes, count);
+        return;
     }
+    for (int i = 0; i < count; ++i) m_cga.WriteByte(start + i, file[HeaderBytes + i]);
 }

@@ -2,6 +2,8 @@
 // registers, pixel access across the four planes, and the 6-bit palette.
 #include "platform/vga.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int BytesPerRow = Vga::Width / 8;
@@ -31,6 +33,14 @@ void Vga::WriteByte(int offset, uint8_t value) {
     if (offset < 0 || offset >= PlaneBytes) return;
     for (int plane = 0; plane < 4; ++plane)
         if (m_mapMask & (1 << plane)) m_planes[plane][offset] = value;
+    ++m_version;
+}
+
+void Vga::WriteBytes(int offset, const uint8_t* bytes, int count) {
+    const int first = std::max(offset, 0), last = std::min(offset + count, PlaneBytes);
+    if (first >= last) return;
+    for (int plane = 0; plane < 4; ++plane)
+        if (m_mapMask & (1 << plane)) std::copy(bytes + (first - offset), bytes + (last - offset), &m_planes[plane][first]);
     ++m_version;
 }
 

@@ -29,6 +29,8 @@ public:
     // Display-memory access at offset 0..38399 through the two registers.
     uint8_t ReadByte(int offset) const;
     void WriteByte(int offset, uint8_t value);
+    // WriteByte for count bytes from offset (clipped to the plane), at once.
+    void WriteBytes(int offset, const uint8_t* bytes, int count);
 
     // Pixel access for the drawing services (all planes at once).
     uint8_t Pixel(int x, int y) const;

@@ -3,12 +3,10 @@
 // panel on it, and the loop that keeps the clock running, turns the map every
 // 150 seconds, recomputes every hour and obeys the option keys.
 #pragma once
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 
-#include "platform/graphics.h"
 #include "platform/key.h"
 #include "vga/map_rotation.h"
 #include "vga/map_sky.h"
@@ -32,8 +30,6 @@ public:
     void BuildMap();
     // Rebuilds the whole screen from the plane files.
     void RedrawMap();
-
-    const MapRotation& Rotation() const { return m_rotation; }
 
 private:
     enum class Step { Stay, Outer, Recompute, Leave, Select };

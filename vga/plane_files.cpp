@@ -10,7 +10,11 @@ namespace {
 constexpr std::array<const char*, 4> planeExtensions = {".BLU", ".GRN", ".RED", ".INT"};
 constexpr const char* scratchFile = "TEMP.DUM";
 
-void SaveScratch(Machine& machine) { machine.Draw().SaveMemoryImage(machine.Files(), scratchFile, 0, 1); }
+// Nobody reads the scratch file back, so it is written over in place.
+void SaveScratch(Machine& machine) {
+    machine.Files().WriteAllBytes(scratchFile, machine.Draw().EncodeMemoryImage(scratchFile, 0, 1),
+                                  FileSystem::Durability::InPlace);
+}
 }  // namespace
 
 void SavePlanes(Machine& machine, std::string_view base) {

@@ -246,4 +246,27 @@ TEST(ChangeMenu, ANewPositionIsSavedAndATypedMinusZeroSurvivesARestart) {
     EXPECT_EQ(rows[7].substr(46, 14), "-0 deg  15 min");
 }
 
+// A typical change end to end: T and 21,45 in the change menu, which shows
+// 21:45 at once and has saved the offset; the map, and after 75 seconds ESC:
+// the main menu shows the chosen time running, a minute on.
+TEST(ChangeMenu, ATimeChangeIsSavedAndRunsOnThroughTheMap) {
+    TempDir dir;
+    const Screen s = RunAndDump(dir, "key C\nkey T\nline 21,45\ntext change.txt\nkey P\nwait 75\nkey ESC\n");
+    ASSERT_EQ(s.run.exitStatus, 0) << s.run.errors;
+    const std::vector<std::string> change = ReadTextDump(dir.Root() / "change.txt");
+    ASSERT_EQ(change.size(), 25u);
+    EXPECT_EQ(change[0], Row({{31, "C H A N G E    M E N U"}}));
+    EXPECT_EQ(change[5].substr(47, 10), " 6/15/2024");
+    EXPECT_EQ(change[6].substr(47, 5), "21:45");
+    EXPECT_EQ(s.rows[0], Row({{33, "M A I N   M E N U"}}));
+    EXPECT_EQ(s.rows[4].substr(47, 10), " 6/15/2024");
+    EXPECT_EQ(s.rows[5].substr(47, 5), "21:46");
+    const std::string settings = dir.ReadWorkFile("GVV30.DAT");
+    std::vector<std::string> items;
+    std::istringstream in(settings);
+    for (std::string item; std::getline(in, item, ',');) items.push_back(item);
+    ASSERT_EQ(items.size(), 14u) << settings;
+    EXPECT_NEAR(std::stod(items[8]), (21.75 - 12.0) / 24, 1e-6) << settings;
+}
+
 }  // namespace

@@ -118,4 +118,43 @@ TEST(Solunar, CgaEditionMinutes) {
     EXPECT_EQ(s.table[22], prompt);
 }
 
+// How many rows a month takes: h = INT(n / 2) days on the left, n - h rows,
+// the left cell of the last row blank when n is odd. February has 29 days in
+// 2000 and none in 1900 (a Gregorian common year); a fractional month lists
+// no days. August 2023 has its full moon on the 1st.
+TEST(Solunar, MonthLengthsDecideTheRows) {
+    struct Case {
+        const char* entry;
+        int days;
+        const char* firstRow;  // screen row 6, or "" for an empty table
+    };
+    const Case cases[] = {
+        {"2,1990", 28, "        1    7:39   17:43   37.8%             15    7:22   18:00   69.2%"},
+        {"2,1900", 28, "        1    7:39   17:43    4.1%             15    7:23   18:00   98.9%"},
+        {"2,2000", 29, "        1    7:39   17:42   13.0%             15    7:23   18:00   79.7%"},
+        {"9,1990", 30, "        1    5:54   19:01   87.7%             16    6:09   18:36    6.0%"},
+        {"8,2023", 31, "        1    5:22   19:45  100.0%             16    5:37   19:26    0.1%"},
+        {"2.5,2000", 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        const Solunar s = RunSolunar("5,41.5,81.7,41,30,81,42,0,0,8,1,0,1,1", std::string("line ") + c.entry + "\n");
+        ASSERT_EQ(s.run.exitStatus, 0) << s.run.errors;
+        ASSERT_EQ(s.table.size(), 25u);
+        EXPECT_EQ(s.table[5], Padded(c.firstRow));
+        const int left = c.days / 2, rows = c.days - left;
+        for (int k = 1; k <= 16; ++k) {
+            const std::string& row = s.table[5 + k - 1];
+            const std::string leftDay = k <= left ? std::to_string(k) : "";
+            const std::string rightDay = k <= rows ? std::to_string(k + left) : "";
+            EXPECT_EQ(row.substr(7, 2), std::string(2 - leftDay.size(), ' ') + leftDay) << "row " << k;
+            EXPECT_EQ(row.substr(46, 2), std::string(2 - rightDay.size(), ' ') + rightDay) << "row " << k;
+            if (k > left) {
+                EXPECT_EQ(row.substr(0, 39), std::string(39, ' ')) << "row " << k;
+            }
+        }
+        EXPECT_EQ(s.table[22], prompt);
+    }
+}
+
 }  // namespace

@@ -223,3 +223,33 @@ TEST(VgaMap, ZoneFormShowsTheUnturnedMapWithZoneLinesAtBrightnessEight) {
     EXPECT_EQ(zones.palette, level(at8, 8));
     EXPECT_EQ(ReadIndexedPng(dir.Root() / "map.png").palette, level(at3, 3));
 }
+
+TEST(VgaMap, MapIsRedrawnEvery150SecondsOncePerTrigger) {
+    // The option panel stays until the next redraw, so it shows whether one came.
+    struct Case { const char* clock; bool redrawn; };
+    const Case cases[] = {
+        {"2024-06-15T10:22:29", true},   // minute ending in 2: second 30
+        {"2024-06-15T10:27:29", true},   // ending in 7
+        {"2024-06-15T10:23:29", false},  // ending in 3: no refresh
+        {"2024-06-15T10:25:00", true},   // ending in 5: second 1
+        {"2024-06-15T10:26:00", false},
+        {"2024-06-15T10:20:29", false},  // ending in 0 refreshes at second 1, not 30
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        const RunResult run =
+            RunMap(dir, Settings(cleveland), c.clock, "key M\nwait 0.5\ntext before.txt\nwait 1\ntext after.txt\n");
+        ASSERT_EQ(run.exitStatus, 0) << run.errors << c.clock;
+        EXPECT_THAT(ReadTextDumpJoined(dir.Root() / "before.txt"), HasSubstr("MAP OPTION KEYS")) << c.clock;
+        EXPECT_EQ(ReadTextDumpJoined(dir.Root() / "after.txt").find("MAP OPTION KEYS") == std::string::npos, c.redrawn)
+            << c.clock;
+    }
+    // Within the trigger second the redraw is not repeated: a panel opened
+    // after it stays (and the run does not spin on the trigger).
+    TempDir dir;
+    const RunResult run = RunMap(dir, Settings(cleveland), "2024-06-15T10:25:00",
+                                 "wait 1.4\nkey M\nwait 0.3\ntext same.txt\nwait 1\ntext next.txt\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.errors;
+    EXPECT_THAT(ReadTextDumpJoined(dir.Root() / "same.txt"), HasSubstr("MAP OPTION KEYS"));
+    EXPECT_THAT(ReadTextDumpJoined(dir.Root() / "next.txt"), HasSubstr("MAP OPTION KEYS"));
+}

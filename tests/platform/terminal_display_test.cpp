@@ -78,7 +78,7 @@ TEST(TerminalDisplay, ShowsTheTextScreenInItsColoursTakesKeysAndMouseAndRestores
     const Case cases[] = {
         {"Up", "0+72"}, {"Down", "0+80"}, {"Left", "0+75"}, {"Right", "0+77"}, {"Home", "0+71"}, {"End", "0+79"},
         {"PPage", "0+73"}, {"NPage", "0+81"}, {"Enter", "13"}, {"BSpace", "8"}, {"Tab", "9"}, {"Escape", "27"},
-        {"x", "120"}, {"Space", "32"},
+        {"x", "120"}, {"Space", "32"}, {"b", "98"},  // b also beeps
     };
     for (const auto& c : cases) {
         tmux.Keys({c.tmuxKey});

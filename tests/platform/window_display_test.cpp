@@ -194,8 +194,9 @@ TEST(WindowDisplay, ShowsEveryModePixelExactAtFourThirdsWithKeysPointerAndResizi
     EXPECT_LT(yellow.top + yellow.height, blue.top + blue.height);
     EXPECT_LE(yellow.left + yellow.width, blue.left + blue.width);
 
-    // Keys reach the program: g shows the VGA quadrants, each exactly a quarter of the window.
-    x.X({"xdotool", "windowfocus", "--sync", window, "key", "g"});
+    // Keys reach the program: b beeps (through SDL's dummy audio here), g shows
+    // the VGA quadrants, each exactly a quarter of the window.
+    x.X({"xdotool", "windowfocus", "--sync", window, "key", "b", "g"});
     picture = x.WaitForPicture([](const ScreenPicture& p) { return BoxOf(p, Green).width > 0; });
     EXPECT_EQ(BoxOf(picture, Blue), (Box{frame.left, frame.top, 640, 480}));
     EXPECT_EQ(BoxOf(picture, Green), (Box{frame.left + 640, frame.top, 640, 480}));

@@ -7,7 +7,7 @@
 //   g: VGA mode, quadrants in attributes 1, 2, 4, 14 (top left, top right,
 //      bottom left, bottom right), mouse pointer shown
 //   c: CGA mode, quadrants in colours 0, 1, 2, 3
-//   t: back to the text screen; e: error path; q: quit (status 0)
+//   t: back to the text screen; b: beep; e: error path; q: quit (status 0)
 // With --report-data-dir it prints the shipped data directory and exits.
 #include <unistd.h>
 
@@ -68,6 +68,7 @@ int Run(Machine& machine) {
         if (!key) continue;
         if (key->IsLetter('Q')) return 0;
         if (key->IsLetter('E')) throw ProgramError("PROBE.DAT: the probe's error path");
+        if (key->IsLetter('B')) machine.Beep();
         if (key->IsLetter('G')) {
             DrawQuadrants(machine, ScreenMode::Vga, {1, 2, 4, 14});
         } else if (key->IsLetter('C')) {
