@@ -32,6 +32,9 @@ seed memory_image_fuzz plane '\x02' data/NATMAP.BLU
 seed random_access_fuzz gazetteer '\x3e' data/GAZ30.DAT
 seed random_access_fuzz help '\x50' data/HELPV30.DAT
 seed zone_lines_fuzz shipped '' data/V30TZDR.DAT
+seed batch_fuzz elevation '' data/COPYM1.BAT
+seed batch_fuzz natural '' data/COPYM2.BAT
+seed batch_fuzz others '' /dev/null; printf '@ECHO OFF\r\nREM x\r\n:label\r\nDEL TEMP*.*\r\nCOPY NATMAP.BLU A.B\r\nCOPYM1\r\n' >> "$seeds/batch_fuzz/others"
 seed zone_outlines_fuzz shipped '\x80\x80\x80\x80\x80\x80\x80\x80' data/V30TZDET.DAT
 seed row_latitudes_fuzz shipped '\x10\x01\x10\x01\x05' data/MSLOOKUP.DAT
 

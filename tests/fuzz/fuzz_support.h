@@ -17,6 +17,7 @@ public:
 
     void Write(std::string_view name, std::string_view content) const;
     FileSystem Files() const { return FileSystem(m_root / "work", m_root / "data"); }
+    const std::filesystem::path& Root() const { return m_root; }
     // A headless machine without a script, its virtual clock at a fixed instant.
     std::unique_ptr<Machine> MakeMachine() const;
 
