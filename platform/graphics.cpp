@@ -1,6 +1,7 @@
 // The drawing services on the active graphics mode: pixels and the pen,
 // styled Bresenham lines, boxes, midpoint circles and the four-connected
-// flood fill. Every pixel goes through Plot, which clips to the screen.
+// flood fill. Every pixel goes through Plot, which clips to the screen (the
+// fill, which paints whole runs, through the rectangle put-back).
 #include "platform/graphics.h"
 
 #include <algorithm>
