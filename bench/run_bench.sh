@@ -46,9 +46,11 @@ startup_ms() {  # startup_ms PROGRAM
 }
 
 if [ -z "${DISPLAY:-}" ]; then
-    Xvfb :96 -screen 0 1600x1200x24 -nolisten tcp >/dev/null 2>&1 &
+    # Xvfb picks a free display number and writes it out.
+    Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
     xvfb_pid=$!
-    export DISPLAY=:96
+    for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+    export DISPLAY=":$(cat "$work/display")"
     for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 fi
 
@@ -57,13 +59,23 @@ window_pids=""
 for program in GVV30 GVC30; do
     mkdir -p "$work/$program/terminal" "$work/$program/window"
     tmux new-session -d -s "gv-bench-$program" -x 200 -y 70 \
-        "exec $build/$program --display=terminal --dir=$work/$program/terminal"
+        "exec $build/$program --display=terminal --dir=$work/$program/terminal 2>$work/$program/terminal.err"
     terminal_pid[$program]=$(tmux list-panes -t "gv-bench-$program" -F '#{pane_pid}')
-    "$build/$program" --display=window --dir="$work/$program/window" >/dev/null 2>&1 &
+    "$build/$program" --display=window --dir="$work/$program/window" >/dev/null 2>"$work/$program/window.err" &
     window_pid[$program]=$!
     window_pids+=" $!"
 done
 sleep 5  # start-up and the first maps
+for program in GVV30 GVC30; do
+    for where in terminal window; do
+        if [ $where = terminal ]; then pid=${terminal_pid[$program]}; else pid=${window_pid[$program]}; fi
+        if ! kill -0 "$pid" 2>/dev/null; then
+            echo "$program in the $where ended early:" >&2
+            cat "$work/$program/$where.err" >&2
+            exit 1
+        fi
+    done
+done
 declare -A before
 for program in GVV30 GVC30; do
     before[$program-terminal]=$(cpu_ticks "${terminal_pid[$program]}")
@@ -87,15 +99,18 @@ done
 window_hash() { xwd -silent -id "$1" 2>/dev/null | md5sum | cut -c1-32; }
 latency_ms() {  # latency_ms WINDOW_ID KEY
     local a b old
+    xdotool windowfocus --sync "$1"
     old=$(window_hash "$1")
     a=$(now_ms)
-    xdotool key --window "$1" "$2"
+    xdotool key "$2"
     while [ "$(window_hash "$1")" = "$old" ]; do
         [ $(($(now_ms) - a)) -gt 5000 ] && break
     done
     b=$(now_ms)
     echo $((b - a))
 }
+# Alone on the screen: xwd takes what is visible, and the windows overlap.
+kill "${window_pid[GVC30]}"
 window=$(xdotool search --pid "${window_pid[GVV30]}" | head -1)
 panel=() redraw=()
 for _ in 1 2 3 4 5 6 7 8 9; do
@@ -104,6 +119,10 @@ for _ in 1 2 3 4 5 6 7 8 9; do
     redraw+=("$(latency_ms "$window" m)")
     sleep 0.5
 done
+# What the measuring itself takes: one xdotool call and one picture.
+overhead_ms=$(for _ in 1 2 3 4 5 6 7; do
+    a=$(now_ms); xdotool getdisplaygeometry >/dev/null; window_hash "$window" >/dev/null; echo $(($(now_ms) - a))
+done | median)
 panel_ms=$(printf '%s\n' "${panel[@]}" | median)
 redraw_ms=$(printf '%s\n' "${redraw[@]}" | median)
 
@@ -120,3 +139,4 @@ printf '%-44s %9s KB %9s KB\n' "peak RSS, terminal" "${peak[GVV30-terminal]}" "$
 printf '%-44s %9s ms %9s ms\n' "start-up to the first finished map (headless)" "$vga_start" "$cga_start"
 printf '%-44s %9s ms %12s\n' "key to screen, window: M shows the panel" "$panel_ms" "-"
 printf '%-44s %9s ms %12s\n' "key to screen, window: M again, full redraw" "$redraw_ms" "-"
+printf '%-44s %9s ms %12s\n' "  of which measuring (xdotool + one xwd)" "$overhead_ms" "-"

@@ -1,11 +1,13 @@
-// Mouse driver detection: an empty vector 33h means no driver.
+// Mouse driver detection: vector 33h empty, or pointing at a bare interrupt
+// return (0xCF), means no driver.
 #include "core/detect_mouse_driver.h"
 
 #include "core/program_state.h"
 #include "platform/machine.h"
 
 void DetectMouseDriver(Machine& machine, ProgramState& state) {
-    state.mouseDriverPresent = machine.MouseDriver().InterruptVector() != 0 ? 1 : 0;
+    const Mouse& mouse = machine.MouseDriver();
+    state.mouseDriverPresent = mouse.InterruptVector() != 0 && mouse.ByteAtVector() != 0xCF ? 1 : 0;
     if (!state.mouseDriverPresent)
         state.mapOptions.mouseReadout = 0;
 }

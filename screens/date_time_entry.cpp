@@ -33,7 +33,7 @@ void DrawVgaDateExamples(TextScreen& text, int firstRow) {
         {"         (a)", "     8,24,79", "   (Eruption of Vesuvius destroys Pompeii)"},
         {"         (b)", "   10,4,1066", "   (Battle of Hastings - Norman invasion)"},
         {"         (c)", "  10,12,1492", "   (Columbus discovers New World)"},
-        {"         (d)", "    7,4,1776", "   (Declaration of U.S. Independance)"},
+        {"         (d)", "    7,4,1776", "   (Declaration of U.S. Independence)"},
         {"         (e)", "   7,21,1969", "   (Man first walks on moon)"},
         {"         (f)", "    9,2,2426", "   (Solar eclipse)"},
     };

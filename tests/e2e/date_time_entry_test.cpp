@@ -70,7 +70,7 @@ TEST(DateEntry, VgaShowsItsExamplesAndRefusesImpossibleDates) {
     EXPECT_THAT(run.Row("form", 1), StartsWith("TO ENTER DATE, use commas to separate month, day, & year."));
     EXPECT_THAT(run.Row("form", 3), StartsWith("Any year from 0 through 3000 may be entered."));
     EXPECT_THAT(run.Row("form", 7), StartsWith("         (a)     8,24,79   (Eruption of Vesuvius destroys Pompeii)"));
-    EXPECT_THAT(run.Row("form", 10), StartsWith("         (d)    7,4,1776   (Declaration of U.S. Independance)"));
+    EXPECT_THAT(run.Row("form", 10), StartsWith("         (d)    7,4,1776   (Declaration of U.S. Independence)"));
     EXPECT_THAT(run.Row("form", 16), StartsWith("Enter MM,DD,YYYY  "));
     EXPECT_THAT(run.Row("refused", 1), StartsWith("INVALID INPUT - TRY AGAIN"));
     EXPECT_THAT(run.Row("refused", 3), StartsWith("TO ENTER DATE,"));
