@@ -2,6 +2,9 @@
 // 4:3 in the largest whole multiple of 640 x 480 (CGA: 320 x 240) that fits
 // the resizable window (F11 or Alt+Enter: full screen); keys, text input and
 // the mouse as input; the beep as a short tone when there is an audio device.
+// The picture is scaled in software into the window's own surface, and a new
+// frame redraws only the band of rows that changed (an idle map blinks one
+// mark a second, which then costs next to nothing).
 #include <SDL.h>
 
 #include <algorithm>
@@ -14,6 +17,7 @@
 #include "platform/frame_render.h"
 #include "platform/mouse.h"
 #include "platform/program_error.h"
+#include "platform/scaled_picture.h"
 
 namespace {
 
@@ -63,16 +67,19 @@ public:
 
 private:
     void Render();
+    void DrawRows(int firstRow, int endRow);
     SDL_Rect PictureRect() const;
     void HandleEvent(const SDL_Event& event, InputQueue& input, Mouse& mouse);
     void MovePointer(int windowX, int windowY, Mouse& mouse) const;
 
     SDL_Window* m_window = nullptr;
-    SDL_Renderer* m_renderer = nullptr;
-    SDL_Texture* m_texture = nullptr;
-    int m_textureWidth = 0, m_textureHeight = 0;
+    int m_frameWidth = 0, m_frameHeight = 0;
     ScreenMode m_mode = ScreenMode::Text25;
-    std::vector<uint32_t> m_argb;
+    std::vector<uint32_t> m_argb, m_shown;  // the newest frame, and the one the window shows
+    // The window's pixels in 0xFFRRGGBB, handed to the window surface (which
+    // converts them if it keeps another format) a band at a time.
+    std::vector<uint32_t> m_scaled;
+    SDL_Surface* m_scaledSurface = nullptr;
     SDL_AudioDeviceID m_audio = 0;
     bool m_audioTried = false;
 };
@@ -80,62 +87,54 @@ private:
 WindowDisplay::WindowDisplay(const std::string& title) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw ProgramError(std::string("window display: ") + SDL_GetError());
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");  // nearest: every pixel stays a sharp block
     int scale = 2;
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0)
         scale = std::clamp(std::min(usable.w / 640, (usable.h - 40) / 480), 1, 2);
     m_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640 * scale, 480 * scale,
                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (m_window) m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_PRESENTVSYNC);
-    if (m_window && !m_renderer) m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
-    if (!m_renderer) {
+    // The window's own pixels, not a 3D renderer behind them: the picture is drawn in software anyway.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (!m_window || !SDL_GetWindowSurface(m_window)) {
         std::string problem = SDL_GetError();
         Restore();
         throw ProgramError("window display: " + problem);
     }
     SDL_SetWindowMinimumSize(m_window, 320, 240);
     SDL_StartTextInput();
-    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(m_renderer);
-    SDL_RenderPresent(m_renderer);
+    Render();
 }
 
 void WindowDisplay::Restore() {
     if (m_audio) SDL_CloseAudioDevice(m_audio);
-    if (m_texture) SDL_DestroyTexture(m_texture);
-    if (m_renderer) SDL_DestroyRenderer(m_renderer);
+    if (m_scaledSurface) SDL_FreeSurface(m_scaledSurface);
     if (m_window) SDL_DestroyWindow(m_window);
     m_audio = 0;
-    m_texture = nullptr;
-    m_renderer = nullptr;
+    m_scaledSurface = nullptr;
     m_window = nullptr;
     SDL_Quit();
 }
 
 void WindowDisplay::Present(const Frame& frame) {
-    if (!m_renderer) return;
-    m_mode = frame.mode;
+    if (!m_window) return;
     FrameToArgb(frame, m_argb);
     // The program's own pointer is drawn over the frame; the system's shows only while that one is hidden.
     bool pointerShown = frame.mouse && frame.mouse->Visible();
     if (pointerShown) DrawPointer(*frame.mouse, frame.width, frame.height, m_argb);
     SDL_ShowCursor(pointerShown ? SDL_DISABLE : SDL_ENABLE);
-    if (!m_texture || m_textureWidth != frame.width || m_textureHeight != frame.height) {
-        if (m_texture) SDL_DestroyTexture(m_texture);
-        m_texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, frame.width,
-                                      frame.height);
-        m_textureWidth = frame.width;
-        m_textureHeight = frame.height;
-    }
-    if (!m_texture) return;
-    SDL_UpdateTexture(m_texture, nullptr, m_argb.data(), frame.width * 4);
-    Render();
+    const bool newShape = frame.mode != m_mode || frame.width != m_frameWidth || frame.height != m_frameHeight;
+    m_mode = frame.mode;
+    m_frameWidth = frame.width;
+    m_frameHeight = frame.height;
+    const auto [first, end] = ChangedRows(m_shown, m_argb, frame.width);
+    m_shown.swap(m_argb);
+    if (newShape) Render();
+    else if (first < end) DrawRows(first, end);
 }
 
 SDL_Rect WindowDisplay::PictureRect() const {
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(m_renderer, &width, &height);
+    SDL_Surface* surface = SDL_GetWindowSurface(m_window);
+    int width = surface ? surface->w : 0, height = surface ? surface->h : 0;
     // The 4:3 picture: CGA's 320 x 200 shows as 320 x 240, every other mode as 640 x 480.
     int baseWidth = m_mode == ScreenMode::Cga ? 320 : 640, baseHeight = baseWidth * 3 / 4;
     double scale = std::min(static_cast<double>(width) / baseWidth, static_cast<double>(height) / baseHeight);
@@ -144,27 +143,54 @@ SDL_Rect WindowDisplay::PictureRect() const {
     return {(width - w) / 2, (height - h) / 2, w, h};
 }
 
+// The whole window: black around the picture, the picture itself.
 void WindowDisplay::Render() {
-    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(m_renderer);
-    if (m_texture) {
-        SDL_Rect target = PictureRect();
-        SDL_RenderCopy(m_renderer, m_texture, nullptr, &target);
+    SDL_Surface* surface = SDL_GetWindowSurface(m_window);  // fetched anew: a resize replaces it
+    if (!surface) return;
+    if (!m_scaledSurface || m_scaledSurface->w != surface->w || m_scaledSurface->h != surface->h) {
+        if (m_scaledSurface) SDL_FreeSurface(m_scaledSurface);
+        m_scaled.assign(static_cast<size_t>(surface->w) * surface->h, 0xFF000000u);
+        m_scaledSurface = SDL_CreateRGBSurfaceWithFormatFrom(m_scaled.data(), surface->w, surface->h, 32, surface->w * 4,
+                                                             SDL_PIXELFORMAT_ARGB8888);
+        if (!m_scaledSurface) return;
+        SDL_SetSurfaceBlendMode(m_scaledSurface, SDL_BLENDMODE_NONE);
     }
-    SDL_RenderPresent(m_renderer);
+    std::fill(m_scaled.begin(), m_scaled.end(), 0xFF000000u);
+    const SDL_Rect picture = PictureRect();
+    ScaleRows(m_shown, m_frameWidth, m_frameHeight, 0, m_frameHeight, {picture.x, picture.y, picture.w, picture.h},
+              {m_scaled.data(), surface->w, surface->h, surface->w});
+    SDL_BlitSurface(m_scaledSurface, nullptr, surface, nullptr);
+    SDL_UpdateWindowSurface(m_window);
+}
+
+// Only the window rows that show frame rows [firstRow, endRow).
+void WindowDisplay::DrawRows(int firstRow, int endRow) {
+    SDL_Surface* surface = SDL_GetWindowSurface(m_window);
+    if (!surface || !m_scaledSurface || m_scaledSurface->w != surface->w || m_scaledSurface->h != surface->h) {
+        Render();
+        return;
+    }
+    const SDL_Rect picture = PictureRect();
+    const PixelRect drawn = ScaleRows(m_shown, m_frameWidth, m_frameHeight, firstRow, endRow,
+                                      {picture.x, picture.y, picture.w, picture.h},
+                                      {m_scaled.data(), surface->w, surface->h, surface->w});
+    if (drawn.width <= 0 || drawn.height <= 0) return;
+    SDL_Rect band{drawn.x, drawn.y, drawn.width, drawn.height};
+    SDL_BlitSurface(m_scaledSurface, &band, surface, &band);
+    SDL_UpdateWindowSurfaceRects(m_window, &band, 1);
 }
 
 void WindowDisplay::MovePointer(int windowX, int windowY, Mouse& mouse) const {
-    if (!m_texture) return;
-    // Window coordinates are in points; the picture is in output pixels.
-    int pointsWidth = 1, pointsHeight = 1, pixelsWidth = 1, pixelsHeight = 1;
+    SDL_Surface* surface = SDL_GetWindowSurface(m_window);
+    if (m_frameWidth <= 0 || !surface) return;
+    // Window coordinates are in points; the picture is in the surface's pixels.
+    int pointsWidth = 1, pointsHeight = 1;
     SDL_GetWindowSize(m_window, &pointsWidth, &pointsHeight);
-    SDL_GetRendererOutputSize(m_renderer, &pixelsWidth, &pixelsHeight);
-    int x = windowX * pixelsWidth / std::max(1, pointsWidth), y = windowY * pixelsHeight / std::max(1, pointsHeight);
+    int x = windowX * surface->w / std::max(1, pointsWidth), y = windowY * surface->h / std::max(1, pointsHeight);
     SDL_Rect picture = PictureRect();
-    int frameX = (x - picture.x) * m_textureWidth / std::max(1, picture.w);
-    int frameY = (y - picture.y) * m_textureHeight / std::max(1, picture.h);
-    mouse.MoveTo(std::clamp(frameX, 0, m_textureWidth - 1), std::clamp(frameY, 0, m_textureHeight - 1));
+    int frameX = (x - picture.x) * m_frameWidth / std::max(1, picture.w);
+    int frameY = (y - picture.y) * m_frameHeight / std::max(1, picture.h);
+    mouse.MoveTo(std::clamp(frameX, 0, m_frameWidth - 1), std::clamp(frameY, 0, m_frameHeight - 1));
 }
 
 void WindowDisplay::HandleEvent(const SDL_Event& event, InputQueue& input, Mouse& mouse) {
@@ -208,7 +234,7 @@ void WindowDisplay::HandleEvent(const SDL_Event& event, InputQueue& input, Mouse
 }
 
 void WindowDisplay::CollectInput(InputQueue& input, Mouse& mouse, double maxWaitSeconds) {
-    if (!m_renderer) return;
+    if (!m_window) return;
     SDL_Event event;
     int timeoutMs = static_cast<int>(std::ceil(maxWaitSeconds * 1000));
     bool got = timeoutMs > 0 ? SDL_WaitEventTimeout(&event, timeoutMs) != 0 : SDL_PollEvent(&event) != 0;

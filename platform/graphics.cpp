@@ -1,12 +1,13 @@
 // The drawing services on the active graphics mode: pixels and the pen,
 // styled Bresenham lines, boxes, midpoint circles and the four-connected
-// flood fill. Every pixel goes through Plot, which clips to the screen.
+// flood fill. Every pixel goes through Plot, which clips to the screen (the
+// fill, which paints whole runs, through the rectangle put-back).
 #include "platform/graphics.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <iterator>
+#include <memory>
 
 #include "platform/cga.h"
 #include "platform/vga.h"
@@ -146,11 +147,12 @@ void Graphics::FloodFill(double x, double y, int fillColour, int borderColour) {
 
     constexpr uint8_t Filled = 0xFF;
     enum class RowState : uint8_t { Unread, Read, Painted };
-    std::vector<uint8_t> pixels(static_cast<size_t>(w) * h);
+    const auto pixels = std::make_unique_for_overwrite<uint8_t[]>(static_cast<size_t>(w) * h);  // rows read when reached
     std::vector<RowState> rows(static_cast<size_t>(h), RowState::Unread);
+    std::vector<std::pair<int, int>> painted(static_cast<size_t>(h), {w, -1});  // first and last filled column
     ImageBuffer row;
     auto rowPixels = [&](int py) {
-        uint8_t* start = pixels.data() + static_cast<size_t>(py) * w;
+        uint8_t* start = pixels.get() + static_cast<size_t>(py) * w;
         if (rows[static_cast<size_t>(py)] == RowState::Unread) {
             GetRect(0, py, w - 1, py, row);
             std::copy(row.pixels.begin(), row.pixels.end(), start);
@@ -170,6 +172,9 @@ void Graphics::FloodFill(double x, double y, int fillColour, int borderColour) {
         while (right < w - 1 && fillable(line, right + 1)) ++right;
         std::fill(line + left, line + right + 1, Filled);
         rows[static_cast<size_t>(sy)] = RowState::Painted;
+        auto& [first, last] = painted[static_cast<size_t>(sy)];
+        first = std::min(first, left);
+        last = std::max(last, right);
         // One seed for every run of fillable pixels on the rows above and below.
         for (int ny : {sy - 1, sy + 1}) {
             if (ny < 0 || ny >= h) continue;
@@ -187,13 +192,12 @@ void Graphics::FloodFill(double x, double y, int fillColour, int borderColour) {
     row.height = 1;
     for (int py = 0; py < h; ++py) {
         if (rows[static_cast<size_t>(py)] != RowState::Painted) continue;
-        const uint8_t* line = pixels.data() + static_cast<size_t>(py) * w;
-        const uint8_t* first = std::find(line, line + w, Filled);
-        const uint8_t* last = std::find(std::make_reverse_iterator(line + w), std::make_reverse_iterator(first), Filled).base();
-        row.width = static_cast<int>(last - first);
-        row.pixels.assign(first, last);
+        const auto [first, last] = painted[static_cast<size_t>(py)];
+        const uint8_t* line = pixels.get() + static_cast<size_t>(py) * w;
+        row.width = last - first + 1;
+        row.pixels.assign(line + first, line + last + 1);
         for (uint8_t& pixel : row.pixels)
             if (pixel == Filled) pixel = static_cast<uint8_t>(fillColour);
-        PutRect(row, static_cast<int>(first - line), py, PutMode::Overwrite);
+        PutRect(row, first, py, PutMode::Overwrite);
     }
 }

@@ -40,8 +40,12 @@ std::vector<uint8_t> Graphics::EncodeMemoryImage(std::string_view name, int offs
     PutWord(bytes, vga ? VgaSegment : CgaSegment);
     PutWord(bytes, offset);
     PutWord(bytes, count);
-    for (int i = 0; i < count; ++i)
-        bytes.push_back(vga ? m_vga.ReadByte(offset + i) : m_cga.ReadByte(offset + i));
+    if (vga) {
+        const auto& plane = m_vga.Planes()[m_vga.ReadMapSelect()];  // what ReadByte returns, at once
+        bytes.insert(bytes.end(), plane.begin() + offset, plane.begin() + offset + count);
+    } else {
+        for (int i = 0; i < count; ++i) bytes.push_back(m_cga.ReadByte(offset + i));
+    }
     return bytes;
 }
 
