@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing need.
 # With the argument "data" it installs instead what `make data` needs to
-# regenerate the shipped map data from its public sources (tools/README.md).
+# regenerate the shipped map data from its public sources (tools/README.md);
+# with "bench", the programs `make bench` runs beside ours for comparison.
 # As root it runs apt-get; otherwise it prints the one line to run.
 set -euo pipefail
 packages=(cmake make g++ pkg-config libsdl2-dev libpng-dev zlib1g-dev
@@ -9,7 +10,11 @@ packages=(cmake make g++ pkg-config libsdl2-dev libpng-dev zlib1g-dev
           clang libclang-rt-14-dev time)
 data_packages=(python3 python3-numpy python3-scipy python3-pil python3-pyshp
                ferret-datasets python-cartopy-data tzdata python3-ephem)
+bench_packages=(sunclock xplanet xvfb xdotool tmux time python3)
 missing=()
+if [ "${1:-}" = bench ]; then
+  packages=("${bench_packages[@]}")
+fi
 if [ "${1:-}" = data ]; then
   packages=("${data_packages[@]}")
   # Node.js and npm may come from another packaging of Node; only ask for
