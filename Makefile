@@ -84,6 +84,7 @@ help-data:
 	python3 tools/help/make_help.py
 
 gazetteer-data:
+	bash tools/install-deps.sh data
 	python3 tools/gazetteer/make_gazetteer.py
 
 clean:

@@ -12,7 +12,8 @@ packages=(cmake make g++ pkg-config libsdl2-dev libpng-dev zlib1g-dev
           libgtest-dev libgmock-dev libbenchmark-dev kbd console-data xvfb xauth tmux x11-apps xdotool python3
           clang libclang-rt-14-dev time)
 data_packages=(python3 python3-numpy python3-scipy python3-pil python3-pyshp
-               ferret-datasets python-cartopy-data tzdata python3-ephem)
+               ferret-datasets python-cartopy-data tzdata python3-ephem
+               libgweather-4-common libgeonames0)
 missing=()
 if [ "${1:-}" = data ]; then
   packages=("${data_packages[@]}")
