@@ -6,7 +6,9 @@
 #include <string>
 
 #include "platform/cga.h"
+#include "platform/display.h"
 #include "platform/graphics.h"
+#include "platform/text_screen.h"
 #include "platform/vga.h"
 
 namespace {
