@@ -43,8 +43,21 @@ std::vector<Place> ReadPlaces() {
     return places;
 }
 
-// The finder takes a few milliseconds a place: the table is cut into shards
-// that run side by side.
+// The places grouped by the pixel the finder tests for them: its answer
+// depends on that pixel alone, so it runs once a pixel.
+std::vector<std::vector<Place>> PlacesByPixel() {
+    std::map<std::pair<int, int>, std::vector<Place>> groups;
+    for (const Place& p : ReadPlaces()) {
+        const ZonePixel pixel = ZoneTestPixel(p.latitudeDeg, p.longitudeDeg);
+        groups[{pixel.x, pixel.y}].push_back(p);
+    }
+    std::vector<std::vector<Place>> byPixel;
+    for (auto& [pixel, group] : groups) byPixel.push_back(group);
+    return byPixel;
+}
+
+// The finder takes a while under the sanitizers: the pixels are dealt into
+// shards that run side by side.
 constexpr int kShards = 8;
 
 }  // namespace
@@ -52,15 +65,15 @@ constexpr int kShards = 8;
 class ShippedZonePlaces : public ::testing::TestWithParam<int> {};
 
 TEST_P(ShippedZonePlaces, FinderGivesEachPlaceItsStandardZone) {
-    const std::vector<Place> places = ReadPlaces();
-    ASSERT_FALSE(places.empty());
+    const std::vector<std::vector<Place>> byPixel = PlacesByPixel();
+    ASSERT_FALSE(byPixel.empty());
     ShippedDataMachine data;
-    for (size_t i = GetParam(); i < places.size(); i += kShards) {
+    for (size_t i = GetParam(); i < byPixel.size(); i += kShards) {
         ProgramState state;
-        state.latitude = places[i].latitudeDeg;
-        state.longitude = places[i].longitudeDeg;
+        state.latitude = byPixel[i][0].latitudeDeg;
+        state.longitude = byPixel[i][0].longitudeDeg;
         FindZoneGraphically(data.Get(), state);
-        EXPECT_EQ(state.zone, places[i].zone) << places[i].name << " (" << places[i].timeZone << ")";
+        for (const Place& p : byPixel[i]) EXPECT_EQ(state.zone, p.zone) << p.name << " (" << p.timeZone << ")";
     }
 }
 
