@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 #include <vector>
 
 #include "platform/cp437_text.h"
@@ -84,9 +85,20 @@ private:
     bool m_audioTried = false;
 };
 
+// SDL's drivers that show nothing and read no input: where no display is
+// reachable, SDL falls back to one of them.
+bool ShowsNothing(std::string_view videoDriver) {
+    return videoDriver == "offscreen" || videoDriver == "dummy" || videoDriver == "evdev";
+}
+
 WindowDisplay::WindowDisplay(const std::string& title) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw ProgramError(std::string("window display: ") + SDL_GetError());
+    if (const char* driver = SDL_GetCurrentVideoDriver(); driver && ShowsNothing(driver)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw ProgramError(std::string("window display: no graphical display is reachable, only SDL's \"") + driver +
+                           "\" driver, which shows nothing");
+    }
     int scale = 2;
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0)

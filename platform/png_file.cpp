@@ -1,20 +1,28 @@
-// Indexed-colour PNG output through libpng.
+// Indexed-colour PNG output through libpng, encoded in memory and then
+// written whole.
 #include "platform/png_file.h"
 
 #include <png.h>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <memory>
 #include <vector>
 
 #include "platform/frame_render.h"
+#include "platform/output_file.h"
+
+namespace {
+
+void AppendToBuffer(png_structp png, png_bytep data, png_size_t length) {
+    auto* encoded = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
+    encoded->insert(encoded->end(), data, data + length);
+}
+
+void NothingToFlush(png_structp) {}
+
+}  // namespace
 
 std::string WriteIndexedPng(const std::filesystem::path& file, int width, int height,
                             std::span<const uint8_t> pixels, std::span<const Rgb666> palette) {
-    std::unique_ptr<FILE, int (*)(FILE*)> out(std::fopen(file.c_str(), "wb"), &std::fclose);
-    if (!out) return std::string("cannot write ") + file.string() + ": " + std::strerror(errno);
+    std::vector<uint8_t> encoded;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
     std::vector<png_color> colours;
@@ -23,7 +31,7 @@ std::string WriteIndexedPng(const std::filesystem::path& file, int width, int he
         png_destroy_write_struct(&png, &info);
         return "cannot write " + file.string() + ": PNG encoding failed";
     }
-    png_init_io(png, out.get());
+    png_set_write_fn(png, &encoded, AppendToBuffer, NothingToFlush);
     // As few bits a pixel as the palette needs (libpng packs the bytes), and
     // zlib's fastest level: a shot is a few kilobytes either way.
     const int bitDepth = palette.size() <= 2 ? 1 : palette.size() <= 4 ? 2 : palette.size() <= 16 ? 4 : 8;
@@ -39,6 +47,5 @@ std::string WriteIndexedPng(const std::filesystem::path& file, int width, int he
     png_write_rows(png, const_cast<png_bytepp>(rows.data()), static_cast<png_uint_32>(height));
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
-    if (std::fflush(out.get()) != 0) return std::string("cannot write ") + file.string() + ": " + std::strerror(errno);
-    return {};
+    return WriteOutputFile(file, encoded);
 }

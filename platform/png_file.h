@@ -9,7 +9,7 @@
 
 // One byte per pixel, row-major, values below palette.size(); the 6-bit
 // palette is written as 8 bits a channel, the pixels packed as tightly as
-// the palette's size allows. Returns an empty text on success,
-// otherwise what went wrong.
+// the palette's size allows. Written whole or not at all (WriteOutputFile).
+// Returns an empty text on success, otherwise what went wrong.
 std::string WriteIndexedPng(const std::filesystem::path& file, int width, int height,
                             std::span<const uint8_t> pixels, std::span<const Rgb666> palette);
