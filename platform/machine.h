@@ -68,6 +68,10 @@ public:
     void Sleep(double seconds);
     void Beep();
 
+    // Gives a headless run the actions it carries out from its next idle
+    // point on (a run of --render or --print, made once the settings are read).
+    void SetScript(std::unique_ptr<ScriptRunner> script) { m_script = std::move(script); }
+
     // Called when the program ends by itself (quit): in a headless run, a
     // script with lines left throws ScriptStop (status 2) naming the first.
     void CheckScriptFinished() const {

@@ -4,12 +4,27 @@
 
 #include <png.h>
 
+#include <cassert>
 #include <vector>
 
 #include "platform/frame_render.h"
 #include "platform/output_file.h"
 
 namespace {
+
+// Each pixel repeated scale times across and each row scale times down.
+std::vector<uint8_t> EnlargedPixels(std::span<const uint8_t> pixels, int width, int height, int scale) {
+    std::vector<uint8_t> enlarged;
+    enlarged.reserve(pixels.size() * scale * scale);
+    for (int y = 0; y < height; ++y) {
+        const size_t rowStart = enlarged.size();
+        for (int x = 0; x < width; ++x) enlarged.insert(enlarged.end(), scale, pixels[static_cast<size_t>(y) * width + x]);
+        const size_t rowLength = enlarged.size() - rowStart;
+        for (int copy = 1; copy < scale; ++copy)
+            enlarged.insert(enlarged.end(), enlarged.begin() + rowStart, enlarged.begin() + rowStart + rowLength);
+    }
+    return enlarged;
+}
 
 void AppendToBuffer(png_structp png, png_bytep data, png_size_t length) {
     auto* encoded = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
@@ -18,18 +33,16 @@ void AppendToBuffer(png_structp png, png_bytep data, png_size_t length) {
 
 void NothingToFlush(png_structp) {}
 
-}  // namespace
-
-std::string WriteIndexedPng(const std::filesystem::path& file, int width, int height,
-                            std::span<const uint8_t> pixels, std::span<const Rgb666> palette) {
-    std::vector<uint8_t> encoded;
+// The PNG file's bytes into encoded; false when libpng fails.
+bool EncodePng(std::vector<uint8_t>& encoded, int width, int height, std::span<const uint8_t> pixels,
+               std::span<const Rgb666> palette) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
     std::vector<png_color> colours;
     std::vector<png_const_bytep> rows;
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, &info);
-        return "cannot write " + file.string() + ": PNG encoding failed";
+        return false;
     }
     png_set_write_fn(png, &encoded, AppendToBuffer, NothingToFlush);
     // As few bits a pixel as the palette needs (libpng packs the bytes), and
@@ -47,5 +60,21 @@ std::string WriteIndexedPng(const std::filesystem::path& file, int width, int he
     png_write_rows(png, const_cast<png_bytepp>(rows.data()), static_cast<png_uint_32>(height));
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
+    return true;
+}
+
+}  // namespace
+
+std::string WriteIndexedPng(const std::filesystem::path& file, int width, int height,
+                            std::span<const uint8_t> pixels, std::span<const Rgb666> palette, int scale) {
+    assert(scale >= 1 && scale <= 8);
+    std::vector<uint8_t> enlarged;
+    if (scale > 1) {
+        enlarged = EnlargedPixels(pixels, width, height, scale);
+        pixels = enlarged;
+    }
+    std::vector<uint8_t> encoded;
+    if (!EncodePng(encoded, width * scale, height * scale, pixels, palette))
+        return "cannot write " + file.string() + ": PNG encoding failed";
     return WriteOutputFile(file, encoded);
 }
