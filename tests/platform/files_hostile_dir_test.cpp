@@ -10,37 +10,21 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-#include <cstring>
 #include <fcntl.h>
+
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "platform/files.h"
 #include "platform/program_error.h"
+#include "support/file_fixtures.h"
 #include "support/run_program.h"
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 
 namespace {
-
-template <typename F>
-std::string ErrorOf(F&& action) {
-    try {
-        action();
-    } catch (const ProgramError& e) {
-        return e.what();
-    }
-    return "(no error)";
-}
-
-void WriteFile(const fs::path& path, const std::string& content) { std::ofstream(path, std::ios::binary) << content; }
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
 

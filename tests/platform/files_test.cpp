@@ -8,22 +8,12 @@
 #include <limits>
 
 #include "platform/program_error.h"
+#include "support/file_fixtures.h"
 #include "support/run_program.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// A message of the error path: it must name the file and say what is wrong.
-template <typename F>
-std::string ErrorOf(F&& action) {
-    try {
-        action();
-    } catch (const ProgramError& e) {
-        return e.what();
-    }
-    return "(no error)";
-}
 
 // One directory of a test: files written into it and read back from it.
 struct Folder {
