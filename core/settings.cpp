@@ -6,17 +6,17 @@
 #include <cmath>
 #include <sstream>
 
+#include "core/entry_limits.h"
 #include "core/program_state.h"
 #include "core/update_ephemeris.h"
 #include "platform/files.h"
+#include "platform/launch.h"
 #include "platform/machine.h"
 #include "platform/program_error.h"
 
 namespace {
 
 constexpr size_t VgaCommentLength = 15;
-constexpr double MaxZoneHours = 24;
-constexpr double MaxMinutes = 60;
 // About 4,000 years either way: more than any chosen date of years 0 to 3000
 // can be from a PC clock of years 1 to 3000.
 constexpr double MaxClockOffsetDays = 1.5e6;
@@ -52,12 +52,16 @@ void ReadSettingsRecord(SequentialReader& reader, ProgramState& state) {
     }
 }
 
-// A typed "-0" degrees is not stored as such: the decimal value carries the
-// sign, and a position just south or east of zero has 0 degrees and a
-// negative decimal value.
+// A typed "-0" degrees is written as -0, and its decimal value carries the
+// sign too (a position just south or east of zero has 0 degrees and a
+// negative decimal value); either tells a "-0" when the file is read.
+bool IsNegativeZero(float degrees, float decimal) {
+    return degrees == 0 && (std::signbit(degrees) || decimal < 0);
+}
+
 void DeriveNegativeZeros(ProgramState& state) {
-    state.latitudeNegativeZero = state.latitudeDegrees == 0 && state.latitude < 0;
-    state.longitudeNegativeZero = state.longitudeDegrees == 0 && state.longitude < 0;
+    state.latitudeNegativeZero = IsNegativeZero(state.latitudeDegrees, state.latitude);
+    state.longitudeNegativeZero = IsNegativeZero(state.longitudeDegrees, state.longitude);
 }
 
 std::string NumberText(double value) {
@@ -66,24 +70,34 @@ std::string NumberText(double value) {
     return text.str();
 }
 
-// Refuses a value that no entry form produces and that the clock or the map
-// could not work with (a chosen instant thousands of years away, a latitude
-// beyond the pole): such a file was damaged or edited by hand.
+// The loader takes exactly what the forms accept and the writer writes;
+// anything else was damaged or edited by hand, and is refused naming the file.
+void Refuse(const SequentialReader& reader, const char* item, double value, const std::string& accepted) {
+    throw ProgramError(reader.Name() + ": " + item + " " + NumberText(value) + " is out of range (" + accepted + ")");
+}
+
 void CheckRange(const SequentialReader& reader, const char* item, double value, double low, double high) {
-    if (!(value >= low && value <= high))
-        throw ProgramError(reader.Name() + ": " + item + " " + NumberText(value) + " is out of range (" +
-                           NumberText(low) + " to " + NumberText(high) + ")");
+    if (!(value >= low && value <= high)) Refuse(reader, item, value, NumberText(low) + " to " + NumberText(high));
+}
+
+void CheckAngle(const SequentialReader& reader, const char* item, float value, DecimalRange range) {
+    CheckRange(reader, item, value, range.low, range.high);
 }
 
 void CheckSettings(const SequentialReader& reader, const ProgramState& state) {
-    CheckRange(reader, "zone", state.zone, 0, MaxZoneHours);
-    CheckRange(reader, "latitude", state.latitude, -90, 90);
-    CheckRange(reader, "longitude", state.longitude, -180, 180);
-    CheckRange(reader, "latitude degrees", state.latitudeDegrees, -90, 90);
-    CheckRange(reader, "latitude minutes", state.latitudeMinutes, 0, MaxMinutes);
-    CheckRange(reader, "longitude degrees", state.longitudeDegrees, -180, 180);
-    CheckRange(reader, "longitude minutes", state.longitudeMinutes, 0, MaxMinutes);
-    CheckRange(reader, "daylight-saving flag", state.dstFlag, 0, 1);
+    if (!IsAcceptedZone(state.zone)) Refuse(reader, "zone", state.zone, "0 to under 24");
+    CheckAngle(reader, "latitude", state.latitude, AcceptedLatitudeRange());
+    CheckAngle(reader, "longitude", state.longitude, AcceptedLongitudeRange());
+    if (!IsAcceptedLatitudeDegrees(state.edition, state.latitudeDegrees))
+        Refuse(reader, "latitude degrees", state.latitudeDegrees,
+               state.edition == Edition::Vga ? "over -70 and under 80" : "-70 to 80");
+    if (!IsAcceptedMinutes(state.latitudeMinutes))
+        Refuse(reader, "latitude minutes", state.latitudeMinutes, "0 to 59");
+    if (!IsAcceptedLongitudeDegrees(state.longitudeDegrees))
+        Refuse(reader, "longitude degrees", state.longitudeDegrees, "-180 to 180");
+    if (!IsAcceptedMinutes(state.longitudeMinutes))
+        Refuse(reader, "longitude minutes", state.longitudeMinutes, "0 to 59");
+    if (state.dstFlag != 0 && state.dstFlag != 1) Refuse(reader, "daylight-saving flag", state.dstFlag, "0 or 1");
     CheckRange(reader, "clock offset", state.clockOffsetDays, -MaxClockOffsetDays, MaxClockOffsetDays);
 }
 
@@ -115,8 +129,8 @@ void ReadLocationsFile(const FileSystem& files, ProgramState& state) {
             continue;
         location.latitude = reader.ReadSingle();
         location.longitude = reader.ReadSingle();
-        CheckRange(reader, "location latitude", location.latitude, -90, 90);
-        CheckRange(reader, "location longitude", location.longitude, -180, 180);
+        CheckAngle(reader, "location latitude", location.latitude, AcceptedLatitudeRange());
+        CheckAngle(reader, "location longitude", location.longitude, AcceptedLongitudeRange());
         location.comment = FitComment(state, reader.ReadText());
     }
 }
@@ -136,11 +150,47 @@ void ReadSettingsFiles(const FileSystem& files, ProgramState& state) {
     ReadLocationsFile(files, state);
 }
 
-void LoadSettings(Machine& machine, ProgramState& state) {
-    ReadSettingsFile(machine.Files(), state);
+namespace {
+
+void DeriveEphemerisAndDstText(Machine& machine, ProgramState& state) {
     UpdateEphemeris(machine, state);
     state.dstText = state.dstFlag == 1 ? "DAYLIGHT SAVINGS" : "STANDARD";
+}
+
+}  // namespace
+
+void LoadSettings(Machine& machine, ProgramState& state) {
+    ReadSettingsFile(machine.Files(), state);
+    DeriveEphemerisAndDstText(machine, state);
     ReadLocationsFile(machine.Files(), state);
+}
+
+DegreesAndMinutes DegreesAndMinutesOf(float decimalDegrees) {
+    float degrees = std::trunc(decimalDegrees);
+    float minutes = std::round(std::fabs(decimalDegrees - degrees) * 60);
+    if (minutes == 60) {
+        degrees += decimalDegrees < 0 ? -1.0f : 1.0f;
+        minutes = 0;
+    }
+    return {degrees, minutes};
+}
+
+void LoadShippedSettingsAt(Machine& machine, ProgramState& state, const CommandLinePlace& place) {
+    const FileSystem shipped(machine.Files().DataDir(), machine.Files().DataDir());
+    ReadSettingsFiles(shipped, state);
+    const DegreesAndMinutes latitude = DegreesAndMinutesOf(place.latitude);
+    const DegreesAndMinutes longitude = DegreesAndMinutesOf(place.longitude);
+    state.latitude = place.latitude;
+    state.longitude = place.longitude;
+    state.latitudeDegrees = latitude.degrees;
+    state.latitudeMinutes = latitude.minutes;
+    state.longitudeDegrees = longitude.degrees;
+    state.longitudeMinutes = longitude.minutes;
+    DeriveNegativeZeros(state);
+    state.zone = place.zone;
+    state.dstFlag = place.daylightSaving ? 1.0f : 0.0f;
+    state.clockOffsetDays = 0;
+    DeriveEphemerisAndDstText(machine, state);
 }
 
 void WriteSettingsFiles(const FileSystem& files, const ProgramState& state) {

@@ -150,7 +150,7 @@ void FileSystem::WriteAllBytes(std::string_view name, const std::vector<uint8_t>
     try {
         WriteFully(out.Fd(), bytes.data(), bytes.size(), name);
         if (replaced) KeepModeAndOwner(out, *replaced, name);
-        if (durability == Durability::Synced && ::fsync(out.Fd()) != 0) ThrowSystemError(name, "cannot write", errno);
+        if (::fsync(out.Fd()) != 0) ThrowSystemError(name, "cannot write", errno);
         out.Close(name);
     } catch (...) {
         ::unlink(temp.c_str());

@@ -1,8 +1,7 @@
 // The acceptance rules of the date, time, position, zone and daylight forms.
 #include "screens/entry_rules.h"
 
-#include <cmath>
-
+#include "core/entry_limits.h"
 #include "platform/number_text.h"
 
 bool IsValidTime(float hours, float minutes) {
@@ -26,32 +25,29 @@ bool IsValidDate(float month, float day, float year) {
 }
 
 std::optional<std::string_view> LatitudeRefusal(Edition edition, float degrees, float minutes) {
-    if (edition == Edition::Vga) {
-        if (!(degrees < 80))
-            return "          INVALID ENTRY - NORTHERN LATITUDE MUST BE LESS THAN +80 DEG";
-        if (!(degrees > -70))
-            return "          INVALID ENTRY - SOUTHERN LATITUDE MUST BE LESS THAN -70 DEG";
-    } else {
-        if (!(degrees <= 80))
-            return "            INVALID ENTRY - NORTHERN LATITUDE MUST NOT EXCEED +80 DEG";
-        if (!(degrees >= -70))
-            return "            INVALID ENTRY - SOUTHERN LATITUDE MUST NOT EXCEED -70 DEG";
+    if (!IsAcceptedLatitudeDegrees(edition, degrees)) {
+        const bool north = !(degrees < 0);
+        if (edition == Edition::Vga)
+            return north ? "          INVALID ENTRY - NORTHERN LATITUDE MUST BE LESS THAN +80 DEG"
+                         : "          INVALID ENTRY - SOUTHERN LATITUDE MUST BE LESS THAN -70 DEG";
+        return north ? "            INVALID ENTRY - NORTHERN LATITUDE MUST NOT EXCEED +80 DEG"
+                     : "            INVALID ENTRY - SOUTHERN LATITUDE MUST NOT EXCEED -70 DEG";
     }
-    if (!(minutes <= 59)) return "                   INVALID ENTRY - MINUTES MUST NOT EXCEED 59";
+    if (!IsAcceptedMinutes(minutes)) return "                   INVALID ENTRY - MINUTES MUST NOT EXCEED 59";
     return std::nullopt;
 }
 
 std::optional<std::string_view> LongitudeRefusal(float degrees, float minutes) {
-    if (!(std::fabs(degrees) <= 180))
+    if (!IsAcceptedLongitudeDegrees(degrees))
         return "       INVALID ENTRY - LONGITUDE MAGNITUDE MUST NOT EXCEED 180 DEGREES";
-    if (!(minutes <= 59)) return "                    INVALID ENTRY - MINUTES MUST NOT EXCEED 59";
+    if (!IsAcceptedMinutes(minutes)) return "                    INVALID ENTRY - MINUTES MUST NOT EXCEED 59";
     return std::nullopt;
 }
 
 std::optional<float> ZoneOfText(std::string_view text) {
     if (text == "0") return 0.0f;
     const float value = NumericValue(text);
-    if (value > 0 && value < 24) return value;
+    if (value > 0 && IsAcceptedZone(value)) return value;
     return std::nullopt;
 }
 

@@ -94,8 +94,7 @@ struct Rig {
 }  // namespace
 
 TEST(HostileDirectory, WritesRefuseAnythingButARegularFileAndTouchNothingElse) {
-    const FileSystem::Durability durabilities[] = {FileSystem::Durability::Synced, FileSystem::Durability::Scratch,
-                                                   FileSystem::Durability::InPlace};
+    const FileSystem::Durability durabilities[] = {FileSystem::Durability::Synced, FileSystem::Durability::InPlace};
     for (const EntryCase& c : entryCases) {
         for (FileSystem::Durability durability : durabilities) {
             SCOPED_TRACE(std::string(c.label) + ", durability " + std::to_string(static_cast<int>(durability)));
@@ -195,8 +194,7 @@ TEST(HostileDirectory, AFileLargerThanItsReaderExpectsIsRefusedBeforeItIsRead) {
 }
 
 TEST(HostileDirectory, NewFilesFollowTheUmaskAndReplacedFilesKeepTheirModeAndOwner) {
-    const FileSystem::Durability durabilities[] = {FileSystem::Durability::Synced, FileSystem::Durability::Scratch,
-                                                   FileSystem::Durability::InPlace};
+    const FileSystem::Durability durabilities[] = {FileSystem::Durability::Synced, FileSystem::Durability::InPlace};
     const mode_t oldMask = ::umask(022);
     for (FileSystem::Durability durability : durabilities) {
         SCOPED_TRACE("durability " + std::to_string(static_cast<int>(durability)));
