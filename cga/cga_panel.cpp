@@ -252,7 +252,10 @@ void DrawCgaHourLabels(Graphics& graphics, float gmtHours) {
 }
 
 void DrawCgaDateBars(Graphics& graphics, float gmtHours) {
-    float t = FloorOf(36.0f - gmtHours) + 0.5f;
+    // The middle of the zone where the Greenwich hour's date begins; an
+    // instant on the hour belongs to the hour it begins, as the labels do.
+    const float wholeHour = static_cast<float>(std::floor(GreenwichSecondsOf(gmtHours) / 3600.0));
+    float t = 36.0f - wholeHour - 0.5f;
     if (t > 24.0f) t -= 24.0f;
     const float xT = CgaHoursToX(t);
     graphics.Box(30, 1, xT - 1, 3, 2);

@@ -164,7 +164,7 @@ TEST(CgaPanel, ZoneHourLabelsTurnWithTheImage) {
 
 TEST(CgaPanel, DateBarsPartAtTheMidnightZone) {
     CgaRig rig;
-    DrawCgaDateBars(rig.Draw(), 17.0f);  // midnight at hour 19.5: column 264
+    DrawCgaDateBars(rig.Draw(), 16.5f);  // midnight at hour 19.5: column 264
     Graphics& g = rig.Draw();
     EXPECT_EQ(g.Pixel(30, 1), 2);
     EXPECT_EQ(g.Pixel(263, 3), 2);
@@ -176,6 +176,14 @@ TEST(CgaPanel, DateBarsPartAtTheMidnightZone) {
     EXPECT_EQ(g.Pixel(101, 8), 0);
     EXPECT_EQ(g.Pixel(300, 2), 2);
     EXPECT_EQ(g.Pixel(301, 2), 0);
+    // The instant of 17:00 belongs to the hour it begins: midnight at hour 18.5.
+    for (const float gmtHours : {17.0f, 17.5f}) {
+        g.Clear();
+        DrawCgaDateBars(g, gmtHours);
+        EXPECT_EQ(g.Pixel(251, 3), 2) << gmtHours;
+        EXPECT_EQ(g.Pixel(252, 1), 0) << gmtHours;
+        EXPECT_EQ(g.Pixel(252, 7), 2) << gmtHours;
+    }
 }
 
 TEST(CgaPanel, ClocksShowTheLocalMinuteAndTheSystemSeconds) {
