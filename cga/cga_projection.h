@@ -12,7 +12,10 @@ inline constexpr int CgaFrameTop = 18, CgaFrameBottom = 186, CgaFrameLeft = 30, 
 // 70 S) are held to, just inside its top and bottom rows.
 inline constexpr float CgaNorthmostLatitudeDeg = 79.5f, CgaSouthmostLatitudeDeg = -69.5f;
 
-// Row of latitude phiDeg (north positive), rounded to the nearest row.
+// Row position of latitude phiDeg (north positive), before rounding down:
+// 0.5 plus the series, so that the row is its whole part.
+float CgaLatitudeToRowPosition(float phiDeg);
+// Row of latitude phiDeg, rounded to the nearest row (CgaLatitudeToRowPosition rounded down).
 float CgaLatitudeToY(float phiDeg);
 // Column of hours h: 30 + 12 h, not rounded.
 float CgaHoursToX(float hours);

@@ -10,6 +10,7 @@
 #include "core/program_state.h"
 #include "core/update_ephemeris.h"
 #include "platform/files.h"
+#include "platform/launch.h"
 #include "platform/machine.h"
 #include "platform/program_error.h"
 
@@ -145,11 +146,47 @@ void ReadSettingsFiles(const FileSystem& files, ProgramState& state) {
     ReadLocationsFile(files, state);
 }
 
-void LoadSettings(Machine& machine, ProgramState& state) {
-    ReadSettingsFile(machine.Files(), state);
+namespace {
+
+void DeriveEphemerisAndDstText(Machine& machine, ProgramState& state) {
     UpdateEphemeris(machine, state);
     state.dstText = state.dstFlag == 1 ? "DAYLIGHT SAVINGS" : "STANDARD";
+}
+
+}  // namespace
+
+void LoadSettings(Machine& machine, ProgramState& state) {
+    ReadSettingsFile(machine.Files(), state);
+    DeriveEphemerisAndDstText(machine, state);
     ReadLocationsFile(machine.Files(), state);
+}
+
+DegreesAndMinutes DegreesAndMinutesOf(float decimalDegrees) {
+    float degrees = std::trunc(decimalDegrees);
+    float minutes = std::round(std::fabs(decimalDegrees - degrees) * 60);
+    if (minutes == 60) {
+        degrees += decimalDegrees < 0 ? -1.0f : 1.0f;
+        minutes = 0;
+    }
+    return {degrees, minutes};
+}
+
+void LoadShippedSettingsAt(Machine& machine, ProgramState& state, const CommandLinePlace& place) {
+    const FileSystem shipped(machine.Files().DataDir(), machine.Files().DataDir());
+    ReadSettingsFiles(shipped, state);
+    const DegreesAndMinutes latitude = DegreesAndMinutesOf(place.latitude);
+    const DegreesAndMinutes longitude = DegreesAndMinutesOf(place.longitude);
+    state.latitude = place.latitude;
+    state.longitude = place.longitude;
+    state.latitudeDegrees = latitude.degrees;
+    state.latitudeMinutes = latitude.minutes;
+    state.longitudeDegrees = longitude.degrees;
+    state.longitudeMinutes = longitude.minutes;
+    DeriveNegativeZeros(state);
+    state.zone = place.zone;
+    state.dstFlag = place.daylightSaving ? 1.0f : 0.0f;
+    state.clockOffsetDays = 0;
+    DeriveEphemerisAndDstText(machine, state);
 }
 
 void WriteSettingsFiles(const FileSystem& files, const ProgramState& state) {

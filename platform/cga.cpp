@@ -2,6 +2,8 @@
 // background register and palettes 0 and 1.
 #include "platform/cga.h"
 
+#include <cassert>
+
 void Cga::EnterMode() {
     Clear();
     m_background = 0;
@@ -10,6 +12,21 @@ void Cga::EnterMode() {
 
 void Cga::Clear() {
     m_memory.fill(0);
+    ++m_version;
+}
+
+void Cga::WritePattern(int x, int y, uint8_t pattern, uint8_t foreground, uint8_t background) {
+    assert(x % 4 == 0);
+    if (!OnScreen(x, y) || !OnScreen(x + 7, y)) return;
+    uint8_t* bytes = &m_memory[CgaRowOffset(y) + x / 4];
+    for (int half = 0; half < 2; ++half) {
+        uint8_t value = 0;
+        for (int i = 0; i < 4; ++i) {
+            const bool on = pattern & (0x80 >> (4 * half + i));
+            value = static_cast<uint8_t>(value | ((on ? foreground : background) & 3) << (6 - 2 * i));
+        }
+        bytes[half] = value;
+    }
     ++m_version;
 }
 

@@ -34,6 +34,10 @@ public:
         ++m_version;
     }
 
+    // Eight pixels from x (a multiple of 4) on row y: the set bits of pattern
+    // in foreground, the clear ones in background, both taken modulo 4.
+    void WritePattern(int x, int y, uint8_t pattern, uint8_t foreground, uint8_t background);
+
     void SetBackground(uint8_t colour) { m_background = colour & 15; ++m_version; }
     void SetPaletteNumber(uint8_t palette) { m_paletteNumber = palette & 1; ++m_version; }
     // The four colours as shown (background, then the palette's three).

@@ -72,7 +72,8 @@ CommandResult CommandInterpreter::Copy(const std::vector<std::string>& args) {
     if (!source) return Failure("File not found - " + args[0]);
     std::error_code ec;
     if (fs::equivalent(*source, m_files.PathForWriting(args[1]), ec)) return Failure("File cannot be copied onto itself - " + args[1]);
-    m_files.WriteAllBytes(args[1], m_files.ReadAllBytes(args[0]));
+    // A copy is written like DOS's, over the destination in place.
+    m_files.WriteAllBytes(args[1], m_files.ReadAllBytes(args[0]), FileSystem::Durability::InPlace);
     return {};
 }
 

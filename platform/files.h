@@ -28,12 +28,12 @@ public:
     std::filesystem::path PathForWriting(std::string_view name) const;
 
     std::vector<uint8_t> ReadAllBytes(std::string_view name) const;  // throws when missing
-    // Writes atomically: a temporary file in the working directory, then rename.
-    // Synced files reach the disk before the rename; scratch files (the map's
-    // plane files, rewritten many times a minute) skip that wait. InPlace
-    // overwrites the file itself, no temporary file: only for files nobody
-    // reads back (the map's one-byte TEMP.DUM, written eight times a redraw).
-    enum class Durability { Synced, Scratch, InPlace };
+    // Synced writes atomically: a temporary file in the working directory,
+    // flushed to the disk, then renamed over the old one (settings, locations).
+    // InPlace overwrites the file itself, no temporary file and no flush: for
+    // the map's scratch files (plane files and TEMP.DUM, rewritten at every
+    // redraw), which only the program reads back.
+    enum class Durability { Synced, InPlace };
     void WriteAllBytes(std::string_view name, const std::vector<uint8_t>& bytes,
                        Durability durability = Durability::Synced) const;
 

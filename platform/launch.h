@@ -1,15 +1,28 @@
 // The command line shared by both programs and the machine it asks for:
 //   PROGRAM [--display=window|terminal|headless] [--dir=DIR]
-//           [--clock=YYYY-MM-DDTHH:MM:SS] [--script=FILE] [--help] [--version]
+//           [--clock=YYYY-MM-DDTHH:MM:SS] [--script=FILE]
+//           [--render=FILE.png [--scale=N]] [--print=almanac|solunar [--month=M,Y]]
+//           [--position=LAT,LON --zone=Z [--dst]] [--help] [--version]
 #pragma once
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <string>
 
 class Machine;
 
 enum class DisplayKind { Window, Terminal, Headless };
+enum class PrintedScreen { Almanac, Solunar };
+
+// --position, --zone and --dst: the observer's place for this run only, in
+// the settings' own terms. The latitude and longitude are only known to be
+// numbers here; the program checks them against its map's limits.
+struct CommandLinePlace {
+    float latitude = 0, longitude = 0;  // decimal degrees, north and west positive
+    float zone = 0;                     // hours west of Greenwich, 0 to under 24
+    bool daylightSaving = false;
+};
 
 struct LaunchOptions {
     std::string programName;                 // "GVV30" or "GVC30"
@@ -18,6 +31,11 @@ struct LaunchOptions {
     std::filesystem::path workDir;           // default: the current directory
     std::optional<double> clockStartSeconds; // since 0001-01-01 local, see PcClock
     std::optional<std::filesystem::path> script;  // given: the display is headless
+    std::optional<std::filesystem::path> render;  // the map's picture to write; headless
+    int renderScale = 1;                          // 1 to 8
+    std::optional<PrintedScreen> print;           // the screen's text to print; headless
+    std::optional<std::pair<int, int>> printMonth;  // month 1-12, year 0-3000; default the chosen month
+    std::optional<CommandLinePlace> place;        // given: no settings file is read or written
 };
 
 struct ParsedCommandLine {

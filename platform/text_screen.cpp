@@ -118,20 +118,19 @@ void TextScreen::SetCell(int row, int column, TextCell cell) {
     ++m_version;
 }
 
+// Cells start on a byte of display memory in both modes, so each glyph row is
+// written whole: VGA one byte a plane, CGA two bytes of four pixels.
 void TextScreen::DrawCell(int row, int column, const TextCell& cell) {
     const int x0 = (column - 1) * CellWidth;
     if (m_mode == ScreenMode::Vga) {
         const auto glyph = Glyph8x16(cell.character);
         const int y0 = (row - 1) * VgaCellHeight;
         for (int y = 0; y < VgaCellHeight; ++y)
-            for (int x = 0; x < CellWidth; ++x)
-                m_vga.SetPixel(x0 + x, y0 + y, (glyph[y] & (0x80 >> x)) ? cell.foreground : cell.background);
+            m_vga.WritePattern((y0 + y) * (Vga::Width / 8) + x0 / 8, glyph[y], cell.foreground, cell.background);
     } else {
         const auto glyph = Glyph8x8(cell.character);
         const int y0 = (row - 1) * CgaCellHeight;
-        for (int y = 0; y < CgaCellHeight; ++y)
-            for (int x = 0; x < CellWidth; ++x)
-                m_cga.SetPixel(x0 + x, y0 + y, (glyph[y] & (0x80 >> x)) ? (cell.foreground & 3) : (cell.background & 3));
+        for (int y = 0; y < CgaCellHeight; ++y) m_cga.WritePattern(x0, y0 + y, glyph[y], cell.foreground, cell.background);
     }
 }
 

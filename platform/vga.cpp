@@ -44,6 +44,25 @@ void Vga::WriteBytes(int offset, const uint8_t* bytes, int count) {
     ++m_version;
 }
 
+void Vga::WritePattern(int offset, uint8_t pattern, uint8_t foreground, uint8_t background) {
+    if (offset < 0 || offset >= PlaneBytes) return;
+    for (int plane = 0; plane < 4; ++plane) {
+        const uint8_t on = (foreground >> plane) & 1 ? pattern : 0, off = (background >> plane) & 1 ? ~pattern : 0;
+        m_planes[plane][offset] = static_cast<uint8_t>(on | off);
+    }
+    ++m_version;
+}
+
+void Vga::PaintMask(std::span<const uint8_t> mask, uint8_t attribute) {
+    const size_t count = std::min(mask.size(), static_cast<size_t>(PlaneBytes));
+    for (int plane = 0; plane < 4; ++plane) {
+        uint8_t* bytes = m_planes[plane].data();
+        const bool on = (attribute >> plane) & 1;
+        for (size_t i = 0; i < count; ++i) bytes[i] = static_cast<uint8_t>(on ? bytes[i] | mask[i] : bytes[i] & ~mask[i]);
+    }
+    ++m_version;
+}
+
 uint8_t Vga::Pixel(int x, int y) const {
     if (!OnScreen(x, y)) return 0;
     const int offset = y * BytesPerRow + x / 8;

@@ -4,6 +4,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <span>
 
 struct Rgb666 {
     uint8_t red = 0, green = 0, blue = 0;  // 0-63 each
@@ -31,6 +32,13 @@ public:
     void WriteByte(int offset, uint8_t value);
     // WriteByte for count bytes from offset (clipped to the plane), at once.
     void WriteBytes(int offset, const uint8_t* bytes, int count);
+
+    // Eight pixels of one byte in all planes: the set bits of pattern in
+    // foreground, the clear ones in background (a glyph row).
+    void WritePattern(int offset, uint8_t pattern, uint8_t foreground, uint8_t background);
+
+    // Every pixel whose bit is set in mask (one plane's layout) takes attribute.
+    void PaintMask(std::span<const uint8_t> mask, uint8_t attribute);
 
     // Pixel access for the drawing services (all planes at once).
     uint8_t Pixel(int x, int y) const;

@@ -60,7 +60,8 @@ void MapDisplay::RedrawMap() {
     LoadPlanes(m_machine, "TEMPMAP");
     DrawHourLabels(m_machine, m_state);
     if (m_state.mapOptions.zoneLines == 1) {
-        DrawZoneLines(m_machine);
+        if (m_zoneLines.mask.empty()) m_zoneLines = ReadZoneLines(m_machine);
+        DrawZoneLines(m_machine.VgaCard(), m_zoneLines);
         DrawEquatorAndDateLine(g);
     }
     m_rotation = ComputeMapRotation(m_state);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/key.h"
+#include "vga/map_overlays.h"
 #include "vga/map_rotation.h"
 #include "vga/map_sky.h"
 #include "vga/map_turn.h"
@@ -46,6 +47,7 @@ private:
     Machine& m_machine;
     ProgramState& m_state;
     MapPieces m_pieces;
+    ZoneLines m_zoneLines;  // read at the first redraw that shows them
     RowLatitudes m_rowLatitudes{};
     MapRotation m_rotation;
     MapSky m_sky;

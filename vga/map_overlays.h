@@ -2,15 +2,26 @@
 // equator and date line go onto the unturned picture and turn with it; the
 // date bar, locations, cities, Sun, Moon and analemma onto the turned map.
 #pragma once
+#include <cstdint>
+#include <vector>
 
 class Machine;
 struct ProgramState;
 struct MapRotation;
 struct MapSky;
 class Graphics;
+class Vga;
+
+// The pixels the zone boundaries of V30TZDR.DAT cover, as a plane's bit mask.
+struct ZoneLines {
+    std::vector<uint8_t> mask;
+};
 
 // Unturned picture.
 void DrawHourLabels(Machine& machine, const ProgramState& state);
+ZoneLines ReadZoneLines(Machine& machine);
+void DrawZoneLines(Vga& vga, const ZoneLines& lines);
+// Both at once, for a single drawing.
 void DrawZoneLines(Machine& machine);
 void DrawEquatorAndDateLine(Graphics& graphics);
 

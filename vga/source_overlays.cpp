@@ -1,11 +1,14 @@
 // Overlays of the unturned map picture: zone hour labels above the frame,
 // zone boundaries from V30TZDR.DAT, the equator and the date line.
 #include <array>
+#include <memory>
 #include <utility>
 
 #include "core/program_state.h"
 #include "platform/format.h"
+#include "platform/cga.h"
 #include "platform/machine.h"
+#include "platform/vga.h"
 #include "vga/greenwich_clock.h"
 #include "vga/map_overlays.h"
 #include "vga/projection.h"
@@ -47,23 +50,32 @@ void DrawHourLabels(Machine& machine, const ProgramState& state) {
     text.Print(Format("#", {double(b / 10)}));
 }
 
-void DrawZoneLines(Machine& machine) {
-    Graphics& g = machine.Draw();
+// The lines are drawn once onto a spare adapter; what they cover is then
+// painted at each redraw, exactly the pixels the drawing would set.
+ZoneLines ReadZoneLines(Machine& machine) {
+    auto vga = std::make_unique<Vga>();
+    auto cga = std::make_unique<Cga>();
+    Graphics g(*vga, *cga);
+    g.SetTarget(ScreenMode::Vga);
     SequentialReader reader(machine.Files(), "V30TZDR.DAT");
     auto pointOf = [](const LonLat& p) { return std::pair<double, double>(LongitudeToX(p.lonDeg), LatitudeToY(p.latDeg)); };
     for (;;) {
         const auto [x1, y1] = pointOf(ReadPair(reader));
         const auto [x2, y2] = pointOf(ReadPair(reader));
-        g.Line(x1, y1, x2, y2, lineAttribute, dottedStyle);
+        g.Line(x1, y1, x2, y2, 1, dottedStyle);
         for (;;) {
             const LonLat p = ReadPair(reader);
-            if (IsMarker(p, endOfData)) return;
+            if (IsMarker(p, endOfData)) return ZoneLines{std::vector<uint8_t>(vga->Planes()[0].begin(), vga->Planes()[0].end())};
             if (IsMarker(p, endOfPolyline)) break;
             const auto [x, y] = pointOf(p);
-            g.LineFromPen(x, y, lineAttribute, dottedStyle);
+            g.LineFromPen(x, y, 1, dottedStyle);
         }
     }
 }
+
+void DrawZoneLines(Vga& vga, const ZoneLines& lines) { vga.PaintMask(lines.mask, lineAttribute); }
+
+void DrawZoneLines(Machine& machine) { DrawZoneLines(machine.VgaCard(), ReadZoneLines(machine)); }
 
 void DrawEquatorAndDateLine(Graphics& g) {
     g.Line(HoursToX(0), LatitudeToY(0), HoursToX(24), LatitudeToY(0), lineAttribute, dottedStyle);

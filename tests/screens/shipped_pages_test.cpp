@@ -112,6 +112,42 @@ TEST(ShippedGazetteer, WellKnownCitiesStandWhereTheyAre) {
     }
 }
 
+// tests/data/gazetteer_sources.csv holds, for each city, the positions that
+// tzdata's zone table, libgweather and GeoNames give it (written by the
+// gazetteer's generator); every record must lie within 6' of each.
+TEST(ShippedGazetteer, EveryCityLiesWithinSixMinutesOfItsSources) {
+    std::vector<GazetteerEntry> entries;
+    for (const auto& r : Records("GAZ30.DAT", 62)) entries.push_back(ParseGazetteer(r));
+    std::ifstream in(std::string(GV_SOURCE_DIR) + "/tests/data/gazetteer_sources.csv");
+    ASSERT_TRUE(in) << "tests/data/gazetteer_sources.csv missing";
+    const double toleranceDeg = 6.0 / 60.0 + 1e-4;  // the extract is rounded to 1e-4 degree
+    std::vector<bool> checked(entries.size(), false);
+    std::string line;
+    while (std::getline(in, line) && line.rfind('#', 0) == 0) {}  // comments, then the header
+    while (std::getline(in, line)) {
+        std::vector<std::string> fields;
+        for (size_t at = 0;;) {
+            const size_t comma = line.find(',', at);
+            fields.push_back(line.substr(at, comma - at));
+            if (comma == std::string::npos) break;
+            at = comma + 1;
+        }
+        ASSERT_EQ(fields.size(), 5u) << line;
+        SCOPED_TRACE(line);
+        size_t i = 0;
+        while (i < entries.size() && !(entries[i].region == fields[0] && entries[i].city == fields[1])) ++i;
+        ASSERT_LT(i, entries.size()) << "no such record";
+        EXPECT_NEAR(entries[i].latitudeDeg, std::stod(fields[3]), toleranceDeg);
+        EXPECT_NEAR(entries[i].longitudeWestDeg, std::stod(fields[4]), toleranceDeg);
+        checked[i] = true;
+    }
+    // Only the records tools/README.md lists are unknown to every source.
+    std::vector<std::string> unchecked;
+    for (size_t i = 0; i < entries.size(); ++i)
+        if (!checked[i]) unchecked.push_back(entries[i].city + ", " + entries[i].region);
+    EXPECT_EQ(unchecked, std::vector<std::string>{"Montpelier, Vermont"});
+}
+
 TEST(ShippedHelp, HasEighteenRecordsOfEightyPlainCharactersAPage) {
     struct File {
         const char* name;

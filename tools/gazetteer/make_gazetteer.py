@@ -7,14 +7,21 @@ one city a record, lined up under the viewer's column header
 with latitude (north positive) and longitude (west positive) in whole degrees
 and minutes of arc, sorted by state or country, then city.
 
-The cities are those listed in cities.txt beside this script. Their positions
-come from the city database of Debian's kstars-data package
-(/usr/share/kstars/citydb.sqlite), except where tzdata's zone.tab names the
-city (a zone's principal city, given to the minute of arc): that position is
-taken instead, since the city database is a few minutes off for some of them.
-A city may also carry its position in cities.txt (see there). When kstars-data
-is not installed the script fetches it with `apt-get download` and unpacks it
-in a temporary folder, so the package's dependencies are never installed.
+The cities are those listed in cities.txt beside this script, as the city
+database of Debian's kstars-data package (/usr/share/kstars/citydb.sqlite)
+names them. Each position is checked against three independent sources
+(sources.py): tzdata's zone.tab, libgweather's cities and the GeoNames
+cities of libgeonames. Two positions agree when they lie within 6 minutes of arc (the gazetteer's
+own precision is one). The position written is the one that most of the
+others agree with (see choose_position), unless cities.txt names the source to take
+for the city. The positions of the sources that agree with it
+are written to tests/data/gazetteer_sources.csv, so that the tests check the
+shipped file against the sources without them; the positions that do not,
+and the records that no source knows, are printed.
+
+When kstars-data is not installed the script fetches it with `apt-get
+download` and unpacks it in a temporary folder, so the package's
+dependencies are never installed.
 """
 
 import argparse
@@ -24,21 +31,27 @@ import sqlite3
 import subprocess
 import sys
 import tempfile
-import unicodedata
+
+import sources
 
 RECORD_LENGTH = 62
 RECORD_COUNT = 425
 CITY_DB = "/usr/share/kstars/citydb.sqlite"
-ZONE_TAB = "/usr/share/zoneinfo/zone.tab"
-SAME_CITY_DEG = 1.5  # a zone.tab city this close to the database's is the same city
+AGREE_DEG = 6 / 60  # farther apart than this, two positions are not the same place
 REGION_WIDTH = 20  # column 1 to 20, a blank before the city at column 22
 CITY_WIDTH = 16    # column 22 to 37
-
-
-def plain(text):
-    """The text in plain ASCII letters: accents dropped."""
-    decomposed = unicodedata.normalize("NFKD", text)
-    return "".join(c for c in decomposed if ord(c) < 128)
+SOURCE_ORDER = ("zone.tab", "geonames", "libgweather")
+# Countries the city database spells unlike libgweather and GeoNames.
+COUNTRY_CODES = {"USA": "US", "Congo": "CG", "Congo (Democratic Republic)": "CD",
+                 "Dem rep of Congo": "CD", "Czechia": "CZ", "Falkland Islands": "FK",
+                 "Yugoslavia": "RS"}
+# Names the sources know a city by, where they know neither the database's
+# nor the one the gazetteer shows (Monte Carlo is a quarter of Monaco, within
+# a minute of arc of the position the sources give Monaco).
+OTHER_NAMES = {"Nandi": "Nadi", "Agana": "Hagatna", "Basrah": "Basra", "Oporto": "Porto",
+               "Ekaterinburg": "Yekaterinburg", "Sevilla": "Seville", "Monte Carlo": "Monaco"}
+# Provinces of the city database that the sources spell out.
+STATE_NAMES = {"dc": "district of columbia", "act": "australian capital territory"}
 
 
 def parse_angle(text):
@@ -50,35 +63,9 @@ def parse_angle(text):
     return -value if m.group(1) else value
 
 
-def parse_iso6709(text):
-    """(latitude, longitude east positive) from zone.tab's +DDMM+DDDMM[SS] form."""
-    m = re.fullmatch(r"([+-])(\d\d)(\d\d)(\d\d)?([+-])(\d\d\d)(\d\d)(\d\d)?", text)
-    if not m:
-        raise ValueError("unreadable position %r" % text)
-    g = m.groups()
-    latitude = int(g[1]) + int(g[2]) / 60 + int(g[3] or 0) / 3600
-    longitude = int(g[5]) + int(g[6]) / 60 + int(g[7] or 0) / 3600
-    return (latitude if g[0] == "+" else -latitude), (longitude if g[4] == "+" else -longitude)
-
-
-def read_zone_cities(path):
-    """{city name: [(latitude, longitude east positive)]} of zone.tab."""
-    cities = {}
-    with open(path, encoding="utf-8") as f:
-        for line in f:
-            if line.startswith("#"):
-                continue
-            fields = line.split("\t")
-            name = fields[2].split("/")[-1].replace("_", " ")
-            cities.setdefault(name, []).append(parse_iso6709(fields[1]))
-    return cities
-
-
-def zone_position(zone_cities, name, latitude, longitude):
-    for zone_latitude, zone_longitude in zone_cities.get(name, []):
-        if abs(zone_latitude - latitude) < SAME_CITY_DEG and abs(zone_longitude - longitude) < SAME_CITY_DEG:
-            return zone_latitude, zone_longitude
-    return latitude, longitude
+def distance_deg(a, b):
+    """The larger of the latitude and the longitude difference, in degrees."""
+    return max(abs(a[0] - b[0]), abs((a[1] - b[1] + 180) % 360 - 180))
 
 
 def degrees_minutes(value):
@@ -100,7 +87,8 @@ def record(region, city, latitude, longitude_west):
 
 
 def read_selection(path):
-    """[(country, province, label, [(db_name, shown_name, position or None)])]."""
+    """[(country, province, label, [(db_name, shown_name, source or None)])],
+    the source being the one whose position is to be taken."""
     regions = []
     with open(path, encoding="utf-8") as f:
         for number, line in enumerate(f, 1):
@@ -115,7 +103,9 @@ def read_selection(path):
             for item in cities.split(","):
                 item, _, position = item.partition("@")
                 db_name, _, shown = item.strip().partition("=")
-                given = parse_iso6709(position.strip()) if position else None
+                given = position.strip() or None
+                if given is not None and given not in SOURCE_ORDER:
+                    raise ValueError("%s, line %d: unknown source %s" % (path, number, given))
                 names.append((db_name.strip(), (shown or db_name).strip(), given))
             regions.append((country.strip(), province.strip() or None, label, names))
     return regions
@@ -134,20 +124,114 @@ def open_city_db(explicit):
     return sqlite3.connect(os.path.join(work.name, "x" + CITY_DB)), work
 
 
+def country_codes():
+    """{country name key: ISO code} as libgweather and GeoNames name them."""
+    codes = {sources.key(name): code for name, code in COUNTRY_CODES.items()}
+    for name, code in sources.country_names():
+        codes.setdefault(sources.key(name), code)
+    return codes
+
+
+def same_state(province, state):
+    """Whether a source's state (empty when the source has none) is the
+    city database's province."""
+    if not state or province is None:
+        return True
+    wanted = STATE_NAMES.get(sources.key(province), sources.key(province))
+    state = state.removeprefix("state of ")
+    return state == wanted or state.startswith(wanted + " ")
+
+
+def namesakes(places_by_name, codes, city):
+    """{source: (latitude, longitude)} of the city in each source: the
+    namesake in the city's country (and province, where the source knows
+    provinces) nearest to the city database's position. A province or a city
+    that the sources count as a country of its own (Puerto Rico, Hong Kong)
+    is looked for there too."""
+    country, province = city["country"], city["province"]
+    wanted = {codes.get(sources.key(country))}
+    for own in (province, city["db_name"]):
+        if own is not None and sources.key(own) in codes:
+            wanted.add(codes[sources.key(own)])
+    found = {}
+    names = (city["db_name"], city["shown"], OTHER_NAMES.get(city["db_name"], city["db_name"]))
+    for name in {sources.key(n) for n in names}:
+        for source, code, state, _, latitude, longitude in places_by_name.get(name, []):
+            if code not in wanted:
+                continue
+            if code == codes.get(sources.key(country)) and not same_state(province, state):
+                continue
+            here = (latitude, longitude)
+            if source not in found or (distance_deg(here, city["database"]) <
+                                       distance_deg(found[source], city["database"])):
+                found[source] = here
+    return found
+
+
+def choose_position(city):
+    """The position the most other positions of the city agree with (the
+    city database's counting as one of them), the sources preferred in
+    SOURCE_ORDER when as many agree. Of the positions that agree with it,
+    zone.tab's is taken (given to the minute of arc), else the city
+    database's where it agrees with every source that does. A source named in
+    cities.txt comes first."""
+    found = city["sources"]
+    if city["given"]:
+        return found[city["given"]]
+    if not found:
+        return city["database"]
+    candidates = dict(found, database=city["database"])
+
+    def support(name):
+        return sum(distance_deg(candidates[name], p) <= AGREE_DEG for p in candidates.values()) - 1
+
+    best = max(list(SOURCE_ORDER) + ["database"],
+               key=lambda n: (support(n) if n in candidates else -1,
+                              -(list(SOURCE_ORDER) + ["database"]).index(n)))
+    chosen = candidates[best]
+    agreeing = [p for p in found.values() if distance_deg(p, chosen) <= AGREE_DEG]
+    if "zone.tab" in found and found["zone.tab"] in agreeing:
+        return found["zone.tab"]
+    if all(distance_deg(p, city["database"]) <= AGREE_DEG for p in agreeing):
+        return city["database"]
+    return chosen
+
+
+def iso6709(latitude, longitude):
+    """+DDMM+DDDMM, to the nearest minute of arc."""
+    def part(value, width):
+        total = round(abs(value) * 60)
+        return ("-" if value < 0 else "+") + "%0*d%02d" % (width, total // 60, total % 60)
+    return part(latitude, 2) + part(longitude, 3)
+
+
+def written_position(latitude, longitude):
+    """The position as the record holds it, to the minute."""
+    return (round(latitude * 60) / 60, round(longitude * 60) / 60)
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--citydb", help="path of citydb.sqlite (default: kstars-data's)")
     parser.add_argument("--output", default=os.path.join(here, "..", "..", "data", "GAZ30.DAT"))
+    parser.add_argument("--extract", default=os.path.join(here, "..", "..", "tests", "data",
+                                                          "gazetteer_sources.csv"))
     args = parser.parse_args()
 
     db, keep = open_city_db(args.citydb)
-    zone_cities = read_zone_cities(ZONE_TAB)
+    places = sources.all_places()
+    places_by_name = {}
+    for place in places:
+        places_by_name.setdefault(place[3], []).append(place)
+    codes = country_codes()
     problems = []
-    records = []
+    cities = []
     for country, province, label, names in read_selection(os.path.join(here, "cities.txt")):
         if len(label) > REGION_WIDTH:
             problems.append("region label too long: %s" % label)
+        if sources.key(country) not in codes:
+            problems.append("no country code for %s" % country)
         for db_name, shown, given in names:
             query = "select Latitude, Longitude from city where Country = ? and Name = ?"
             params = [country, db_name]
@@ -158,22 +242,42 @@ def main():
             if not rows:
                 problems.append("not in the city database: %s, %s" % (db_name, label))
                 continue
-            city = plain(shown)
-            if len(city) > CITY_WIDTH:
-                problems.append("city name too long: %s" % city)
-            latitude, longitude = parse_angle(rows[0][0]), parse_angle(rows[0][1])
-            latitude, longitude = given or zone_position(zone_cities, db_name, latitude, longitude)
-            records.append((label, city, latitude, -longitude))  # both sources count east positive
+            city = {"country": country, "province": province, "label": label,
+                    "db_name": db_name, "shown": shown, "name": sources.plain(shown),
+                    "given": given, "database": (parse_angle(rows[0][0]), parse_angle(rows[0][1]))}
+            if len(city["name"]) > CITY_WIDTH:
+                problems.append("city name too long: %s" % city["name"])
+            city["sources"] = namesakes(places_by_name, codes, city)
+            city["position"] = written_position(*choose_position(city))
+            city["dissent"] = {s: p for s, p in city["sources"].items()
+                               if distance_deg(p, city["position"]) > AGREE_DEG}
+            cities.append(city)
     del keep
-    if len(records) != RECORD_COUNT:
-        problems.append("%d cities selected, the gazetteer holds %d" % (len(records), RECORD_COUNT))
+    if len(cities) != RECORD_COUNT:
+        problems.append("%d cities selected, the gazetteer holds %d" % (len(cities), RECORD_COUNT))
     if problems:
         sys.exit("\n".join(problems))
 
-    records.sort(key=lambda r: (r[0].lower(), r[1].lower()))
-    text = "".join(record(*r) for r in records)
+    cities.sort(key=lambda c: (c["label"].lower(), c["name"].lower()))
+    # both sources count east positive, the gazetteer west positive
+    text = "".join(record(c["label"], c["name"], c["position"][0], -c["position"][1]) for c in cities)
     with open(args.output, "wb") as f:
         f.write(text.encode("ascii"))
+    with open(args.extract, "w", encoding="ascii") as f:
+        f.write("# The position of each gazetteer city in each independent source that\n"
+                "# knows it (tools/gazetteer/make_gazetteer.py), degrees north and west.\n"
+                "region,city,source,latitude,longitude_west\n")
+        for c in cities:
+            for source in SOURCE_ORDER:
+                if source in c["sources"] and source not in c["dissent"]:
+                    latitude, longitude = c["sources"][source]
+                    f.write("%s,%s,%s,%.4f,%.4f\n" % (c["label"], c["name"], source, latitude, -longitude))
+    for c in cities:
+        if not c["sources"]:
+            print("no source knows %s, %s" % (c["name"], c["label"]))
+        for source, (latitude, longitude) in c["dissent"].items():
+            print("%s, %s: %s has %s, the gazetteer %s" % (
+                c["name"], c["label"], source, iso6709(latitude, longitude), iso6709(*c["position"])))
 
 
 if __name__ == "__main__":
