@@ -156,9 +156,17 @@ void DeriveEphemerisAndDstText(Machine& machine, ProgramState& state) {
 }  // namespace
 
 void LoadSettings(Machine& machine, ProgramState& state) {
-    ReadSettingsFile(machine.Files(), state);
+    ReadSettingsFile(machine.SettingsFiles(), state);
     DeriveEphemerisAndDstText(machine, state);
-    ReadLocationsFile(machine.Files(), state);
+    ReadLocationsFile(machine.SettingsFiles(), state);
+}
+
+void SeedSettingsFiles(const FileSystem& files, const ProgramState& state) {
+    for (const std::string& name : {SettingsFileName(state), LocationsFileName(state)}) {
+        const std::optional<std::filesystem::path> found = files.FindForReading(name);
+        if (found && found->parent_path() != files.WorkDir())
+            files.WriteAllBytes(name, files.ReadAllBytes(name));
+    }
 }
 
 DegreesAndMinutes DegreesAndMinutesOf(float decimalDegrees) {
@@ -172,7 +180,7 @@ DegreesAndMinutes DegreesAndMinutesOf(float decimalDegrees) {
 }
 
 void LoadShippedSettingsAt(Machine& machine, ProgramState& state, const CommandLinePlace& place) {
-    const FileSystem shipped(machine.Files().DataDir(), machine.Files().DataDir());
+    const FileSystem shipped(machine.SettingsFiles().DataDir(), machine.SettingsFiles().DataDir());
     ReadSettingsFiles(shipped, state);
     const DegreesAndMinutes latitude = DegreesAndMinutesOf(place.latitude);
     const DegreesAndMinutes longitude = DegreesAndMinutesOf(place.longitude);
@@ -221,4 +229,4 @@ void WriteSettingsFiles(const FileSystem& files, const ProgramState& state) {
     locations.Commit();
 }
 
-void SaveSettings(Machine& machine, const ProgramState& state) { WriteSettingsFiles(machine.Files(), state); }
+void SaveSettings(Machine& machine, const ProgramState& state) { WriteSettingsFiles(machine.SettingsFiles(), state); }
