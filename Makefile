@@ -58,6 +58,7 @@ soak-short: build
 	SOAK_DAYS=1 bash tools/run_soak.sh $(BUILD)
 
 bench: deps
+	bash tools/install-deps.sh bench
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DGV_TESTS=OFF -DGV_BENCH=ON >/dev/null
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	bash bench/run_bench.sh $(BENCH_BUILD)
