@@ -166,10 +166,12 @@ void LoadSettings(Machine& machine, ProgramState& state) {
 }
 
 void SeedSettingsFiles(const FileSystem& files, const ProgramState& state) {
-    for (const std::string& name : {SettingsFileName(state), LocationsFileName(state)}) {
+    const std::pair<std::string, size_t> kept[] = {{SettingsFileName(state), MaxSettingsFileBytes},
+                                                   {LocationsFileName(state), MaxLocationsFileBytes}};
+    for (const auto& [name, maxBytes] : kept) {
         const std::optional<std::filesystem::path> found = files.FindForReading(name);
         if (found && found->parent_path() != files.WorkDir())
-            files.WriteAllBytes(name, files.ReadAllBytes(name));
+            files.WriteAllBytes(name, files.ReadAllBytes(name, maxBytes));
     }
 }
 
