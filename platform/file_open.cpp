@@ -23,7 +23,7 @@ std::string KindOf(mode_t mode) {
     if (S_ISCHR(mode)) return "a character device";
     if (S_ISBLK(mode)) return "a block device";
     if (S_ISSOCK(mode)) return "a socket";
-    return "not a file";
+    return "an unknown kind of entry";
 }
 
 void RefuseUnlessRegular(const struct stat& info, std::string_view name) {
