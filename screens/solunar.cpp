@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "astro/solunar.h"
+#include "core/degrees_text.h"
 #include "core/observer.h"
 #include "core/program_state.h"
 #include "platform/format.h"
@@ -65,9 +66,11 @@ void DrawHeader(TextScreen& text, const ProgramState& state, const MonthAndYear&
     text.Print(Format("      &", {"SOLUNAR DATA FOR:"}));
     text.SetColour(14, 0);
     const auto monthIndex = static_cast<size_t>(std::nearbyint(entry.month));
-    text.PrintLine(Format("      & +##&##  & +###&##      & #####",
-                          {"Lat", state.latitudeDegrees, ",", state.latitudeMinutes, "Lon", state.longitudeDegrees,
-                           ",", state.longitudeMinutes, state.monthNames[monthIndex], entry.year}));
+    text.PrintLine(Format("      & &&##  & &&##      & #####",
+                          {"Lat", SignedDegreesText("+##", state.latitudeDegrees, state.latitudeNegativeZero), ",",
+                           state.latitudeMinutes, "Lon",
+                           SignedDegreesText("+###", state.longitudeDegrees, state.longitudeNegativeZero), ",",
+                           state.longitudeMinutes, state.monthNames[monthIndex], entry.year}));
     text.SetColour(12, 0);
     text.PrintLine(Format("                   &", {"(add one hour for daylight savings time)"}));
     text.NewLine();

@@ -165,6 +165,19 @@ TEST(SolunarScreen, ALineOfTheWrongShapeIsAskedAgainByTheLineEntry) {
     }
 }
 
+// A position typed as -0,30 and -0,15 keeps its minus signs in the header,
+// as the menus show "-0 deg".
+TEST(SolunarScreen, HeaderKeepsATypedMinusNought) {
+    auto machine = ScriptedMachine("line 2,2000\n");
+    ProgramState state = Observer4040(Edition::Vga);
+    state.latitudeDegrees = -0.0f, state.latitudeMinutes = 30, state.latitudeNegativeZero = true;
+    state.longitudeDegrees = -0.0f, state.longitudeMinutes = 15, state.longitudeNegativeZero = true;
+    state.latitude = -0.5f, state.longitude = -0.25f;
+    RunSolunar(*machine, state);
+    EXPECT_EQ(machine->Text().RowText(1).substr(0, 72),
+              "      SOLUNAR DATA FOR:      Lat  -0,30  Lon   -0,15      February  2000");
+}
+
 TEST(SolunarScreen, MinutesBelowTenByEdition) {
     // On the equator at Greenwich in March the Sun rises at 6:04.
     for (const Edition edition : {Edition::Vga, Edition::Cga}) {
