@@ -115,17 +115,40 @@ ParsedCommandLine ParseCommandLine(const std::string& programName, int argc, cha
 
 namespace {
 
-// The shipped data: PREFIX/share/globevigil beside an installed PREFIX/bin
-// program, otherwise the build tree's data directory.
-fs::path ShippedDataDir() {
+// PREFIX/share/globevigil when this program is an installed PREFIX/bin one.
+std::optional<fs::path> InstalledDataDir() {
     std::error_code error;
     fs::path exe = fs::read_symlink("/proc/self/exe", error);
     if (!error && exe.parent_path().filename() == "bin") {
         fs::path installed = exe.parent_path().parent_path() / "share" / "globevigil";
         if (fs::is_directory(installed, error)) return installed;
     }
+    return std::nullopt;
+}
+
+// The shipped data: beside an installed program, otherwise the build tree's data directory.
+fs::path ShippedDataDir() {
+    if (std::optional<fs::path> installed = InstalledDataDir()) return *installed;
+    std::error_code error;
     if (fs::is_directory(GV_BUILD_DATA_DIR, error)) return GV_BUILD_DATA_DIR;
     return GV_INSTALL_DATA_DIR;
+}
+
+// DIR/globevigil of a base directory variable, or HOME/fallback/globevigil
+// when it is unset, empty or relative (as the base directory rules say).
+fs::path UserBaseDirectory(const char* variable, const char* fallbackUnderHome) {
+    const char* base = std::getenv(variable);
+    if (base && fs::path(base).is_absolute()) return fs::path(base) / "globevigil";
+    const char* home = std::getenv("HOME");
+    if (!home || !fs::path(home).is_absolute())
+        throw ProgramError(std::string("neither ") + variable + " nor HOME names a directory for the program's files; give --dir");
+    return fs::path(home) / fallbackUnderHome / "globevigil";
+}
+
+void MakeDirectory(const fs::path& dir) {
+    std::error_code error;
+    fs::create_directories(dir, error);
+    if (error || !fs::is_directory(dir)) throw ProgramError(dir.string() + ": cannot make the directory: " + error.message());
 }
 
 std::unique_ptr<Display> CreateDisplay(const LaunchOptions& options, DisplayKind& kind) {
@@ -146,9 +169,20 @@ std::unique_ptr<Display> CreateDisplay(const LaunchOptions& options, DisplayKind
 
 }  // namespace
 
+FileDirectories FileDirectoriesOf(const LaunchOptions& options) {
+    if (!options.workDir.empty()) return {options.workDir, options.workDir, false};
+    if (!InstalledDataDir()) return {fs::current_path(), fs::current_path(), false};
+    return {UserBaseDirectory("XDG_CACHE_HOME", ".cache"), UserBaseDirectory("XDG_CONFIG_HOME", ".config"), true};
+}
+
 std::unique_ptr<Machine> CreateMachine(const LaunchOptions& options) {
-    fs::path workDir = options.workDir.empty() ? fs::current_path() : options.workDir;
-    FileSystem files(workDir, ShippedDataDir());
+    const FileDirectories dirs = FileDirectoriesOf(options);
+    const fs::path dataDir = ShippedDataDir();
+    if (dirs.userDirectories) {
+        MakeDirectory(dirs.work);
+        if (!options.place) MakeDirectory(dirs.settings);
+    }
+    FileSystem files(dirs.work, dataDir);
     double clockStart = options.clockStartSeconds.value_or(-1);
 
     DisplayKind kind;
@@ -162,6 +196,7 @@ std::unique_ptr<Machine> CreateMachine(const LaunchOptions& options) {
     }
     auto machine = std::make_unique<Machine>(std::move(display), PcClock(clockSource, clockStart), std::move(files),
                                              std::move(script));
+    if (dirs.settings != dirs.work) machine->KeepSettingsIn(FileSystem(dirs.settings, dataDir));
     machine->MouseDriver().SetDriverInstalled(kind != DisplayKind::Terminal || TerminalReportsMouse());
     return machine;
 }

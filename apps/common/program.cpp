@@ -10,6 +10,7 @@
 #include "apps/common/start_up.h"
 #include "apps/common/tool_run.h"
 #include "core/quit.h"
+#include "core/settings.h"
 #include "platform/launch.h"
 #include "platform/machine.h"
 #include "platform/program_error.h"
@@ -91,6 +92,8 @@ int RunProgram(Edition edition, EditionScreens& screens, int argc, char** argv) 
     const int status = ExitStatusOf(programName, machine, [&] {
         try {
             machine = CreateMachine(options);
+            if (FileDirectoriesOf(options).userDirectories && !options.place)
+                SeedSettingsFiles(machine->SettingsFiles(), *state);
             const NextScreen first = StartUp(*machine, *state, options.place);
             settingsLoaded = true;
             if (std::unique_ptr<ScriptRunner> toolRun = ToolRunScript(options, *state))

@@ -1,6 +1,7 @@
 // The programs started in a working directory prepared to trip them: a FIFO
-// or a link where the map's scratch file goes, a settings file of 600 MB, a
-// map batch file that calls itself on every line. Each run ends at once
+// or a link where the map's scratch files go, a map batch file copying a
+// private file through a link, a settings file of 600 MB, a map batch file
+// that calls itself on every line. Each run ends at once
 // with status 1 and a message naming the file, and touches nothing outside.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -37,6 +38,12 @@ TEST(HostileDirectory, StartUpEndsWithAMessageNamingTheFile) {
         {"link as a plane file",
          [](const TempDir& dir) { fs::create_symlink(dir.Root() / "private.txt", dir.WorkDir() / "VVTERM.RED"); },
          "VVTERM.RED: not a regular file (a symbolic link)"},
+        {"map batch file copying a private file through a link",
+         [](const TempDir& dir) {
+             fs::create_symlink(dir.Root() / "private.txt", dir.WorkDir() / "SECRET.DAT");
+             dir.WriteWorkFile("COPYM1.BAT", "COPY SECRET.DAT LEAKED.DAT\r\n");
+         },
+         "SECRET.DAT: a link that leads out of "},
         {"sparse 600 MB settings file",
          [](const TempDir& dir) {
              dir.WriteWorkFile("GVV30.DAT", "");
@@ -61,5 +68,6 @@ TEST(HostileDirectory, StartUpEndsWithAMessageNamingTheFile) {
         EXPECT_THAT(run.errors, HasSubstr(c.message));
         std::ifstream privateFile(dir.Root() / "private.txt");
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(privateFile), {}), "private");
+        EXPECT_FALSE(dir.WorkFileExists("LEAKED.DAT"));
     }
 }
