@@ -7,12 +7,16 @@ BUILD := build
 TEST_BUILD := build-test
 BENCH_BUILD := build-bench
 
-.PHONY: deps build run run-cga test bench data install fuzz fuzz-short soak soak-short clean help-data gazetteer-data accuracy
+.PHONY: deps deps-data data-tools build run run-cga test bench data data-check install fuzz fuzz-short soak soak-short clean help-data gazetteer-data accuracy
 FUZZ_SECONDS ?= 60
 SOAK_DAYS ?= 10
 
 deps:
 	@bash tools/install-deps.sh
+
+# What regenerating the shipped data needs: Debian packages and one npm package.
+deps-data:
+	@bash tools/install-deps.sh data
 
 $(BUILD)/Makefile: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DGV_TESTS=OFF -DCMAKE_INSTALL_PREFIX=$(PREFIX) >/dev/null
@@ -34,6 +38,7 @@ test: deps
 	@$(MAKE) --no-print-directory fuzz-short
 	@$(MAKE) --no-print-directory soak-short
 	cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
+	@$(MAKE) --no-print-directory data-check
 
 # Every fuzz target of tests/fuzz (built with clang in build-fuzz/) for
 # FUZZ_SECONDS each; fuzz-short is the 10-second run inside `make test`.
@@ -53,13 +58,22 @@ soak-short: build
 	SOAK_DAYS=1 bash tools/run_soak.sh $(BUILD)
 
 bench: deps
+	bash tools/install-deps.sh bench
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DGV_TESTS=OFF -DGV_BENCH=ON >/dev/null
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	bash bench/run_bench.sh $(BENCH_BUILD)
 
-# Regenerates the map data in data/ from its public sources (tools/README.md).
-data:
+# Regenerates the map data in data/ from its public sources (tools/README.md);
+# data-check regenerates it into a scratch folder and compares it with data/.
+# The generators take every projected value from the programs' own routines.
+data-tools: $(BUILD)/Makefile
+	cmake --build $(BUILD) -j $(JOBS) --target gv_map_projection
+
+data: deps-data data-tools
 	bash tools/make_data.sh
+
+data-check: deps-data data-tools
+	@bash tools/make_data.sh --check
 
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
@@ -78,6 +92,5 @@ clean:
 	rm -rf $(BUILD) $(TEST_BUILD) $(BENCH_BUILD) build-fuzz
 
 # How far the astronomy engine is from python3-ephem (the README's Accuracy table).
-accuracy: build
-	bash tools/install-deps.sh data
+accuracy: build deps-data
 	/usr/bin/python3 tools/accuracy.py --table $(BUILD)/gv_astro_table

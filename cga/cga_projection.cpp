@@ -13,12 +13,14 @@ constexpr float MercatorOffsetRows = 18.0f + 0.011730533f * 8365.2f;
 
 }  // namespace
 
-float CgaLatitudeToY(float phiDeg) {
+float CgaLatitudeToRowPosition(float phiDeg) {
     const float mercator = std::log(std::tan((phiDeg / 2.0f + 45.0f) * pi / 180.0f));
     const float series = MercatorOffsetRows + MercatorScale * 7915.704468f * mercator +
                          MercatorScale * 23.268932f * std::sin(phiDeg * pi / 180.0f);
-    return FloorOf(0.5f + series);
+    return 0.5f + series;
 }
+
+float CgaLatitudeToY(float phiDeg) { return FloorOf(CgaLatitudeToRowPosition(phiDeg)); }
 
 float CgaHoursToX(float hours) { return hours * 288.0f / 24.0f + 30.0f; }
 
@@ -29,3 +31,5 @@ float ClampToCgaFrame(float latitudeDeg) {
     if (latitudeDeg < -70.0f) return CgaSouthmostLatitudeDeg;
     return latitudeDeg;
 }
+
+double GreenwichSecondsOf(float gmtHours) { return std::nearbyint(static_cast<double>(gmtHours) * 3600.0); }

@@ -12,7 +12,10 @@ inline constexpr int CgaFrameTop = 18, CgaFrameBottom = 186, CgaFrameLeft = 30, 
 // 70 S) are held to, just inside its top and bottom rows.
 inline constexpr float CgaNorthmostLatitudeDeg = 79.5f, CgaSouthmostLatitudeDeg = -69.5f;
 
-// Row of latitude phiDeg (north positive), rounded to the nearest row.
+// Row position of latitude phiDeg (north positive), before rounding down:
+// 0.5 plus the series, so that the row is its whole part.
+float CgaLatitudeToRowPosition(float phiDeg);
+// Row of latitude phiDeg, rounded to the nearest row (CgaLatitudeToRowPosition rounded down).
 float CgaLatitudeToY(float phiDeg);
 // Column of hours h: 30 + 12 h, not rounded.
 float CgaHoursToX(float hours);
@@ -22,3 +25,6 @@ float CgaLongitudeToX(float lambdaDeg);
 // CgaSouthmostLatitudeDeg south of 70 S, so a position beyond the frame stays
 // on the map (80 N and 70 S themselves lie on the frame's rows).
 float ClampToCgaFrame(float latitudeDeg);
+// Greenwich time of day gmtHours in whole seconds, the clock's own steps:
+// single-precision hours put an instant on a mark a hair to either side.
+double GreenwichSecondsOf(float gmtHours);

@@ -10,6 +10,7 @@
 #include "core/program_state.h"
 #include "core/update_ephemeris.h"
 #include "platform/files.h"
+#include "platform/launch.h"
 #include "platform/machine.h"
 #include "platform/program_error.h"
 
@@ -19,6 +20,10 @@ constexpr size_t VgaCommentLength = 15;
 // About 4,000 years either way: more than any chosen date of years 0 to 3000
 // can be from a PC clock of years 1 to 3000.
 constexpr double MaxClockOffsetDays = 1.5e6;
+// A settings line of 14 numbers takes under 300 bytes, ten locations under
+// 500; a file many times that is not a settings file.
+constexpr size_t MaxSettingsFileBytes = 4096;
+constexpr size_t MaxLocationsFileBytes = 4096;
 
 // The VGA edition keeps a comment as a field of exactly 15 characters.
 std::string FitComment(const ProgramState& state, std::string comment) {
@@ -97,7 +102,7 @@ void CheckSettings(const SequentialReader& reader, const ProgramState& state) {
 }
 
 void ReadSettingsFile(const FileSystem& files, ProgramState& state) {
-    SequentialReader reader(files, SettingsFileName(state));
+    SequentialReader reader(files, SettingsFileName(state), MaxSettingsFileBytes);
     // Several lines leave the values of the last one; blanks and line ends
     // after the last record end the file.
     while (!reader.AtEnd())
@@ -115,7 +120,7 @@ int16_t ReadLocationCount(SequentialReader& reader) {
 }
 
 void ReadLocationsFile(const FileSystem& files, ProgramState& state) {
-    SequentialReader reader(files, LocationsFileName(state));
+    SequentialReader reader(files, LocationsFileName(state), MaxLocationsFileBytes);
     state.locationCount = ReadLocationCount(reader);
     for (int i = 1; i < static_cast<int>(state.locations.size()); ++i) {
         HighlightedLocation& location = state.locations[i];
@@ -145,11 +150,57 @@ void ReadSettingsFiles(const FileSystem& files, ProgramState& state) {
     ReadLocationsFile(files, state);
 }
 
-void LoadSettings(Machine& machine, ProgramState& state) {
-    ReadSettingsFile(machine.Files(), state);
+namespace {
+
+void DeriveEphemerisAndDstText(Machine& machine, ProgramState& state) {
     UpdateEphemeris(machine, state);
     state.dstText = state.dstFlag == 1 ? "DAYLIGHT SAVINGS" : "STANDARD";
-    ReadLocationsFile(machine.Files(), state);
+}
+
+}  // namespace
+
+void LoadSettings(Machine& machine, ProgramState& state) {
+    ReadSettingsFile(machine.SettingsFiles(), state);
+    DeriveEphemerisAndDstText(machine, state);
+    ReadLocationsFile(machine.SettingsFiles(), state);
+}
+
+void SeedSettingsFiles(const FileSystem& files, const ProgramState& state) {
+    const std::pair<std::string, size_t> kept[] = {{SettingsFileName(state), MaxSettingsFileBytes},
+                                                   {LocationsFileName(state), MaxLocationsFileBytes}};
+    for (const auto& [name, maxBytes] : kept) {
+        const std::optional<std::filesystem::path> found = files.FindForReading(name);
+        if (found && found->parent_path() != files.WorkDir())
+            files.WriteAllBytes(name, files.ReadAllBytes(name, maxBytes));
+    }
+}
+
+DegreesAndMinutes DegreesAndMinutesOf(float decimalDegrees) {
+    float degrees = std::trunc(decimalDegrees);
+    float minutes = std::round(std::fabs(decimalDegrees - degrees) * 60);
+    if (minutes == 60) {
+        degrees += decimalDegrees < 0 ? -1.0f : 1.0f;
+        minutes = 0;
+    }
+    return {degrees, minutes};
+}
+
+void LoadShippedSettingsAt(Machine& machine, ProgramState& state, const CommandLinePlace& place) {
+    const FileSystem shipped(machine.SettingsFiles().DataDir(), machine.SettingsFiles().DataDir());
+    ReadSettingsFiles(shipped, state);
+    const DegreesAndMinutes latitude = DegreesAndMinutesOf(place.latitude);
+    const DegreesAndMinutes longitude = DegreesAndMinutesOf(place.longitude);
+    state.latitude = place.latitude;
+    state.longitude = place.longitude;
+    state.latitudeDegrees = latitude.degrees;
+    state.latitudeMinutes = latitude.minutes;
+    state.longitudeDegrees = longitude.degrees;
+    state.longitudeMinutes = longitude.minutes;
+    DeriveNegativeZeros(state);
+    state.zone = place.zone;
+    state.dstFlag = place.daylightSaving ? 1.0f : 0.0f;
+    state.clockOffsetDays = 0;
+    DeriveEphemerisAndDstText(machine, state);
 }
 
 void WriteSettingsFiles(const FileSystem& files, const ProgramState& state) {
@@ -184,4 +235,4 @@ void WriteSettingsFiles(const FileSystem& files, const ProgramState& state) {
     locations.Commit();
 }
 
-void SaveSettings(Machine& machine, const ProgramState& state) { WriteSettingsFiles(machine.Files(), state); }
+void SaveSettings(Machine& machine, const ProgramState& state) { WriteSettingsFiles(machine.SettingsFiles(), state); }

@@ -1,12 +1,10 @@
-// The window display (SDL2): the frame pixel-exact with its palette, shown at
+// The window display (SDL2, loaded when it starts): the frame pixel-exact with its palette, shown at
 // 4:3 in the largest whole multiple of 640 x 480 (CGA: 320 x 240) that fits
 // the resizable window (F11 or Alt+Enter: full screen); keys, text input and
 // the mouse as input; the beep as a short tone when there is an audio device.
 // The picture is scaled in software into the window's own surface, and a new
 // frame redraws only the band of rows that changed (an idle map blinks one
 // mark a second, which then costs next to nothing).
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -18,6 +16,7 @@
 #include "platform/mouse.h"
 #include "platform/program_error.h"
 #include "platform/scaled_picture.h"
+#include "platform/sdl_library.h"
 
 namespace {
 
@@ -72,6 +71,7 @@ private:
     void HandleEvent(const SDL_Event& event, InputQueue& input, Mouse& mouse);
     void MovePointer(int windowX, int windowY, Mouse& mouse) const;
 
+    SdlLibrary m_sdl;
     SDL_Window* m_window = nullptr;
     int m_frameWidth = 0, m_frameHeight = 0;
     ScreenMode m_mode = ScreenMode::Text25;
@@ -84,35 +84,35 @@ private:
     bool m_audioTried = false;
 };
 
-WindowDisplay::WindowDisplay(const std::string& title) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
-        throw ProgramError(std::string("window display: ") + SDL_GetError());
+WindowDisplay::WindowDisplay(const std::string& title) : m_sdl(OpenSdlLibrary()) {
+    if (m_sdl.InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        throw ProgramError(std::string("window display: ") + m_sdl.GetError());
     int scale = 2;
     SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) == 0)
+    if (m_sdl.GetDisplayUsableBounds(0, &usable) == 0)
         scale = std::clamp(std::min(usable.w / 640, (usable.h - 40) / 480), 1, 2);
-    m_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640 * scale, 480 * scale,
+    m_window = m_sdl.CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640 * scale, 480 * scale,
                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     // The window's own pixels, not a 3D renderer behind them: the picture is drawn in software anyway.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (!m_window || !SDL_GetWindowSurface(m_window)) {
-        std::string problem = SDL_GetError();
+    m_sdl.SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (!m_window || !m_sdl.GetWindowSurface(m_window)) {
+        std::string problem = m_sdl.GetError();
         Restore();
         throw ProgramError("window display: " + problem);
     }
-    SDL_SetWindowMinimumSize(m_window, 320, 240);
-    SDL_StartTextInput();
+    m_sdl.SetWindowMinimumSize(m_window, 320, 240);
+    m_sdl.StartTextInput();
     Render();
 }
 
 void WindowDisplay::Restore() {
-    if (m_audio) SDL_CloseAudioDevice(m_audio);
-    if (m_scaledSurface) SDL_FreeSurface(m_scaledSurface);
-    if (m_window) SDL_DestroyWindow(m_window);
+    if (m_audio) m_sdl.CloseAudioDevice(m_audio);
+    if (m_scaledSurface) m_sdl.FreeSurface(m_scaledSurface);
+    if (m_window) m_sdl.DestroyWindow(m_window);
     m_audio = 0;
     m_scaledSurface = nullptr;
     m_window = nullptr;
-    SDL_Quit();
+    m_sdl.Quit();
 }
 
 void WindowDisplay::Present(const Frame& frame) {
@@ -121,7 +121,7 @@ void WindowDisplay::Present(const Frame& frame) {
     // The program's own pointer is drawn over the frame; the system's shows only while that one is hidden.
     bool pointerShown = frame.mouse && frame.mouse->Visible();
     if (pointerShown) DrawPointer(*frame.mouse, frame.width, frame.height, m_argb);
-    SDL_ShowCursor(pointerShown ? SDL_DISABLE : SDL_ENABLE);
+    m_sdl.ShowCursor(pointerShown ? SDL_DISABLE : SDL_ENABLE);
     const bool newShape = frame.mode != m_mode || frame.width != m_frameWidth || frame.height != m_frameHeight;
     m_mode = frame.mode;
     m_frameWidth = frame.width;
@@ -133,7 +133,7 @@ void WindowDisplay::Present(const Frame& frame) {
 }
 
 SDL_Rect WindowDisplay::PictureRect() const {
-    SDL_Surface* surface = SDL_GetWindowSurface(m_window);
+    SDL_Surface* surface = m_sdl.GetWindowSurface(m_window);
     int width = surface ? surface->w : 0, height = surface ? surface->h : 0;
     // The 4:3 picture: CGA's 320 x 200 shows as 320 x 240, every other mode as 640 x 480.
     int baseWidth = m_mode == ScreenMode::Cga ? 320 : 640, baseHeight = baseWidth * 3 / 4;
@@ -145,27 +145,27 @@ SDL_Rect WindowDisplay::PictureRect() const {
 
 // The whole window: black around the picture, the picture itself.
 void WindowDisplay::Render() {
-    SDL_Surface* surface = SDL_GetWindowSurface(m_window);  // fetched anew: a resize replaces it
+    SDL_Surface* surface = m_sdl.GetWindowSurface(m_window);  // fetched anew: a resize replaces it
     if (!surface) return;
     if (!m_scaledSurface || m_scaledSurface->w != surface->w || m_scaledSurface->h != surface->h) {
-        if (m_scaledSurface) SDL_FreeSurface(m_scaledSurface);
+        if (m_scaledSurface) m_sdl.FreeSurface(m_scaledSurface);
         m_scaled.assign(static_cast<size_t>(surface->w) * surface->h, 0xFF000000u);
-        m_scaledSurface = SDL_CreateRGBSurfaceWithFormatFrom(m_scaled.data(), surface->w, surface->h, 32, surface->w * 4,
+        m_scaledSurface = m_sdl.CreateRGBSurfaceWithFormatFrom(m_scaled.data(), surface->w, surface->h, 32, surface->w * 4,
                                                              SDL_PIXELFORMAT_ARGB8888);
         if (!m_scaledSurface) return;
-        SDL_SetSurfaceBlendMode(m_scaledSurface, SDL_BLENDMODE_NONE);
+        m_sdl.SetSurfaceBlendMode(m_scaledSurface, SDL_BLENDMODE_NONE);
     }
     std::fill(m_scaled.begin(), m_scaled.end(), 0xFF000000u);
     const SDL_Rect picture = PictureRect();
     ScaleRows(m_shown, m_frameWidth, m_frameHeight, 0, m_frameHeight, {picture.x, picture.y, picture.w, picture.h},
               {m_scaled.data(), surface->w, surface->h, surface->w});
-    SDL_BlitSurface(m_scaledSurface, nullptr, surface, nullptr);
-    SDL_UpdateWindowSurface(m_window);
+    m_sdl.BlitSurface(m_scaledSurface, nullptr, surface, nullptr);
+    m_sdl.UpdateWindowSurface(m_window);
 }
 
 // Only the window rows that show frame rows [firstRow, endRow).
 void WindowDisplay::DrawRows(int firstRow, int endRow) {
-    SDL_Surface* surface = SDL_GetWindowSurface(m_window);
+    SDL_Surface* surface = m_sdl.GetWindowSurface(m_window);
     if (!surface || !m_scaledSurface || m_scaledSurface->w != surface->w || m_scaledSurface->h != surface->h) {
         Render();
         return;
@@ -176,16 +176,16 @@ void WindowDisplay::DrawRows(int firstRow, int endRow) {
                                       {m_scaled.data(), surface->w, surface->h, surface->w});
     if (drawn.width <= 0 || drawn.height <= 0) return;
     SDL_Rect band{drawn.x, drawn.y, drawn.width, drawn.height};
-    SDL_BlitSurface(m_scaledSurface, &band, surface, &band);
-    SDL_UpdateWindowSurfaceRects(m_window, &band, 1);
+    m_sdl.BlitSurface(m_scaledSurface, &band, surface, &band);
+    m_sdl.UpdateWindowSurfaceRects(m_window, &band, 1);
 }
 
 void WindowDisplay::MovePointer(int windowX, int windowY, Mouse& mouse) const {
-    SDL_Surface* surface = SDL_GetWindowSurface(m_window);
+    SDL_Surface* surface = m_sdl.GetWindowSurface(m_window);
     if (m_frameWidth <= 0 || !surface) return;
     // Window coordinates are in points; the picture is in the surface's pixels.
     int pointsWidth = 1, pointsHeight = 1;
-    SDL_GetWindowSize(m_window, &pointsWidth, &pointsHeight);
+    m_sdl.GetWindowSize(m_window, &pointsWidth, &pointsHeight);
     int x = windowX * surface->w / std::max(1, pointsWidth), y = windowY * surface->h / std::max(1, pointsHeight);
     SDL_Rect picture = PictureRect();
     int frameX = (x - picture.x) * m_frameWidth / std::max(1, picture.w);
@@ -206,8 +206,8 @@ void WindowDisplay::HandleEvent(const SDL_Event& event, InputQueue& input, Mouse
         const SDL_Keysym& pressed = event.key.keysym;
         // F11 and Alt+Enter switch full screen; the program never sees them.
         if (pressed.sym == SDLK_F11 || (pressed.sym == SDLK_RETURN && (pressed.mod & KMOD_ALT))) {
-            bool full = SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-            SDL_SetWindowFullscreen(m_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+            bool full = m_sdl.GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+            m_sdl.SetWindowFullscreen(m_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
             break;
         }
         Key key;
@@ -237,30 +237,30 @@ void WindowDisplay::CollectInput(InputQueue& input, Mouse& mouse, double maxWait
     if (!m_window) return;
     SDL_Event event;
     int timeoutMs = static_cast<int>(std::ceil(maxWaitSeconds * 1000));
-    bool got = timeoutMs > 0 ? SDL_WaitEventTimeout(&event, timeoutMs) != 0 : SDL_PollEvent(&event) != 0;
+    bool got = timeoutMs > 0 ? m_sdl.WaitEventTimeout(&event, timeoutMs) != 0 : m_sdl.PollEvent(&event) != 0;
     while (got) {
         HandleEvent(event, input, mouse);
-        got = SDL_PollEvent(&event) != 0;
+        got = m_sdl.PollEvent(&event) != 0;
     }
 }
 
 void WindowDisplay::Beep() {
     if (!m_audioTried) {
         m_audioTried = true;
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        if (m_sdl.InitSubSystem(SDL_INIT_AUDIO) == 0) {
             SDL_AudioSpec wanted{};
             wanted.freq = AudioRate;
             wanted.format = AUDIO_S16SYS;
             wanted.channels = 1;
             wanted.samples = 1024;
-            m_audio = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-            if (m_audio) SDL_PauseAudioDevice(m_audio, 0);
+            m_audio = m_sdl.OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+            if (m_audio) m_sdl.PauseAudioDevice(m_audio, 0);
         }
     }
     if (!m_audio) return;  // no sound device: a silent beep
     std::vector<int16_t> tone(AudioRate * BeepMs / 1000);
     for (size_t i = 0; i < tone.size(); ++i) tone[i] = (i * 2 * BeepHz / AudioRate) % 2 ? 3000 : -3000;
-    SDL_QueueAudio(m_audio, tone.data(), static_cast<Uint32>(tone.size() * sizeof(int16_t)));
+    m_sdl.QueueAudio(m_audio, tone.data(), static_cast<Uint32>(tone.size() * sizeof(int16_t)));
 }
 
 }  // namespace

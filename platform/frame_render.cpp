@@ -34,6 +34,17 @@ std::array<uint64_t, 256> BitSpreadTable() {
     return table;
 }
 
+// For each CGA byte, its four 2-bit pixels as four bytes, leftmost first.
+std::array<uint32_t, 256> CgaSpreadTable() {
+    std::array<uint32_t, 256> table{};
+    for (int value = 0; value < 256; ++value) {
+        uint8_t bytes[4];
+        for (int pixel = 0; pixel < 4; ++pixel) bytes[pixel] = (value >> (6 - 2 * pixel)) & 3;
+        std::memcpy(&table[value], bytes, 4);
+    }
+    return table;
+}
+
 template <size_t GlyphRows>
 void DrawCell(uint8_t* topLeft, int stride, std::span<const uint8_t, GlyphRows> glyph, const TextCell& cell) {
     for (size_t y = 0; y < GlyphRows; ++y) {
@@ -79,8 +90,9 @@ void RenderVgaPlanes(const Vga& vga, std::vector<uint8_t>& pixels) {
 }
 
 void RenderCgaRow(const Cga& cga, int y, uint8_t* rowPixels) {
+    static const std::array<uint32_t, 256> spread = CgaSpreadTable();
     const uint8_t* source = cga.Memory().data() + CgaRowOffset(y);
-    for (int x = 0; x < Cga::Width; ++x) rowPixels[x] = (source[x / 4] >> (6 - 2 * (x % 4))) & 3;
+    for (int byte = 0; byte < Cga::Width / 4; ++byte) std::memcpy(rowPixels + 4 * byte, &spread[source[byte]], 4);
 }
 
 void RenderCgaMemory(const Cga& cga, std::vector<uint8_t>& pixels) {

@@ -92,6 +92,50 @@ void PutVgaRect(Vga& vga, const ImageBuffer& buffer, int x, int y, PutMode mode)
     }
     vga.SetMapMask(savedMask);
 }
+// Four pixel bytes (leftmost first in memory) as one CGA byte, leftmost in
+// the top two bits: the multiply moves the low two bits of byte i to bits
+// 30 - 2i without any two products overlapping.
+uint8_t PackCgaPixels(const uint8_t* four) {
+    uint32_t pixels = 0;
+    std::memcpy(&pixels, four, 4);
+    return static_cast<uint8_t>(((pixels & 0x03030303ull) * 0x40100401ull) >> 24);
+}
+
+// CGA put-back a screen byte at a time: each screen byte the row covers is
+// packed from its four buffer pixels (with a mask of those the buffer has, at
+// the row's ends) and combined with the screen's byte.
+void PutCgaRect(Cga& cga, const ImageBuffer& buffer, int x, int y, PutMode mode) {
+    const int firstRow = std::max(0, -y), endRow = std::min(buffer.height, Cga::Height - y);
+    const int firstColumn = std::max(0, -x), endColumn = std::min(buffer.width, Cga::Width - x);
+    if (firstColumn >= endColumn) return;
+    const int firstByte = (x + firstColumn) / 4, endByte = (x + endColumn - 1) / 4 + 1;
+    for (int row = firstRow; row < endRow; ++row) {
+        const uint8_t* in = buffer.pixels.data() + static_cast<size_t>(row) * buffer.width;
+        const int rowBase = CgaRowOffset(y + row);
+        for (int byte = firstByte; byte < endByte; ++byte) {
+            const int column = byte * 4 - x;  // the buffer column of the byte's leftmost pixel
+            uint8_t packed = 0, covered = 0xFF;
+            if (column >= firstColumn && column + 4 <= endColumn) {
+                packed = PackCgaPixels(in + column);
+            } else {
+                covered = 0;
+                for (int i = 0; i < 4; ++i)
+                    if (column + i >= firstColumn && column + i < endColumn) {
+                        packed = static_cast<uint8_t>(packed | (in[column + i] & 3) << (6 - 2 * i));
+                        covered = static_cast<uint8_t>(covered | 3 << (6 - 2 * i));
+                    }
+            }
+            // OR and XOR with colour 0 leave the screen as it is.
+            if (packed == 0 && mode != PutMode::Overwrite) continue;
+            const uint8_t old = cga.ReadByte(rowBase + byte);
+            switch (mode) {
+            case PutMode::Or: cga.WriteByte(rowBase + byte, static_cast<uint8_t>(old | packed)); break;
+            case PutMode::Xor: cga.WriteByte(rowBase + byte, static_cast<uint8_t>(old ^ packed)); break;
+            case PutMode::Overwrite: cga.WriteByte(rowBase + byte, static_cast<uint8_t>((old & ~covered) | packed)); break;
+            }
+        }
+    }
+}
 }  // namespace
 
 int Graphics::RectWords(int width, int height) const {
@@ -133,22 +177,5 @@ void Graphics::PutRect(const ImageBuffer& buffer, int x, int y, PutMode mode) {
         PutVgaRect(m_vga, buffer, x, y, mode);
         return;
     }
-    const int mask = ColourMask();
-    // The part of the buffer that lands on the screen.
-    const int firstRow = std::max(0, -y), endRow = std::min(buffer.height, Height() - y);
-    const int firstColumn = std::max(0, -x), endColumn = std::min(buffer.width, Width() - x);
-    for (int row = firstRow; row < endRow; ++row) {
-        const int sy = y + row;
-        for (int column = firstColumn; column < endColumn; ++column) {
-            const int sx = x + column;
-            const int source = buffer.pixels[static_cast<size_t>(row) * buffer.width + column] & mask;
-            // OR and XOR with colour 0 leave the screen as it is.
-            if (source == 0 && mode != PutMode::Overwrite) continue;
-            switch (mode) {
-            case PutMode::Or: Plot(sx, sy, Read(sx, sy) | source); break;
-            case PutMode::Xor: Plot(sx, sy, Read(sx, sy) ^ source); break;
-            case PutMode::Overwrite: Plot(sx, sy, source); break;
-            }
-        }
-    }
+    if (m_mode == ScreenMode::Cga) PutCgaRect(m_cga, buffer, x, y, mode);
 }

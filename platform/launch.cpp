@@ -12,6 +12,7 @@
 #include "platform/machine.h"
 #include "platform/program_error.h"
 #include "platform/script_runner.h"
+#include "platform/tool_options.h"
 
 namespace fs = std::filesystem;
 
@@ -20,19 +21,38 @@ namespace {
 constexpr const char* VersionNumber = "3.0";
 
 void PrintHelp(const std::string& programName) {
+    const int indent = static_cast<int>(programName.size());
     std::printf(
         "Usage: %s [--display=window|terminal|headless] [--dir=DIR]\n"
-        "       %*s [--clock=YYYY-MM-DDTHH:MM:SS] [--script=FILE] [--help] [--version]\n"
+        "       %*s [--clock=YYYY-MM-DDTHH:MM:SS] [--script=FILE]\n"
+        "       %*s [--render=FILE.png [--scale=N]] [--print=almanac|solunar [--month=M,Y]]\n"
+        "       %*s [--position=LAT,LON --zone=Z [--dst]] [--help] [--version]\n"
         "\n"
         "  --display=window    an SDL window (the default when a graphical display is reachable)\n"
         "  --display=terminal  the terminal (the default otherwise)\n"
         "  --display=headless  no display; driven by --script with a virtual clock\n"
-        "  --dir=DIR           the working directory for settings files (default: the current one)\n"
+        "  --dir=DIR           the working directory: settings, locations, the map's scratch files\n"
         "  --clock=...         start the PC clock at this local time (years 1 to 3000)\n"
         "  --script=FILE       the script of a headless run (implies --display=headless;\n"
         "                      without a script a headless run stops at its first wait)\n"
-        "  --help, --version   print this help or the version and exit\n",
-        programName.c_str(), static_cast<int>(programName.size()), "");
+        "  --render=FILE.png   write the map as drawn at its first second, then exit (headless);\n"
+        "                      the file is replaced whole, never seen half written\n"
+        "  --scale=N           enlarge the rendered picture N times (1 to 8)\n"
+        "  --print=almanac     print the almanac page as plain text, then exit (headless)\n"
+        "  --print=solunar     print the solunar table of the chosen month, or of --month=M,Y\n"
+        "  --position=LAT,LON  with --zone=Z [--dst], for --render and --print only: this place\n"
+        "                      (decimal degrees, north and west positive; zone in hours west of\n"
+        "                      Greenwich, 0 to under 24) instead of the settings file, which is\n"
+        "                      then neither read nor written\n"
+        "  --help, --version   print this help or the version and exit\n"
+        "\n"
+        "Files: with --dir, everything in DIR. Without it, an installed program keeps its\n"
+        "settings, locations and scratch files in $XDG_CONFIG_HOME/globevigil (by default\n"
+        "~/.config/globevigil), starting from the shipped copies; run from the build\n"
+        "tree, it uses the current directory.\n"
+        "Exit status: 0 done, 1 a file could not be read or written, 2 a bad option or\n"
+        "script line, 3 an expect of the script failed.\n",
+        programName.c_str(), indent, "", indent, "", indent, "");
 }
 
 ParsedCommandLine Refuse(const std::string& programName, const std::string& problem) {
@@ -40,18 +60,12 @@ ParsedCommandLine Refuse(const std::string& programName, const std::string& prob
     return {std::nullopt, 2};
 }
 
-// The value of "--name=value" when arg starts with "--name=".
-bool OptionValue(std::string_view arg, std::string_view name, std::string_view& value) {
-    if (arg.size() < name.size() + 1 || arg.substr(0, name.size()) != name || arg[name.size()] != '=') return false;
-    value = arg.substr(name.size() + 1);
-    return true;
-}
-
 }  // namespace
 
 ParsedCommandLine ParseCommandLine(const std::string& programName, int argc, char** argv) {
     LaunchOptions options;
     options.programName = programName;
+    ToolOptions tool;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i], value;
         if (arg == "--help") {
@@ -82,10 +96,14 @@ ParsedCommandLine ParseCommandLine(const std::string& programName, int argc, cha
         } else if (OptionValue(arg, "--script", value)) {
             if (value.empty()) return Refuse(programName, "--script needs a file");
             options.script = fs::path(value);
+        } else if (std::string problem; ParseToolOption(arg, tool, problem)) {
+            if (!problem.empty()) return Refuse(programName, problem);
         } else {
             return Refuse(programName, "unknown option \"" + std::string(arg) + "\"");
         }
     }
+    if (const std::string problem = CombineToolOptions(tool, options); !problem.empty())
+        return Refuse(programName, problem);
     if (options.script) {
         if (options.displayGiven && options.display != DisplayKind::Headless)
             return Refuse(programName, "--script runs only with --display=headless");
@@ -97,17 +115,40 @@ ParsedCommandLine ParseCommandLine(const std::string& programName, int argc, cha
 
 namespace {
 
-// The shipped data: PREFIX/share/globevigil beside an installed PREFIX/bin
-// program, otherwise the build tree's data directory.
-fs::path ShippedDataDir() {
+// PREFIX/share/globevigil when this program is an installed PREFIX/bin one.
+std::optional<fs::path> InstalledDataDir() {
     std::error_code error;
     fs::path exe = fs::read_symlink("/proc/self/exe", error);
     if (!error && exe.parent_path().filename() == "bin") {
         fs::path installed = exe.parent_path().parent_path() / "share" / "globevigil";
         if (fs::is_directory(installed, error)) return installed;
     }
+    return std::nullopt;
+}
+
+// The shipped data: beside an installed program, otherwise the build tree's data directory.
+fs::path ShippedDataDir() {
+    if (std::optional<fs::path> installed = InstalledDataDir()) return *installed;
+    std::error_code error;
     if (fs::is_directory(GV_BUILD_DATA_DIR, error)) return GV_BUILD_DATA_DIR;
     return GV_INSTALL_DATA_DIR;
+}
+
+// DIR/globevigil of a base directory variable, or HOME/fallback/globevigil
+// when it is unset, empty or relative (as the base directory rules say).
+fs::path UserBaseDirectory(const char* variable, const char* fallbackUnderHome) {
+    const char* base = std::getenv(variable);
+    if (base && fs::path(base).is_absolute()) return fs::path(base) / "globevigil";
+    const char* home = std::getenv("HOME");
+    if (!home || !fs::path(home).is_absolute())
+        throw ProgramError(std::string("neither ") + variable + " nor HOME names a directory for the program's files; give --dir");
+    return fs::path(home) / fallbackUnderHome / "globevigil";
+}
+
+void MakeDirectory(const fs::path& dir) {
+    std::error_code error;
+    fs::create_directories(dir, error);
+    if (error || !fs::is_directory(dir)) throw ProgramError(dir.string() + ": cannot make the directory: " + error.message());
 }
 
 std::unique_ptr<Display> CreateDisplay(const LaunchOptions& options, DisplayKind& kind) {
@@ -128,9 +169,20 @@ std::unique_ptr<Display> CreateDisplay(const LaunchOptions& options, DisplayKind
 
 }  // namespace
 
+FileDirectories FileDirectoriesOf(const LaunchOptions& options) {
+    if (!options.workDir.empty()) return {options.workDir, options.workDir, false};
+    if (!InstalledDataDir()) return {fs::current_path(), fs::current_path(), false};
+    return {UserBaseDirectory("XDG_CACHE_HOME", ".cache"), UserBaseDirectory("XDG_CONFIG_HOME", ".config"), true};
+}
+
 std::unique_ptr<Machine> CreateMachine(const LaunchOptions& options) {
-    fs::path workDir = options.workDir.empty() ? fs::current_path() : options.workDir;
-    FileSystem files(workDir, ShippedDataDir());
+    const FileDirectories dirs = FileDirectoriesOf(options);
+    const fs::path dataDir = ShippedDataDir();
+    if (dirs.userDirectories) {
+        MakeDirectory(dirs.work);
+        if (!options.place) MakeDirectory(dirs.settings);
+    }
+    FileSystem files(dirs.work, dataDir);
     double clockStart = options.clockStartSeconds.value_or(-1);
 
     DisplayKind kind;
@@ -144,6 +196,7 @@ std::unique_ptr<Machine> CreateMachine(const LaunchOptions& options) {
     }
     auto machine = std::make_unique<Machine>(std::move(display), PcClock(clockSource, clockStart), std::move(files),
                                              std::move(script));
+    if (dirs.settings != dirs.work) machine->KeepSettingsIn(FileSystem(dirs.settings, dataDir));
     machine->MouseDriver().SetDriverInstalled(kind != DisplayKind::Terminal || TerminalReportsMouse());
     return machine;
 }

@@ -1,15 +1,28 @@
 // The command line shared by both programs and the machine it asks for:
 //   PROGRAM [--display=window|terminal|headless] [--dir=DIR]
-//           [--clock=YYYY-MM-DDTHH:MM:SS] [--script=FILE] [--help] [--version]
+//           [--clock=YYYY-MM-DDTHH:MM:SS] [--script=FILE]
+//           [--render=FILE.png [--scale=N]] [--print=almanac|solunar [--month=M,Y]]
+//           [--position=LAT,LON --zone=Z [--dst]] [--help] [--version]
 #pragma once
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <string>
 
 class Machine;
 
 enum class DisplayKind { Window, Terminal, Headless };
+enum class PrintedScreen { Almanac, Solunar };
+
+// --position, --zone and --dst: the observer's place for this run only, in
+// the settings' own terms. The latitude and longitude are only known to be
+// numbers here; the program checks them against its map's limits.
+struct CommandLinePlace {
+    float latitude = 0, longitude = 0;  // decimal degrees, north and west positive
+    float zone = 0;                     // hours west of Greenwich, 0 to under 24
+    bool daylightSaving = false;
+};
 
 struct LaunchOptions {
     std::string programName;                 // "GVV30" or "GVC30"
@@ -18,6 +31,11 @@ struct LaunchOptions {
     std::filesystem::path workDir;           // default: the current directory
     std::optional<double> clockStartSeconds; // since 0001-01-01 local, see PcClock
     std::optional<std::filesystem::path> script;  // given: the display is headless
+    std::optional<std::filesystem::path> render;  // the map's picture to write; headless
+    int renderScale = 1;                          // 1 to 8
+    std::optional<PrintedScreen> print;           // the screen's text to print; headless
+    std::optional<std::pair<int, int>> printMonth;  // month 1-12, year 0-3000; default the chosen month
+    std::optional<CommandLinePlace> place;        // given: no settings file is read or written
 };
 
 struct ParsedCommandLine {
@@ -28,8 +46,24 @@ struct ParsedCommandLine {
 // Prints help, version or the error itself.
 ParsedCommandLine ParseCommandLine(const std::string& programName, int argc, char** argv);
 
-// The machine with its display, clock, files (working directory and the
-// shipped data directory) and, for headless runs, the script. Without
+// Where a run keeps its files. With --dir, everything in DIR; a program run
+// from the build tree uses the current directory. An installed program
+// (PREFIX/bin beside PREFIX/share/globevigil) writes nothing where it was
+// started: the map's scratch files, which the virtual PC's working directory
+// holds, go to $XDG_CACHE_HOME/globevigil (default ~/.cache/globevigil) and
+// the settings and locations to $XDG_CONFIG_HOME/globevigil (default
+// ~/.config/globevigil), seeded from the shipped copies at the first start.
+// Throws ProgramError when neither the variable nor HOME names a directory.
+struct FileDirectories {
+    std::filesystem::path work;      // the virtual PC's working directory
+    std::filesystem::path settings;  // the settings and locations files
+    bool userDirectories = false;    // the user's base directories of an installed program
+};
+FileDirectories FileDirectoriesOf(const LaunchOptions& options);
+
+// The machine with its display, clock, files (working directory, settings
+// directory and the shipped data directory; the user's directories made
+// when missing, the settings one only without --position) and, for headless runs, the script. Without
 // --display: a window when DISPLAY or WAYLAND_DISPLAY names a display that
 // opens, otherwise the terminal. Headless runs use the virtual clock (from
 // --clock, else the local time now); without --script the script is empty,

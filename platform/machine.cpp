@@ -34,7 +34,8 @@ void Machine::SetMode(ScreenMode mode) {
 }
 
 std::optional<Key> Machine::PollKey() {
-    if (!m_input.HasKey()) Idle(std::min(PollBlockSeconds, m_clock.SecondsToNextSecond()));
+    if (!m_input.HasKey() && (!m_script || ProgramIdleSincePoll()))
+        Idle(std::min(PollBlockSeconds, m_clock.SecondsToNextSecond()));
     if (!m_input.HasKey()) return std::nullopt;
     return m_input.PopKey();
 }
@@ -72,7 +73,7 @@ void Machine::WaitForEvent() {
 void Machine::Sleep(double seconds) {
     if (seconds <= 0) return;
     if (m_script) {
-        m_script->AtIdlePoint(*this, m_input, seconds);
+        ScriptTurn(seconds);
         return;
     }
     if (m_clock.ClockSource() == PcClock::Source::Virtual) {
@@ -90,12 +91,29 @@ void Machine::Beep() { m_display->Beep(); }
 
 void Machine::Idle(double maxWaitSeconds) {
     if (m_script) {
-        m_script->AtIdlePoint(*this, m_input, 0);
+        ScriptTurn(0);
         return;
     }
     PresentIfChanged();
     m_display->CollectInput(m_input, m_mouse, std::max(0.0, maxWaitSeconds));
     if (m_input.CloseRequested()) throw WindowClosed{};
+}
+
+void Machine::ScriptTurn(double sleepSeconds) {
+    m_lastActivity = CurrentActivity();
+    m_script->AtIdlePoint(*this, m_input, sleepSeconds);
+}
+
+bool Machine::ProgramIdleSincePoll() {
+    const ActivityMark now = CurrentActivity();
+    if (now == m_lastActivity) return true;
+    m_lastActivity = now;
+    return false;
+}
+
+Machine::ActivityMark Machine::CurrentActivity() const {
+    const ClockReading clock = m_clock.Read();
+    return {CurrentVersions(), clock.dateText, clock.secondsSinceMidnight};
 }
 
 Machine::PresentedVersions Machine::CurrentVersions() const {

@@ -44,13 +44,19 @@ public:
     Mouse& MouseDriver() { return m_mouse; }
     PcClock& Clock() { return m_clock; }
     const FileSystem& Files() const { return m_files; }
+    // The settings and locations files: in the working directory, unless an
+    // installed program keeps them apart from its scratch files.
+    const FileSystem& SettingsFiles() const { return m_settingsFiles ? *m_settingsFiles : m_files; }
+    void KeepSettingsIn(FileSystem files) { m_settingsFiles = std::move(files); }
     CommandInterpreter& Commands() { return m_commands; }
 
     // Switching mode clears the screen (VGA: standard palette; CGA: palette 1, background 0).
     void SetMode(ScreenMode mode);
     ScreenMode Mode() const { return m_mode; }
 
-    // Key poll without waiting: nothing, or one key. An idle point.
+    // Key poll without waiting: nothing, or one key. An idle point; in a
+    // headless run only when the program has done nothing since its
+    // previous poll (see ProgramIdleSincePoll).
     std::optional<Key> PollKey();
     // Waits for one key.
     Key WaitKey();
@@ -65,6 +71,10 @@ public:
     // Lets `seconds` of clock time pass (keys typed meanwhile stay queued).
     void Sleep(double seconds);
     void Beep();
+
+    // Gives a headless run the actions it carries out from its next idle
+    // point on (a run of --render or --print, made once the settings are read).
+    void SetScript(std::unique_ptr<ScriptRunner> script) { m_script = std::move(script); }
 
     // Called when the program ends by itself (quit): in a headless run, a
     // script with lines left throws ScriptStop (status 2) naming the first.
@@ -81,10 +91,19 @@ private:
     // frame if it changed, then collect input, blocking up to maxWaitSeconds.
     void Idle(double maxWaitSeconds);
     void PresentIfChanged();
+    // The script's turn (headless): its next lines, then time passes.
+    void ScriptTurn(double sleepSeconds);
+    // A headless run's script acts where the program waits for input or
+    // time. A key poll counts as such a wait only when nothing changed since
+    // the program's previous poll or the script's last turn (no input, no
+    // time, nothing drawn): a poll right after any of them belongs to a
+    // program still busy with what the script's last line caused.
+    bool ProgramIdleSincePoll();
 
     std::unique_ptr<Display> m_display;
     PcClock m_clock;
     FileSystem m_files;
+    std::optional<FileSystem> m_settingsFiles;
     std::unique_ptr<ScriptRunner> m_script;
     Vga m_vga;
     Cga m_cga;
@@ -106,6 +125,15 @@ private:
     };
     PresentedVersions CurrentVersions() const;
     PresentedVersions m_presented;
+    // The screen, the pointer and the clock, as ProgramIdleSincePoll compares them.
+    struct ActivityMark {
+        PresentedVersions versions;
+        std::string date;
+        double secondsSinceMidnight = 0;
+        bool operator==(const ActivityMark&) const = default;
+    };
+    ActivityMark CurrentActivity() const;
+    ActivityMark m_lastActivity;
     std::vector<uint8_t> m_presentedPixels;
     std::vector<Rgb666> m_presentedPalette;
 };

@@ -1,8 +1,11 @@
-// Indexed-colour PNG output through libpng.
+// Indexed-colour PNG output through libpng, replacing the file whole.
 #include "platform/png_file.h"
 
+#include <fcntl.h>
 #include <png.h>
+#include <unistd.h>
 
+#include <cassert>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -11,19 +14,37 @@
 
 #include "platform/frame_render.h"
 
-std::string WriteIndexedPng(const std::filesystem::path& file, int width, int height,
-                            std::span<const uint8_t> pixels, std::span<const Rgb666> palette) {
-    std::unique_ptr<FILE, int (*)(FILE*)> out(std::fopen(file.c_str(), "wb"), &std::fclose);
-    if (!out) return std::string("cannot write ") + file.string() + ": " + std::strerror(errno);
+namespace {
+
+// Each pixel repeated scale times across and each row scale times down.
+std::vector<uint8_t> EnlargedPixels(std::span<const uint8_t> pixels, int width, int height, int scale) {
+    std::vector<uint8_t> enlarged;
+    enlarged.reserve(pixels.size() * scale * scale);
+    for (int y = 0; y < height; ++y) {
+        const size_t rowStart = enlarged.size();
+        for (int x = 0; x < width; ++x) enlarged.insert(enlarged.end(), scale, pixels[static_cast<size_t>(y) * width + x]);
+        const size_t rowLength = enlarged.size() - rowStart;
+        for (int copy = 1; copy < scale; ++copy)
+            enlarged.insert(enlarged.end(), enlarged.begin() + rowStart, enlarged.begin() + rowStart + rowLength);
+    }
+    return enlarged;
+}
+
+std::string Failure(const std::filesystem::path& file, const std::string& problem) {
+    return "cannot write " + file.string() + ": " + problem;
+}
+
+std::string EncodePng(FILE* out, const std::filesystem::path& file, int width, int height,
+                      std::span<const uint8_t> pixels, std::span<const Rgb666> palette) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
     std::vector<png_color> colours;
     std::vector<png_const_bytep> rows;
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, &info);
-        return "cannot write " + file.string() + ": PNG encoding failed";
+        return Failure(file, "PNG encoding failed");
     }
-    png_init_io(png, out.get());
+    png_init_io(png, out);
     // As few bits a pixel as the palette needs (libpng packs the bytes), and
     // zlib's fastest level: a shot is a few kilobytes either way.
     const int bitDepth = palette.size() <= 2 ? 1 : palette.size() <= 4 ? 2 : palette.size() <= 16 ? 4 : 8;
@@ -39,6 +60,35 @@ std::string WriteIndexedPng(const std::filesystem::path& file, int width, int he
     png_write_rows(png, const_cast<png_bytepp>(rows.data()), static_cast<png_uint_32>(height));
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
-    if (std::fflush(out.get()) != 0) return std::string("cannot write ") + file.string() + ": " + std::strerror(errno);
+    if (std::fflush(out) != 0) return Failure(file, std::strerror(errno));
     return {};
+}
+
+}  // namespace
+
+std::string WriteIndexedPng(const std::filesystem::path& file, int width, int height,
+                            std::span<const uint8_t> pixels, std::span<const Rgb666> palette, int scale) {
+    assert(scale >= 1 && scale <= 8);
+    std::vector<uint8_t> enlarged;
+    if (scale > 1) {
+        enlarged = EnlargedPixels(pixels, width, height, scale);
+        pixels = enlarged;
+    }
+    // Created like any new file (the permissions the umask gives), under a
+    // name of this process that no other writer uses.
+    std::filesystem::path temporary = file;
+    temporary += ".tmp" + std::to_string(getpid());
+    const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return Failure(file, std::strerror(errno));
+    std::unique_ptr<FILE, int (*)(FILE*)> out(fdopen(fd, "wb"), &std::fclose);
+    if (!out) {
+        close(fd);
+        unlink(temporary.c_str());
+        return Failure(file, std::strerror(errno));
+    }
+    std::string problem = EncodePng(out.get(), file, width * scale, height * scale, pixels, palette);
+    if (std::fclose(out.release()) != 0 && problem.empty()) problem = Failure(file, std::strerror(errno));
+    if (problem.empty() && std::rename(temporary.c_str(), file.c_str()) != 0) problem = Failure(file, std::strerror(errno));
+    if (!problem.empty()) unlink(temporary.c_str());
+    return problem;
 }

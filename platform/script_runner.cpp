@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -166,6 +167,9 @@ std::unique_ptr<ScriptRunner> ScriptRunner::FromFile(const std::filesystem::path
 ScriptRunner::ScriptRunner(std::string name, std::string_view content)
     : m_name(std::move(name)), m_script(ParseScript(m_name, content)) {}
 
+ScriptRunner::ScriptRunner(std::string name, std::vector<ScriptAction> actions)
+    : m_name(std::move(name)), m_script{std::move(actions), {}} {}
+
 void ScriptRunner::AtIdlePoint(Machine& machine, InputQueue& input, double sleepSeconds) {
     if (!m_script.error.empty()) throw ScriptStop{2, m_script.error};
     if (!input.HasKey() && !WaitRunning()) {
@@ -197,6 +201,17 @@ void ScriptRunner::StepWait(Machine& machine) {
     if (m_waitLeftSeconds < 1e-9) m_waitLeftSeconds = 0;
 }
 
+namespace {
+
+// A row of the text screen in UTF-8 without its trailing blanks.
+std::string TrimmedRow(TextScreen& text, int row) {
+    std::string rowText = Utf8FromCp437(text.RowText(row));
+    rowText.erase(rowText.find_last_not_of(' ') + 1);
+    return rowText;
+}
+
+}  // namespace
+
 bool ScriptRunner::CarryOut(Machine& machine, InputQueue& input, const ScriptAction& action) {
     switch (action.kind) {
     case ScriptAction::Kind::Keys:
@@ -210,7 +225,8 @@ bool ScriptRunner::CarryOut(Machine& machine, InputQueue& input, const ScriptAct
         return true;
     case ScriptAction::Kind::Shot: {
         Frame frame = machine.CurrentFrame();
-        std::string problem = WriteIndexedPng(action.argument, frame.width, frame.height, frame.pixels, frame.palette);
+        std::string problem = WriteIndexedPng(action.argument, frame.width, frame.height, frame.pixels, frame.palette,
+                                              action.shotScale);
         if (!problem.empty()) Stop(2, action, problem);
         return false;
     }
@@ -221,16 +237,22 @@ bool ScriptRunner::CarryOut(Machine& machine, InputQueue& input, const ScriptAct
         if (!out) Stop(2, action, "cannot write " + action.argument);
         return false;
     }
+    case ScriptAction::Kind::Print: {
+        TextScreen& text = machine.Text();
+        std::string page;
+        for (int row = 1; row <= text.Rows(); ++row) page += TrimmedRow(text, row) + '\n';
+        page.erase(page.find_last_not_of('\n') + 1);  // and the empty rows below the last written one
+        if (!page.empty()) page += '\n';
+        std::fputs(page.c_str(), stdout);
+        if (std::fflush(stdout) != 0) Stop(1, action, "cannot write the standard output");
+        return false;
+    }
     case ScriptAction::Kind::Expect: {
         TextScreen& text = machine.Text();
         for (int row = 1; row <= text.Rows(); ++row)
             if (text.RowText(row).find(action.argument) != std::string::npos) return false;
         std::string screen;
-        for (int row = 1; row <= text.Rows(); ++row) {
-            std::string rowText = Utf8FromCp437(text.RowText(row));
-            rowText.erase(rowText.find_last_not_of(' ') + 1);
-            screen += "\n|" + rowText;
-        }
+        for (int row = 1; row <= text.Rows(); ++row) screen += "\n|" + TrimmedRow(text, row);
         Stop(3, action, "expected \"" + Utf8FromCp437(action.argument) + "\" on the screen, which shows:" + screen);
     }
     }
@@ -238,5 +260,6 @@ bool ScriptRunner::CarryOut(Machine& machine, InputQueue& input, const ScriptAct
 }
 
 void ScriptRunner::Stop(int status, const ScriptAction& action, const std::string& problem) const {
-    throw ScriptStop{status, m_name + ": line " + std::to_string(action.lineNumber) + ": " + problem};
+    const std::string line = action.lineNumber > 0 ? ": line " + std::to_string(action.lineNumber) : "";
+    throw ScriptStop{status, m_name + line + ": " + problem};
 }

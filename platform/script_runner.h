@@ -38,13 +38,16 @@ class Machine;
 class InputQueue;
 
 struct ScriptAction {
-    enum class Kind { Keys, Wait, Mouse, Shot, Text, Expect };
+    // Print (no script line): the text screen to standard output, each row's
+    // trailing blanks and the empty rows at the bottom left out, for a run of --print.
+    enum class Kind { Keys, Wait, Mouse, Shot, Text, Expect, Print };
     Kind kind = Kind::Keys;
-    int lineNumber = 0;
+    int lineNumber = 0;     // 0: made by the program, not read from a script
     std::vector<Key> keys;  // Keys
     double seconds = 0;     // Wait
     int x = 0, y = 0;       // Mouse
     std::string argument;   // Shot, Text: the file; Expect: the text
+    int shotScale = 1;      // Shot: each pixel as a square of this many pixels a side
 };
 
 struct ParsedScript {
@@ -59,6 +62,9 @@ public:
     // Reads the file; throws ProgramError when it cannot be read.
     static std::unique_ptr<ScriptRunner> FromFile(const std::filesystem::path& file);
     ScriptRunner(std::string name, std::string_view content);
+    // Actions made by the program (a run of --render or --print); name
+    // stands first in its messages.
+    ScriptRunner(std::string name, std::vector<ScriptAction> actions);
 
     // Called by the machine at every idle point of a headless run. Unless a
     // key is pending or a wait is running, the next lines are carried out up

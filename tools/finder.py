@@ -23,33 +23,36 @@ def zone_of_block(k):
 
 
 def pixel_of(west_deg, lat_deg):
-    west = np.float32(west_deg)
-    if west > 180:
-        west = np.float32(west - np.float32(360))
-    return int(gvmap.longitude_to_x(west)), int(gvmap.latitude_to_y(np.float32(lat_deg)))
+    """Pixel (x, y) of a position, or arrays of them for arrays of positions;
+    longitudes above 180 are taken minus 360."""
+    west = np.asarray(west_deg, dtype=np.float32)
+    west = np.where(west > 180, west - np.float32(360), west).astype(np.float32)
+    return gvmap.longitude_to_x(west), gvmap.latitude_to_y(np.asarray(lat_deg, dtype=np.float32))
 
 
 def seeds_of_block(k):
     zone = zone_of_block(k)
-    return [(63 + 24 * k - 2, 444)] + [pixel_of(w, lat) for w, lat in EXTRA_FILL_POINTS.get(zone, [])]
+    return [(63 + 24 * k - 2, 444)] + [(int(x), int(y)) for x, y in
+                                       (pixel_of(w, lat) for w, lat in EXTRA_FILL_POINTS.get(zone, []))]
 
 
 def parse_blocks(text, markers=(8888, 9999)):
     """Blocks of polylines from the pair format: 8888,8888 ends a polyline,
-    9999,9999 ends a block; numbers are read as single precision."""
-    numbers = [np.float32(t) for t in text.replace('\n', ',').split(',') if t.strip()]
-    pairs = list(zip(numbers[0::2], numbers[1::2]))
+    9999,9999 ends a block; numbers are read as the program reads them."""
+    numbers = gvmap.singles(t.strip() for t in text.replace('\n', ',').split(',') if t.strip())
+    lon, lat = numbers[0::2], numbers[1::2]
+    xs, ys = (a.tolist() for a in pixel_of(lon, lat))
     blocks, block, line = [], [], []
-    for lon, lat in pairs:
-        if lon == markers[0] and lat == markers[0]:
+    for i in range(len(lon)):
+        if lon[i] == markers[0] and lat[i] == markers[0]:
             block.append(line)
             line = []
-        elif lon == markers[1] and lat == markers[1]:
+        elif lon[i] == markers[1] and lat[i] == markers[1]:
             block.append(line)
             blocks.append(block)
             block, line = [], []
         else:
-            line.append(pixel_of(lon, lat))
+            line.append((xs[i], ys[i]))
     return blocks
 
 

@@ -1,95 +1,97 @@
 """Shared geometry and file writers of the map generators.
 
-The projections are evaluated in IEEE single precision, operation by
-operation, exactly as the programs compute them, so that every pixel of a
-generated picture lies where the programs put cities, zone lines and the
-terminator.  Longitudes here are east positive unless a name says west.
+Every projected value (the row of a latitude, the column of a longitude, the
+latitude of a row position) comes from the programs' own routines through
+gv_map_projection (tools/map_projection.cpp, built with the project; its
+path in GV_MAP_PROJECTION, else build/gv_map_projection), so that every pixel of a generated picture lies
+exactly where the programs put cities, zone lines and the terminator, on any
+CPU.  Longitudes here are east positive unless a name says west.  The
+functions take a number or an array of numbers and answer alike.
 """
+import os
 import struct
+import subprocess
 
 import numpy as np
 
 F = np.float32
-PI = F(3.1415927)
 
 # VGA map: rows 47 (80 N) to 446 (70 S), columns 63 (180 W) to 639 (180 E).
 VGA_TOP, VGA_BOTTOM, VGA_LEFT, VGA_RIGHT = 47, 446, 63, 639
-_K = F(-0.0277203675)
-_A = F(_K / F(2.302585093))
-_B = F(F(48.0) - F(F(8365.2) * _K))
-_TAN_PARTS = F(7915.704468)
-_SIN_PARTS = F(23.268932)
-
 # CGA map: rows 18 (80 N) to 186 (70 S), columns 30 (180 W) to 318 (180 E).
 CGA_TOP, CGA_BOTTOM, CGA_LEFT, CGA_RIGHT = 18, 186, 30, 318
-_CGA_K = F(F(-0.011730533) / F(2.302585093))
-_CGA_Y0 = F(F(18.0) + F(F(0.011730533) * F(8365.2)))
+
+_REPOSITORY = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+_tool = None
 
 
-def _row_value(phi_deg, a, b):
-    """Continuous row of latitude phi_deg (array or scalar), single precision."""
-    phi = np.asarray(phi_deg, dtype=F)
-    tangent = np.tan(((phi / F(2.0) + F(45.0)) * PI) / F(180.0)).astype(F)
-    log_term = (F(a * _TAN_PARTS) * np.log(tangent).astype(F)).astype(F)
-    sin_term = (F(a * _SIN_PARTS) * np.sin((phi * PI) / F(180.0)).astype(F)).astype(F)
-    return (((F(0.5) + b) + log_term) + sin_term).astype(F)
+def _ask(command, words):
+    """The projection tool's answers to one command over a list of number texts."""
+    global _tool
+    if _tool is None:
+        path = os.environ.get('GV_MAP_PROJECTION') or os.path.join(_REPOSITORY, 'build', 'gv_map_projection')
+        _tool = subprocess.Popen([path], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+    _tool.stdin.write(' '.join([command] + words) + '\n')
+    _tool.stdin.flush()
+    answers = _tool.stdout.readline().split()
+    if len(answers) != len(words):
+        raise RuntimeError(f'gv_map_projection gave no answer to {command}')
+    return answers
+
+
+def _answer(command, values, dtype, result_type):
+    """command over values (a number or an array) taken as dtype: results of result_type, same shape."""
+    array = np.asarray(values, dtype=dtype)
+    answers = _ask(command, [repr(float(v)) for v in array.ravel()]) if array.size else []
+    return np.array(answers, dtype=result_type).reshape(array.shape)[()]
+
+
+def singles(texts):
+    """Number texts read as the programs read their files: single precision."""
+    return np.array(_ask('single', list(texts)), dtype=F)
 
 
 def latitude_to_y(phi_deg):
     """Screen row of the VGA map for latitude phi_deg, north positive."""
-    return np.floor(_row_value(phi_deg, _A, _B)).astype(np.int64)
+    return _answer('vga-row', phi_deg, F, np.int64)
 
 
 def longitude_to_x(west_deg):
     """Screen column of the VGA map for longitude west_deg, west positive."""
-    lam = np.asarray(west_deg, dtype=F)
-    return np.floor(((F(0.5) - lam / F(360.0)) * F(576.0) + F(63.5)).astype(F)).astype(np.int64)
+    return _answer('vga-column', west_deg, F, np.int64)
 
 
 def cga_latitude_to_y(phi_deg):
     """Screen row of the CGA map for latitude phi_deg, north positive."""
-    return np.floor(_row_value(phi_deg, _CGA_K, _CGA_Y0)).astype(np.int64)
+    return _answer('cga-row', phi_deg, F, np.int64)
 
 
 def cga_longitude_to_x(west_deg):
-    """Screen column of the CGA map for longitude west_deg: the float value
-    rounded to the nearest pixel, as the drawing services do."""
-    lam = np.asarray(west_deg, dtype=F)
-    x = ((F(0.5) - lam / F(360.0)) * F(288.0) + F(30.0)).astype(F)
+    """Screen column of the CGA map for longitude west_deg: the pixel whose
+    centre is nearest, halves to the east, so that every column takes the
+    same number of grid cells."""
+    x = _answer('cga-column', west_deg, F, F)
     return np.floor(x + F(0.5)).astype(np.int64)
-
-
-def _inverse_row(target, a, b):
-    """Latitude whose continuous row (before rounding down) is target, by
-    bisection in double precision on the single-precision row function."""
-    lo, hi = -89.0, 89.0
-    for _ in range(80):
-        mid = (lo + hi) / 2.0
-        if float(_row_value(mid, a, b)) > target:  # rows grow southward
-            lo = mid
-        else:
-            hi = mid
-    return (lo + hi) / 2.0
-
-
-def row_centre_latitude(row):
-    """Latitude shown at the centre of VGA row `row`."""
-    return _inverse_row(row + 0.5, _A, _B)
 
 
 def latitude_at_row(y):
     """Latitude at the continuous row position y (y = r at the centre of row r)."""
-    return _inverse_row(y + 0.5, _A, _B)
+    return _answer('vga-row-latitude', np.asarray(y) + 0.5, np.float64, np.float64)
+
+
+def row_centre_latitude(row):
+    """Latitude shown at the centre of VGA row `row`."""
+    return latitude_at_row(row)
 
 
 def row_edge_latitude(row_edge):
     """Latitude of the top edge of VGA row `row_edge`."""
-    return _inverse_row(float(row_edge), _A, _B)
+    return _answer('vga-row-latitude', row_edge, np.float64, np.float64)
 
 
 def cga_row_edge_latitude(row_edge):
     """Latitude of the top edge of CGA row `row_edge`."""
-    return _inverse_row(float(row_edge), _CGA_K, _CGA_Y0)
+    return _answer('cga-row-latitude', row_edge, np.float64, np.float64)
 
 
 def column_centre_east(col):

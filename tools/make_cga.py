@@ -37,8 +37,8 @@ _FOUR = ndimage.generate_binary_structure(2, 1)
 
 
 def cga_rows():
-    return [(r, gvmap.cga_row_edge_latitude(r), gvmap.cga_row_edge_latitude(r + 1))
-            for r in range(gvmap.CGA_TOP, gvmap.CGA_BOTTOM + 1)]
+    edges = gvmap.cga_row_edge_latitude(np.arange(gvmap.CGA_TOP, gvmap.CGA_BOTTOM + 2))
+    return [(r, edges[i], edges[i + 1]) for i, r in enumerate(range(gvmap.CGA_TOP, gvmap.CGA_BOTTOM + 1))]
 
 
 def sample(grid):

@@ -3,21 +3,21 @@
 #   tools/make_data.sh                 write data/ and the previews in build/data-preview/
 #   tools/make_data.sh --check         regenerate into a scratch folder and compare
 #                                      every file byte for byte with data/
+# Needs what `make deps-data` installs (tools/install-deps.sh data) and the
+# projection tool built with the project (GV_MAP_PROJECTION, by default
+# build/gv_map_projection); `make data` and `make data-check` see to both.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-TZ_LOOKUP_VERSION=11.8.0
 PYTHON=/usr/bin/python3
 preview=build/data-preview
-npm_dir=build/data-npm
+node_modules=build/data-npm/node_modules
+export GV_MAP_PROJECTION=${GV_MAP_PROJECTION:-$PWD/build/gv_map_projection}
 mode=${1:-write}
 
-bash tools/install-deps.sh data
-if [ ! -f "$npm_dir/node_modules/@photostructure/tz-lookup/package.json" ] ||
-   ! grep -q "\"version\": \"$TZ_LOOKUP_VERSION\"" "$npm_dir/node_modules/@photostructure/tz-lookup/package.json"; then
-  mkdir -p "$npm_dir"
-  npm install --no-save --no-audit --no-fund --loglevel=error --prefix "$npm_dir" \
-    "@photostructure/tz-lookup@$TZ_LOOKUP_VERSION" >/dev/null
-fi
+for needed in "$GV_MAP_PROJECTION" "$node_modules/@photostructure/tz-lookup/package.json" \
+              /usr/share/ferret-vis/data/etopo5.cdf /usr/share/cartopy/data/raster/natural_earth; do
+  [ -e "$needed" ] || { echo "make_data.sh: $needed is missing: run make deps-data and build the tools (make data does)" >&2; exit 2; }
+done
 
 out=data
 if [ "$mode" = --check ]; then
@@ -30,15 +30,13 @@ mkdir -p "$out" "$preview"
 $PYTHON tools/make_maps.py "$out" "$preview"
 $PYTHON tools/make_mslookup.py "$out"
 $PYTHON tools/make_cga.py "$out" "$preview"
-$PYTHON tools/make_zones.py "$out" "$preview" "$npm_dir/node_modules" tests/data/zone_cities.csv
+$PYTHON tools/make_zones.py "$out" "$preview" "$node_modules" tests/data/zone_cities.csv
 
 if [ "$mode" = --check ]; then
-  status=0
-  for f in ELEVMAP.BLU ELEVMAP.GRN ELEVMAP.RED ELEVMAP.INT NATMAP.BLU NATMAP.GRN NATMAP.RED \
-           NATMAP.INT COPYM1.BAT COPYM2.BAT MSLOOKUP.DAT MAPC30.DAT V30TZDR.DAT V30TZDET.DAT; do
-    cmp -s "$out/$f" "data/$f" || { echo "differs from its sources: data/$f"; status=1; }
-  done
-  [ $status -eq 0 ] && echo "every generated file in data/ matches its sources"
-  exit $status
+  $PYTHON tools/compare_data.py "$out" data ELEVMAP.BLU ELEVMAP.GRN ELEVMAP.RED ELEVMAP.INT \
+    NATMAP.BLU NATMAP.GRN NATMAP.RED NATMAP.INT COPYM1.BAT COPYM2.BAT MSLOOKUP.DAT MAPC30.DAT \
+    V30TZDR.DAT V30TZDET.DAT
+  echo "every generated file in data/ matches its sources"
+  exit 0
 fi
 echo "previews in $preview/"

@@ -52,8 +52,8 @@ NATURAL_TYPES = [
 
 
 def vga_rows():
-    return [(r, gvmap.row_edge_latitude(r), gvmap.row_edge_latitude(r + 1))
-            for r in range(gvmap.VGA_TOP, gvmap.VGA_BOTTOM + 1)]
+    edges = gvmap.row_edge_latitude(np.arange(gvmap.VGA_TOP, gvmap.VGA_BOTTOM + 2))
+    return [(r, edges[i], edges[i + 1]) for i, r in enumerate(range(gvmap.VGA_TOP, gvmap.VGA_BOTTOM + 1))]
 
 
 def vga_columns_of_east(east):
@@ -106,7 +106,7 @@ def natural_classes(is_land):
     centre; ice only in polar latitudes (pale desert is not ice)."""
     ne = natural_land_colours()
     h, w = is_land.shape
-    lat = np.array([gvmap.row_centre_latitude(r) for r in range(gvmap.VGA_TOP, gvmap.VGA_TOP + h)])
+    lat = gvmap.row_centre_latitude(np.arange(gvmap.VGA_TOP, gvmap.VGA_TOP + h))
     east = np.array([gvmap.column_centre_east(c) for c in range(gvmap.VGA_LEFT, gvmap.VGA_LEFT + w)])
     fy = np.clip((90.0 - lat) * 2 - 0.5, 0, ne.shape[0] - 1.001)
     fx = ((east + 180.0) * 2 - 0.5) % ne.shape[1]

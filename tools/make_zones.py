@@ -53,14 +53,12 @@ def west_text(x):
     return gvmap.format_number(180.0 - (x - gvmap.VGA_LEFT) * 0.625, 4)
 
 
-_ROW_TEXT = {r: gvmap.format_number(gvmap.row_centre_latitude(r), 4)
-             for r in range(gvmap.VGA_TOP, gvmap.VGA_BOTTOM + 1)}
+_ROWS = range(gvmap.VGA_TOP, gvmap.VGA_BOTTOM + 1)
+_ROW_CENTRE = dict(zip(_ROWS, gvmap.row_centre_latitude(np.array(_ROWS)).tolist()))
 
 
 def pair_text(x, y):
-    text = f'{west_text(x)},{_ROW_TEXT[y]}'
-    assert finder.pixel_of(*map(float, text.split(','))) == (x, y), (x, y, text)
-    return text
+    return f'{west_text(x)},{gvmap.format_number(_ROW_CENTRE[y], 4)}'
 
 
 def block_text(lines, pair):
@@ -105,24 +103,28 @@ def outline_block(grid, k, notes):
 
 
 def outline_file(grid, notes):
-    out = []
+    out, blocks = [], []
     for k in range(1, 25):
-        out += block_text(outline_block(grid, k, notes), lambda p: pair_text(*p))
-    return '\n'.join(out) + '\n'
+        blocks.append(outline_block(grid, k, notes))
+        out += block_text(blocks[-1], lambda p: pair_text(*p))
+    text = '\n'.join(out) + '\n'
+    # Every written pair is read back onto its own pixel.
+    assert finder.parse_blocks(text) == [[[tuple(p) for p in line] for line in block] for block in blocks]
+    return text
 
 
 def boundary_file(grid):
-    lines = polylines.crack_polylines(grid, DISPLAY_TOLERANCE_PX)
-    out = []
+    lines = [line for line in polylines.crack_polylines(grid, DISPLAY_TOLERANCE_PX) if len(line) >= 2]
+    # Border ends half a pixel outside the map are kept on its edge pixels.
+    rows = sorted({min(max(p[1], 0), grid.shape[0] - 1) + gvmap.VGA_TOP for line in lines for p in line})
+    latitude = dict(zip(rows, gvmap.latitude_at_row(np.array(rows)).tolist()))
 
     def pair(p):
-        # Border ends half a pixel outside the map are kept on its edge pixels.
         x = min(max(p[0], 0), grid.shape[1] - 1) + gvmap.VGA_LEFT
         y = min(max(p[1], 0), grid.shape[0] - 1) + gvmap.VGA_TOP
         lon = gvmap.format_number(180.0 - (x - gvmap.VGA_LEFT) * 0.625, 3)
-        return f'{lon},{gvmap.format_number(gvmap.latitude_at_row(y), 3)}'
+        return f'{lon},{gvmap.format_number(latitude[y], 3)}'
 
-    lines = [line for line in lines if len(line) >= 2]
     return '\n'.join(block_text(lines, pair)) + '\n', sum(len(line) for line in lines)
 
 

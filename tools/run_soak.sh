@@ -84,9 +84,10 @@ measured_run() {  # measured_run PROGRAM DIR CLOCK
         --dir="$dir/work" --clock="$clock" --script="$dir/script.txt" ) >"$dir/out.txt" 2>"$dir/err.txt" &
     pid=$!
     while kill -0 "$pid" 2>/dev/null; do
-        child=$(cat "/proc/$pid/task/$pid/children" 2>/dev/null | awk '{print $1}')
+        # The run may end between the test and the read: no sample then.
+        child=$(cat "/proc/$pid/task/$pid/children" 2>/dev/null | awk '{print $1}' || true)
         if [ -n "$child" ]; then
-            ls "/proc/$child/fd" 2>/dev/null | wc -l >>"$dir/fds"
+            ls "/proc/$child/fd" 2>/dev/null | wc -l >>"$dir/fds" || true
         fi
         sleep 0.05
     done

@@ -73,7 +73,7 @@ def zone_grid(node_path, land_near, land_cells):
     cols = np.arange(gvmap.VGA_LEFT, gvmap.VGA_RIGHT + 1)
     n = SUBSAMPLES
     frac = (np.arange(n) + 0.5) / n - 0.5
-    sub_lat = np.array([[gvmap.latitude_at_row(r + f) for f in frac] for r in rows])
+    sub_lat = gvmap.latitude_at_row(rows[:, None] + frac[None, :])
     sub_east = np.clip(np.array([gvmap.column_centre_east(c) for c in cols])[:, None] + frac * 0.625,
                        -179.999, 179.999)
     lat = np.broadcast_to(sub_lat[:, :, None, None], (len(rows), n, len(cols), n))
@@ -90,7 +90,7 @@ def zone_grid(node_path, land_near, land_cells):
     r_idx, _, c_idx, _ = np.indices(lat.shape)
     has_zone = point_zone >= 0
     np.add.at(votes, (r_idx[has_zone], c_idx[has_zone], point_zone[has_zone]), weight[has_zone])
-    centre_lat = np.array([gvmap.row_centre_latitude(r) for r in rows])
+    centre_lat = gvmap.row_centre_latitude(rows)
     from_land = votes.any(axis=2) & land_near & (centre_lat >= OPEN_SEA_SOUTH_OF)[:, None]
     nominal = np.array([nominal_zone(gvmap.column_centre_east(c)) for c in cols])
     zones = np.where(from_land, np.argmax(votes, axis=2), nominal[None, :]).astype(np.int16)

@@ -19,15 +19,19 @@ int16_t ScreenCoordinate(float floored) {
 }
 }  // namespace
 
+float LatitudeToRowPosition(float phiDeg) {
+    const float tangent = std::tan((phiDeg / 2.0f + 45.0f) * pi / 180.0f);
+    const float logTerm = scaleA * meridionalPartsTan * std::log(tangent);
+    const float sinTerm = scaleA * meridionalPartsSin * std::sin(phiDeg * pi / 180.0f);
+    return 0.5f + offsetB + logTerm + sinTerm;
+}
+
 int16_t LatitudeToY(float phiDeg) {
     // At the poles and beyond the tangent has no logarithm: such rows lie
     // above or below everything on the screen.
     if (phiDeg >= 90.0f) return -32768;
     if (phiDeg <= -90.0f) return 32767;
-    const float tangent = std::tan((phiDeg / 2.0f + 45.0f) * pi / 180.0f);
-    const float logTerm = scaleA * meridionalPartsTan * std::log(tangent);
-    const float sinTerm = scaleA * meridionalPartsSin * std::sin(phiDeg * pi / 180.0f);
-    return ScreenCoordinate(FloorOf(0.5f + offsetB + logTerm + sinTerm));
+    return ScreenCoordinate(FloorOf(LatitudeToRowPosition(phiDeg)));
 }
 
 float HoursToX(float hours) { return hours * 576.0f / 24.0f + 63.0f; }

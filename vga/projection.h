@@ -6,8 +6,12 @@
 #pragma once
 #include <cstdint>
 
-// Screen row of latitude phiDeg (north positive), rounded down after adding 0.5.
-// Uses the natural logarithm of the tangent and a plus sign before the sine term.
+// Row position of latitude phiDeg (north positive), before rounding down: 0.5
+// plus the series, so that the screen row is its whole part. Uses the natural
+// logarithm of the tangent and a plus sign before the sine term. Needs
+// -90 < phiDeg < 90.
+float LatitudeToRowPosition(float phiDeg);
+// Screen row of latitude phiDeg: LatitudeToRowPosition rounded down.
 int16_t LatitudeToY(float phiDeg);
 // Screen column of hours h: 63 + 24 h, not rounded.
 float HoursToX(float hours);

@@ -8,7 +8,9 @@
 #include <memory>
 
 #include "apps/common/start_up.h"
+#include "apps/common/tool_run.h"
 #include "core/quit.h"
+#include "core/settings.h"
 #include "platform/launch.h"
 #include "platform/machine.h"
 #include "platform/program_error.h"
@@ -74,6 +76,13 @@ int RunProgram(Edition edition, EditionScreens& screens, int argc, char** argv) 
     const ParsedCommandLine commandLine = ParseCommandLine(programName, argc, argv);
     if (!commandLine.options)
         return commandLine.exitStatus;
+    const LaunchOptions& options = *commandLine.options;
+    if (options.place) {
+        if (const std::string problem = PlaceRefusal(edition, *options.place); !problem.empty()) {
+            PrintError(programName, problem);
+            return 2;
+        }
+    }
 
     std::unique_ptr<Machine> machine;
     auto state = std::make_unique<ProgramState>(edition);
@@ -82,9 +91,13 @@ int RunProgram(Edition edition, EditionScreens& screens, int argc, char** argv) 
     bool windowClosed = false;
     const int status = ExitStatusOf(programName, machine, [&] {
         try {
-            machine = CreateMachine(*commandLine.options);
-            const NextScreen first = StartUp(*machine, *state);
+            machine = CreateMachine(options);
+            if (FileDirectoriesOf(options).userDirectories && !options.place)
+                SeedSettingsFiles(machine->SettingsFiles(), *state);
+            const NextScreen first = StartUp(*machine, *state, options.place);
             settingsLoaded = true;
+            if (std::unique_ptr<ScriptRunner> toolRun = ToolRunScript(options, *state))
+                machine->SetScript(std::move(toolRun));
             RunScreens(*machine, *state, screens, first);
             machine->CheckScriptFinished();
         } catch (const WindowClosed&) {

@@ -8,9 +8,12 @@
 #include "core/settings.h"
 #include "platform/machine.h"
 
-NextScreen StartUp(Machine& machine, ProgramState& state) {
+NextScreen StartUp(Machine& machine, ProgramState& state, const std::optional<CommandLinePlace>& place) {
     machine.Text().Clear();
-    LoadSettings(machine, state);
+    if (place)
+        LoadShippedSettingsAt(machine, state, *place);
+    else
+        LoadSettings(machine, state);
     if (state.edition == Edition::Vga)
         DetectMouseDriver(machine, state);
     ReadChosenClock(machine, state);

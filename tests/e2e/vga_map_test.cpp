@@ -14,6 +14,7 @@
 #include "platform/machine.h"
 #include "platform/script_runner.h"
 #include "support/run_program.h"
+#include "vga/map_rotation.h"
 #include "vga/projection.h"
 
 namespace {
@@ -252,4 +253,31 @@ TEST(VgaMap, MapIsRedrawnEvery150SecondsOncePerTrigger) {
     ASSERT_EQ(run.exitStatus, 0) << run.errors;
     EXPECT_THAT(ReadTextDumpJoined(dir.Root() / "same.txt"), HasSubstr("MAP OPTION KEYS"));
     EXPECT_THAT(ReadTextDumpJoined(dir.Root() / "next.txt"), HasSubstr("MAP OPTION KEYS"));
+}
+
+TEST(VgaMap, EachScriptLineSeesTheMapItsPreviousLineLedTo) {
+    // A second pointer move is read out before the next line, not the first one again.
+    TempDir moved;
+    RunResult run = RunMap(moved, Settings(cleveland, 8, 0, 1), "2024-06-15T12:00:00",
+                           "wait 1\nmouse 471 179\nmouse 300 200\ntext a.txt\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.errors;
+    auto rows = ReadTextDump(moved.Root() / "a.txt");
+    EXPECT_EQ(Cells(rows, 4, 62, 19), "                   ");  // not "London, England"
+    EXPECT_EQ(Cells(rows, 27, 67, 14), " Lat:  +43  9 ");
+    EXPECT_EQ(Cells(rows, 28, 67, 14), " Lon: +106 53 ");
+
+    // At a redraw second (10:25:01) the read-out and the observer cross are
+    // back on the new picture before the next line.
+    TempDir redrawn;
+    run = RunMap(redrawn, Settings(cleveland, 8, 0, 1), "2024-06-15T10:25:00",
+                 "mouse 471 179\nwait 1\ntext a.txt\nshot a.png\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.errors;
+    rows = ReadTextDump(redrawn.Root() / "a.txt");
+    EXPECT_EQ(Cells(rows, 24, 1, 8), "15:25:01");
+    EXPECT_EQ(Cells(rows, 27, 67, 14), " Lat:  +51 39 ");
+    const IndexedImage shot = ReadIndexedPng(redrawn.Root() / "a.png");
+    const int crossX = static_cast<int>(TurnedLongitudeColumn(cleveland.longitude, ComputeMapRotation(10, 25, 0, 5)));
+    const int crossY = LatitudeToY(cleveland.latitude);
+    for (auto [dx, dy] : {std::pair{0, 0}, {-1, 0}, {1, 0}, {0, -1}, {0, 1}})
+        EXPECT_EQ(int{shot.At(crossX + dx, crossY + dy)}, 8) << "cross at " << crossX + dx << ',' << crossY + dy;
 }

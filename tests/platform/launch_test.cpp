@@ -68,6 +68,32 @@ TEST(CommandLine, RefusesBadOptionsWithStatusTwo) {
     }
 }
 
+TEST(CommandLine, TakesTheToolOptionsAsAHeadlessRun) {
+    ParsedCommandLine render = Parse({"--render=map.png", "--scale=8"});
+    ASSERT_TRUE(render.options);
+    EXPECT_EQ(render.options->render, std::filesystem::path("map.png"));
+    EXPECT_EQ(render.options->renderScale, 8);
+    EXPECT_EQ(render.options->display, DisplayKind::Headless);
+    EXPECT_EQ(Parse({"--render=map.png"}).options->renderScale, 1);
+
+    ParsedCommandLine print =
+        Parse({"--display=headless", "--print=solunar", "--month=12,0", "--position=-33.5,-151.25", "--zone=23.5", "--dst"});
+    ASSERT_TRUE(print.options);
+    EXPECT_EQ(print.options->print, PrintedScreen::Solunar);
+    EXPECT_EQ(print.options->printMonth, (std::pair<int, int>{12, 0}));
+    ASSERT_TRUE(print.options->place);
+    EXPECT_FLOAT_EQ(print.options->place->latitude, -33.5f);
+    EXPECT_FLOAT_EQ(print.options->place->longitude, -151.25f);
+    EXPECT_FLOAT_EQ(print.options->place->zone, 23.5f);
+    EXPECT_TRUE(print.options->place->daylightSaving);
+
+    ParsedCommandLine almanac = Parse({"--print=almanac", "--zone=0", "--position=0,0"});
+    ASSERT_TRUE(almanac.options);
+    EXPECT_FALSE(almanac.options->printMonth);
+    EXPECT_FALSE(almanac.options->place->daylightSaving);
+    EXPECT_FALSE(Parse({"--print=almanac"}).options->place);
+}
+
 TEST(CommandLine, HelpAndVersionPrintAndEndWithStatusZero) {
     testing::internal::CaptureStdout();
     ParsedCommandLine version = Parse({"--version"});
@@ -86,6 +112,9 @@ TEST(CommandLine, HelpAndVersionPrintAndEndWithStatusZero) {
     EXPECT_EQ(help.exitStatus, 0);
     EXPECT_THAT(text, HasSubstr("--display=window|terminal|headless"));
     EXPECT_THAT(text, HasSubstr("--script=FILE"));
+    for (const char* option : {"--render=FILE.png", "--scale=N", "--print=almanac", "--print=solunar", "--month=M,Y",
+                               "--position=LAT,LON", "--zone=Z", "--dst", "$XDG_CONFIG_HOME/globevigil"})
+        EXPECT_THAT(text, HasSubstr(option));
 }
 
 TEST(CreateMachine, HeadlessRunsOnTheVirtualClockWithTheDirectoriesAndAMouse) {

@@ -161,6 +161,25 @@ TEST(ScriptRunner, WaitMovesTheVirtualClockSecondBySecondWhileTheProgramPolls) {
     EXPECT_LT(std::chrono::steady_clock::now() - realStart, std::chrono::seconds(30));  // never waits in real time
 }
 
+TEST(ScriptRunner, ALineWaitsUntilTheProgramHasAnsweredThePreviousOne) {
+    // Like the map loop: poll first, then answer the pointer and the clock,
+    // poll again, and only then wait.
+    auto machine = ScriptedMachine("mouse 5 6\nmouse 7 8\nexpect AT 7,8 12:00:00\nwait 1\nexpect AT 7,8 12:00:01\n");
+    machine->MouseDriver().SetColumnRange(0, 639);
+    machine->MouseDriver().SetRowRange(0, 479);
+    ScriptStop stop = RunUntilStop(*machine, [](Machine& m) {
+        while (true) {
+            m.PollKey();
+            const MouseState at = m.MouseDriver().Position();
+            m.Text().Locate(1, 1);
+            m.Text().Print("AT " + std::to_string(at.x) + "," + std::to_string(at.y) + " " + m.Clock().Read().timeText);
+            m.PollKey();
+            m.WaitForEvent();
+        }
+    });
+    EXPECT_EQ(stop.status, 0) << stop.message;
+}
+
 TEST(ScriptRunner, FractionalWaitsStopAtTheirEndAndSleepsCountTowardThem) {
     auto fractional = ScriptedMachine("wait 1.25\n", Noon2024June15 + 0.5);
     double start = Seconds(*fractional);
