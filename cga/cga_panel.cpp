@@ -14,6 +14,18 @@
 
 namespace {
 
+// The universal Julian date of the middle of the present Greenwich hour, the
+// hour the date bars are drawn for: the middle of the local hour (the
+// ephemeris instant) moved by the minutes between the local and the
+// Greenwich clock. In whole-hour zones the two are the same; in a zone such
+// as 18.5 the middle of the local hour is a whole Greenwich hour, on which
+// the dates would change in mid-hour.
+double MiddleOfGreenwichHour(const ProgramState& state, const ClockReading& now) {
+    const float localMinutes = static_cast<float>(state.minute) + static_cast<float>(now.second) / 60.0f;
+    const float greenwichMinutes = (state.gmtHours - FloorOf(state.gmtHours)) * 60.0f;
+    return state.sun.ephemerisJulianDate + static_cast<double>(localMinutes - greenwichMinutes) / 1440.0;
+}
+
 void DrawFixedWords(StrokeWriter& w) {
     struct Word {
         int x, y;
@@ -223,9 +235,10 @@ void DrawCgaPanel(Machine& machine, ProgramState& state, const ClockReading& now
     DrawFixedWords(w);
     DrawKeyHint(graphics, w);
     ComputeGmtHours(now, state);
-    DrawDate(w, 4, CalendarFromJulianDate(state.sun.ephemerisJulianDate - 0.5));
-    DrawDate(w, 10, CalendarFromJulianDate(state.sun.ephemerisJulianDate + 0.5));
-    DrawYear(w, CalendarFromJulianDate(state.sun.ephemerisJulianDate - 0.5).year);
+    const double datesJulianDate = MiddleOfGreenwichHour(state, now);
+    DrawDate(w, 4, CalendarFromJulianDate(datesJulianDate - 0.5));
+    DrawDate(w, 10, CalendarFromJulianDate(datesJulianDate + 0.5));
+    DrawYear(w, CalendarFromJulianDate(datesJulianDate - 0.5).year);
     DrawPosition(w, state);
     DrawClockHours(w, state);
     DrawSunValues(w, state);
@@ -252,7 +265,10 @@ void DrawCgaHourLabels(Graphics& graphics, float gmtHours) {
 }
 
 void DrawCgaDateBars(Graphics& graphics, float gmtHours) {
-    float t = FloorOf(36.0f - gmtHours) + 0.5f;
+    // The middle of the zone where the Greenwich hour's date begins; an
+    // instant on the hour belongs to the hour it begins, as the labels do.
+    const float wholeHour = static_cast<float>(std::floor(GreenwichSecondsOf(gmtHours) / 3600.0));
+    float t = 36.0f - wholeHour - 0.5f;
     if (t > 24.0f) t -= 24.0f;
     const float xT = CgaHoursToX(t);
     graphics.Box(30, 1, xT - 1, 3, 2);

@@ -31,3 +31,5 @@ float ClampToCgaFrame(float latitudeDeg) {
     if (latitudeDeg < -70.0f) return CgaSouthmostLatitudeDeg;
     return latitudeDeg;
 }
+
+double GreenwichSecondsOf(float gmtHours) { return std::nearbyint(static_cast<double>(gmtHours) * 3600.0); }

@@ -25,3 +25,6 @@ float CgaLongitudeToX(float lambdaDeg);
 // CgaSouthmostLatitudeDeg south of 70 S, so a position beyond the frame stays
 // on the map (80 N and 70 S themselves lie on the frame's rows).
 float ClampToCgaFrame(float latitudeDeg);
+// Greenwich time of day gmtHours in whole seconds, the clock's own steps:
+// single-precision hours put an instant on a mark a hair to either side.
+double GreenwichSecondsOf(float gmtHours);

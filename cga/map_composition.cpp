@@ -4,7 +4,8 @@
 // again with XOR once the paint is done.
 #include "cga/map_composition.h"
 
-#include "astro/numeric.h"
+#include <cmath>
+
 #include "cga/cga_panel.h"
 #include "cga/cga_projection.h"
 #include "cga/day_night.h"
@@ -14,6 +15,8 @@
 namespace {
 
 constexpr int FirstImageColumn = 31, EdgeColumn = 318;
+constexpr double SecondsPerColumn = 300;  // the Earth turns one column in five minutes
+constexpr int StepsToNoon = 144;
 
 void DrawFrame(Graphics& graphics) { graphics.Box(CgaFrameLeft, CgaFrameTop, 319, CgaFrameBottom, 2); }
 
@@ -39,9 +42,15 @@ void KeepTurnedImage(Graphics& graphics, CgaMapImages& images, int bottomRow) {
 }  // namespace
 
 int CutColumn(float gmtHours) {
-    float t = 36.0f - gmtHours;
-    if (t > 24.0f) t -= 24.0f;
-    return static_cast<int>(FloorOf(CgaHoursToX(t))) + 1;
+    // Whole five-minute steps of Greenwich time since midnight, an instant on
+    // a mark closing the step before it (the turn at its second 1 moves on).
+    // Counted on whole seconds, so that no rounding of the hours puts a mark
+    // on the wrong side.
+    const int steps = static_cast<int>(std::ceil(GreenwichSecondsOf(gmtHours) / SecondsPerColumn));
+    // INT(CgaHoursToX(T)) + 1 with T = 36 - G, or 12 - G up to noon itself:
+    // one column a step.
+    const float hoursOfT = steps <= StepsToNoon ? 12.0f : 36.0f;
+    return static_cast<int>(CgaHoursToX(hoursOfT)) + 1 - steps;
 }
 
 void ComposeCgaMap(Graphics& graphics, const ProgramState& state, CgaMapImages& images) {

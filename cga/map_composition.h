@@ -9,7 +9,10 @@ struct ProgramState;
 
 // The last source column that wraps to the right part of the frame when the
 // image is turned for Greenwich time gmtHours: INT(CgaHoursToX(T)) + 1 with
-// T = 36 - gmtHours brought to 0..24 (31 to 319; 318 and 319 leave the image as loaded).
+// T = 36 - gmtHours brought to 0..24, 31 to 318 (318, from just after 12:00
+// to 12:05, leaves the image as loaded). An instant on a five-minute mark
+// gives the column of the five minutes before it, so that the turn at the
+// mark's second 1 brings the image to where a composition then puts it.
 int CutColumn(float gmtHours);
 // The whole map screen for state.gmtHours from baseMap and the hourly layers;
 // fills mapBody and mapEdgeColumn.

@@ -24,11 +24,11 @@ constexpr std::array<AnalemmaPoint, 14> Analemma = {{{-1.8f, 23.4f}, {3.3f, 16.0
 CgaPixel TurnedPlacePixel(float latitudeDeg, float longitudeDeg, float gmtHours) {
     float l = 360.0f - (360.0f * gmtHours - 4320.0f) / 24.0f + longitudeDeg;
     while (l > 180.0f) l -= 360.0f;
-    return {CgaLongitudeToX(l), CgaLatitudeToY(latitudeDeg)};
+    return {CgaLongitudeToX(l), CgaLatitudeToY(ClampToCgaFrame(latitudeDeg))};
 }
 
 CgaPixel LocateObserverPixel(const ProgramState& state) {
-    return TurnedPlacePixel(ClampToCgaFrame(state.latitude), state.longitude, state.gmtHours);
+    return TurnedPlacePixel(state.latitude, state.longitude, state.gmtHours);
 }
 
 void DrawCgaAnalemma(Graphics& graphics) {

@@ -11,11 +11,13 @@ struct CgaPixel {
     float x = 0, y = 0;
 };
 
-// Where a place stands on the map turned for Greenwich time gmtHours.
+// Where a place stands on the map turned for Greenwich time gmtHours; a
+// latitude beyond the frame is held inside it (79.5 N to 69.5 S), so that no
+// mark falls on the labels or the panel.
 CgaPixel TurnedPlacePixel(float latitudeDeg, float longitudeDeg, float gmtHours);
-// The observer's pixel, its latitude held inside the frame (79.5 N to 69.5 S).
+// The observer's pixel.
 CgaPixel LocateObserverPixel(const ProgramState& state);
 // The 14 points of the analemma as small crosses in colour 0 around noon.
 void DrawCgaAnalemma(Graphics& graphics);
-// Every highlighted location as a pixel in colour 3.
+// Every highlighted location as a pixel in colour 3, held inside the frame as the observer is.
 void DrawCgaHighlightedLocations(Graphics& graphics, const ProgramState& state);

@@ -20,6 +20,10 @@ constexpr size_t VgaCommentLength = 15;
 // About 4,000 years either way: more than any chosen date of years 0 to 3000
 // can be from a PC clock of years 1 to 3000.
 constexpr double MaxClockOffsetDays = 1.5e6;
+// A settings line of 14 numbers takes under 300 bytes, ten locations under
+// 500; a file many times that is not a settings file.
+constexpr size_t MaxSettingsFileBytes = 4096;
+constexpr size_t MaxLocationsFileBytes = 4096;
 
 // The VGA edition keeps a comment as a field of exactly 15 characters.
 std::string FitComment(const ProgramState& state, std::string comment) {
@@ -98,7 +102,7 @@ void CheckSettings(const SequentialReader& reader, const ProgramState& state) {
 }
 
 void ReadSettingsFile(const FileSystem& files, ProgramState& state) {
-    SequentialReader reader(files, SettingsFileName(state));
+    SequentialReader reader(files, SettingsFileName(state), MaxSettingsFileBytes);
     // Several lines leave the values of the last one; blanks and line ends
     // after the last record end the file.
     while (!reader.AtEnd())
@@ -116,7 +120,7 @@ int16_t ReadLocationCount(SequentialReader& reader) {
 }
 
 void ReadLocationsFile(const FileSystem& files, ProgramState& state) {
-    SequentialReader reader(files, LocationsFileName(state));
+    SequentialReader reader(files, LocationsFileName(state), MaxLocationsFileBytes);
     state.locationCount = ReadLocationCount(reader);
     for (int i = 1; i < static_cast<int>(state.locations.size()); ++i) {
         HighlightedLocation& location = state.locations[i];

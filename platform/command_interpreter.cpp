@@ -15,6 +15,19 @@ namespace {
 
 // Batch files calling batch files stop here (a batch calling itself would never end).
 constexpr int MaxBatchDepth = 8;
+// Lines of batch files one command may run, at every depth together: a batch
+// file that calls itself on each of its lines stays within the depth but
+// would run for ever.
+constexpr int MaxBatchLines = 1000;
+// The largest batch file and the largest file COPY copies (the map's
+// pictures are 38 KB); anything bigger is refused before it is read.
+constexpr size_t MaxBatchFileBytes = 64 * 1024;
+constexpr size_t MaxCopyBytes = 1024 * 1024;
+
+// Ends the whole command, however deep in batch files it is.
+struct BatchStopped {
+    std::string message;
+};
 
 std::string Upper(std::string text) {
     for (char& c : text)
@@ -40,7 +53,14 @@ bool HasWildcard(std::string_view name) { return name.find_first_of("*?") != std
 
 }  // namespace
 
-CommandResult CommandInterpreter::Run(std::string_view line) { return RunLine(line, 0); }
+CommandResult CommandInterpreter::Run(std::string_view line) {
+    m_batchLinesLeft = MaxBatchLines;
+    try {
+        return RunLine(line, 0);
+    } catch (const BatchStopped& stop) {
+        return Failure(stop.message);
+    }
+}
 
 CommandResult CommandInterpreter::RunLine(std::string_view line, int batchDepth) {
     while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
@@ -73,7 +93,7 @@ CommandResult CommandInterpreter::Copy(const std::vector<std::string>& args) {
     std::error_code ec;
     if (fs::equivalent(*source, m_files.PathForWriting(args[1]), ec)) return Failure("File cannot be copied onto itself - " + args[1]);
     // A copy is written like DOS's, over the destination in place.
-    m_files.WriteAllBytes(args[1], m_files.ReadAllBytes(args[0]), FileSystem::Durability::InPlace);
+    m_files.WriteAllBytes(args[1], m_files.ReadAllBytes(args[0], MaxCopyBytes), FileSystem::Durability::InPlace);
     return {};
 }
 
@@ -99,10 +119,13 @@ CommandResult CommandInterpreter::Delete(const std::vector<std::string>& args) {
 CommandResult CommandInterpreter::RunBatch(const std::string& name, int batchDepth) {
     if (!m_files.FindForReading(name)) return Failure("Bad command or file name: " + name.substr(0, name.size() - 4));
     if (batchDepth >= MaxBatchDepth) return Failure(name + ": batch files nested too deeply");
-    const std::vector<uint8_t> bytes = m_files.ReadAllBytes(name);
+    const std::vector<uint8_t> bytes = m_files.ReadAllBytes(name, MaxBatchFileBytes);
     const std::string content(bytes.begin(), bytes.end());
     CommandResult result;
     for (size_t start = 0; start < content.size();) {
+        if (m_batchLinesLeft-- == 0)
+            throw BatchStopped{name + ": stopped after " + std::to_string(MaxBatchLines) +
+                               " lines of batch files (does it call itself?)"};
         const size_t end = std::min(content.find('\n', start), content.size());
         const CommandResult line = RunLine(std::string_view(content).substr(start, end - start), batchDepth + 1);
         if (!line.ok) {

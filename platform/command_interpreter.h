@@ -3,7 +3,8 @@
 // in the working directory; COPY reads its source through the file lookup
 // (working directory, then the shipped data directory) and DEL deletes in
 // the working directory only. In batch files "@", ECHO, REM, labels and
-// blank lines are harmless; a failing line does not stop the batch. Any
+// blank lines are harmless; a failing line does not stop the batch, but one
+// command runs at most a fixed number of batch lines in all. Any
 // other command is refused with a message; nothing is ever handed to a shell.
 #pragma once
 #include <string>
@@ -31,4 +32,5 @@ private:
     CommandResult RunBatch(const std::string& name, int batchDepth);
 
     const FileSystem& m_files;
+    int m_batchLinesLeft = 0;  // of the command being run
 };

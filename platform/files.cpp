@@ -2,17 +2,15 @@
 // writes of the virtual PC's DOS files.
 #include "platform/files.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cerrno>
-#include <cstring>
-#include <iterator>
 #include <system_error>
 
+#include "platform/file_open.h"
 #include "platform/program_error.h"
 
 namespace fs = std::filesystem;
@@ -25,30 +23,25 @@ bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Upper(x) == Upper(y); });
 }
 
-bool IsRegularFile(const fs::path& path) {
+bool Exists(const fs::path& path) {
     std::error_code ec;
-    return fs::is_regular_file(path, ec);
+    return fs::exists(fs::symlink_status(path, ec));
 }
 
-// The file of this name in dir: the exact name, else the first (in name
-// order) that differs only in case.
+// The entry of this name in dir: the exact name, else the first (in name
+// order) that differs only in case. Any kind of entry: one that is not a
+// regular file is refused when opened, not passed over for another.
 std::optional<fs::path> FindInDirectory(const fs::path& dir, std::string_view name) {
     if (dir.empty()) return std::nullopt;
     const fs::path exact = dir / std::string(name);
-    if (IsRegularFile(exact)) return exact;
+    if (Exists(exact)) return exact;
     std::error_code ec;
     std::optional<fs::path> best;
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string entry = it->path().filename().string();
-        if (SameNameIgnoringCase(entry, name) && IsRegularFile(it->path()) &&
-            (!best || entry < best->filename().string()))
-            best = it->path();
+        if (SameNameIgnoringCase(entry, name) && (!best || entry < best->filename().string())) best = it->path();
     }
     return best;
-}
-
-[[noreturn]] void ThrowSystemError(std::string_view name, const std::string& what, int error) {
-    throw ProgramError(std::string(name) + ": " + what + " (" + std::strerror(error) + ")");
 }
 
 void WriteFully(int fd, const uint8_t* data, size_t size, std::string_view name) {
@@ -83,19 +76,13 @@ void RemoveStaleTemporaries(const fs::path& dir) {
 // Overwrites the file where it is: no temporary file, no rename, and no
 // truncation to zero (which would make the file system flush it at close).
 void WriteInPlace(const fs::path& target, const std::vector<uint8_t>& bytes, std::string_view name) {
-    const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) ThrowSystemError(name, "cannot create", errno);
-    try {
-        WriteFully(fd, bytes.data(), bytes.size(), name);
-        struct stat info {};
-        if (::fstat(fd, &info) != 0) ThrowSystemError(name, "cannot write", errno);
-        if (info.st_size != static_cast<off_t>(bytes.size()) && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0)
-            ThrowSystemError(name, "cannot write", errno);
-    } catch (...) {
-        ::close(fd);
-        throw;
-    }
-    if (::close(fd) != 0) ThrowSystemError(name, "cannot write", errno);
+    OpenFile out = OpenForWritingInPlace(target, name);
+    WriteFully(out.Fd(), bytes.data(), bytes.size(), name);
+    struct stat info {};
+    if (::fstat(out.Fd(), &info) != 0) ThrowSystemError(name, "cannot write", errno);
+    if (info.st_size != static_cast<off_t>(bytes.size()) && ::ftruncate(out.Fd(), static_cast<off_t>(bytes.size())) != 0)
+        ThrowSystemError(name, "cannot write", errno);
+    out.Close(name);
 }
 
 }  // namespace
@@ -124,30 +111,27 @@ fs::path FileSystem::PathForWriting(std::string_view name) const {
     return m_workDir / std::string(name);
 }
 
-std::vector<uint8_t> FileSystem::ReadAllBytes(std::string_view name) const {
+std::vector<uint8_t> FileSystem::ReadAllBytes(std::string_view name, size_t maxBytes) const {
     const std::optional<fs::path> path = FindForReading(name);
     if (!path) throw ProgramError(std::string(name) + ": file not found");
-    const int fd = ::open(path->c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) ThrowSystemError(name, "cannot open", errno);
+    const FileToRead in = OpenForReading(*path, name, maxBytes);
     // Read in one piece (the map reloads eight plane files at every redraw);
-    // a file that grows meanwhile is read to its end all the same.
-    std::vector<uint8_t> bytes;
-    struct stat info {};
-    if (::fstat(fd, &info) == 0 && info.st_size > 0) bytes.reserve(static_cast<size_t>(info.st_size) + 1);
+    // a file that grows meanwhile is read to its end, but never past maxBytes.
+    std::vector<uint8_t> bytes(in.size + 1);
     size_t used = 0;
     for (;;) {
-        if (used == bytes.size()) bytes.resize(std::max<size_t>(bytes.capacity(), used + 4096));
-        const ssize_t got = ::read(fd, bytes.data() + used, bytes.size() - used);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) {
-            const int error = errno;
-            ::close(fd);
-            ThrowSystemError(name, "cannot read", error);
+        if (used == bytes.size()) {
+            if (used > maxBytes) break;
+            bytes.resize(std::min(maxBytes + 1, used + std::max<size_t>(used, 4096)));
         }
+        const ssize_t got = ::read(in.file.Fd(), bytes.data() + used, bytes.size() - used);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) ThrowSystemError(name, "cannot read", errno);
         if (got == 0) break;
         used += static_cast<size_t>(got);
     }
-    ::close(fd);
+    if (used > maxBytes)
+        throw ProgramError(std::string(name) + ": too large (more than " + std::to_string(maxBytes) + " bytes)");
     bytes.resize(used);
     return bytes;
 }
@@ -159,23 +143,18 @@ void FileSystem::WriteAllBytes(std::string_view name, const std::vector<uint8_t>
         WriteInPlace(target, bytes, name);
         return;
     }
+    const std::optional<struct stat> replaced = FileToReplace(target, name);
     RemoveStaleTemporaries(m_workDir);
-    std::string temp = (m_workDir / (std::string(TemporaryPrefix) + "XXXXXX")).string();
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) ThrowSystemError(name, "cannot create a temporary file in " + m_workDir.string(), errno);
+    fs::path temp;
+    OpenFile out = CreateTemporaryFile(m_workDir, TemporaryPrefix, name, temp);
     try {
-        WriteFully(fd, bytes.data(), bytes.size(), name);
-        if (durability == Durability::Synced && ::fsync(fd) != 0) ThrowSystemError(name, "cannot write", errno);
-        if (::fchmod(fd, 0644) != 0) ThrowSystemError(name, "cannot set permissions", errno);
+        WriteFully(out.Fd(), bytes.data(), bytes.size(), name);
+        if (replaced) KeepModeAndOwner(out, *replaced, name);
+        if (::fsync(out.Fd()) != 0) ThrowSystemError(name, "cannot write", errno);
+        out.Close(name);
     } catch (...) {
-        ::close(fd);
         ::unlink(temp.c_str());
         throw;
-    }
-    if (::close(fd) != 0) {
-        const int error = errno;
-        ::unlink(temp.c_str());
-        ThrowSystemError(name, "cannot write", error);
     }
     if (::rename(temp.c_str(), target.c_str()) != 0) {
         const int error = errno;
@@ -184,8 +163,8 @@ void FileSystem::WriteAllBytes(std::string_view name, const std::vector<uint8_t>
     }
 }
 
-RandomAccessFile::RandomAccessFile(const FileSystem& files, std::string_view name, int recordLength)
-    : m_name(name), m_bytes(files.ReadAllBytes(name)), m_recordLength(recordLength) {
+RandomAccessFile::RandomAccessFile(const FileSystem& files, std::string_view name, int recordLength, size_t maxBytes)
+    : m_name(name), m_bytes(files.ReadAllBytes(name, maxBytes)), m_recordLength(recordLength) {
     if (recordLength <= 0) throw ProgramError(m_name + ": record length must be positive");
 }
 

@@ -2,6 +2,11 @@
 // random-access files of fixed records. Names are plain file names (no path
 // separators, no ".."). Reads look in the working directory first, then in
 // the shipped data directory; writes go to the working directory only.
+// Only regular files are opened: a name that is a link (for writing), a link
+// out of its directory (for reading), a directory, a FIFO, a device or a
+// socket is refused. Every reader says how large its file may be; a larger
+// file is refused before it is read. New files get mode 0666 less the umask;
+// a file replaced keeps its mode and, where allowed, its owner.
 // Any failure throws ProgramError naming the file and the problem.
 #pragma once
 #include <cstdint>
@@ -23,11 +28,14 @@ public:
     static void CheckPlainName(std::string_view name);
     // The file to read: working directory first, then the data directory (names
     // compared without regard to case, as DOS does). Empty when neither has it.
+    // An entry of the name that is not a regular file is found all the same
+    // (and refused when read), rather than passed over for a shipped file.
     std::optional<std::filesystem::path> FindForReading(std::string_view name) const;
     // Where a write of this name goes (always the working directory).
     std::filesystem::path PathForWriting(std::string_view name) const;
 
-    std::vector<uint8_t> ReadAllBytes(std::string_view name) const;  // throws when missing
+    // The whole file, at most maxBytes long; throws when missing or larger.
+    std::vector<uint8_t> ReadAllBytes(std::string_view name, size_t maxBytes) const;
     // Synced writes atomically: a temporary file in the working directory,
     // flushed to the disk, then renamed over the old one (settings, locations).
     // InPlace overwrites the file itself, no temporary file and no flush: for
@@ -45,7 +53,8 @@ private:
 // does: a quoted text, or an unquoted item up to the next comma or line end.
 class SequentialReader {
 public:
-    SequentialReader(const FileSystem& files, std::string_view name);  // throws when missing
+    // Throws when the file is missing or longer than maxBytes.
+    SequentialReader(const FileSystem& files, std::string_view name, size_t maxBytes);
     // True when only blanks and line ends remain.
     bool AtEnd() const;
     float ReadSingle();
@@ -86,7 +95,8 @@ private:
 // Fixed-length records, numbered from 1.
 class RandomAccessFile {
 public:
-    RandomAccessFile(const FileSystem& files, std::string_view name, int recordLength);
+    // Throws when the file is missing or longer than maxBytes.
+    RandomAccessFile(const FileSystem& files, std::string_view name, int recordLength, size_t maxBytes);
     int RecordCount() const;
     // Record n (1-based); past the end of the file the text is blank-filled.
     std::string ReadRecord(int n) const;

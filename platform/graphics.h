@@ -70,7 +70,8 @@ public:
     // Bytes after the header's count are ignored. VGA loads put the data at
     // the start of the plane whatever segment and offset the header holds;
     // CGA loads go to the address the header names, which must lie inside
-    // the 16 KiB at B800:0000.
+    // the 16 KiB at B800:0000. A file longer than the header, the display
+    // memory it can fill and a DOS end-of-file mark is refused unread.
     void SaveMemoryImage(const FileSystem& files, std::string_view name, int offset, int count) const;
     void LoadMemoryImage(const FileSystem& files, std::string_view name);
     // The same on the bytes of a file; name is only used in messages.
@@ -78,6 +79,7 @@ public:
     void DecodeMemoryImage(std::string_view name, const std::vector<uint8_t>& file);
 
 private:
+    size_t MemoryImageMaxBytes() const;  // the longest memory-image file the current mode loads
     int ColourMask() const;
     void Plot(int x, int y, int colour);
     int Read(int x, int y) const;

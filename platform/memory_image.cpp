@@ -49,6 +49,11 @@ std::vector<uint8_t> Graphics::EncodeMemoryImage(std::string_view name, int offs
     return bytes;
 }
 
+size_t Graphics::MemoryImageMaxBytes() const {
+    const int memory = m_mode == ScreenMode::Cga ? Cga::MemoryBytes : Vga::PlaneBytes;
+    return static_cast<size_t>(HeaderBytes + memory + 1);
+}
+
 void Graphics::DecodeMemoryImage(std::string_view name, const std::vector<uint8_t>& file) {
     if (m_mode != ScreenMode::Vga && m_mode != ScreenMode::Cga)
         Refuse(name, "memory image loaded outside a graphics mode");

@@ -10,5 +10,5 @@ void Graphics::SaveMemoryImage(const FileSystem& files, std::string_view name, i
 }
 
 void Graphics::LoadMemoryImage(const FileSystem& files, std::string_view name) {
-    DecodeMemoryImage(name, files.ReadAllBytes(name));
+    DecodeMemoryImage(name, files.ReadAllBytes(name, MemoryImageMaxBytes()));
 }

@@ -29,8 +29,8 @@ std::string TrimTrailingBlanks(std::string text) {
 
 }  // namespace
 
-SequentialReader::SequentialReader(const FileSystem& files, std::string_view name) : m_name(name) {
-    const std::vector<uint8_t> bytes = files.ReadAllBytes(name);
+SequentialReader::SequentialReader(const FileSystem& files, std::string_view name, size_t maxBytes) : m_name(name) {
+    const std::vector<uint8_t> bytes = files.ReadAllBytes(name, maxBytes);
     m_content.assign(bytes.begin(), bytes.end());
     const size_t mark = m_content.find(EndOfFileMark);
     if (mark != std::string::npos) m_content.resize(mark);

@@ -41,7 +41,7 @@ void DrawPage(TextScreen& text, const RandomAccessFile& file, int page) {
 
 void Gazetteer(Machine& machine) {
     EnsureTextScreen(machine);
-    if (!CheckPagedFile(machine, kFileName, kRecordLength, kRecordsPerPage * kPages)) return;
-    const RandomAccessFile file(machine.Files(), kFileName, kRecordLength);
-    RunPagedViewer(machine, kPages, [&](int page) { DrawPage(machine.Text(), file, page); });
+    const std::optional<RandomAccessFile> file = OpenPagedFile(machine, kFileName, kRecordLength, kRecordsPerPage * kPages);
+    if (!file) return;
+    RunPagedViewer(machine, kPages, [&](int page) { DrawPage(machine.Text(), *file, page); });
 }

@@ -44,7 +44,7 @@ void HelpViewer(Machine& machine, ProgramState& state) {
     const int lastPage = vga ? 9 : 7;
     machine.SetMode(ScreenMode::Text25);
     ClearInColour(machine.Text(), 11);
-    if (!CheckPagedFile(machine, fileName, kRecordLength, kLinesPerPage * lastPage)) return;
-    const RandomAccessFile file(machine.Files(), fileName, kRecordLength);
-    RunPagedViewer(machine, lastPage, [&](int page) { DrawPage(machine.Text(), file, page, lastPage); });
+    const std::optional<RandomAccessFile> file = OpenPagedFile(machine, fileName, kRecordLength, kLinesPerPage * lastPage);
+    if (!file) return;
+    RunPagedViewer(machine, lastPage, [&](int page) { DrawPage(machine.Text(), *file, page, lastPage); });
 }

@@ -21,13 +21,16 @@ void RunPagedViewer(Machine& machine, int lastPage, const std::function<void(int
     }
 }
 
-bool CheckPagedFile(Machine& machine, std::string_view fileName, int recordLength, int recordsNeeded) {
+std::optional<RandomAccessFile> OpenPagedFile(Machine& machine, std::string_view fileName, int recordLength,
+                                              int recordsNeeded) {
     std::string problem;
     if (!machine.Files().FindForReading(fileName)) {
         problem = "The file " + std::string(fileName) + " is missing.";
     } else {
-        const int records = RandomAccessFile(machine.Files(), fileName, recordLength).RecordCount();
-        if (records >= recordsNeeded) return true;
+        const size_t maxBytes = 2 * static_cast<size_t>(recordLength) * static_cast<size_t>(recordsNeeded);
+        RandomAccessFile file(machine.Files(), fileName, recordLength, maxBytes);
+        const int records = file.RecordCount();
+        if (records >= recordsNeeded) return file;
         problem = "The file " + std::string(fileName) + " holds " + std::to_string(records) + " of its " +
                   std::to_string(recordsNeeded) + " lines.";
     }
@@ -38,5 +41,5 @@ bool CheckPagedFile(Machine& machine, std::string_view fileName, int recordLengt
     machine.Text().SetColour(14, 0);
     PrintCentred(machine.Text(), 15, "Press any key to return to GLOBEVIGIL");
     machine.WaitKey();
-    return false;
+    return std::nullopt;
 }

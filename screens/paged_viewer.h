@@ -3,14 +3,20 @@
 // missing or too short for its pages.
 #pragma once
 #include <functional>
+#include <optional>
 #include <string_view>
+
+#include "platform/files.h"
 
 class Machine;
 
 // Draws page 1, then follows the keys until ESC.
 void RunPagedViewer(Machine& machine, int lastPage, const std::function<void(int page)>& drawPage);
 
-// Whether `fileName` can be shown: it exists and holds `recordsNeeded`
-// records of `recordLength` bytes. Otherwise a notice naming the file and the
-// problem is shown until a key is pressed, and the answer is false.
-bool CheckPagedFile(Machine& machine, std::string_view fileName, int recordLength, int recordsNeeded);
+// The file `fileName` when it can be shown: it exists and holds
+// `recordsNeeded` records of `recordLength` bytes. Otherwise a notice naming
+// the file and the problem is shown until a key is pressed, and there is no
+// file. One more than twice that long is not a file of the viewer: refused
+// through the error path.
+std::optional<RandomAccessFile> OpenPagedFile(Machine& machine, std::string_view fileName, int recordLength,
+                                              int recordsNeeded);

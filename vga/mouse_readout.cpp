@@ -12,6 +12,8 @@
 namespace {
 constexpr int readoutAttribute = 8;
 constexpr int firstTableRow = 47;
+// 399 latitudes of a few digits each take about 3 KB.
+constexpr size_t maxRowLatitudeFileBytes = 64 * 1024;
 
 // A short arrow pointing left at the hot spot (column 0, row 2), seven pixels away.
 constexpr uint16_t pointerMasks[32] = {
@@ -23,7 +25,7 @@ constexpr uint16_t pointerMasks[32] = {
 }  // namespace
 
 void SetupMouse(Machine& machine, RowLatitudes& rowLatitudes) {
-    SequentialReader reader(machine.Files(), "MSLOOKUP.DAT");
+    SequentialReader reader(machine.Files(), "MSLOOKUP.DAT", maxRowLatitudeFileBytes);
     for (float& latitude : rowLatitudes) latitude = reader.ReadSingle();
     Mouse& mouse = machine.MouseDriver();
     mouse.Reset();

@@ -17,6 +17,9 @@ namespace {
 constexpr int lineAttribute = 7, dateLineAttribute = 5;
 constexpr uint16_t dottedStyle = 0x2222;
 constexpr float endOfPolyline = 8888, endOfData = 9999;
+// The shipped boundaries take 25 KB; forty times that is more points than
+// the map has pixels to draw them on.
+constexpr size_t maxZoneLineFileBytes = 1024 * 1024;
 
 struct LonLat {
     float lonDeg, latDeg;
@@ -57,7 +60,7 @@ ZoneLines ReadZoneLines(Machine& machine) {
     auto cga = std::make_unique<Cga>();
     Graphics g(*vga, *cga);
     g.SetTarget(ScreenMode::Vga);
-    SequentialReader reader(machine.Files(), "V30TZDR.DAT");
+    SequentialReader reader(machine.Files(), "V30TZDR.DAT", maxZoneLineFileBytes);
     auto pointOf = [](const LonLat& p) { return std::pair<double, double>(LongitudeToX(p.lonDeg), LatitudeToY(p.latDeg)); };
     for (;;) {
         const auto [x1, y1] = pointOf(ReadPair(reader));

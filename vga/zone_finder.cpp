@@ -15,6 +15,9 @@
 namespace {
 constexpr int zoneAttribute = 3;
 constexpr float endOfPolyline = 8888, endOfBlock = 9999;
+// The shipped outlines of the 24 zones take 137 KB; a file of many times that
+// is not an outline file.
+constexpr size_t maxZoneOutlineFileBytes = 4 * 1024 * 1024;
 // A short pause after each zone on a running clock, so that the zones can be
 // watched passing; scripted runs on the virtual clock see the finder as one step.
 constexpr double zonePauseSeconds = 0.06;
@@ -70,7 +73,7 @@ void FindZoneGraphically(Machine& machine, ProgramState& state) {
     const MapFrame frame = ComputeMapFrame();
     Graphics& g = machine.Draw();
     TextScreen& text = machine.Text();
-    SequentialReader reader(machine.Files(), "V30TZDET.DAT");
+    SequentialReader reader(machine.Files(), "V30TZDET.DAT", maxZoneOutlineFileBytes);
     const ZonePixel observer = ZoneTestPixel(state.latitude, state.longitude);
     int16_t zone = 12;
     for (int k = 1; k <= 24; ++k) {

@@ -92,6 +92,28 @@ TEST(CgaPanel, DatesYearAndPosition) {
     ExpectText(east, 0, 131, 2, [](StrokeWriter& w) { w.Text("SAVINGS"); }, "daylight time");
 }
 
+// In a zone with half an hour (Mumbai, 18.5) the middle of the local hour is
+// a whole Greenwich hour; the dates are those of the Greenwich hour, as the
+// bars they label are. At 12:15 UT on 10 May the earlier date is 10 May.
+TEST(CgaPanel, DatesInAHalfHourZoneAreThoseOfTheGreenwichHour) {
+    struct Case { const char* clock; int16_t minute; int earlierDay; };
+    const Case cases[] = {{"2026-05-10T17:45:00", 45, 10}, {"2026-05-10T17:30:00", 30, 10},
+                          {"2026-05-10T17:29:00", 29, 9}, {"2026-05-10T17:15:00", 15, 9}};
+    for (const Case& c : cases) {
+        CgaRig rig(c.clock);
+        ProgramState state = PanelState();
+        state.zone = 18.5f;
+        state.longitude = -72.8f;
+        state.hour = 17, state.minute = c.minute;
+        // The middle of the local hour in single precision, as the ephemeris takes it.
+        const double middleOfLocalHour = JulianDateFromCalendar(10.0f + 17.0f / 24 + 1.0f / 48, 5, 2026);
+        state.sun.ephemerisJulianDate = UniversalJulianDate(middleOfLocalHour, state.zone, state.longitude, 0);
+        DrawPanel(rig, state);
+        ExpectText(rig, 0, 4, 3, [&](StrokeWriter& w) { w.Month(5); w.Gap(2); w.TwoDigits(float(c.earlierDay), AllDigits); }, c.clock);
+        ExpectText(rig, 0, 10, 3, [&](StrokeWriter& w) { w.Month(5); w.Gap(2); w.TwoDigits(float(c.earlierDay + 1), AllDigits); }, c.clock);
+    }
+}
+
 TEST(CgaPanel, SunriseSunsetAndDaylight) {
     CgaRig rig;
     ProgramState state = PanelState();
@@ -164,7 +186,7 @@ TEST(CgaPanel, ZoneHourLabelsTurnWithTheImage) {
 
 TEST(CgaPanel, DateBarsPartAtTheMidnightZone) {
     CgaRig rig;
-    DrawCgaDateBars(rig.Draw(), 17.0f);  // midnight at hour 19.5: column 264
+    DrawCgaDateBars(rig.Draw(), 16.5f);  // midnight at hour 19.5: column 264
     Graphics& g = rig.Draw();
     EXPECT_EQ(g.Pixel(30, 1), 2);
     EXPECT_EQ(g.Pixel(263, 3), 2);
@@ -176,6 +198,14 @@ TEST(CgaPanel, DateBarsPartAtTheMidnightZone) {
     EXPECT_EQ(g.Pixel(101, 8), 0);
     EXPECT_EQ(g.Pixel(300, 2), 2);
     EXPECT_EQ(g.Pixel(301, 2), 0);
+    // The instant of 17:00 belongs to the hour it begins: midnight at hour 18.5.
+    for (const float gmtHours : {17.0f, 17.5f}) {
+        g.Clear();
+        DrawCgaDateBars(g, gmtHours);
+        EXPECT_EQ(g.Pixel(251, 3), 2) << gmtHours;
+        EXPECT_EQ(g.Pixel(252, 1), 0) << gmtHours;
+        EXPECT_EQ(g.Pixel(252, 7), 2) << gmtHours;
+    }
 }
 
 TEST(CgaPanel, ClocksShowTheLocalMinuteAndTheSystemSeconds) {

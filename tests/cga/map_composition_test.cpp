@@ -40,9 +40,13 @@ float Greenwich(int hour, int minute, int second) {
 TEST(CgaComposition, CutColumnFollowsGreenwichTime) {
     struct Case { float gmtHours; int k; };
     const Case cases[] = {
-        {Greenwich(12, 0, 0), 319}, {Greenwich(12, 4, 59), 318},  // the image as loaded
+        {Greenwich(12, 0, 1), 318}, {Greenwich(12, 4, 59), 318},  // the image as loaded
         {Greenwich(12, 5, 1), 317}, {Greenwich(0, 0, 1), 174},    // Greenwich at midnight
         {Greenwich(18, 0, 1), 246}, {Greenwich(23, 59, 59), 175}, {Greenwich(11, 59, 59), 31},
+        // An instant on a mark closes the five minutes before it, whatever the
+        // rounding of its single-precision hours.
+        {Greenwich(12, 0, 0), 31}, {Greenwich(12, 10, 0), 317}, {Greenwich(12, 10, 1), 316},
+        {Greenwich(0, 0, 0), 175}, {Greenwich(17, 35, 0), 252}, {Greenwich(23, 55, 0), 176},
     };
     for (const Case& c : cases) EXPECT_EQ(CutColumn(c.gmtHours), c.k) << c.gmtHours;
 }
@@ -51,7 +55,7 @@ TEST(CgaComposition, MeridiansStandAtTheirLocalMeanTime) {
     struct Case { float gmtHours; std::vector<int> expected; };
     // Source columns: 174 Greenwich, 114 (75 W), 30 + 288 - 1 = 317 (about 179 E).
     const Case cases[] = {
-        {Greenwich(12, 0, 0), {114, 174, 317}},   // as loaded: Greenwich at noon
+        {Greenwich(12, 0, 1), {114, 174, 317}},   // as loaded: Greenwich at noon
         {Greenwich(12, 4, 30), {114, 174, 317}},
         {Greenwich(0, 0, 1), {173, 258, 318}},    // Greenwich at midnight, the right edge
         {Greenwich(17, 0, 1), {89, 174, 234}},    // 75 W at local noon
@@ -70,7 +74,7 @@ TEST(CgaComposition, TurnMovesTheImageOneColumnRightAndWrapsTheLastColumn) {
     CgaRig rig;
     CgaMapImages images;
     ProgramState state(Edition::Cga);
-    state.gmtHours = Greenwich(12, 0, 0);
+    state.gmtHours = Greenwich(12, 0, 1);
     ComposeMarks(rig, images, state, {31, 200, 318});
     TurnCgaMap(rig.Draw(), state, images);
     EXPECT_EQ(MarkedColumns(rig), (std::vector<int>{31, 32, 201}));

@@ -63,3 +63,21 @@ TEST(CgaMapMarks, HighlightedLocationsAndTheAnalemma) {
                 EXPECT_LE(x, 178);
             }
 }
+
+TEST(CgaMapMarks, HighlightedLocationsBeyondTheFrameAreHeldInsideItAsTheObserverIs) {
+    // 80 deg 59 min N and 70 deg 59 min S are the ends the forms accept.
+    for (const float latitude : {80.98333f, -70.98333f, 90.0f, -90.0f}) {
+        CgaRig rig;
+        ProgramState state(Edition::Cga);
+        state.gmtHours = 12;
+        state.latitude = latitude;
+        state.locationCount = 1;
+        state.locations[1] = {latitude, 0, "EDGE"};
+        DrawCgaHighlightedLocations(rig.Draw(), state);
+        ASSERT_EQ(rig.CountColour(3), 1) << latitude;
+        const float observerRow = LocateObserverPixel(state).y;
+        EXPECT_GT(observerRow, CgaFrameTop) << latitude;
+        EXPECT_LT(observerRow, CgaFrameBottom) << latitude;
+        EXPECT_EQ(rig.Draw().Pixel(174, observerRow), 3) << latitude;
+    }
+}

@@ -99,7 +99,7 @@ TEST(ShippedFiles, CopyBatchFilesLeaveTheChosenMapAsTempmapInTheWorkingDirectory
 
 TEST(ShippedFiles, RowLatitudeTableMapsEveryRowBackToItself) {
     ShippedDataMachine data;
-    SequentialReader reader(data.Get().Files(), "MSLOOKUP.DAT");
+    SequentialReader reader(data.Get().Files(), "MSLOOKUP.DAT", 1 << 24);
     float previous = 90.0f;
     for (int row = 47; row <= 445; ++row) {
         ASSERT_FALSE(reader.AtEnd()) << "table ends before row " << row;
@@ -134,7 +134,7 @@ TEST(ShippedFiles, CgaImageIsTheScreenMemoryWithOnlyBlackAndMagentaInTheFrame) {
 
 TEST(ShippedFiles, ZoneBoundaryFileIsOneSetOfPolylines) {
     ShippedDataMachine data;
-    SequentialReader reader(data.Get().Files(), "V30TZDR.DAT");
+    SequentialReader reader(data.Get().Files(), "V30TZDR.DAT", 1 << 24);
     const ZoneBlock lines = ReadZoneBlock(reader);
     EXPECT_TRUE(reader.AtEnd()) << "data after 9999,9999";
     ExpectPlausiblePolylines(lines, "V30TZDR.DAT");
@@ -146,7 +146,7 @@ TEST(ShippedFiles, ZoneBoundaryFileIsOneSetOfPolylines) {
 
 TEST(ShippedFiles, ZoneOutlineFileHasTwentyFourBlocks) {
     ShippedDataMachine data;
-    SequentialReader reader(data.Get().Files(), "V30TZDET.DAT");
+    SequentialReader reader(data.Get().Files(), "V30TZDET.DAT", 1 << 24);
     for (int k = 1; k <= 24; ++k) {
         ASSERT_FALSE(reader.AtEnd()) << "only " << k - 1 << " blocks";
         ExpectPlausiblePolylines(ReadZoneBlock(reader), "V30TZDET.DAT block " + std::to_string(k));

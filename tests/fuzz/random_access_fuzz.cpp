@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzDir dir;
     for (const char* name : {"GAZ30.DAT", "HELPV30.DAT", "HELPC30.DAT"}) dir.Write(name, content);
 
-    const RandomAccessFile file(dir.Files(), "GAZ30.DAT", recordLength);
+    const RandomAccessFile file(dir.Files(), "GAZ30.DAT", recordLength, size);
     for (int n = 1; n <= file.RecordCount() + 1; ++n)
         if (file.ReadRecord(n).size() != static_cast<size_t>(recordLength)) std::abort();
 

@@ -1,24 +1,17 @@
 #include "platform/command_interpreter.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 
 #include "platform/dos_wildcard.h"
 #include "platform/files.h"
+#include "support/file_fixtures.h"
 #include "support/run_program.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-void WriteFile(const fs::path& path, const std::string& content) { std::ofstream(path, std::ios::binary) << content; }
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 struct Rig {
     Rig() { fs::create_directory(data); }
@@ -125,4 +118,57 @@ TEST(CommandInterpreter, RefusesEverythingElseWithAMessage) {
     EXPECT_FALSE(fs::exists(r.work / "X"));
     EXPECT_TRUE(r.commands.Run("").ok);
     EXPECT_TRUE(r.commands.Run("  REM nothing").ok);
+}
+
+TEST(CommandInterpreter, LinksLeadingOutOfTheirDirectoryAreRefusedLikeDotDot) {
+    Rig r;
+    const fs::path secret = r.root.Root() / "SECRET.TXT";
+    WriteFile(secret, "private");
+    fs::create_symlink(secret, r.work / "LINKED.DAT");
+    fs::create_symlink(secret, r.data / "SHIPPED.DAT");
+    WriteFile(secret.parent_path() / "OUT.BAT", "COPY ELEVMAP.BLU LEAKED.DAT\n");
+    fs::create_symlink(secret.parent_path() / "OUT.BAT", r.work / "OUT.BAT");
+    WriteFile(r.data / "ELEVMAP.BLU", "blue");
+    struct Case {
+        const char* line;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"COPY LINKED.DAT LEAKED.DAT", "LINKED.DAT: a link that leads out of "},
+        {"COPY SHIPPED.DAT LEAKED.DAT", "SHIPPED.DAT: a link that leads out of "},
+        {"OUT", "OUT.BAT: a link that leads out of "},
+    };
+    for (const Case& c : cases) {
+        const CommandResult result = r.commands.Run(c.line);
+        EXPECT_FALSE(result.ok) << c.line;
+        EXPECT_EQ(result.message.rfind(c.message, 0), 0u) << c.line << ": " << result.message;
+    }
+    EXPECT_FALSE(fs::exists(r.work / "LEAKED.DAT"));
+    // A link that stays inside the working directory is followed.
+    fs::create_symlink("TEMPMAP.BLU", r.work / "ALIAS.BLU");
+    WriteFile(r.work / "TEMPMAP.BLU", "inside");
+    EXPECT_TRUE(r.commands.Run("COPY ALIAS.BLU COPY.BLU").ok);
+    EXPECT_EQ(ReadFile(r.work / "COPY.BLU"), "inside");
+}
+
+TEST(CommandInterpreter, ABatchFileCallingItselfOnEveryLineStopsWithAMessageNamingIt) {
+    Rig r;
+    std::string lines;
+    for (int i = 0; i < 12; ++i) lines += "LOOP\r\n";
+    WriteFile(r.work / "LOOP.BAT", lines);
+    // Two files calling each other, with real work on every other line.
+    WriteFile(r.work / "A.BAT", "COPY A.BAT A.CPY\nB\nB\nB\n");
+    WriteFile(r.work / "B.BAT", "A\nA\nA\n");
+    const struct {
+        const char* command;
+        const char* message;  // a regular expression
+    } cases[] = {{"LOOP", "LOOP\\.BAT: stopped after 1000 lines .*"}, {"A", "[AB]\\.BAT: stopped after 1000 lines .*"}};
+    for (const auto& c : cases) {
+        const CommandResult result = r.commands.Run(c.command);
+        EXPECT_FALSE(result.ok) << c.command;
+        EXPECT_THAT(result.message, ::testing::MatchesRegex(c.message)) << c.command;
+    }
+    // The count starts again with every command.
+    WriteFile(r.work / "SHORT.BAT", "REM one\nREM two\n");
+    EXPECT_TRUE(r.commands.Run("SHORT").ok);
 }

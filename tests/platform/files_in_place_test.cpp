@@ -17,7 +17,7 @@ TEST(FileSystemInPlace, EachWriteLeavesExactlyItsBytesAndNoOtherFile) {
         files.WriteAllBytes("TEMP.DUM", std::vector<uint8_t>(content.begin(), content.end()),
                             FileSystem::Durability::InPlace);
         EXPECT_EQ(dir.ReadWorkFile("TEMP.DUM"), content);
-        const std::vector<uint8_t> read = files.ReadAllBytes("temp.dum");
+        const std::vector<uint8_t> read = files.ReadAllBytes("temp.dum", 4096);
         EXPECT_EQ(std::string(read.begin(), read.end()), content);
     }
     int entries = 0;

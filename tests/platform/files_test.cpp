@@ -8,22 +8,12 @@
 #include <limits>
 
 #include "platform/program_error.h"
+#include "support/file_fixtures.h"
 #include "support/run_program.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// A message of the error path: it must name the file and say what is wrong.
-template <typename F>
-std::string ErrorOf(F&& action) {
-    try {
-        action();
-    } catch (const ProgramError& e) {
-        return e.what();
-    }
-    return "(no error)";
-}
 
 // One directory of a test: files written into it and read back from it.
 struct Folder {
@@ -60,7 +50,8 @@ TEST(FileSystem, ReadsLookInTheWorkingDirectoryFirstThenTheDataDirectory) {
     d.data.Write("helpv30.dat", "help");
     EXPECT_EQ(d.files.FindForReading("HELPV30.DAT"), d.data.Path() / "helpv30.dat");
     fs::create_directory(d.work.Path() / "DIR.DAT");
-    EXPECT_EQ(d.files.FindForReading("DIR.DAT"), std::nullopt) << "a directory is not a file";
+    EXPECT_EQ(ErrorOf([&] { d.files.ReadAllBytes("DIR.DAT", 4096); }), "DIR.DAT: not a regular file (a directory)")
+        << "a directory is not a file";
 }
 
 TEST(FileSystem, WritesGoToTheWorkingDirectoryAndReplaceACaseTwin) {
@@ -85,8 +76,8 @@ TEST(FileSystem, RefusesNamesThatAreNotPlainFileNames) {
 
 TEST(FileSystem, MissingFileErrorNamesTheFile) {
     Dirs d;
-    EXPECT_EQ(ErrorOf([&] { d.files.ReadAllBytes("GVV30.DAT"); }), "GVV30.DAT: file not found");
-    EXPECT_EQ(ErrorOf([&] { SequentialReader(d.files, "HLITEV30.DAT"); }), "HLITEV30.DAT: file not found");
+    EXPECT_EQ(ErrorOf([&] { d.files.ReadAllBytes("GVV30.DAT", 4096); }), "GVV30.DAT: file not found");
+    EXPECT_EQ(ErrorOf([&] { SequentialReader(d.files, "HLITEV30.DAT", 4096); }), "HLITEV30.DAT: file not found");
 }
 
 TEST(FileSystem, AWriteThatCannotCompleteLeavesTheOldFileWhole) {
@@ -109,7 +100,7 @@ TEST(FileSystem, AWriteThatCannotCompleteLeavesTheOldFileWhole) {
 TEST(SequentialFile, ReadsItemsAcrossCommasAndLineEnds) {
     Dirs d;
     d.work.Write("S.DAT", "41.5,-81.7 , \"Cleveland, OH\"\r\n5,  plain text  ,\"\"\n1e+20,2451545.25\n\n  \n");
-    SequentialReader r(d.files, "S.DAT");
+    SequentialReader r(d.files, "S.DAT", 4096);
     EXPECT_EQ(r.ReadSingle(), 41.5f);
     EXPECT_EQ(r.ReadSingle(), -81.7f);
     EXPECT_EQ(r.ReadText(), "Cleveland, OH");
@@ -140,21 +131,21 @@ TEST(SequentialFile, ProblemsNameTheFileTheLineAndWhatIsWrong) {
     for (const Case& c : cases) {
         d.work.Write("T.DAT", c.content);
         EXPECT_EQ(ErrorOf([&] {
-                      SequentialReader r(d.files, "T.DAT");
+                      SequentialReader r(d.files, "T.DAT", 4096);
                       for (int i = 0; i < 3; ++i) r.ReadSingle();
                   }),
                   c.expected)
             << c.content;
     }
     d.work.Write("I.DAT", "40000");
-    EXPECT_EQ(ErrorOf([&] { SequentialReader(d.files, "I.DAT").ReadInteger(); }),
+    EXPECT_EQ(ErrorOf([&] { SequentialReader(d.files, "I.DAT", 4096).ReadInteger(); }),
               "I.DAT: line 1: number out of range for an integer");
 }
 
 TEST(SequentialFile, DosEndOfFileMarkEndsTheFile) {
     Dirs d;
     d.work.Write("Z.DAT", "7\r\n\x1a\x1a");
-    SequentialReader r(d.files, "Z.DAT");
+    SequentialReader r(d.files, "Z.DAT", 4096);
     EXPECT_EQ(r.ReadInteger(), 7);
     EXPECT_TRUE(r.AtEnd());
 }
@@ -169,7 +160,7 @@ TEST(SequentialFile, WhatIsWrittenReadsBackExactly) {
     w.WriteLine({int16_t{-32768}, int16_t{32767}, std::string("Rome, Italy   "), std::string("")});
     w.Commit();
 
-    SequentialReader r(d.files, "R.DAT");
+    SequentialReader r(d.files, "R.DAT", 4096);
     for (float s : singles) {
         const float back = r.ReadSingle();
         EXPECT_EQ(back, s);
@@ -195,13 +186,13 @@ TEST(SequentialFile, TextsThatCouldNotBeReadBackAreRefused) {
 TEST(RandomAccessFile, ReadsFixedRecordsFromOne) {
     Dirs d;
     d.data.Write("GAZ30.DAT", "AAAABBBBCC");
-    const RandomAccessFile f(d.files, "GAZ30.DAT", 4);
+    const RandomAccessFile f(d.files, "GAZ30.DAT", 4, 4096);
     EXPECT_EQ(f.RecordCount(), 3);
     EXPECT_EQ(f.ReadRecord(1), "AAAA");
     EXPECT_EQ(f.ReadRecord(2), "BBBB");
     EXPECT_EQ(f.ReadRecord(3), "CC  ");
     EXPECT_EQ(f.ReadRecord(9), "    ");
     EXPECT_THROW(f.ReadRecord(0), ProgramError);
-    EXPECT_THROW(RandomAccessFile(d.files, "GAZ30.DAT", 0), ProgramError);
-    EXPECT_THROW(RandomAccessFile(d.files, "NONE.DAT", 80), ProgramError);
+    EXPECT_THROW(RandomAccessFile(d.files, "GAZ30.DAT", 0, 4096), ProgramError);
+    EXPECT_THROW(RandomAccessFile(d.files, "NONE.DAT", 80, 4096), ProgramError);
 }

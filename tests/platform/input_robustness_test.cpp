@@ -49,7 +49,7 @@ TEST(InputRobustness, SequentialReaderReadsOrNamesTheProblem) {
         const std::string content = RandomText(random, alphabet, 40);
         std::ofstream(dir.WorkDir() / "F.DAT", std::ios::binary) << content;
         try {
-            SequentialReader reader(files, "F.DAT");
+            SequentialReader reader(files, "F.DAT", 4096);
             for (int item = 0; item < 12 && !reader.AtEnd(); ++item) {
                 if (item % 3 == 2) reader.ReadText();
                 else EXPECT_TRUE(std::isfinite(reader.ReadSingle()));

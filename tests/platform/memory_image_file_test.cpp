@@ -58,4 +58,41 @@ TEST(MemoryImageFile, MissingOrBrokenFileTakesTheErrorPathNamingIt) {
     }
 }
 
+TEST(MemoryImageFile, AFileLongerThanTheModeCanLoadIsRefusedUnread) {
+    struct Case {
+        ScreenMode mode;
+        size_t size;  // a full image (header, all of the memory), then trailing bytes
+        bool refused;
+    };
+    const Case cases[] = {
+        {ScreenMode::Vga, 7 + 38400, false}, {ScreenMode::Vga, 7 + 38400 + 1, false},  // a DOS end-of-file mark
+        {ScreenMode::Vga, 7 + 38400 + 2, true}, {ScreenMode::Cga, 7 + 16384 + 1, false},
+        {ScreenMode::Cga, 7 + 16384 + 2, true},  {ScreenMode::Cga, 7 + 38400, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.size) + " bytes, " + (c.mode == ScreenMode::Vga ? "VGA" : "CGA"));
+        TempDir dir;
+        FileSystem files(dir.WorkDir(), dir.Root());
+        auto vga = std::make_unique<Vga>();
+        auto cga = std::make_unique<Cga>();
+        Graphics g(*vga, *cga);
+        g.SetTarget(c.mode);
+        const bool isVga = c.mode == ScreenMode::Vga;
+        std::string image = isVga ? std::string("\xFD\x00\xA0\x00\x00\x00\x96", 7) : std::string("\xFD\x00\xB8\x00\x00\x00\x40", 7);
+        image.resize(c.size, '\x1a');
+        dir.WriteWorkFile("IMAGE.DAT", image);
+        std::string error = "(no error)";
+        try {
+            g.LoadMemoryImage(files, "IMAGE.DAT");
+        } catch (const ProgramError& e) {
+            error = e.what();
+        }
+        if (c.refused)
+            EXPECT_EQ(error, "IMAGE.DAT: too large (" + std::to_string(c.size) + " bytes; at most " +
+                                 std::to_string(isVga ? 38408 : 16392) + ")");
+        else
+            EXPECT_EQ(error, "(no error)");
+    }
+}
+
 }  // namespace

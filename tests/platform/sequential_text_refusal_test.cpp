@@ -22,7 +22,7 @@ TEST(SequentialTextRefusal, TextsThatCannotBeWrittenBackAreRefusedOnReading) {
         TempDir dir;
         dir.WriteWorkFile("T.DAT", c.content);
         const FileSystem files(dir.WorkDir(), dir.Root());
-        SequentialReader reader(files, "T.DAT");
+        SequentialReader reader(files, "T.DAT", 4096);
         EXPECT_EQ(reader.ReadSingle(), 1);
         if (!c.refused) {
             const std::string text = reader.ReadText();
