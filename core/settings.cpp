@@ -160,9 +160,19 @@ void DeriveEphemerisAndDstText(Machine& machine, ProgramState& state) {
 }  // namespace
 
 void LoadSettings(Machine& machine, ProgramState& state) {
-    ReadSettingsFile(machine.Files(), state);
+    ReadSettingsFile(machine.SettingsFiles(), state);
     DeriveEphemerisAndDstText(machine, state);
-    ReadLocationsFile(machine.Files(), state);
+    ReadLocationsFile(machine.SettingsFiles(), state);
+}
+
+void SeedSettingsFiles(const FileSystem& files, const ProgramState& state) {
+    const std::pair<std::string, size_t> kept[] = {{SettingsFileName(state), MaxSettingsFileBytes},
+                                                   {LocationsFileName(state), MaxLocationsFileBytes}};
+    for (const auto& [name, maxBytes] : kept) {
+        const std::optional<std::filesystem::path> found = files.FindForReading(name);
+        if (found && found->parent_path() != files.WorkDir())
+            files.WriteAllBytes(name, files.ReadAllBytes(name, maxBytes));
+    }
 }
 
 DegreesAndMinutes DegreesAndMinutesOf(float decimalDegrees) {
@@ -176,7 +186,7 @@ DegreesAndMinutes DegreesAndMinutesOf(float decimalDegrees) {
 }
 
 void LoadShippedSettingsAt(Machine& machine, ProgramState& state, const CommandLinePlace& place) {
-    const FileSystem shipped(machine.Files().DataDir(), machine.Files().DataDir());
+    const FileSystem shipped(machine.SettingsFiles().DataDir(), machine.SettingsFiles().DataDir());
     ReadSettingsFiles(shipped, state);
     const DegreesAndMinutes latitude = DegreesAndMinutesOf(place.latitude);
     const DegreesAndMinutes longitude = DegreesAndMinutesOf(place.longitude);
@@ -225,4 +235,4 @@ void WriteSettingsFiles(const FileSystem& files, const ProgramState& state) {
     locations.Commit();
 }
 
-void SaveSettings(Machine& machine, const ProgramState& state) { WriteSettingsFiles(machine.Files(), state); }
+void SaveSettings(Machine& machine, const ProgramState& state) { WriteSettingsFiles(machine.SettingsFiles(), state); }

@@ -17,6 +17,10 @@ std::string LocationsFileName(const ProgramState& state);
 // to date (UpdateEphemeris) and sets dstText. A missing or damaged file throws
 // ProgramError naming the file.
 void LoadSettings(Machine& machine, ProgramState& state);
+// Copies the shipped settings and locations files of the edition into the
+// files' working directory where it has none: the first start of an
+// installed program.
+void SeedSettingsFiles(const FileSystem& files, const ProgramState& state);
 // For a run with the place on its command line: the settings and locations
 // as shipped (read from the data directory, never the working directory),
 // the observer's position, zone and daylight saving replaced, the clock not

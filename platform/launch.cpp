@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/displays.h"
+#include "platform/escaped_text.h"
 #include "platform/machine.h"
 #include "platform/program_error.h"
 #include "platform/script_runner.h"
@@ -56,7 +57,8 @@ void PrintHelp(const std::string& programName) {
 }
 
 ParsedCommandLine Refuse(const std::string& programName, const std::string& problem) {
-    std::fprintf(stderr, "%s: %s (see %s --help)\n", programName.c_str(), problem.c_str(), programName.c_str());
+    std::fprintf(stderr, "%s: %s (see %s --help)\n", programName.c_str(),
+                 EscapedControls(problem, LineBreaks::Escape).c_str(), programName.c_str());
     return {std::nullopt, 2};
 }
 
@@ -94,7 +96,10 @@ ParsedCommandLine ParseCommandLine(const std::string& programName, int argc, cha
                                                "\" is not a time YYYY-MM-DDTHH:MM:SS of the years 1 to 3000");
             options.clockStartSeconds = seconds;
         } else if (OptionValue(arg, "--script", value)) {
+            std::error_code error;
             if (value.empty()) return Refuse(programName, "--script needs a file");
+            if (fs::is_directory(fs::path(value), error))
+                return Refuse(programName, "--script: \"" + std::string(value) + "\" is a directory, not a script");
             options.script = fs::path(value);
         } else if (std::string problem; ParseToolOption(arg, tool, problem)) {
             if (!problem.empty()) return Refuse(programName, problem);
@@ -115,17 +120,40 @@ ParsedCommandLine ParseCommandLine(const std::string& programName, int argc, cha
 
 namespace {
 
-// The shipped data: PREFIX/share/globevigil beside an installed PREFIX/bin
-// program, otherwise the build tree's data directory.
-fs::path ShippedDataDir() {
+// PREFIX/share/globevigil when this program is an installed PREFIX/bin one.
+std::optional<fs::path> InstalledDataDir() {
     std::error_code error;
     fs::path exe = fs::read_symlink("/proc/self/exe", error);
     if (!error && exe.parent_path().filename() == "bin") {
         fs::path installed = exe.parent_path().parent_path() / "share" / "globevigil";
         if (fs::is_directory(installed, error)) return installed;
     }
+    return std::nullopt;
+}
+
+// The shipped data: beside an installed program, otherwise the build tree's data directory.
+fs::path ShippedDataDir() {
+    if (std::optional<fs::path> installed = InstalledDataDir()) return *installed;
+    std::error_code error;
     if (fs::is_directory(GV_BUILD_DATA_DIR, error)) return GV_BUILD_DATA_DIR;
     return GV_INSTALL_DATA_DIR;
+}
+
+// DIR/globevigil of a base directory variable, or HOME/fallback/globevigil
+// when it is unset, empty or relative (as the base directory rules say).
+fs::path UserBaseDirectory(const char* variable, const char* fallbackUnderHome) {
+    const char* base = std::getenv(variable);
+    if (base && fs::path(base).is_absolute()) return fs::path(base) / "globevigil";
+    const char* home = std::getenv("HOME");
+    if (!home || !fs::path(home).is_absolute())
+        throw ProgramError(std::string("neither ") + variable + " nor HOME names a directory for the program's files; give --dir");
+    return fs::path(home) / fallbackUnderHome / "globevigil";
+}
+
+void MakeDirectory(const fs::path& dir) {
+    std::error_code error;
+    fs::create_directories(dir, error);
+    if (error || !fs::is_directory(dir)) throw ProgramError(dir.string() + ": cannot make the directory: " + error.message());
 }
 
 std::unique_ptr<Display> CreateDisplay(const LaunchOptions& options, DisplayKind& kind) {
@@ -135,8 +163,10 @@ std::unique_ptr<Display> CreateDisplay(const LaunchOptions& options, DisplayKind
         if (options.displayGiven || GraphicalDisplayNamed()) {
             try {
                 return CreateWindowDisplay(options.programName);
-            } catch (const ProgramError&) {
-                if (options.displayGiven) throw;  // asked for a window: say why there is none
+            } catch (const ProgramError& error) {
+                // Asked for a window: say why there is none.
+                if (options.displayGiven)
+                    throw ProgramError(std::string("--display=window: no display can be opened (") + error.what() + ")", 2);
             }
         }
         kind = DisplayKind::Terminal;
@@ -146,9 +176,20 @@ std::unique_ptr<Display> CreateDisplay(const LaunchOptions& options, DisplayKind
 
 }  // namespace
 
+FileDirectories FileDirectoriesOf(const LaunchOptions& options) {
+    if (!options.workDir.empty()) return {options.workDir, options.workDir, false};
+    if (!InstalledDataDir()) return {fs::current_path(), fs::current_path(), false};
+    return {UserBaseDirectory("XDG_CACHE_HOME", ".cache"), UserBaseDirectory("XDG_CONFIG_HOME", ".config"), true};
+}
+
 std::unique_ptr<Machine> CreateMachine(const LaunchOptions& options) {
-    fs::path workDir = options.workDir.empty() ? fs::current_path() : options.workDir;
-    FileSystem files(workDir, ShippedDataDir());
+    const FileDirectories dirs = FileDirectoriesOf(options);
+    const fs::path dataDir = ShippedDataDir();
+    if (dirs.userDirectories) {
+        MakeDirectory(dirs.work);
+        if (!options.place) MakeDirectory(dirs.settings);
+    }
+    FileSystem files(dirs.work, dataDir);
     double clockStart = options.clockStartSeconds.value_or(-1);
 
     DisplayKind kind;
@@ -162,6 +203,7 @@ std::unique_ptr<Machine> CreateMachine(const LaunchOptions& options) {
     }
     auto machine = std::make_unique<Machine>(std::move(display), PcClock(clockSource, clockStart), std::move(files),
                                              std::move(script));
+    if (dirs.settings != dirs.work) machine->KeepSettingsIn(FileSystem(dirs.settings, dataDir));
     machine->MouseDriver().SetDriverInstalled(kind != DisplayKind::Terminal || TerminalReportsMouse());
     return machine;
 }

@@ -44,6 +44,10 @@ public:
     Mouse& MouseDriver() { return m_mouse; }
     PcClock& Clock() { return m_clock; }
     const FileSystem& Files() const { return m_files; }
+    // The settings and locations files: in the working directory, unless an
+    // installed program keeps them apart from its scratch files.
+    const FileSystem& SettingsFiles() const { return m_settingsFiles ? *m_settingsFiles : m_files; }
+    void KeepSettingsIn(FileSystem files) { m_settingsFiles = std::move(files); }
     CommandInterpreter& Commands() { return m_commands; }
 
     // Switching mode clears the screen (VGA: standard palette; CGA: palette 1, background 0).
@@ -99,6 +103,7 @@ private:
     std::unique_ptr<Display> m_display;
     PcClock m_clock;
     FileSystem m_files;
+    std::optional<FileSystem> m_settingsFiles;
     std::unique_ptr<ScriptRunner> m_script;
     Vga m_vga;
     Cga m_cga;

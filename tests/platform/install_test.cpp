@@ -1,11 +1,16 @@
 // An installed copy (cmake --install, as `make install` does) finds its
-// shipped data in PREFIX/share/globevigil without --dir or any setting.
+// shipped data in PREFIX/share/globevigil without --dir or any setting, keeps
+// its own files in the user's base directories, and comes with its manual
+// pages and desktop entry.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "support/run_program.h"
+
+using testing::HasSubstr;
 
 TEST(Install, TheInstalledProgramReadsTheDataInstalledBesideIt) {
     TempDir dir;
@@ -22,4 +27,81 @@ TEST(Install, TheInstalledProgramReadsTheDataInstalledBesideIt) {
     run.script = "key ESC\nexpect 12 deg  30 min\n";  // from the map to the main menu
     RunResult result = RunScript(dir, run);
     EXPECT_EQ(result.exitStatus, 0) << result.errors;
+}
+
+namespace {
+
+std::vector<std::string> Names(const std::filesystem::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// An installed copy in ROOT/prefix.
+std::filesystem::path Install(const TempDir& dir) {
+    const std::filesystem::path prefix = dir.Root() / "prefix";
+    RunResult install = RunProcess("/usr/bin/env",
+                                   {"cmake", "--install", std::filesystem::path(GV_GVV30_PATH).parent_path().string(),
+                                    "--prefix", prefix.string()},
+                                   dir.Root());
+    EXPECT_EQ(install.exitStatus, 0) << install.output << install.errors;
+    return prefix;
+}
+
+}  // namespace
+
+TEST(Install, AnInstalledProgramKeepsItsFilesInTheUsersDirectoriesAndNoneWhereItStarts) {
+    TempDir dir;
+    const std::filesystem::path prefix = Install(dir), start = dir.Root() / "start", home = dir.Root() / "home";
+    std::filesystem::create_directories(start);
+    std::ofstream(dir.Root() / "quit.txt") << "key ESC\nkey Q\nkey X\n";  // saves the settings, removes the scratch files
+    std::ofstream(dir.Root() / "stop.txt") << "key ESC\nexpect 12 deg  30 min\n";  // leaves the scratch files
+    auto run = [&](const std::vector<std::string>& environment, const std::string& script) {
+        std::vector<std::string> args = {"-u", "XDG_CONFIG_HOME", "-u", "XDG_CACHE_HOME", "HOME=" + home.string()};
+        args.insert(args.end(), environment.begin(), environment.end());
+        args.insert(args.end(), {(prefix / "bin" / "GVV30").string(), "--clock=2024-06-15T12:00:00",
+                                 "--script=" + (dir.Root() / script).string()});
+        return RunProcess("/usr/bin/env", args, start);
+    };
+
+    // Without the variables: under HOME, the settings seeded from the shipped copies.
+    RunResult first = run({}, "quit.txt");
+    ASSERT_EQ(first.exitStatus, 0) << first.errors;
+    EXPECT_EQ(Names(home / ".config" / "globevigil"), (std::vector<std::string>{"GVV30.DAT", "HLITEV30.DAT"}));
+    EXPECT_EQ(Names(home / ".cache" / "globevigil"), std::vector<std::string>{});  // removed on quit
+    EXPECT_EQ(Names(start), std::vector<std::string>{});
+
+    // With them: there; settings already there are read, not seeded over.
+    const std::filesystem::path config = dir.Root() / "config", cache = dir.Root() / "cache";
+    std::filesystem::create_directories(config / "globevigil");
+    std::ofstream(config / "globevigil" / "GVV30.DAT") << "5,12.5,81.7,12,30,81,42,0,0,8,1,0,1,1\n";
+    RunResult second = run({"XDG_CONFIG_HOME=" + config.string(), "XDG_CACHE_HOME=" + cache.string()}, "stop.txt");
+    ASSERT_EQ(second.exitStatus, 0) << second.errors;
+    EXPECT_EQ(Names(config / "globevigil"), (std::vector<std::string>{"GVV30.DAT", "HLITEV30.DAT"}));
+    EXPECT_THAT(Names(cache / "globevigil"), testing::Contains("TEMPMAP.INT"));
+    EXPECT_EQ(Names(start), std::vector<std::string>{});
+
+    // A relative variable does not count: HOME's directories again.
+    RunResult relative = run({"XDG_CONFIG_HOME=config", "XDG_CACHE_HOME=cache"}, "quit.txt");
+    ASSERT_EQ(relative.exitStatus, 0) << relative.errors;
+    EXPECT_EQ(Names(start), std::vector<std::string>{});
+}
+
+TEST(Install, InstallsAManualPageForEachProgramAndADesktopEntryWithItsIcon) {
+    TempDir dir;
+    const std::filesystem::path prefix = Install(dir);
+    for (const char* program : {"GVV30", "GVC30"}) {
+        const std::filesystem::path page = prefix / "share" / "man" / "man6" / (std::string(program) + ".6");
+        RunResult man = RunProcess("/usr/bin/env", {"MANWIDTH=80", "man", "--warnings", "-l", page.string()}, dir.Root());
+        ASSERT_EQ(man.exitStatus, 0) << man.errors;
+        EXPECT_EQ(man.errors, "");
+        for (const char* section : {"SYNOPSIS", "OPTIONS", "KEYS", "FILES", "EXIT STATUS", "--render=FILE.png",
+                                    "--print=almanac|solunar", "~/.config/globevigil/", program})
+            EXPECT_THAT(man.output, HasSubstr(section)) << program;
+    }
+    const std::filesystem::path entry = prefix / "share" / "applications" / "GVV30.desktop";
+    RunResult validate = RunProcess("/usr/bin/env", {"desktop-file-validate", entry.string()}, dir.Root());
+    EXPECT_EQ(validate.exitStatus, 0) << validate.output << validate.errors;
+    EXPECT_TRUE(std::filesystem::exists(prefix / "share" / "icons" / "hicolor" / "128x128" / "apps" / "globevigil.png"));
 }
