@@ -4,6 +4,7 @@
 // single = float, double = double, integer = int16_t.
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -11,6 +12,8 @@
 #include "astro/numeric.h"
 
 enum class Edition { Vga, Cga };
+
+constexpr size_t MaxCommentLength = 15;
 
 struct HighlightedLocation {
     float latitude = 0;   // decimal degrees, north positive
