@@ -67,7 +67,7 @@ bench: deps
 # data-check regenerates it into a scratch folder and compares it with data/.
 # The generators take every projected value from the programs' own routines.
 data-tools: $(BUILD)/Makefile
-	cmake --build $(BUILD) -j $(JOBS) --target gv_map_projection
+	cmake --build $(BUILD) -j $(JOBS) --target gv_map_projection gv_zone_finder
 
 data: deps-data data-tools
 	bash tools/make_data.sh

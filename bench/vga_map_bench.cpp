@@ -76,7 +76,8 @@ BENCHMARK(BM_ShowMapRecomputation)->Unit(benchmark::kMillisecond);
 // The same two steps with the twilight bands of key W: Arg 0 off, 1 the grey
 // line, 2 all three. The bands are drawn into the day mask at the
 // recomputation (and at the key itself), so the redraw loads them ready-made.
-void BM_RedrawMapWithTwilight(benchmark::State& bench) {
+enum class MapStep { Redraw, Recomputation };
+void RunMapStepWithTwilight(benchmark::State& bench, MapStep step) {
     WorkDir dir;
     auto machine = MakeMachine(dir.path);
     ProgramState state = NewYorkObserver();
@@ -84,18 +85,15 @@ void BM_RedrawMapWithTwilight(benchmark::State& bench) {
     MapDisplay display(*machine, state);
     display.SelectMap();
     display.BuildMap();
-    for (auto _ : bench) display.RedrawMap();
+    for (auto _ : bench) {
+        if (step == MapStep::Redraw) display.RedrawMap();
+        else display.BuildMap();
+    }
 }
+void BM_RedrawMapWithTwilight(benchmark::State& bench) { RunMapStepWithTwilight(bench, MapStep::Redraw); }
 BENCHMARK(BM_RedrawMapWithTwilight)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
-
 void BM_ShowMapRecomputationWithTwilight(benchmark::State& bench) {
-    WorkDir dir;
-    auto machine = MakeMachine(dir.path);
-    ProgramState state = NewYorkObserver();
-    state.twilightBands = static_cast<TwilightBands>(bench.range(0));
-    MapDisplay display(*machine, state);
-    display.SelectMap();
-    for (auto _ : bench) display.BuildMap();
+    RunMapStepWithTwilight(bench, MapStep::Recomputation);
 }
 BENCHMARK(BM_ShowMapRecomputationWithTwilight)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 

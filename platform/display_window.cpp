@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 #include <vector>
 
 #include "platform/cp437_text.h"
@@ -84,9 +85,21 @@ private:
     bool m_audioTried = false;
 };
 
+// SDL's drivers that show nothing and read no input: where no display is
+// reachable, SDL falls back to one of them.
+bool ShowsNothing(std::string_view videoDriver) {
+    return videoDriver == "offscreen" || videoDriver == "dummy" || videoDriver == "evdev";
+}
+
 WindowDisplay::WindowDisplay(const std::string& title) : m_sdl(OpenSdlLibrary()) {
     if (m_sdl.InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw ProgramError(std::string("window display: ") + m_sdl.GetError());
+    if (const char* driver = m_sdl.GetCurrentVideoDriver(); driver && ShowsNothing(driver)) {
+        const std::string name = driver;
+        Restore();
+        throw ProgramError("window display: no graphical display is reachable, only SDL's \"" + name +
+                           "\" driver, which shows nothing");
+    }
     int scale = 2;
     SDL_Rect usable;
     if (m_sdl.GetDisplayUsableBounds(0, &usable) == 0)

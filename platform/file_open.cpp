@@ -48,19 +48,40 @@ bool IsInside(const fs::path& path, const fs::path& dir) {
     return !relative.empty() && *relative.begin() != "..";
 }
 
+// A file inside a directory: the directory and the path from it.
+struct PlaceInDirectory {
+    fs::path dir, relative;
+};
+
 // Where the entry at path leads: itself, or for a link the file it names,
 // which must lie inside the link's own directory.
-fs::path RealPathInsideItsDirectory(const fs::path& path, std::string_view name) {
+PlaceInDirectory PlaceOf(const fs::path& path, std::string_view name) {
     struct stat entry {};
     if (::lstat(path.c_str(), &entry) != 0) ThrowSystemError(name, "cannot open", errno);
-    if (!S_ISLNK(entry.st_mode)) return path;
+    if (!S_ISLNK(entry.st_mode)) return {path.parent_path(), path.filename()};
     std::error_code error;
     const fs::path real = fs::canonical(path, error);
     if (error) ThrowSystemError(name, "cannot open", error.value());
     const fs::path dir = fs::canonical(path.parent_path(), error);
     if (error) ThrowSystemError(name, "cannot open", error.value());
     if (!IsInside(real, dir)) throw ProgramError(std::string(name) + ": a link that leads out of " + dir.string());
-    return real;
+    return {dir, real.lexically_relative(dir)};
+}
+
+// Opens the file one step at a time from its directory, following no link on
+// the way: an entry swapped for a link since it was looked at leads nowhere.
+OpenFile OpenBeneath(const PlaceInDirectory& place, int flags, std::string_view name) {
+    OpenFile at(::open(place.dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (at.Fd() < 0) ThrowSystemError(name, "cannot open", errno);
+    const fs::path last = place.relative.filename();
+    for (const fs::path& step : place.relative.parent_path()) {
+        OpenFile next(::openat(at.Fd(), step.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (next.Fd() < 0) ThrowOpenError(name, "cannot open", errno);
+        at = std::move(next);
+    }
+    OpenFile file(::openat(at.Fd(), last.c_str(), flags | O_NOFOLLOW | O_CLOEXEC));
+    if (file.Fd() < 0) ThrowOpenError(name, "cannot open", errno);
+    return file;
 }
 
 }  // namespace
@@ -80,14 +101,12 @@ void OpenFile::Close(std::string_view name) {
 }
 
 FileToRead OpenForReading(const fs::path& path, std::string_view name, size_t maxBytes) {
-    const fs::path real = RealPathInsideItsDirectory(path, name);
+    const PlaceInDirectory place = PlaceOf(path, name);
     // Look before opening: opening a FIFO waits for a writer, a device may act.
     struct stat entry {};
-    if (::lstat(real.c_str(), &entry) != 0) ThrowSystemError(name, "cannot open", errno);
+    if (::lstat((place.dir / place.relative).c_str(), &entry) != 0) ThrowSystemError(name, "cannot open", errno);
     RefuseUnlessRegular(entry, name);
-    const int fd = ::open(real.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) ThrowOpenError(name, "cannot open", errno);
-    OpenFile file(fd);
+    OpenFile file = OpenBeneath(place, O_RDONLY | O_NONBLOCK, name);
     const struct stat info = StatusOf(file, name);
     RefuseUnlessRegular(info, name);
     const auto size = static_cast<unsigned long long>(info.st_size);

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 [[noreturn]] void ThrowSystemError(std::string_view name, const std::string& what, int error);
 
@@ -23,7 +24,11 @@ public:
     OpenFile(OpenFile&& other) noexcept : m_fd(other.m_fd) { other.m_fd = -1; }
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
-    OpenFile& operator=(OpenFile&&) = delete;
+    // Takes the other's descriptor; the other closes this one's.
+    OpenFile& operator=(OpenFile&& other) noexcept {
+        std::swap(m_fd, other.m_fd);
+        return *this;
+    }
 
     int Fd() const { return m_fd; }
     // Closes now; a failure (data that did not reach the file) throws.

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/displays.h"
+#include "platform/escaped_text.h"
 #include "platform/machine.h"
 #include "platform/program_error.h"
 #include "platform/script_runner.h"
@@ -56,7 +57,8 @@ void PrintHelp(const std::string& programName) {
 }
 
 ParsedCommandLine Refuse(const std::string& programName, const std::string& problem) {
-    std::fprintf(stderr, "%s: %s (see %s --help)\n", programName.c_str(), problem.c_str(), programName.c_str());
+    std::fprintf(stderr, "%s: %s (see %s --help)\n", programName.c_str(),
+                 EscapedControls(problem, LineBreaks::Escape).c_str(), programName.c_str());
     return {std::nullopt, 2};
 }
 
@@ -94,7 +96,10 @@ ParsedCommandLine ParseCommandLine(const std::string& programName, int argc, cha
                                                "\" is not a time YYYY-MM-DDTHH:MM:SS of the years 1 to 3000");
             options.clockStartSeconds = seconds;
         } else if (OptionValue(arg, "--script", value)) {
+            std::error_code error;
             if (value.empty()) return Refuse(programName, "--script needs a file");
+            if (fs::is_directory(fs::path(value), error))
+                return Refuse(programName, "--script: \"" + std::string(value) + "\" is a directory, not a script");
             options.script = fs::path(value);
         } else if (std::string problem; ParseToolOption(arg, tool, problem)) {
             if (!problem.empty()) return Refuse(programName, problem);
@@ -158,8 +163,10 @@ std::unique_ptr<Display> CreateDisplay(const LaunchOptions& options, DisplayKind
         if (options.displayGiven || GraphicalDisplayNamed()) {
             try {
                 return CreateWindowDisplay(options.programName);
-            } catch (const ProgramError&) {
-                if (options.displayGiven) throw;  // asked for a window: say why there is none
+            } catch (const ProgramError& error) {
+                // Asked for a window: say why there is none.
+                if (options.displayGiven)
+                    throw ProgramError(std::string("--display=window: no display can be opened (") + error.what() + ")", 2);
             }
         }
         kind = DisplayKind::Terminal;

@@ -70,5 +70,5 @@ FileDirectories FileDirectoriesOf(const LaunchOptions& options);
 // so the run stops at its first idle point. The shipped data directory is
 // PREFIX/share/globevigil beside an installed PREFIX/bin program, otherwise
 // the build tree's data/. Throws ProgramError when the display or the script
-// cannot be set up.
+// cannot be set up (status 2 when --display=window finds no display).
 std::unique_ptr<Machine> CreateMachine(const LaunchOptions& options);

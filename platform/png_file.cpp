@@ -1,18 +1,14 @@
-// Indexed-colour PNG output through libpng, replacing the file whole.
+// Indexed-colour PNG output through libpng, encoded in memory and then
+// written whole.
 #include "platform/png_file.h"
 
-#include <fcntl.h>
 #include <png.h>
-#include <unistd.h>
 
 #include <cassert>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <memory>
 #include <vector>
 
 #include "platform/frame_render.h"
+#include "platform/output_file.h"
 
 namespace {
 
@@ -30,21 +26,25 @@ std::vector<uint8_t> EnlargedPixels(std::span<const uint8_t> pixels, int width, 
     return enlarged;
 }
 
-std::string Failure(const std::filesystem::path& file, const std::string& problem) {
-    return "cannot write " + file.string() + ": " + problem;
+void AppendToBuffer(png_structp png, png_bytep data, png_size_t length) {
+    auto* encoded = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
+    encoded->insert(encoded->end(), data, data + length);
 }
 
-std::string EncodePng(FILE* out, const std::filesystem::path& file, int width, int height,
-                      std::span<const uint8_t> pixels, std::span<const Rgb666> palette) {
+void NothingToFlush(png_structp) {}
+
+// The PNG file's bytes into encoded; false when libpng fails.
+bool EncodePng(std::vector<uint8_t>& encoded, int width, int height, std::span<const uint8_t> pixels,
+               std::span<const Rgb666> palette) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
     std::vector<png_color> colours;
     std::vector<png_const_bytep> rows;
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, &info);
-        return Failure(file, "PNG encoding failed");
+        return false;
     }
-    png_init_io(png, out);
+    png_set_write_fn(png, &encoded, AppendToBuffer, NothingToFlush);
     // As few bits a pixel as the palette needs (libpng packs the bytes), and
     // zlib's fastest level: a shot is a few kilobytes either way.
     const int bitDepth = palette.size() <= 2 ? 1 : palette.size() <= 4 ? 2 : palette.size() <= 16 ? 4 : 8;
@@ -60,8 +60,7 @@ std::string EncodePng(FILE* out, const std::filesystem::path& file, int width, i
     png_write_rows(png, const_cast<png_bytepp>(rows.data()), static_cast<png_uint_32>(height));
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
-    if (std::fflush(out) != 0) return Failure(file, std::strerror(errno));
-    return {};
+    return true;
 }
 
 }  // namespace
@@ -74,21 +73,8 @@ std::string WriteIndexedPng(const std::filesystem::path& file, int width, int he
         enlarged = EnlargedPixels(pixels, width, height, scale);
         pixels = enlarged;
     }
-    // Created like any new file (the permissions the umask gives), under a
-    // name of this process that no other writer uses.
-    std::filesystem::path temporary = file;
-    temporary += ".tmp" + std::to_string(getpid());
-    const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) return Failure(file, std::strerror(errno));
-    std::unique_ptr<FILE, int (*)(FILE*)> out(fdopen(fd, "wb"), &std::fclose);
-    if (!out) {
-        close(fd);
-        unlink(temporary.c_str());
-        return Failure(file, std::strerror(errno));
-    }
-    std::string problem = EncodePng(out.get(), file, width * scale, height * scale, pixels, palette);
-    if (std::fclose(out.release()) != 0 && problem.empty()) problem = Failure(file, std::strerror(errno));
-    if (problem.empty() && std::rename(temporary.c_str(), file.c_str()) != 0) problem = Failure(file, std::strerror(errno));
-    if (!problem.empty()) unlink(temporary.c_str());
-    return problem;
+    std::vector<uint8_t> encoded;
+    if (!EncodePng(encoded, width * scale, height * scale, pixels, palette))
+        return "cannot write " + file.string() + ": PNG encoding failed";
+    return WriteOutputFile(file, encoded);
 }

@@ -7,10 +7,13 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <span>
 #include <sstream>
 
 #include "platform/cp437_text.h"
+#include "platform/escaped_text.h"
 #include "platform/machine.h"
+#include "platform/output_file.h"
 #include "platform/png_file.h"
 #include "platform/program_error.h"
 
@@ -73,9 +76,14 @@ bool ParseInt(std::string_view text, int& value) {
     return result.ec == std::errc() && result.ptr == text.data() + text.size();
 }
 
+// The longest wait: 100 years, far inside what the clock's seconds hold to
+// the millisecond (a double is exact in whole seconds to 2^53).
+constexpr double MaxWaitSeconds = 100 * 365.25 * 86400;
+
 bool ParseSeconds(std::string_view text, double& value) {
     auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    return result.ec == std::errc() && result.ptr == text.data() + text.size() && std::isfinite(value) && value >= 0;
+    return result.ec == std::errc() && result.ptr == text.data() + text.size() && value >= 0 &&
+           value <= MaxWaitSeconds;
 }
 
 // Checks the words of a line with fixed arguments; returns the problem or "".
@@ -88,7 +96,7 @@ std::string ParseFixedArguments(const std::string& command, const std::vector<st
         action.kind = ScriptAction::Kind::Keys;
         action.keys = {key};
     } else if (command == "wait") {
-        if (!count(1) || !ParseSeconds(args[0], action.seconds)) return "wait needs a number of seconds (0 or more)";
+        if (!count(1) || !ParseSeconds(args[0], action.seconds)) return "wait needs a number of seconds from 0 to 3155760000 (100 years)";
         action.kind = ScriptAction::Kind::Wait;
     } else if (command == "mouse") {
         if (!count(2) || !ParseInt(args[0], action.x) || !ParseInt(args[1], action.y))
@@ -156,12 +164,14 @@ ParsedScript ParseScript(std::string_view name, std::string_view content) {
 }
 
 std::unique_ptr<ScriptRunner> ScriptRunner::FromFile(const std::filesystem::path& file) {
+    // The name heads every message of the script, on one line whatever it holds.
+    const std::string name = EscapedControls(file.string(), LineBreaks::Escape);
     std::ifstream in(file, std::ios::binary);
-    if (!in) throw ProgramError(file.string() + ": cannot read the script");
+    if (!in) throw ProgramError(name + ": cannot read the script");
     std::ostringstream content;
     content << in.rdbuf();
-    if (in.bad()) throw ProgramError(file.string() + ": cannot read the script");
-    return std::make_unique<ScriptRunner>(file.string(), content.str());
+    if (in.bad()) throw ProgramError(name + ": cannot read the script");
+    return std::make_unique<ScriptRunner>(name, content.str());
 }
 
 ScriptRunner::ScriptRunner(std::string name, std::string_view content)
@@ -227,14 +237,16 @@ bool ScriptRunner::CarryOut(Machine& machine, InputQueue& input, const ScriptAct
         Frame frame = machine.CurrentFrame();
         std::string problem = WriteIndexedPng(action.argument, frame.width, frame.height, frame.pixels, frame.palette,
                                               action.shotScale);
-        if (!problem.empty()) Stop(2, action, problem);
+        if (!problem.empty()) Stop(1, action, problem);
         return false;
     }
     case ScriptAction::Kind::Text: {
-        std::ofstream out(action.argument, std::ios::binary);
         TextScreen& text = machine.Text();
-        for (int row = 1; row <= text.Rows(); ++row) out << Utf8FromCp437(text.RowText(row)) << '\n';
-        if (!out) Stop(2, action, "cannot write " + action.argument);
+        std::string dump;
+        for (int row = 1; row <= text.Rows(); ++row) dump += Utf8FromCp437(text.RowText(row)) + '\n';
+        const std::string problem = WriteOutputFile(
+            action.argument, std::span(reinterpret_cast<const uint8_t*>(dump.data()), dump.size()));
+        if (!problem.empty()) Stop(1, action, problem);
         return false;
     }
     case ScriptAction::Kind::Print: {

@@ -7,7 +7,7 @@
 //                   (names in any case)
 //   type TEXT       the characters of TEXT, one key each
 //   line TEXT       TEXT, then ENTER (TEXT may be empty)
-//   wait SECONDS    SECONDS (decimal, >= 0) of virtual time pass while the program runs
+//   wait SECONDS    SECONDS (decimal, 0 to 100 years) of virtual time pass while the program runs
 //   mouse X Y       the pointer moves to screen pixel (X, Y)
 //   shot FILE       the screen as an indexed-colour PNG (pixel values are the
 //                   attributes, palette the current one; the mouse pointer is not drawn)
@@ -23,7 +23,8 @@
 // dump shows each cell's character (code 0 as a blank).
 //
 // The whole script is checked when it is read; a bad line stops the program
-// at its first idle point with status 2 and "FILE: line N: problem".
+// at its first idle point with status 2 and "FILE: line N: problem". A shot
+// or text that cannot be written stops it with status 1, the file as it was.
 #pragma once
 #include <cstdint>
 #include <filesystem>

@@ -10,7 +10,7 @@
     X(GetWindowSurface) X(GetWindowSize) X(GetWindowFlags) X(SetWindowFullscreen) X(SetWindowMinimumSize)      \
     X(UpdateWindowSurface) X(UpdateWindowSurfaceRects) X(CreateRGBSurfaceWithFormatFrom) X(FreeSurface)        \
     X(SetSurfaceBlendMode) X(UpperBlit) X(ShowCursor) X(StartTextInput) X(PollEvent) X(WaitEventTimeout)       \
-    X(OpenAudioDevice) X(PauseAudioDevice) X(QueueAudio) X(CloseAudioDevice)
+    X(OpenAudioDevice) X(PauseAudioDevice) X(QueueAudio) X(CloseAudioDevice) X(GetCurrentVideoDriver)
 
 struct SdlLibrary {
 #define GV_SDL_POINTER(name) decltype(&::SDL_##name) name = nullptr;

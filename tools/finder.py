@@ -2,7 +2,12 @@
 for k = 1 to 24 (zone 12 - k, plus 24 when negative) clear the screen, draw
 the map frame and block k's polylines in attribute 3, flood-fill from
 (HoursToX(k) - 2, 444) and from the zone's extra fill points; the first zone
-whose drawing covers a pixel is the zone found there (12 if none)."""
+whose drawing covers a pixel is the zone found there (12 if none).
+
+Also runs the programs' own finders (gv_zone_finder, tools/zone_finder_table.cpp)
+over a table of places."""
+import subprocess
+
 import numpy as np
 
 import gvmap
@@ -74,3 +79,15 @@ def run_finder(blocks):
             raster.flood_fill(canvas, x, y, FILL, FILL)
         found[(canvas == FILL) & (found < 0)] = zone_of_block(k)
     return found
+
+
+def program_finders(places, data_dir=None):
+    """For places typed as (latitude degrees, minutes, longitude degrees,
+    minutes): (VGA zone, CGA zone) as the programs' finders give them on the
+    zone files of data_dir, or without data_dir the pixel (x, y) that the VGA
+    finder tests."""
+    text = ''.join(' '.join(str(v) for v in place) + '\n' for place in places)
+    tool = gvmap.built_tool('gv_zone_finder', 'GV_ZONE_FINDER')
+    answer = subprocess.run([tool, data_dir or '--pixels'], input=text, capture_output=True,
+                            text=True, check=True).stdout
+    return [tuple(int(v) for v in line.split()) for line in answer.splitlines()]

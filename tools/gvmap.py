@@ -25,12 +25,18 @@ _REPOSITORY = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 _tool = None
 
 
+def built_tool(name, variable):
+    """Path of a tool built with the project: the environment variable's
+    value, else build/name."""
+    return os.environ.get(variable) or os.path.join(_REPOSITORY, 'build', name)
+
+
 def _ask(command, words):
     """The projection tool's answers to one command over a list of number texts."""
     global _tool
     if _tool is None:
-        path = os.environ.get('GV_MAP_PROJECTION') or os.path.join(_REPOSITORY, 'build', 'gv_map_projection')
-        _tool = subprocess.Popen([path], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+        _tool = subprocess.Popen([built_tool('gv_map_projection', 'GV_MAP_PROJECTION')],
+                                 stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
     _tool.stdin.write(' '.join([command] + words) + '\n')
     _tool.stdin.flush()
     answers = _tool.stdout.readline().split()

@@ -12,9 +12,10 @@ PYTHON=/usr/bin/python3
 preview=build/data-preview
 node_modules=build/data-npm/node_modules
 export GV_MAP_PROJECTION=${GV_MAP_PROJECTION:-$PWD/build/gv_map_projection}
+export GV_ZONE_FINDER=${GV_ZONE_FINDER:-$PWD/build/gv_zone_finder}
 mode=${1:-write}
 
-for needed in "$GV_MAP_PROJECTION" "$node_modules/@photostructure/tz-lookup/package.json" \
+for needed in "$GV_MAP_PROJECTION" "$GV_ZONE_FINDER" "$node_modules/@photostructure/tz-lookup/package.json" \
               /usr/share/ferret-vis/data/etopo5.cdf /usr/share/cartopy/data/raster/natural_earth; do
   [ -e "$needed" ] || { echo "make_data.sh: $needed is missing: run make deps-data and build the tools (make data does)" >&2; exit 2; }
 done
@@ -30,12 +31,16 @@ mkdir -p "$out" "$preview"
 $PYTHON tools/make_maps.py "$out" "$preview"
 $PYTHON tools/make_mslookup.py "$out"
 $PYTHON tools/make_cga.py "$out" "$preview"
-$PYTHON tools/make_zones.py "$out" "$preview" "$node_modules" tests/data/zone_cities.csv
+places=tests/data
+[ "$mode" = --check ] && places=$out
+$PYTHON tools/make_zone_places.py "$places/zone_places.csv" data/GAZ30.DAT "$node_modules"
+$PYTHON tools/make_zones.py "$out" "$preview" "$node_modules" tests/data/zone_cities.csv "$places/zone_places.csv"
 
 if [ "$mode" = --check ]; then
   $PYTHON tools/compare_data.py "$out" data ELEVMAP.BLU ELEVMAP.GRN ELEVMAP.RED ELEVMAP.INT \
     NATMAP.BLU NATMAP.GRN NATMAP.RED NATMAP.INT COPYM1.BAT COPYM2.BAT MSLOOKUP.DAT MAPC30.DAT \
     V30TZDR.DAT V30TZDET.DAT
+  $PYTHON tools/compare_data.py "$out" tests/data zone_places.csv
   echo "every generated file in data/ matches its sources"
   exit 0
 fi

@@ -15,10 +15,16 @@ outline is then drawn, the point's own pixel, on which the fill does nothing.  P
 reaches are drawn pixel row by pixel row (hatched) in that zone's block, so
 that they are covered without a fill and without claiming other zones.
 
-Then runs the finder on the written file and reports the share of land
-pixels found in their own zone, and checks the city table.
+Every place of the zone table of places (make_zone_places.py) claims its
+pixel, the one the finder tests for it, for its own zone: coastal cities
+whose pixel is mostly sea of another zone, islands and zones too small to
+hold a pixel, places a pixel or two inside a zone boundary.
 
-usage: make_zones.py DATA_DIR PREVIEW_DIR NODE_PATH CITY_TABLE
+Then runs the finder on the written file and reports the share of land
+pixels found in their own zone, checks the city table, and runs the
+programs' own finders over the table of places.
+
+usage: make_zones.py DATA_DIR PREVIEW_DIR NODE_PATH CITY_TABLE PLACE_TABLE
 """
 import sys
 
@@ -37,6 +43,39 @@ import zones
 
 DISPLAY_TOLERANCE_PX = 1.0
 _FOUR = ndimage.generate_binary_structure(2, 1)
+
+
+def read_places(path):
+    """(name, typed position, zone) of each row of the table of places."""
+    places = []
+    for line in open(path, encoding='ascii'):
+        if not line.startswith('#'):
+            source, name, lat_deg, lat_min, lon_deg, lon_min, tz_name, zone = line.rstrip('\n').split(',')
+            places.append((f'{name} ({tz_name})', (lat_deg, lat_min, lon_deg, lon_min), int(zone)))
+    return places
+
+
+def claim_place_pixels(grid, places, notes):
+    """Gives each place's pixel the place's zone."""
+    claimed = 0
+    for (name, _, zone), (x, y) in zip(places, finder.program_finders([p[1] for p in places])):
+        if grid[y - gvmap.VGA_TOP, x - gvmap.VGA_LEFT] != zone:
+            notes.append(f'{name}: pixel ({x}, {y}) of zone {grid[y - gvmap.VGA_TOP, x - gvmap.VGA_LEFT]} '
+                         f'claimed for zone {zone}')
+            grid[y - gvmap.VGA_TOP, x - gvmap.VGA_LEFT] = zone
+            claimed += 1
+    notes.append(f'places: {claimed} pixels claimed')
+
+
+def check_places(data_dir, places):
+    """Report lines of the programs' finders over the places, and the places
+    that the VGA finder misses."""
+    answers = finder.program_finders([p[1] for p in places], data_dir)
+    missed = [f'{name}: VGA finder gives zone {vga}, expected {zone}'
+              for (name, _, zone), (vga, _) in zip(places, answers) if vga != zone]
+    cga_right = sum(cga == zone for (_, _, zone), (_, cga) in zip(places, answers))
+    return [f'places: {len(places) - len(missed)} of {len(places)} found in their zone by the VGA finder; '
+            f'the CGA finder gives {cga_right} ({100 * cga_right / len(places):.1f}%)'], missed
 
 
 def zone_and_land_grids(node_path):
@@ -164,9 +203,11 @@ def previews(preview_dir, grid, land, answer, boundary_text):
         .save(f'{preview_dir}/zone_finder.png')
 
 
-def main(data_dir, preview_dir, node_path, city_table):
+def main(data_dir, preview_dir, node_path, city_table, place_table):
     grid, land = zone_and_land_grids(node_path)
     notes = []
+    places = read_places(place_table)
+    claim_place_pixels(grid, places, notes)
     det = outline_file(grid, notes)
     gvmap.write_if_changed(f'{data_dir}/V30TZDET.DAT', det.encode('ascii'))
     tzdr, tzdr_points = boundary_file(grid)
@@ -191,10 +232,13 @@ def main(data_dir, preview_dir, node_path, city_table):
         if got != zone:
             failures.append(f'{name}: zone {got}, expected {zone} (pixel zone {grid[y - 47, x - 63]})')
     report.append(f'cities: {len(cities) - len(failures)} of {len(cities)} found in their zone')
+    place_report, missed = check_places(data_dir, places)
+    report += place_report
+    failures += missed
     previews(preview_dir, grid, land, answer, tzdr)
     print('\n'.join(report + notes + failures))
     return 0 if not failures and share >= 0.99 else 1
 
 
 if __name__ == '__main__':
-    sys.exit(main(*sys.argv[1:5]))
+    sys.exit(main(*sys.argv[1:6]))

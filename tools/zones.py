@@ -36,14 +36,13 @@ def tz_names(points, node_path):
 
 
 def standard_offset_hours(name):
-    """Standard (not daylight-saving) offset east of Greenwich, in hours."""
+    """Standard offset east of Greenwich, in hours: the offset kept in
+    winter, that is the smaller of the offsets of mid-January and mid-July.
+    The tz database's own "standard" is not taken, since it writes some
+    zones' winter time as a negative saving: Ireland's standard is +1 there,
+    its winter's Greenwich time the saving."""
     zone = zoneinfo.ZoneInfo(name)
-    offsets = []
-    for day in _REFERENCE_DAYS:
-        local = day.replace(tzinfo=zone)
-        offsets.append((local.dst() != datetime.timedelta(0), local.utcoffset()))
-    standard = [off for dst, off in offsets if not dst] or [min(off for _, off in offsets)]
-    return standard[0].total_seconds() / 3600.0
+    return min(day.replace(tzinfo=zone).utcoffset() for day in _REFERENCE_DAYS).total_seconds() / 3600.0
 
 
 def zone_of_offset(offset_hours):

@@ -56,7 +56,7 @@ void MapDisplay::RecomputeAll() {
 
 void MapDisplay::DrawMask() {
     SetPaletteBlack();
-    DrawDayMask(m_machine.Draw(), m_sky.sunDeclinationDeg, m_sky.equationOfTimeHours, m_sky.moonAgeDays);
+    DrawDayMask(m_machine.Draw(), m_machine.VgaCard(), m_sky.sunDeclinationDeg, m_sky.equationOfTimeHours, m_sky.moonAgeDays);
     DrawTwilightBands(m_machine.VgaCard(), m_state.twilightBands, m_sky.sunDeclinationDeg, m_sky.equationOfTimeHours);
     SavePlanes(m_machine, "VVTERM");
 }

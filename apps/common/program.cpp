@@ -11,6 +11,7 @@
 #include "apps/common/tool_run.h"
 #include "core/quit.h"
 #include "core/settings.h"
+#include "platform/escaped_text.h"
 #include "platform/launch.h"
 #include "platform/machine.h"
 #include "platform/program_error.h"
@@ -46,12 +47,12 @@ void RunScreens(Machine& machine, ProgramState& state, EditionScreens& edition, 
 }
 
 void PrintError(const std::string& programName, const std::string& message) {
-    std::fprintf(stderr, "%s: %s\n", programName.c_str(), message.c_str());
+    std::fprintf(stderr, "%s: %s\n", programName.c_str(), EscapedControls(message, LineBreaks::Keep).c_str());
 }
 
 // Runs part of the program and turns its ending into an exit status: 0 when
-// it returns, 1 on a program error (the display restored first), the
-// script's status when a script stops it.
+// it returns, the error's status on a program error (the display restored
+// first), the script's status when a script stops it.
 template <typename Body>
 int ExitStatusOf(const std::string& programName, const std::unique_ptr<Machine>& machine, Body body) {
     try {
@@ -61,7 +62,7 @@ int ExitStatusOf(const std::string& programName, const std::unique_ptr<Machine>&
         if (machine)
             machine->Screen().Restore();
         PrintError(programName, error.what());
-        return 1;
+        return error.ExitStatus();
     } catch (const ScriptStop& stop) {
         if (!stop.message.empty())
             PrintError(programName, stop.message);

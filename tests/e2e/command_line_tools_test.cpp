@@ -191,6 +191,6 @@ TEST(CommandLineTools, BadValuesStopWithStatusTwoNamingTheOption) {
 TEST(CommandLineTools, APictureThatCannotBeWrittenNamesTheFile) {
     TempDir dir;
     const RunResult result = RunTool(dir, GV_GVV30_PATH, {"--render=/nonexistent-dir/map.png"});
-    EXPECT_EQ(result.exitStatus, 2);  // as a script's shot that cannot be written
+    EXPECT_EQ(result.exitStatus, 1);  // as a script's shot that cannot be written
     EXPECT_THAT(result.errors, HasSubstr("--render: cannot write /nonexistent-dir/map.png"));
 }

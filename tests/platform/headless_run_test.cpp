@@ -4,9 +4,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "support/run_program.h"
 
 using testing::HasSubstr;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -66,4 +70,54 @@ TEST(HeadlessRun, GVV30ReportsScriptLinesLeftWhenItQuits) {
     RunResult run = RunScript(dir, "key ESC\nkey Q\nkey x\nexpect M A I N\n");  // map, main menu, quit, exit screen
     EXPECT_EQ(run.exitStatus, 2) << run.errors;
     EXPECT_THAT(run.errors, HasSubstr("script.txt: line 4: not carried out: the program ended before this line"));
+}
+
+TEST(HeadlessRun, AShotOrTextThatCannotBeWrittenEndsWithStatusOneAndLeavesNoFile) {
+    // Files in out/ fail as on a full disk: half of a write is stored, then ENOSPC.
+    const char* const targets[] = {"/dev/full", "out/screen.txt", "out/screen.png", "missing/screen.txt"};
+    for (const char* target : targets) {
+        for (const char* action : {"text", "shot"}) {
+            TempDir dir;
+            fs::create_directory(dir.Root() / "out");
+            std::ofstream(dir.Root() / "out" / "screen.txt") << "the old dump\n";
+            std::ofstream(dir.Root() / "script.txt") << "key x\n" << action << ' ' << target << "\nkey y\n";
+            const RunResult run = RunProcess(
+                "/usr/bin/env",
+                {"LD_PRELOAD=" GV_FAULT_SHIM_PATH, "GV_FAULT=full", "GV_FAULT_DIR=" + (dir.Root() / "out").string(),
+                 "ASAN_OPTIONS=verify_asan_link_order=0", GV_PROBE_PATH, "--display=headless",
+                 "--script=" + (dir.Root() / "script.txt").string()},
+                dir.Root());
+            const std::string what = std::string(action) + ' ' + target;
+            EXPECT_EQ(run.exitStatus, 1) << what << '\n' << run.errors;
+            EXPECT_THAT(run.errors, HasSubstr(std::string("script.txt: line 2: cannot write ") + target)) << what;
+            std::vector<std::string> left;
+            for (const auto& entry : fs::directory_iterator(dir.Root() / "out")) left.push_back(entry.path().filename());
+            EXPECT_EQ(left, std::vector<std::string>{"screen.txt"}) << what;  // no partial file, no temporary
+            EXPECT_EQ(ReadTextDump(dir.Root() / "out" / "screen.txt"), std::vector<std::string>{"the old dump"}) << what;
+        }
+    }
+}
+
+TEST(HeadlessRun, MessagesShowControlCharactersEscaped) {
+    // A script line, a batch file line, a file name and an option, each with
+    // the codes that would clear the screen or set the terminal's title.
+    struct Case { const char* name; std::string script, batch, option; int status; std::string shown; };
+    const Case cases[] = {
+        {"script line", "wait 1\njump\x1b]0;owned\x07\n", "", "", 2, "unknown action \"jump\\x1b]0;owned\\x07\""},
+        {"batch line", "wait 1\n", "COPY\x1b[2J A B\r\n", "", 1, "COPY\\x1b[2J"},
+        {"file name", "", "", "--script=no\x1b[2J\x9bscript.txt", 1, "no\\x1b[2J\\x9bscript.txt"},
+        {"option", "", "", "--colour\x1b[2J\n", 2, "unknown option \"--colour\\x1b[2J\\x0a\""},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        if (!c.batch.empty()) dir.WriteWorkFile("COPYM1.BAT", c.batch);
+        ScriptedRun run;
+        run.script = c.script;
+        if (!c.option.empty()) run.extraArgs = {c.option};
+        const RunResult result = RunScript(dir, run);
+        EXPECT_EQ(result.exitStatus, c.status) << c.name << '\n' << result.errors;
+        EXPECT_THAT(result.errors, HasSubstr(c.shown)) << c.name;
+        for (unsigned char ch : result.errors)
+            EXPECT_TRUE(ch == '\n' || (ch >= 0x20 && ch != 0x7f && ch != 0x9b)) << c.name << ": code " << int{ch};
+    }
 }

@@ -57,6 +57,7 @@ TEST(CommandLine, RefusesBadOptionsWithStatusTwo) {
         {"--clock=2024-02-30T12:00:00"}, {"--clock=2024-06-15T24:00:00"}, {"--clock="},
         {"--dir=/nonexistent/globevigil"}, {"--dir="},
         {"--script=run.txt", "--display=terminal"}, {"--display=window", "--script=run.txt"}, {"--script="},
+        {"--script=."}, {"--script=/"},
     };
     for (const auto& args : cases) {
         testing::internal::CaptureStderr();
@@ -142,4 +143,23 @@ TEST(CreateMachine, AMissingScriptIsAProgramError) {
     ParsedCommandLine parsed = Parse({"--script=" + (dir.Root() / "missing.txt").string()});
     ASSERT_TRUE(parsed.options);
     EXPECT_THROW(CreateMachine(*parsed.options), ProgramError);
+}
+
+TEST(CreateMachine, AWindowWithoutAReachableDisplayIsRefusedAndTheDefaultTakesTheTerminal) {
+    // SDL would fall back to a driver that shows nothing and reads no input.
+    struct Case { std::vector<std::string> environment; const char* display; int status; const char* message; };
+    const Case cases[] = {
+        {{"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY"}, "--display=window", 2, "--display=window: no display can be opened"},
+        {{"-u", "WAYLAND_DISPLAY", "DISPLAY=:9999"}, "--display=window", 2, "--display=window: no display can be opened"},
+        // Not a terminal either (standard input is not one here), which is what it then says.
+        {{"-u", "WAYLAND_DISPLAY", "DISPLAY=:9999"}, "--dir=.", 1, "terminal"},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        std::vector<std::string> args = c.environment;
+        args.insert(args.end(), {"ASAN_OPTIONS=detect_leaks=0", GV_GVV30_PATH, c.display, "--dir=" + dir.WorkDir().string()});
+        const RunResult run = RunProcess("/usr/bin/env", args, dir.Root(), std::chrono::seconds(20));
+        EXPECT_EQ(run.exitStatus, c.status) << c.environment.back() << ' ' << c.display << '\n' << run.errors;
+        EXPECT_THAT(run.errors, HasSubstr(c.message)) << c.environment.back() << ' ' << c.display;
+    }
 }

@@ -60,6 +60,9 @@ TEST(ScriptParse, RefusesBadLinesNamingTheLine) {
         {"mouse 1.5 2\n", "script.txt: line 1: mouse needs two whole numbers"},
         {"mouse 99999999999 2\n", "script.txt: line 1: mouse needs two whole numbers"},
         {"wait 1e400\n", "script.txt: line 1: wait needs a number of seconds"},
+        {"wait 1e300\n", "script.txt: line 1: wait needs a number of seconds"},
+        {"wait inf\n", "script.txt: line 1: wait needs a number of seconds"},
+        {"wait 3155760000.5\n", "script.txt: line 1: wait needs a number of seconds"},  // over 100 years
         {"shot\n", "script.txt: line 1: shot needs one file name"},
         {"text a b\n", "script.txt: line 1: text needs one file name"},
         {"type\n", "script.txt: line 1: type needs a text"},
@@ -71,6 +74,8 @@ TEST(ScriptParse, RefusesBadLinesNamingTheLine) {
         EXPECT_THAT(parsed.error, HasSubstr(c.message)) << c.script;
         EXPECT_TRUE(parsed.actions.empty()) << c.script;
     }
+    // A wait of 100 years is the longest.
+    EXPECT_EQ(ParseScript("script.txt", "wait 3155760000\n").error, "");
     // A NUL byte is no key name either.
     EXPECT_THAT(ParseScript("script.txt", std::string_view("key A\nkey \0\n", 11)).error,
                 HasSubstr("script.txt: line 2: key needs one key name"));
@@ -282,9 +287,9 @@ TEST(ScriptRunner, ScriptTextIsUtf8BothWays) {
     EXPECT_EQ(ReadTextDump(file)[0], "41\xC2\xB0" + std::string(77, ' '));  // the degree sign, code 248 on the screen
 }
 
-TEST(ScriptRunner, AnOutputFileThatCannotBeWrittenStopsWithStatusTwo) {
+TEST(ScriptRunner, AnOutputFileThatCannotBeWrittenStopsWithStatusOne) {
     auto machine = ScriptedMachine("text /nonexistent-dir/screen.txt\n");
     ScriptStop stop = RunUntilStop(*machine, EchoKeys);
-    EXPECT_EQ(stop.status, 2);
+    EXPECT_EQ(stop.status, 1);
     EXPECT_THAT(stop.message, HasSubstr("script.txt: line 1: cannot write"));
 }

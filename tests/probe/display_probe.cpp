@@ -109,6 +109,6 @@ int main(int argc, char** argv) {
     } catch (const ProgramError& error) {
         if (machine) machine->Screen().Restore();
         std::fprintf(stderr, "PROBE: %s\n", error.what());
-        return 1;
+        return error.ExitStatus();
     }
 }

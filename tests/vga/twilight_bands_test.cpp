@@ -68,8 +68,8 @@ const Instant instants[] = {
 // Counts the lit pixels of each 4 x 4 block of the map that lies in one band.
 void CheckBlocks(const Instant& instant, TwilightBands bands, const std::array<int, 5>& litPerBand) {
     VgaTestScreen mask, banded;
-    DrawDayMask(mask.draw(), instant.declinationDeg, instant.eotHours, 10);
-    DrawDayMask(banded.draw(), instant.declinationDeg, instant.eotHours, 10);
+    DrawDayMask(mask.draw(), mask.vga, instant.declinationDeg, instant.eotHours, 10);
+    DrawDayMask(banded.draw(), banded.vga, instant.declinationDeg, instant.eotHours, 10);
     DrawTwilightBands(banded.vga, bands, instant.declinationDeg, instant.eotHours);
     std::array<int, 5> blocks{};
     for (int top = 48; top + 4 <= 446; top += 4) {
@@ -109,8 +109,8 @@ TEST(TwilightBands, EachBandLightsItsShareOfPixelsAtThreeInstants) {
 TEST(TwilightBands, OffLeavesTheDayMaskAsItWas) {
     for (const Instant& instant : instants) {
         VgaTestScreen plain, off;
-        DrawDayMask(plain.draw(), instant.declinationDeg, instant.eotHours, 10);
-        DrawDayMask(off.draw(), instant.declinationDeg, instant.eotHours, 10);
+        DrawDayMask(plain.draw(), plain.vga, instant.declinationDeg, instant.eotHours, 10);
+        DrawDayMask(off.draw(), off.vga, instant.declinationDeg, instant.eotHours, 10);
         DrawTwilightBands(off.vga, TwilightBands::Off, instant.declinationDeg, instant.eotHours);
         EXPECT_EQ(off.vga.Planes(), plain.vga.Planes()) << instant.name;
     }

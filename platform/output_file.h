@@ -1,0 +1,16 @@
+// Files the user names for the program's output (a script's `shot` and
+// `text`): written whole or not at all.
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+
+// Writes bytes to file, a path of any directory. A new name or a regular file
+// is written into a temporary file beside it and renamed over it once every
+// byte is written and the file closed, so a failed write (a full disk)
+// leaves what was there before; a new file is made 0666 less the umask, a
+// replaced one keeps its mode. A device or FIFO (/dev/stdout) is written
+// where it is. Returns an empty text on success, otherwise
+// "cannot write FILE: reason".
+std::string WriteOutputFile(const std::filesystem::path& file, std::span<const uint8_t> bytes);

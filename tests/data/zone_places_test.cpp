@@ -1,0 +1,98 @@
+// The graphical zone finder, run on the shipped zone outlines, gives every
+// place of tests/data/zone_places.csv (each gazetteer record and the principal
+// place of each zone of the tz database north of 60 S, positions as typed
+// into the position form) the zone of its standard time; and the table itself
+// takes the winter's offset as standard where the tz database writes a
+// negative saving (Ireland).
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/program_state.h"
+#include "support/shipped_data.h"
+#include "vga/zone_finder.h"
+
+namespace {
+
+struct Place {
+    std::string name, timeZone;
+    float latitudeDeg, longitudeDeg;  // north and west positive
+    int zone;
+};
+
+// Degrees and minutes as the position form takes them; "-0" keeps its sign.
+float Typed(const std::string& degrees, const std::string& minutes) {
+    return DecimalDegrees(std::stof(degrees), std::stof(minutes), degrees[0] == '-');
+}
+
+std::vector<Place> ReadPlaces() {
+    std::ifstream in(std::string(GV_SOURCE_DIR) + "/tests/data/zone_places.csv");
+    std::vector<Place> places;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::stringstream fields(line);
+        std::vector<std::string> f;
+        for (std::string field; std::getline(fields, field, ',');) f.push_back(field);
+        places.push_back({f[0] + " " + f[1], f[6], Typed(f[2], f[3]), Typed(f[4], f[5]), std::stoi(f[7])});
+    }
+    return places;
+}
+
+// The places grouped by the pixel the finder tests for them: its answer
+// depends on that pixel alone, so it runs once a pixel.
+std::vector<std::vector<Place>> PlacesByPixel() {
+    std::map<std::pair<int, int>, std::vector<Place>> groups;
+    for (const Place& p : ReadPlaces()) {
+        const ZonePixel pixel = ZoneTestPixel(p.latitudeDeg, p.longitudeDeg);
+        groups[{pixel.x, pixel.y}].push_back(p);
+    }
+    std::vector<std::vector<Place>> byPixel;
+    for (auto& [pixel, group] : groups) byPixel.push_back(group);
+    return byPixel;
+}
+
+// The finder takes a while under the sanitizers: the pixels are dealt into
+// shards that run side by side.
+constexpr int kShards = 8;
+
+}  // namespace
+
+class ShippedZonePlaces : public ::testing::TestWithParam<int> {};
+
+TEST_P(ShippedZonePlaces, FinderGivesEachPlaceItsStandardZone) {
+    const std::vector<std::vector<Place>> byPixel = PlacesByPixel();
+    ASSERT_FALSE(byPixel.empty());
+    ShippedDataMachine data;
+    for (size_t i = GetParam(); i < byPixel.size(); i += kShards) {
+        ProgramState state;
+        state.latitude = byPixel[i][0].latitudeDeg;
+        state.longitude = byPixel[i][0].longitudeDeg;
+        FindZoneGraphically(data.Get(), state);
+        for (const Place& p : byPixel[i]) EXPECT_EQ(state.zone, p.zone) << p.name << " (" << p.timeZone << ")";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shards, ShippedZonePlaces, ::testing::Range(0, kShards));
+
+TEST(ZonePlaceTable, TakesTheWinterOffsetAsStandardTime) {
+    // Ireland's winter time is a negative saving in the tz database; Morocco's
+    // a saving only in Ramadan; half-hour zones are cut toward Greenwich.
+    const std::map<std::string, int> expected = {
+        {"gazetteer Ireland: Dublin", 0},       {"gazetteer Ireland: Cork", 0},
+        {"zone.tab IE: Europe/Dublin", 0},      {"zone.tab GB: Europe/London", 0},
+        {"zone.tab MA: Africa/Casablanca", 23}, {"zone.tab NA: Africa/Windhoek", 22},
+        {"zone.tab AU: Australia/Sydney", 14},  {"zone.tab AU: Australia/Lord_Howe", 14},
+        {"zone.tab AU: Australia/Broken_Hill", 15}, {"zone.tab IN: Asia/Kolkata", 19},
+        {"zone.tab CA: America/St_Johns", 3},   {"zone.tab CL: Pacific/Easter", 6},
+        {"zone.tab BR: America/Rio_Branco", 5}, {"gazetteer United Arab Emirates: Dubai", 20},
+    };
+    std::map<std::string, int> found;
+    for (const Place& p : ReadPlaces())
+        if (expected.count(p.name)) found[p.name] = p.zone;
+    EXPECT_EQ(found, expected);
+}

@@ -1,0 +1,84 @@
+#!/usr/bin/python3
+"""Writes the table of places whose zone the finders must give: every record
+of the gazetteer (data/GAZ30.DAT) and the principal place of every zone of
+tzdata's zone.tab north of 60 S, each with the zone that the tz database
+gives its standard time (zones.py: the offset kept in winter, whole hours cut
+toward Greenwich).
+
+A gazetteer place's time zone is the one the boundary data (tz-lookup) gives
+at its position; a principal place's is its own zone.  Positions are written
+as a user types them into the position form: degrees and whole minutes,
+latitude north and longitude west positive, "-0" degrees just south of the
+equator or east of Greenwich.
+
+usage: make_zone_places.py TABLE GAZETTEER NODE_PATH
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), 'gazetteer'))
+
+import sources  # noqa: E402  (tools/gazetteer/sources.py)
+import zones  # noqa: E402
+
+GAZETTEER_RECORD = 62
+SOUTHMOST_DEG = -60.0
+HEADER = ('# Places and the standard-time zone (hours west of Greenwich) the tz database gives them,\n'
+          '# written by tools/make_zone_places.py: source, place, latitude degrees, minutes,\n'
+          '# longitude degrees, minutes (north and west positive, as typed), time zone, zone\n')
+
+
+def typed(value):
+    """(degrees text, whole minutes) of decimal degrees, as the form takes them."""
+    total = round(abs(value) * 60)
+    degrees, minutes = divmod(total, 60)
+    return ('-' if value < 0 else '') + str(degrees), minutes
+
+
+def decimal(degrees_text, minutes):
+    """Decimal degrees of a typed position."""
+    value = abs(int(degrees_text)) + minutes / 60
+    return -value if degrees_text.startswith('-') else value
+
+
+def gazetteer_places(path):
+    with open(path, 'rb') as f:
+        text = f.read().decode('ascii')
+    places = []
+    for start in range(0, len(text), GAZETTEER_RECORD):
+        record = text[start:start + GAZETTEER_RECORD]
+        lat_deg, lat_min, lon_deg, lon_min = record[37:].split()
+        name = f'{record[:20].strip()}: {record[21:37].strip()}'
+        places.append(['gazetteer', name, lat_deg, int(lat_min), lon_deg, int(lon_min), None])
+    return places
+
+
+def principal_places():
+    places = []
+    with open(sources.ZONE_TAB, encoding='utf-8') as f:
+        for line in f:
+            if line.startswith('#'):
+                continue
+            code, position, name = line.rstrip('\n').split('\t')[:3]
+            latitude, east = sources.parse_iso6709(position)
+            if latitude >= SOUTHMOST_DEG:
+                places.append(['zone.tab', f'{code}: {name}', *typed(latitude), *typed(-east), name])
+    return places
+
+
+def main(table, gazetteer, node_path):
+    places = gazetteer_places(gazetteer) + principal_places()
+    unknown = [p for p in places if p[6] is None]
+    points = [(decimal(p[2], p[3]), -decimal(p[4], p[5])) for p in unknown]
+    for place, name in zip(unknown, zones.tz_names(points, node_path)):
+        place[6] = name
+    lines = [HEADER]
+    for place in places:
+        zone = zones.zone_of_offset(zones.standard_offset_hours(place[6]))
+        lines.append(','.join(str(v) for v in place + [zone]) + '\n')
+    with open(table, 'w', encoding='ascii') as f:
+        f.write(''.join(lines))
+
+
+if __name__ == '__main__':
+    main(*sys.argv[1:4])
