@@ -31,6 +31,9 @@ struct MapOptions {
 
 constexpr int MaxLocations = 10;
 
+// The twilight shown on the VGA map (key W), kept in a file of its own.
+enum class TwilightBands { Off, GreyLine, AllThree };
+
 struct ProgramState {
     explicit ProgramState(Edition e = Edition::Vga);
 
@@ -62,6 +65,7 @@ struct ProgramState {
     // VGA edition.
     MapOptions mapOptions;
     int16_t mouseDriverPresent = 0;
+    TwilightBands twilightBands = TwilightBands::Off;
     int16_t labelColour = 0;
     int lastMouseX = 540, lastMouseY = 407;
 
