@@ -12,3 +12,6 @@ inline float RadToDeg(float x) { return x * 57.29577951f; }
 float FloorOf(float x);
 // (x/360 - floor(x/360)) x 360, so that 0 <= result < 360.
 double Mod360(double x);
+// A longitude of 0 to 360 (west positive) as the maps place it: above 180
+// taken minus 360.
+inline float WrappedLongitude(float longitudeDeg) { return longitudeDeg > 180.0f ? longitudeDeg - 360.0f : longitudeDeg; }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "astro/angles.h"
+#include "astro/calendar.h"
 #include "astro/numeric.h"
 
 namespace {
@@ -33,13 +34,6 @@ void StoreDaily(const DailySunPosition& daily, SunEphemeris& sun) {
     sun.dailyTrueLongitude = daily.trueLongitude;
 }
 
-int16_t TwelveHour(float hour) {
-    auto h = static_cast<int16_t>(FloorOf(hour));
-    if (h > 12) h = static_cast<int16_t>(h - 12);
-    if (h == 0) h = 12;
-    return h;
-}
-
 }  // namespace
 
 SunriseSearch ComputeSunriseSunset(float day, float month, float year, const Observer& observer,
@@ -56,12 +50,12 @@ SunriseSearch ComputeSunriseSunset(float day, float month, float year, const Obs
         const ClockTime rise = AngleToClock(events.rise);
         sun.riseHour = rise.hour;
         sun.riseMinute = rise.minute;
-        sun.riseHour12 = TwelveHour(rise.hour);
+        sun.riseHour12 = TwelveHour(static_cast<int16_t>(FloorOf(rise.hour)));
         sun.setAngle = events.set;
         const ClockTime set = AngleToClock(events.set);
         sun.setHour = set.hour;
         sun.setMinute = set.minute;
-        sun.setHour12 = TwelveHour(set.hour);
+        sun.setHour12 = TwelveHour(static_cast<int16_t>(FloorOf(set.hour)));
         if (sun.setAngle < sun.riseAngle) sun.setAngle = sun.setAngle + twoPi;
         sun.daylightPercent = (sun.setAngle - sun.riseAngle) * 100 / twoPi;
         sun.previousRiseAngle = events.rise;

@@ -62,6 +62,11 @@ void TextScreen::Tab(int column) {
     while (m_column < column) PutCharacter(' ');
 }
 
+void PrintAt(TextScreen& text, int row, int column, std::string_view line) {
+    text.Locate(row, column);
+    text.Print(line);
+}
+
 void TextScreen::Print(std::string_view text) {
     for (char c : text) PutCharacter(static_cast<uint8_t>(c));
 }

@@ -10,11 +10,6 @@
 namespace {
 constexpr std::array<std::pair<int, int>, 10> snowFlecks = {
     {{310, 97}, {320, 77}, {325, 87}, {335, 75}, {340, 92}, {342, 77}, {360, 87}, {365, 94}, {375, 90}, {390, 82}}};
-
-void PrintAt(TextScreen& text, int row, int column, const std::string& s) {
-    text.Locate(row, column);
-    text.Print(s);
-}
 }  // namespace
 
 void ShowElevationChart(Machine& machine) {

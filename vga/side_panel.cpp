@@ -1,6 +1,7 @@
 // The side panel and the line under the VGA map, in opaque text cells.
 #include "vga/side_panel.h"
 
+#include "astro/calendar.h"
 #include "astro/numeric.h"
 #include "core/program_state.h"
 #include "platform/format.h"
@@ -13,13 +14,7 @@ constexpr int valueAttribute = 15;
 
 void PrintAt(TextScreen& text, int row, int column, int attribute, const std::string& s) {
     text.SetColour(attribute, 0);
-    text.Locate(row, column);
-    text.Print(s);
-}
-
-int Hour12(int hour) {
-    int h = hour > 12 ? hour - 12 : hour;
-    return h == 0 ? 12 : h;
+    ::PrintAt(text, row, column, s);
 }
 
 void PrintSunLine(TextScreen& text, const ProgramState& state, const MapSky& sky) {
@@ -87,7 +82,7 @@ void DrawSidePanel(Machine& machine, const ProgramState& state, const MapSky& sk
     PrintAt(text, 18, 1, label, "LOCAL");
     PrintAt(text, 19, 1, label, state.dstFlag == 1 ? "DAYLIGHT" : "STANDARD");
     PrintAt(text, 20, 1, label, "TIME:");
-    PrintClockHour(text, 21, Hour12(state.hour));
+    PrintClockHour(text, 21, TwelveHour(state.hour));
     PrintAt(text, 22, 1, valueAttribute, Format("  &", {state.hour < 12 ? "(AM)" : "(PM)"}));
     PrintAt(text, 23, 1, label, "GMT:");
     PrintClockHour(text, 24, static_cast<int>(FloorOf(state.gmtHours)));

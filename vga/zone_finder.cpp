@@ -7,7 +7,9 @@
 #include <initializer_list>
 #include <utility>
 
+#include "astro/numeric.h"
 #include "core/program_state.h"
+#include "core/zone_seeds.h"
 #include "platform/format.h"
 #include "platform/machine.h"
 #include "vga/projection.h"
@@ -22,19 +24,12 @@ constexpr size_t maxZoneOutlineFileBytes = 4 * 1024 * 1024;
 // watched passing; scripted runs on the virtual clock see the finder as one step.
 constexpr double zonePauseSeconds = 0.06;
 
-struct FillPoint {
-    int16_t zone;
-    float lonDeg, latDeg;
-};
-// Parts of zones that the fill from the central meridian does not reach.
-constexpr std::array<FillPoint, 18> extraFillPoints = {{
-    {22, -27, 63},  {21, -30, 55},  {19, -75, 75},  {17, -90, 60},  {15, -120, 70},
-    {14, -135, 70}, {13, -150, 70}, {12, -165, 60}, {12, 178, 78},  {12, 178, -30},
-    {11, 165, 78},  {11, -178, 65}, {10, -178, 54}, {10, 150, 78},  {5, 75, 30},
-    {2, 25, 78},    {1, 15, 78},    {0, 0, 75},
-}};
+// Besides the shared ones, a part of zone 1 that these outlines cut off.
+constexpr ZoneSeed OwnSeed{1, 15, 78};
 
-float WrappedLongitude(float lonDeg) { return lonDeg > 180.0f ? lonDeg - 360.0f : lonDeg; }
+void FillAt(Graphics& g, const ZoneSeed& seed) {
+    g.FloodFill(LongitudeToX(seed.longitudeDeg), LatitudeToY(seed.latitudeDeg), zoneAttribute, zoneAttribute);
+}
 
 // One block of the outline file: polylines up to the end-of-block marker.
 void DrawZoneBlock(Graphics& g, SequentialReader& reader) {
@@ -86,8 +81,9 @@ void FindZoneGraphically(Machine& machine, ProgramState& state) {
         text.Print(Format("& ##", {"FINDING TIME ZONE GRAPHICALLY:  ZONE", double(zone)}));
         DrawZoneBlock(g, reader);
         g.FloodFill(HoursToX(static_cast<float>(k)) - 2, frame.bottom - 2, zoneAttribute, zoneAttribute);
-        for (const FillPoint& p : extraFillPoints)
-            if (p.zone == zone) g.FloodFill(LongitudeToX(p.lonDeg), LatitudeToY(p.latDeg), zoneAttribute, zoneAttribute);
+        for (const ZoneSeed& seed : SharedZoneSeeds())
+            if (seed.zone == zone) FillAt(g, seed);
+        if (OwnSeed.zone == zone) FillAt(g, OwnSeed);
         if (g.Pixel(observer.x, observer.y) == zoneAttribute) {
             state.zone = zone;
             g.Clear();
