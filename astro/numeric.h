@@ -3,8 +3,8 @@
 // single: the program converts unreduced angles in single precision on purpose.
 #pragma once
 
-inline constexpr float pi = 3.1415927f;
-inline constexpr float twoPi = 6.2831855f;
+inline constexpr float Pi = 3.1415927f;
+inline constexpr float TwoPi = 6.2831855f;
 
 inline float DegToRad(float x) { return x * 0.01745329252f; }
 inline float RadToDeg(float x) { return x * 57.29577951f; }

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int maxDaysBack = 366;
+constexpr int MaxDaysBack = 366;
 
 struct RiseSet {
     float rise = 0, set = 0;
@@ -22,8 +22,8 @@ bool EventAngles(const DailySunPosition& daily, const Observer& observer, RiseSe
     const float cosH = HorizonHourAngleCosine(DegToRad(observer.latitudeDeg), daily.declination);
     if (std::fabs(cosH) > 1) return false;
     const float h = AngleFromComponents(std::sqrt(1 - cosH * cosH), cosH);
-    events.rise = EventClockAngle(-h, daily, observer) + eventCorrectionRad;
-    events.set = EventClockAngle(h, daily, observer) + eventCorrectionRad;
+    events.rise = EventClockAngle(-h, daily, observer) + EventCorrectionRad;
+    events.set = EventClockAngle(h, daily, observer) + EventCorrectionRad;
     return true;
 }
 
@@ -56,14 +56,14 @@ SunriseSearch ComputeSunriseSunset(float day, float month, float year, const Obs
         sun.setHour = set.hour;
         sun.setMinute = set.minute;
         sun.setHour12 = TwelveHour(static_cast<int16_t>(FloorOf(set.hour)));
-        if (sun.setAngle < sun.riseAngle) sun.setAngle = sun.setAngle + twoPi;
-        sun.daylightPercent = (sun.setAngle - sun.riseAngle) * 100 / twoPi;
+        if (sun.setAngle < sun.riseAngle) sun.setAngle = sun.setAngle + TwoPi;
+        sun.daylightPercent = (sun.setAngle - sun.riseAngle) * 100 / TwoPi;
         sun.previousRiseAngle = events.rise;
         sun.previousSetAngle = events.set;
     } else {
         sun.noRiseOrSet = 1;
     }
-    for (search.daysBack = 1; search.daysBack <= maxDaysBack; ++search.daysBack) {
+    for (search.daysBack = 1; search.daysBack <= MaxDaysBack; ++search.daysBack) {
         d = d - 1;
         const DailySunPosition earlier = DailySun(d);
         StoreDaily(earlier, sun);
@@ -78,7 +78,7 @@ SunriseSearch ComputeSunriseSunset(float day, float month, float year, const Obs
 
 SunChange ChangeSincePreviousDay(const SunEphemeris& sun) {
     const auto seconds = [](float now, float before) {
-        float change = (now - before) * 86400 / twoPi;
+        float change = (now - before) * 86400 / TwoPi;
         if (change > 50000) change = change - 86400;
         if (change < -50000) change = change + 86400;
         return change;

@@ -6,13 +6,13 @@
 #include "vga/plane_files.h"
 
 namespace {
-constexpr int pieceCapacityWords = 31001;
+constexpr int PieceCapacityWords = 31001;
 enum Piece { A, B, C, D };
 }  // namespace
 
 MapPieces MakeMapPieces() {
     MapPieces pieces;
-    for (ImageBuffer& piece : pieces) piece.capacityWords = pieceCapacityWords;
+    for (ImageBuffer& piece : pieces) piece.capacityWords = PieceCapacityWords;
     return pieces;
 }
 
