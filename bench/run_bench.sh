@@ -1,142 +1,141 @@
 #!/usr/bin/env bash
-# The performance suite: the Google Benchmark programs (gv_bench), then for
-# GVV30 and GVC30 the processor use while idling on the map for SPAN seconds
-# (default 60) in the window (on Xvfb unless DISPLAY is set) and in the
-# terminal (tmux), the peak resident memory of those runs, the start-up time
-# to the first finished map (headless) and the time from a key typed into the
-# window to the changed picture. Prints a table of the figures.
+# The performance suite, every figure beside its floor or its peer in the
+# same run:
+#   - gv_bench (Google Benchmark, 7 repetitions) and the table of its targets
+#     as ratios against the floor kernels (bench/bench_table.py);
+#   - a headless GVV30 run that starts, draws the map and writes one PNG,
+#     against xplanet writing a 640 x 480 PNG (the two alternating, median of
+#     15), and the peak memory of both;
+#   - idle processor use and wake-ups a second over SPAN seconds (default 60)
+#     of GVV30 and GVC30 in a window and in a terminal, and of sunclock in a
+#     window, with their peak memory;
+#   - headless scripts of N shots at N different hours (N = 1, 10, 100, 1000):
+#     time per shot and peak memory.
+# Each run has its own Xvfb (a free display number it picks itself) and its
+# own tmux server, so two runs never meet.
 #   bench/run_bench.sh BENCH_BUILD_DIR [SPAN]
 set -euo pipefail
 build=$(cd "${1:?usage: run_bench.sh BUILD_DIR [SPAN]}" && pwd)
 span=${2:-60}
+here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
+tmux_socket="gv-bench-$$-$(basename "$work")"
 xvfb_pid=""
+program_pids=""
 cleanup() {
-    tmux kill-session -t gv-bench-GVV30 2>/dev/null || true
-    tmux kill-session -t gv-bench-GVC30 2>/dev/null || true
-    for pid in ${window_pids:-}; do kill "$pid" 2>/dev/null || true; done
+    tmux -L "$tmux_socket" kill-server 2>/dev/null || true
+    for pid in $program_pids; do kill "$pid" 2>/dev/null || true; done
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
 tick=$(getconf CLK_TCK)
 
-echo "== Google Benchmark (gv_bench)"
-"$build/gv_bench" --benchmark_min_time=0.2 2>&1 | grep -v '^\*\*\*'
-
+now_ns() { date +%s%N; }
+median() { sort -n | awk '{a[NR] = $1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'; }
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 peak_kb() { awk '/^VmHWM/ {print $2}' "/proc/$1/status"; }
-now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
-median() { sort -n | awk '{a[NR] = $1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'; }
+# Context switches of every thread: each is the process going to sleep and waking.
+wakeups() { cat /proc/"$1"/task/*/status | awk '/^(voluntary|nonvoluntary)_ctxt_switches/ {n += $2} END {print n}'; }
 
-# Start-up to the first finished map: a headless run whose only script line
-# is carried out at the first idle point, when the map is complete.
-startup_ms() {  # startup_ms PROGRAM
-    local dir="$work/startup-$(basename "$1")"
-    mkdir -p "$dir/work"
-    printf 'text t.txt\n' >"$dir/s.txt"
-    for _ in 1 2 3 4 5 6 7; do
-        rm -f "$dir/work/"*
-        local a b
-        a=$(now_ms)
-        (cd "$dir" && "$1" --display=headless --dir="$dir/work" --clock=2024-06-15T12:00:00 --script="$dir/s.txt")
-        b=$(now_ms)
-        echo $((b - a))
-    done | median
-}
+Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+export DISPLAY=":$(cat "$work/display")" SDL_AUDIODRIVER=dummy
+for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+echo "Xvfb on $DISPLAY, tmux server $tmux_socket"
 
-if [ -z "${DISPLAY:-}" ]; then
-    # Xvfb picks a free display number and writes it out.
-    Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-    export DISPLAY=":$(cat "$work/display")"
-    for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
-fi
+echo "== Google Benchmark (gv_bench, median of 7 repetitions)"
+"$build/gv_bench" --benchmark_min_time=0.2 --benchmark_repetitions=7 --benchmark_display_aggregates_only=true \
+    --benchmark_out="$work/bench.json" --benchmark_out_format=json 2>&1 | grep -v '^\*\*\*' | grep -v '_mean \|_stddev \|_cv '
+echo
+echo "== Targets against their floors (same run)"
+python3 "$here/bench_table.py" "$work/bench.json"
 
-declare -A terminal_pid window_pid
-window_pids=""
+# A headless run to one PNG, against xplanet making one, alternating.
+mkdir -p "$work/png/work" "$work/xplanet"
+printf 'shot %s\n' "$work/png/map.png" >"$work/png/script.txt"
+ours=("$build/GVV30" --display=headless --dir="$work/png/work" --clock=2024-06-15T12:00:00 --script="$work/png/script.txt")
+theirs=(xplanet -num_times 1 -output "$work/xplanet/out.png" -geometry 640x480 -projection rectangular)
+ms_between() { awk -v a="$1" -v b="$2" -v n="${3:-1}" 'BEGIN {printf "%.2f", (b - a) / 1e6 / n}'; }
+time_ms() { local a b; a=$(now_ns); "$@" >/dev/null 2>&1; b=$(now_ns); ms_between "$a" "$b"; echo; }
+peak_of() { /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -1; }
+: >"$work/ours.ms"
+: >"$work/theirs.ms"
+for _ in $(seq 15); do
+    time_ms "${ours[@]}" >>"$work/ours.ms"
+    time_ms "${theirs[@]}" >>"$work/theirs.ms"
+done
+ours_ms=$(median <"$work/ours.ms")
+theirs_ms=$(median <"$work/theirs.ms")
+ours_peak=$(for _ in 1 2 3; do peak_of "${ours[@]}"; done | median)
+theirs_peak=$(for _ in 1 2 3; do peak_of "${theirs[@]}"; done | median)
+
+# N shots at N different hours, headless.
+declare -A shots_ms shots_peak
+for n in 1 10 100 1000; do
+    mkdir -p "$work/shots$n/work"
+    for _ in $(seq "$n"); do printf 'wait 3600\nshot %s\n' "$work/shots$n/s.png"; done >"$work/shots$n/script.txt"
+    run=("$build/GVV30" --display=headless --dir="$work/shots$n/work" --clock=2024-06-15T12:00:00 --script="$work/shots$n/script.txt")
+    a=$(now_ns)
+    shots_peak[$n]=$(peak_of "${run[@]}")
+    b=$(now_ns)
+    shots_ms[$n]=$(ms_between "$a" "$b" "$n")
+done
+
+# Idle: the maps in windows and terminals, sunclock in a window.
+declare -A pid
 for program in GVV30 GVC30; do
     mkdir -p "$work/$program/terminal" "$work/$program/window"
-    tmux new-session -d -s "gv-bench-$program" -x 200 -y 70 \
+    tmux -L "$tmux_socket" new-session -d -s "$program" -x 200 -y 70 \
         "exec $build/$program --display=terminal --dir=$work/$program/terminal 2>$work/$program/terminal.err"
-    terminal_pid[$program]=$(tmux list-panes -t "gv-bench-$program" -F '#{pane_pid}')
+    pid[$program-terminal]=$(tmux -L "$tmux_socket" list-panes -t "$program" -F '#{pane_pid}')
     "$build/$program" --display=window --dir="$work/$program/window" >/dev/null 2>"$work/$program/window.err" &
-    window_pid[$program]=$!
-    window_pids+=" $!"
+    pid[$program-window]=$!
+    program_pids+=" $!"
 done
+sunclock >/dev/null 2>"$work/sunclock.err" &
+pid[sunclock-window]=$!
+program_pids+=" $!"
 sleep 5  # start-up and the first maps
-for program in GVV30 GVC30; do
-    for where in terminal window; do
-        if [ $where = terminal ]; then pid=${terminal_pid[$program]}; else pid=${window_pid[$program]}; fi
-        if ! kill -0 "$pid" 2>/dev/null; then
-            echo "$program in the $where ended early:" >&2
-            cat "$work/$program/$where.err" >&2
-            exit 1
-        fi
-    done
-done
-declare -A before
-for program in GVV30 GVC30; do
-    before[$program-terminal]=$(cpu_ticks "${terminal_pid[$program]}")
-    before[$program-window]=$(cpu_ticks "${window_pid[$program]}")
+runs="GVV30-window GVV30-terminal GVC30-window GVC30-terminal sunclock-window"
+declare -A ticks0 wake0 idle wake peak
+for r in $runs; do
+    if ! kill -0 "${pid[$r]}" 2>/dev/null; then
+        echo "$r ended early:" >&2
+        cat "$work/${r%-*}/${r#*-}.err" "$work/sunclock.err" 2>/dev/null >&2
+        exit 1
+    fi
+    ticks0[$r]=$(cpu_ticks "${pid[$r]}")
+    wake0[$r]=$(wakeups "${pid[$r]}")
 done
 sleep "$span"
-declare -A idle peak
-for program in GVV30 GVC30; do
-    for where in terminal window; do
-        if [ $where = terminal ]; then pid=${terminal_pid[$program]}; else pid=${window_pid[$program]}; fi
-        idle[$program-$where]=$(awk -v t=$(($(cpu_ticks "$pid") - ${before[$program-$where]})) -v hz="$tick" -v s="$span" \
-            'BEGIN { printf "%.2f", 100 * t / hz / s }')
-        peak[$program-$where]=$(peak_kb "$pid")
-    done
+for r in $runs; do
+    p=${pid[$r]}
+    idle[$r]=$(awk -v t=$(($(cpu_ticks "$p") - ${ticks0[$r]})) -v hz="$tick" -v s="$span" 'BEGIN {printf "%.3f", 100 * t / hz / s}')
+    wake[$r]=$(awk -v w=$(($(wakeups "$p") - ${wake0[$r]})) -v s="$span" 'BEGIN {printf "%.1f", w / s}')
+    peak[$r]=$(peak_kb "$p")
 done
 
-# Key to screen in the window: the time from typing M (the option panel of
-# GVV30, drawn in; typed again, the whole map redrawn) to the first picture
-# of the window that differs, found by taking pictures with xwd as fast as
-# it can (each about a few milliseconds: that is the resolution).
-window_hash() { xwd -silent -id "$1" 2>/dev/null | md5sum | cut -c1-32; }
-latency_ms() {  # latency_ms WINDOW_ID KEY
-    local a b old
-    xdotool windowfocus --sync "$1"
-    old=$(window_hash "$1")
-    a=$(now_ms)
-    xdotool key "$2"
-    while [ "$(window_hash "$1")" = "$old" ]; do
-        [ $(($(now_ms) - a)) -gt 5000 ] && break
-    done
-    b=$(now_ms)
-    echo $((b - a))
-}
-# Alone on the screen: xwd takes what is visible, and the windows overlap.
-kill "${window_pid[GVC30]}"
-window=$(xdotool search --pid "${window_pid[GVV30]}" | head -1)
-panel=() redraw=()
-for _ in 1 2 3 4 5 6 7 8 9; do
-    panel+=("$(latency_ms "$window" m)")
-    sleep 0.5
-    redraw+=("$(latency_ms "$window" m)")
-    sleep 0.5
-done
-# What the measuring itself takes: one xdotool call and one picture.
-overhead_ms=$(for _ in 1 2 3 4 5 6 7; do
-    a=$(now_ms); xdotool getdisplaygeometry >/dev/null; window_hash "$window" >/dev/null; echo $(($(now_ms) - a))
-done | median)
-panel_ms=$(printf '%s\n' "${panel[@]}" | median)
-redraw_ms=$(printf '%s\n' "${redraw[@]}" | median)
-
-vga_start=$(startup_ms "$build/GVV30")
-cga_start=$(startup_ms "$build/GVC30")
-
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
 echo
-echo "== Programs (idle over $span s, after 5 s of start-up)"
-printf '%-44s %12s %12s\n' "" GVV30 GVC30
-printf '%-44s %11s%% %11s%%\n' "idle CPU, window (of one core)" "${idle[GVV30-window]}" "${idle[GVC30-window]}"
-printf '%-44s %11s%% %11s%%\n' "idle CPU, terminal in tmux (of one core)" "${idle[GVV30-terminal]}" "${idle[GVC30-terminal]}"
-printf '%-44s %9s KB %9s KB\n' "peak RSS, window" "${peak[GVV30-window]}" "${peak[GVC30-window]}"
-printf '%-44s %9s KB %9s KB\n' "peak RSS, terminal" "${peak[GVV30-terminal]}" "${peak[GVC30-terminal]}"
-printf '%-44s %9s ms %9s ms\n' "start-up to the first finished map (headless)" "$vga_start" "$cga_start"
-printf '%-44s %9s ms %12s\n' "key to screen, window: M shows the panel" "$panel_ms" "-"
-printf '%-44s %9s ms %12s\n' "key to screen, window: M again, full redraw" "$redraw_ms" "-"
-printf '%-44s %9s ms %12s\n' "  of which measuring (xdotool + one xwd)" "$overhead_ms" "-"
+echo "== Whole programs (same run)"
+printf '%-48s %14s %14s %10s %s\n' "" ours peer ratio target
+printf '%-48s %11s ms %11s ms %10s %s\n' "headless start, map, one PNG (median of 15)" "$ours_ms" "$theirs_ms" \
+    "$(ratio "$theirs_ms" "$ours_ms")x" ">= 30x faster than xplanet"
+printf '%-48s %11s KB %11s KB %10s %s\n' "peak RSS of that run" "$ours_peak" "$theirs_peak" "" "<= 6144 KB"
+for program in GVV30 GVC30; do
+    for where in window terminal; do
+        r=$program-$where
+        printf '%-48s %12s %% %12s %% %10s %s\n' "idle CPU, $program $where over $span s" "${idle[$r]}" \
+            "${idle[sunclock-window]}" "" "<= 0.05 % (peer: sunclock)"
+        printf '%-48s %14s %14s %10s %s\n' "wake-ups a second, $program $where" "${wake[$r]}" \
+            "${wake[sunclock-window]}" "" "1"
+        printf '%-48s %11s KB %11s KB %10s %s\n' "peak RSS, $program $where" "${peak[$r]}" "${peak[sunclock-window]}" \
+            "$(ratio "${peak[$r]}" "${peak[sunclock-window]}")" "window <= 2 x sunclock"
+    done
+done
+echo
+echo "== N shots at N different hours (headless GVV30, one process)"
+printf '%-8s %16s %14s\n' N "ms a shot" "peak RSS"
+for n in 1 10 100 1000; do printf '%-8s %16s %11s KB\n' "$n" "${shots_ms[$n]}" "${shots_peak[$n]}"; done

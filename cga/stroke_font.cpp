@@ -2,6 +2,7 @@
 // for the arrows) and the advance; one routine draws them all.
 #include "cga/stroke_font.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -61,6 +62,13 @@ constexpr std::array Glyphs = {
     GlyphShape{LongArrowGlyph, "", 0, false, {{{-5, -6, 1, -12}, {1, -12, 5, -12}, {4, -13, 4, -11}}}, 3},
 };
 
+// The code-page-437 character a glyph stands for.
+uint8_t ShownCharacter(char c) {
+    if (c == DegreeGlyph) return 0xF8;  // degree sign
+    if (c == MinuteMarkGlyph) return '\'';
+    return static_cast<uint8_t>(c);
+}
+
 const GlyphShape* FindGlyph(char c) {
     for (const GlyphShape& g : Glyphs)
         if (g.key == c) return &g;
@@ -82,10 +90,15 @@ void StrokeWriter::Glyph(char c) {
     const int penX = static_cast<int>(std::lround(m_graphics.PenX()));
     const int penY = static_cast<int>(std::lround(m_graphics.PenY()));
     // The picture: five rows of three columns separated by blanks.
+    int litColumns = 0;
     for (int row = 0; row < 5 && !glyph->picture.empty(); ++row)
         for (int column = 0; column < 3; ++column)
-            if (glyph->picture[static_cast<size_t>(row * 4 + column)] == '#')
+            if (glyph->picture[static_cast<size_t>(row * 4 + column)] == '#') {
                 m_graphics.SetPixel(penX + column, penY - 4 + row, m_colour);
+                litColumns = std::max(litColumns, column + 1);
+            }
+    // Noted as the character it shows, for displays too coarse for the glyph.
+    m_graphics.Glyphs().Note(m_graphics, ShownCharacter(c), penX, penY - 4, litColumns, 5, m_colour);
     for (int i = 0; i < glyph->strokeCount; ++i) {
         const Stroke& s = glyph->strokes[static_cast<size_t>(i)];
         m_graphics.Line(penX + s.x1, penY + s.y1, penX + s.x2, penY + s.y2, m_colour);

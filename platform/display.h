@@ -5,6 +5,7 @@
 #include <deque>
 #include <span>
 
+#include "platform/glyph_notes.h"
 #include "platform/key.h"
 #include "platform/screen_mode.h"
 #include "platform/vga.h"
@@ -14,13 +15,16 @@ class Mouse;
 
 // The current mode as colour indices plus palette, ready for any display.
 // Text modes are rendered with the font (8 x 16 cells for 25 rows, 8 x 8 for
-// 43); `text` is set in the text modes for displays that show cells.
+// 43). For displays that show characters: `text` holds the cells of the text
+// modes and the characters written into the graphics modes, `glyphs` the
+// glyphs of a program's own font still on the screen.
 struct Frame {
     ScreenMode mode = ScreenMode::Text25;
     int width = 0, height = 0;
     std::span<const uint8_t> pixels;   // row-major colour indices
     std::span<const Rgb666> palette;
     const TextScreen* text = nullptr;
+    std::span<const NotedGlyph> glyphs;
     const Mouse* mouse = nullptr;      // pointer to draw over the frame when visible
 };
 

@@ -1,18 +1,16 @@
-// The terminal display: text modes cell for cell in 24-bit colour, graphics
-// modes as half-block characters scaled to fit, keys and xterm mouse reports
-// as input. The terminal is put back as it was on every way out: the
-// destructor, Restore (error path) and SIGINT/SIGTERM/SIGHUP/SIGQUIT/SIGABRT.
+// The terminal display: text modes cell for cell (in a window of rows when
+// the terminal is shorter than the screen), graphics modes as half-block
+// characters scaled to fit, with the picture's text as real characters, and
+// keys and xterm mouse reports as input. terminal_session.cpp takes the
+// terminal and gives it back on every way out.
 #include <poll.h>
-#include <signal.h>
 #include <sys/ioctl.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -20,56 +18,24 @@
 #include "platform/displays.h"
 #include "platform/frame_render.h"
 #include "platform/mouse.h"
-#include "platform/program_error.h"
+#include "platform/picture_text.h"
+#include "platform/terminal_colour.h"
 #include "platform/terminal_input.h"
+#include "platform/terminal_session.h"
 #include "platform/text_screen.h"
+#include "platform/text_viewport.h"
 
 namespace {
 
-constexpr char EnterSequence[] = "\x1b[?1049h\x1b[?25l\x1b[?1003h\x1b[?1006h\x1b[0m\x1b[2J";
-constexpr char LeaveSequence[] = "\x1b[?1003l\x1b[?1006l\x1b[0m\x1b[?25h\x1b[?1049l";
 // How long a lone ESC waits for the rest of an escape sequence.
 constexpr auto EscapePause = std::chrono::milliseconds(30);
-
-// The terminal settings to put back. A signal handler can reach only static
-// storage, so this one record lives there; nothing else does.
-struct SavedTerminal {
-    termios original{};
-    volatile sig_atomic_t active = 0;
-};
-SavedTerminal& Saved() {
-    static SavedTerminal saved;
-    return saved;
-}
-
-void WriteAll(const char* data, size_t size) {
-    while (size > 0) {
-        ssize_t n = write(STDOUT_FILENO, data, size);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return;
-        }
-        data += n;
-        size -= static_cast<size_t>(n);
-    }
-}
-
-// Async-signal-safe: write and tcsetattr only.
-void RestoreTerminal() {
-    SavedTerminal& saved = Saved();
-    if (!saved.active) return;
-    saved.active = 0;
-    WriteAll(LeaveSequence, sizeof LeaveSequence - 1);
-    tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved.original);
-}
-
-void RestoreAndReraise(int signalNumber) {
-    RestoreTerminal();
-    signal(signalNumber, SIG_DFL);
-    raise(signalNumber);
-}
-
-constexpr int HandledSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGABRT};
+// Rows one turn of the mouse wheel scrolls.
+constexpr int WheelRows = 3;
+// The picture is at least this many columns wide where the terminal allows,
+// so that each VGA text cell and each CGA stroke glyph has a column.
+constexpr int TextColumns = 80;
+// The sign row's colours: black on light grey.
+constexpr uint32_t SignForeground = 0x000000, SignBackground = 0xAAAAAA;
 
 // One character cell of the terminal as drawn: a Unicode character on colours 0xRRGGBB.
 struct ShownCell {
@@ -80,30 +46,41 @@ struct ShownCell {
 
 class TerminalDisplay final : public Display {
 public:
-    TerminalDisplay();
+    TerminalDisplay() : m_depth(ColourDepthOf(std::getenv("COLORTERM"))) { EnterTerminalSession(); }
     ~TerminalDisplay() override { Restore(); }
     void Present(const Frame& frame) override;
     void CollectInput(InputQueue& input, Mouse& mouse, double maxWaitSeconds) override;
-    void Beep() override { WriteAll("\a", 1); }
-    void Restore() override;
+    void Beep() override { WriteToTerminal("\a", 1); }
+    void Restore() override { LeaveTerminalSession(); }
 
 private:
     void Redraw();
-    void LayOutText(std::vector<ShownCell>& cells) const;
+    void LayOutText(std::vector<ShownCell>& cells);
     void LayOutGraphics(std::vector<ShownCell>& cells);
-    void LayOutMessage(std::vector<ShownCell>& cells, const std::string& message) const;
+    void LayOutPictureText(std::vector<ShownCell>& cells) const;
+    void LayOutMessage(std::vector<ShownCell>& cells, const std::string& message, int row) const;
     uint32_t AverageColour(int x0, int y0, int x1, int y1) const;
+    bool ScrollsTheText(const TerminalEvent& event);
     void HandleMouse(const TerminalEvent& event, Mouse& mouse) const;
+    ShownCell& CellAt(std::vector<ShownCell>& cells, int row, int column) const {
+        return cells[static_cast<size_t>(row) * m_columns + column];
+    }
 
+    ColourDepth m_depth;
     // The last frame, copied, for redrawing after a resize.
     ScreenMode m_mode = ScreenMode::Text25;
     int m_width = 0, m_height = 0;
     std::vector<uint8_t> m_pixels;
     std::vector<uint32_t> m_colours;  // palette as 0xRRGGBB
-    std::vector<TextCell> m_cells;
-    int m_textRows = 0, m_textColumns = 0;
+    std::vector<TextCell> m_cells;    // text modes
+    int m_textRows = 0, m_textColumns = 0, m_cursorRow = 1;
+    std::vector<PictureLabel> m_labels;  // graphics modes
     bool m_haveFrame = false;
-    // Where the graphics picture sits in the terminal (cells).
+
+    // Text modes: the window of rows and how far the user scrolled it.
+    TextViewport m_view;
+    int m_scroll = 0;
+    // Graphics modes: where the picture sits in the terminal (cells).
     int m_pictureLeft = 0, m_pictureColumns = 1, m_pictureRows = 1;
 
     int m_columns = 0, m_rows = 0;  // terminal size at the last redraw
@@ -112,37 +89,8 @@ private:
     std::chrono::steady_clock::time_point m_pendingSince;
 };
 
-TerminalDisplay::TerminalDisplay() {
-    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
-        throw ProgramError("terminal display: standard input and output must be a terminal");
-    SavedTerminal& saved = Saved();
-    if (tcgetattr(STDIN_FILENO, &saved.original) != 0)
-        throw ProgramError(std::string("terminal display: cannot read the terminal settings: ") + std::strerror(errno));
-    termios raw = saved.original;
-    // Raw input, but Ctrl-C still raises SIGINT, which restores the terminal and ends the program.
-    raw.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR | ISTRIP | BRKINT);
-    raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);
-    raw.c_cc[VSUSP] = _POSIX_VDISABLE;  // Ctrl-Z is a key: a stopped program would leave the terminal raw
-    raw.c_cc[VMIN] = 0;
-    raw.c_cc[VTIME] = 0;
-    struct sigaction action {};
-    action.sa_handler = RestoreAndReraise;
-    sigemptyset(&action.sa_mask);
-    for (int s : HandledSignals) sigaction(s, &action, nullptr);
-    saved.active = 1;
-    tcsetattr(STDIN_FILENO, TCSAFLUSH, &raw);
-    WriteAll(EnterSequence, sizeof EnterSequence - 1);
-}
-
-void TerminalDisplay::Restore() {
-    RestoreTerminal();
-    struct sigaction action {};
-    action.sa_handler = SIG_DFL;
-    sigemptyset(&action.sa_mask);
-    for (int s : HandledSignals) sigaction(s, &action, nullptr);
-}
-
 void TerminalDisplay::Present(const Frame& frame) {
+    if (frame.mode != m_mode) m_scroll = 0;
     m_mode = frame.mode;
     m_width = frame.width;
     m_height = frame.height;
@@ -150,36 +98,59 @@ void TerminalDisplay::Present(const Frame& frame) {
     m_colours.clear();
     for (const Rgb666& c : frame.palette) m_colours.push_back(Argb(c) & 0xFFFFFF);
     m_cells.clear();
-    if (frame.text) {
+    m_labels.clear();
+    if (frame.text && IsTextMode(frame.mode)) {
         m_textRows = frame.text->Rows();
         m_textColumns = frame.text->Columns();
+        m_cursorRow = frame.text->CursorRow();
         for (int row = 1; row <= m_textRows; ++row)
             for (int column = 1; column <= m_textColumns; ++column) m_cells.push_back(frame.text->Cell(row, column));
+    } else if (!IsTextMode(frame.mode)) {
+        if (frame.text) m_labels = GridLabels(*frame.text, frame);
+        for (PictureLabel& label : NotedLabels(frame.glyphs, frame)) m_labels.push_back(std::move(label));
     }
     m_haveFrame = true;
     Redraw();
 }
 
-void TerminalDisplay::LayOutMessage(std::vector<ShownCell>& cells, const std::string& message) const {
+void TerminalDisplay::LayOutMessage(std::vector<ShownCell>& cells, const std::string& message, int row) const {
     for (size_t i = 0; i < message.size() && i < static_cast<size_t>(m_columns); ++i)
-        cells[i] = {static_cast<char32_t>(message[i]), 0xFFFFFF, 0};
+        CellAt(cells, row, static_cast<int>(i)) = {ShownUnicode(static_cast<uint8_t>(message[i])), SignForeground, SignBackground};
 }
 
-void TerminalDisplay::LayOutText(std::vector<ShownCell>& cells) const {
-    if (m_columns < m_textColumns || m_rows < m_textRows) {
-        LayOutMessage(cells, "Terminal too small: need " + std::to_string(m_textColumns) + "x" +
-                                 std::to_string(m_textRows) + ", have " + std::to_string(m_columns) + "x" +
-                                 std::to_string(m_rows));
+void TerminalDisplay::LayOutText(std::vector<ShownCell>& cells) {
+    if (m_columns < m_textColumns) {
+        LayOutMessage(cells, "Terminal too small: need " + std::to_string(m_textColumns) + " columns, have " +
+                                 std::to_string(m_columns), 0);
         return;
     }
+    std::vector<bool> blankRows;
     for (int row = 0; row < m_textRows; ++row) {
-        for (int column = 0; column < m_textColumns; ++column) {
+        bool blank = true;
+        for (int column = 0; column < m_textColumns && blank; ++column) {
             const TextCell& cell = m_cells[static_cast<size_t>(row) * m_textColumns + column];
-            char32_t c = ShownUnicode(cell.character);
-            cells[static_cast<size_t>(row) * m_columns + column] = {c, m_colours[cell.foreground & 15],
-                                                                     m_colours[cell.background & 15]};
+            blank = ShownUnicode(cell.character) == U' ' && cell.background == 0;
+        }
+        blankRows.push_back(blank);
+    }
+    m_view = LayOutTextRows(blankRows, m_cursorRow, m_rows, m_scroll);
+    m_scroll = m_view.scroll;
+    for (int row = 0; row < m_rows; ++row) {
+        const int screenRow = m_view.shownRows[static_cast<size_t>(row)];
+        if (screenRow == 0) continue;
+        for (int column = 0; column < m_textColumns; ++column) {
+            const TextCell& cell = m_cells[static_cast<size_t>(screenRow - 1) * m_textColumns + column];
+            CellAt(cells, row, column) = {ShownUnicode(cell.character), m_colours[cell.foreground & 15],
+                                          m_colours[cell.background & 15]};
         }
     }
+    if (m_view.signRow < 0) return;
+    // No 43-row screen reads the paging keys, so there they scroll too.
+    const std::string keys = m_mode == ScreenMode::Text43 ? "\x18\x19 PgUp PgDn Home End" : "\x18\x19 Shift+PgUp/PgDn";
+    std::string sign = " \x1e " + std::to_string(m_view.hiddenAbove) + " rows above   \x1f " +
+                       std::to_string(m_view.hiddenBelow) + " rows below   scroll: " + keys + ", mouse wheel";
+    sign.resize(static_cast<size_t>(m_columns), ' ');
+    LayOutMessage(cells, sign, m_view.signRow);
 }
 
 uint32_t TerminalDisplay::AverageColour(int x0, int y0, int x1, int y1) const {
@@ -197,10 +168,11 @@ uint32_t TerminalDisplay::AverageColour(int x0, int y0, int x1, int y1) const {
 }
 
 void TerminalDisplay::LayOutGraphics(std::vector<ShownCell>& cells) {
-    // Each cell shows two pixels, one above the other; the picture keeps 4:3.
+    // Each cell shows two pixels, one above the other; the picture keeps 4:3,
+    // except that it takes at least TextColumns columns where there are as many.
     int pixelRows = 2 * m_rows, pixelColumns = m_columns;
     if (pixelColumns * 3 > pixelRows * 4)
-        pixelColumns = pixelRows * 4 / 3;
+        pixelColumns = std::max(pixelRows * 4 / 3, std::min(m_columns, TextColumns));
     else
         pixelRows = std::max(2, pixelColumns * 3 / 4 / 2 * 2);
     m_pictureColumns = std::max(1, pixelColumns);
@@ -213,16 +185,31 @@ void TerminalDisplay::LayOutGraphics(std::vector<ShownCell>& cells) {
             int x0 = sourceX(column), x1 = sourceX(column + 1);
             uint32_t top = AverageColour(x0, sourceY(2 * row), x1, sourceY(2 * row + 1));
             uint32_t bottom = AverageColour(x0, sourceY(2 * row + 1), x1, sourceY(2 * row + 2));
-            cells[static_cast<size_t>(row) * m_columns + m_pictureLeft + column] = {U'\u2580', top, bottom};
+            CellAt(cells, row, m_pictureLeft + column) = {U'\u2580', top, bottom};
         }
     }
+    // Glyphs drawn with fewer cells than pixels cannot be read: show their characters.
+    if (m_pictureColumns < m_width) LayOutPictureText(cells);
+}
+
+void TerminalDisplay::LayOutPictureText(std::vector<ShownCell>& cells) const {
+    const PictureCells area{m_pictureLeft, m_pictureColumns, std::min(m_pictureRows, m_rows), m_columns, m_width, m_height};
+    const LabelLayout layout = LayOutLabels(m_labels, area);
+    auto colour = [&](uint8_t index) { return m_colours[index % m_colours.size()]; };
+    for (const BlankCells& blank : layout.blanks)
+        for (int column = std::max(0, blank.firstColumn); column < std::min(m_columns, blank.endColumn); ++column)
+            CellAt(cells, blank.row, column) = {U' ', colour(blank.background), colour(blank.background)};
+    for (const PlacedText& text : layout.texts)
+        for (size_t i = 0; i < text.text.size(); ++i)
+            CellAt(cells, text.row, text.column + static_cast<int>(i)) = {
+                ShownUnicode(static_cast<uint8_t>(text.text[i])), colour(text.foreground), colour(text.background)};
 }
 
 void TerminalDisplay::Redraw() {
     winsize size{};
     if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_col == 0 || size.ws_row == 0) {
         size.ws_col = 80;
-        size.ws_row = 25;
+        size.ws_row = 24;
     }
     std::string out;
     if (size.ws_col != m_columns || size.ws_row != m_rows) {
@@ -235,8 +222,6 @@ void TerminalDisplay::Redraw() {
     if (m_haveFrame) {
         if (IsTextMode(m_mode))
             LayOutText(cells);
-        else if (m_columns < 2 || m_rows < 1)
-            LayOutMessage(cells, "Terminal too small");
         else
             LayOutGraphics(cells);
     }
@@ -249,16 +234,8 @@ void TerminalDisplay::Redraw() {
             if (row != cursorRow || column != cursorColumn)
                 out += "\x1b[" + std::to_string(row + 1) + ";" + std::to_string(column + 1) + "H";
             const ShownCell& cell = cells[i];
-            if (cell.foreground != foreground) {
-                foreground = cell.foreground;
-                out += "\x1b[38;2;" + std::to_string(foreground >> 16) + ";" + std::to_string((foreground >> 8) & 0xFF) +
-                       ";" + std::to_string(foreground & 0xFF) + "m";
-            }
-            if (cell.background != background) {
-                background = cell.background;
-                out += "\x1b[48;2;" + std::to_string(background >> 16) + ";" + std::to_string((background >> 8) & 0xFF) +
-                       ";" + std::to_string(background & 0xFF) + "m";
-            }
+            if (cell.foreground != foreground) out += ForegroundSequence(foreground = cell.foreground, m_depth);
+            if (cell.background != background) out += BackgroundSequence(background = cell.background, m_depth);
             AppendUtf8(out, cell.character);
             m_shown[i] = cell;
             cursorRow = row;
@@ -268,19 +245,45 @@ void TerminalDisplay::Redraw() {
     }
     if (!out.empty()) {
         out += "\x1b[0m";
-        WriteAll(out.data(), out.size());
+        WriteToTerminal(out.data(), out.size());
     }
 }
 
+// Keys and wheel turns that move the window of a text screen taller than the
+// terminal. No text screen reads the arrows, so they always scroll; the paging
+// keys only with Shift, or in the 43-row mode, where no screen pages.
+bool TerminalDisplay::ScrollsTheText(const TerminalEvent& event) {
+    if (!m_haveFrame || !IsTextMode(m_mode) || m_view.signRow < 0) return false;
+    const int page = std::max(1, m_view.windowRows - 1);
+    const bool paging = event.shifted || m_mode == ScreenMode::Text43;
+    int step = 0;
+    if (event.kind == TerminalEvent::Kind::WheelUp) step = -WheelRows;
+    else if (event.kind == TerminalEvent::Kind::WheelDown) step = WheelRows;
+    else if (event.kind != TerminalEvent::Kind::Key) return false;
+    else if (event.key.IsScan(Scan::Up)) step = -1;
+    else if (event.key.IsScan(Scan::Down)) step = 1;
+    else if (paging && event.key.IsScan(Scan::PgUp)) step = -page;
+    else if (paging && event.key.IsScan(Scan::PgDn)) step = page;
+    else if (paging && event.key.IsScan(Scan::Home)) step = -m_textRows;
+    else if (paging && event.key.IsScan(Scan::End)) step = m_textRows;
+    else return false;
+    m_scroll = std::clamp(m_scroll + step, 0, m_textRows);
+    Redraw();
+    return true;
+}
+
 void TerminalDisplay::HandleMouse(const TerminalEvent& event, Mouse& mouse) const {
-    if (!m_haveFrame) return;
-    int column = event.column - 1, row = event.row - 1;
+    if (!m_haveFrame || event.column > m_columns || event.row > m_rows) return;
+    const int column = event.column - 1, row = event.row - 1;  // both within the terminal now
     int x = 0, y = 0;
     if (IsTextMode(m_mode)) {
-        int cellHeight = m_height / std::max(1, m_textRows);
+        const int screenRow = row < static_cast<int>(m_view.shownRows.size()) ? m_view.shownRows[static_cast<size_t>(row)] : 0;
+        if (column >= m_textColumns || screenRow == 0) return;
+        const int cellHeight = m_height / std::max(1, m_textRows);
         x = column * 8 + 4;
-        y = row * cellHeight + cellHeight / 2;
+        y = (screenRow - 1) * cellHeight + cellHeight / 2;
     } else {
+        if (column < m_pictureLeft || column >= m_pictureLeft + m_pictureColumns || row >= m_pictureRows) return;
         x = (2 * (column - m_pictureLeft) + 1) * m_width / (2 * m_pictureColumns);
         y = (2 * row + 1) * m_height / (2 * m_pictureRows);
     }
@@ -290,8 +293,11 @@ void TerminalDisplay::HandleMouse(const TerminalEvent& event, Mouse& mouse) cons
 
 void TerminalDisplay::CollectInput(InputQueue& input, Mouse& mouse, double maxWaitSeconds) {
     winsize size{};
-    if (m_haveFrame && ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && (size.ws_col != m_columns || size.ws_row != m_rows))
-        Redraw();
+    const bool resized = ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && (size.ws_col != m_columns || size.ws_row != m_rows);
+    if (TerminalNeedsRedraw() || resized) {
+        m_columns = m_rows = 0;  // the terminal may show anything now: draw every cell
+        if (m_haveFrame) Redraw();
+    }
     auto now = std::chrono::steady_clock::now();
     int timeoutMs = static_cast<int>(std::ceil(maxWaitSeconds * 1000));
     if (m_decoder.HasPending()) {
@@ -299,7 +305,7 @@ void TerminalDisplay::CollectInput(InputQueue& input, Mouse& mouse, double maxWa
         timeoutMs = std::clamp(static_cast<int>(left), 0, timeoutMs);
     }
     pollfd fd{STDIN_FILENO, POLLIN, 0};
-    int ready = poll(&fd, 1, timeoutMs);
+    int ready = poll(&fd, 1, timeoutMs);  // a signal (resize, continue) ends the wait early
     std::string bytes;
     if (ready > 0) {
         char buffer[4096];
@@ -314,10 +320,13 @@ void TerminalDisplay::CollectInput(InputQueue& input, Mouse& mouse, double maxWa
     bool hadPending = m_decoder.HasPending();
     bool paused = hadPending && bytes.empty() && std::chrono::steady_clock::now() >= m_pendingSince + EscapePause;
     for (const TerminalEvent& event : m_decoder.Decode(bytes, paused)) {
-        if (event.kind == TerminalEvent::Kind::Key)
+        if (ScrollsTheText(event)) continue;
+        if (event.kind == TerminalEvent::Kind::Key) {
             input.PushKey(event.key);
-        else
+            m_scroll = 0;  // the program answers the key: its window starts afresh
+        } else if (event.kind == TerminalEvent::Kind::Mouse) {
             HandleMouse(event, mouse);
+        }
     }
     if (m_decoder.HasPending() && (!hadPending || !bytes.empty())) m_pendingSince = std::chrono::steady_clock::now();
 }

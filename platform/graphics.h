@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/glyph_notes.h"
 #include "platform/screen_mode.h"
 
 class Vga;
@@ -28,7 +29,10 @@ enum class PutMode { Or, Xor, Overwrite };
 class Graphics {
 public:
     Graphics(Vga& vga, Cga& cga) : m_vga(vga), m_cga(cga) {}
-    void SetTarget(ScreenMode mode) { m_mode = mode; }  // called by the machine
+    void SetTarget(ScreenMode mode) {  // called by the machine
+        m_mode = mode;
+        m_glyphNotes.Clear();
+    }
     ScreenMode Target() const { return m_mode; }
     int Width() const;
     int Height() const;
@@ -78,6 +82,10 @@ public:
     std::vector<uint8_t> EncodeMemoryImage(std::string_view name, int offset, int count) const;
     void DecodeMemoryImage(std::string_view name, const std::vector<uint8_t>& file);
 
+    // Glyphs of a program's own font drawn on this screen (see glyph_notes.h).
+    GlyphNotes& Glyphs() { return m_glyphNotes; }
+    const GlyphNotes& Glyphs() const { return m_glyphNotes; }
+
 private:
     size_t MemoryImageMaxBytes() const;  // the longest memory-image file the current mode loads
     int ColourMask() const;
@@ -88,4 +96,5 @@ private:
     Cga& m_cga;
     ScreenMode m_mode = ScreenMode::Text25;
     double m_penX = 0, m_penY = 0;
+    GlyphNotes m_glyphNotes;
 };

@@ -163,7 +163,9 @@ Frame Machine::CurrentFrame() {
     frame.height = size.height;
     frame.pixels = m_framePixels;
     frame.palette = m_framePalette;
-    frame.text = IsTextMode(m_mode) ? &m_text : nullptr;
+    frame.text = &m_text;
+    m_graphics.Glyphs().ForgetOverdrawn(m_graphics);
+    frame.glyphs = m_graphics.Glyphs().Notes();
     frame.mouse = &m_mouse;
     return frame;
 }

@@ -1,7 +1,8 @@
 // Terminal input: characters, key escape sequences and SGR mouse reports.
 #include "platform/terminal_input.h"
 
-#include <charconv>
+#include <algorithm>
+#include <optional>
 
 #include "platform/cp437_text.h"
 
@@ -33,20 +34,26 @@ bool KeyOfTildeNumber(int number, Key& key) {
     }
 }
 
-// The numbers of a parameter text "12;3;4" (missing ones are 0).
-std::vector<int> Parameters(std::string_view text) {
-    std::vector<int> numbers;
-    size_t pos = 0;
-    while (true) {
-        size_t end = text.find(';', pos);
-        std::string_view part = text.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos);
-        int value = 0;
-        std::from_chars(part.data(), part.data() + part.size(), value);
-        numbers.push_back(value);
-        if (end == std::string_view::npos) return numbers;
-        pos = end + 1;
+// The numbers of a parameter text "12;3;4" (missing ones are 0); nothing
+// when a part is not plain digits or exceeds MaxTerminalNumber.
+std::optional<std::vector<int>> Parameters(std::string_view text) {
+    std::vector<int> numbers{0};
+    for (char c : text) {
+        if (c == ';') {
+            numbers.push_back(0);
+        } else if (c >= '0' && c <= '9') {
+            int& value = numbers.back();
+            value = value * 10 + (c - '0');  // at most 10 x 65535 + 9: no overflow
+            if (value > MaxTerminalNumber) return std::nullopt;
+        } else {
+            return std::nullopt;
+        }
     }
+    return numbers;
 }
+
+// Modifier parameter 2 of "ESC [ 1 ; 2 A" and "ESC [ 5 ; 2 ~" is Shift alone.
+constexpr int ShiftModifier = 2;
 
 }  // namespace
 
@@ -90,27 +97,50 @@ size_t TerminalInputDecoder::DecodeEscape(bool inputPaused, std::vector<Terminal
         return 3;
     }
     if (p[1] != '[') return escapeKey();  // Escape, then whatever was typed after it
+    const size_t scanned = std::min(p.size(), MaxPendingBytes);
     size_t final = 2;
-    while (final < p.size() && !(p[final] >= 0x40 && p[final] <= 0x7E)) ++final;
-    if (final == p.size()) return inputPaused ? escapeKey() : 0;
+    while (final < scanned && !(p[final] >= 0x40 && p[final] <= 0x7E)) ++final;
+    if (final == scanned) {
+        if (scanned == MaxPendingBytes) return MaxPendingBytes;  // no terminal sends this: drop it
+        return inputPaused ? escapeKey() : 0;
+    }
     std::string_view body(p.data() + 2, final - 2);
     char letter = p[final];
+    if (!body.empty() && body[0] == '<') {
+        if (letter == 'M' || letter == 'm') DecodeMouse(body.substr(1), letter == 'M', events);
+        return final + 1;
+    }
+    std::optional<std::vector<int>> n = Parameters(body);
+    if (!n) return final + 1;
     Key key;
-    if (!body.empty() && body[0] == '<' && (letter == 'M' || letter == 'm')) {
-        std::vector<int> n = Parameters(body.substr(1));
-        if (n.size() == 3) {
-            int code = n[0];
-            bool motion = code & 32, wheel = code & 64;
-            int bit = (code & 3) == 0 ? 1 : (code & 3) == 2 ? 2 : 0;
-            if (!motion && !wheel) m_buttons = letter == 'M' ? m_buttons | bit : m_buttons & ~bit;
-            events.push_back({TerminalEvent::Kind::Mouse, Key{}, n[1], n[2], m_buttons});
-        }
-    } else if (letter == '~') {
-        if (KeyOfTildeNumber(Parameters(body)[0], key)) events.push_back({TerminalEvent::Kind::Key, key});
-    } else if (KeyOfFinalLetter(letter, key)) {
-        events.push_back({TerminalEvent::Kind::Key, key});
+    bool known = letter == '~' ? KeyOfTildeNumber((*n)[0], key) : KeyOfFinalLetter(letter, key);
+    if (known) {
+        TerminalEvent event;
+        event.key = key;
+        event.shifted = n->size() == 2 && (*n)[1] == ShiftModifier;
+        events.push_back(event);
     }
     return final + 1;
+}
+
+void TerminalInputDecoder::DecodeMouse(std::string_view numbers, bool pressed, std::vector<TerminalEvent>& events) {
+    std::optional<std::vector<int>> n = Parameters(numbers);
+    if (!n || n->size() != 3 || (*n)[1] < 1 || (*n)[2] < 1) return;
+    TerminalEvent event;
+    event.kind = TerminalEvent::Kind::Mouse;
+    event.column = (*n)[1];
+    event.row = (*n)[2];
+    int code = (*n)[0];
+    bool motion = code & 32, wheel = code & 64;
+    if (wheel) {
+        if (!pressed || (code & 3) > 1) return;  // only up (64) and down (65) scroll
+        event.kind = (code & 1) ? TerminalEvent::Kind::WheelDown : TerminalEvent::Kind::WheelUp;
+    } else if (!motion) {
+        int bit = (code & 3) == 0 ? 1 : (code & 3) == 2 ? 2 : 0;
+        m_buttons = pressed ? m_buttons | bit : m_buttons & ~bit;
+    }
+    event.buttons = m_buttons;
+    events.push_back(event);
 }
 
 size_t TerminalInputDecoder::DecodeUtf8(std::vector<TerminalEvent>& events) {

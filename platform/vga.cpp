@@ -3,10 +3,24 @@
 #include "platform/vga.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
+#include <array>
 
 namespace {
 
 constexpr int BytesPerRow = Vga::Width / 8;
+
+// Eight plane bytes as one word, the leftmost pixel in the top bit.
+uint64_t BigEndianWord(const uint8_t* bytes) {
+    uint64_t word = 0;
+    std::memcpy(&word, bytes, 8);
+    return std::endian::native == std::endian::little ? __builtin_bswap64(word) : word;
+}
+void StoreBigEndianWord(uint8_t* bytes, uint64_t word) {
+    if (std::endian::native == std::endian::little) word = __builtin_bswap64(word);
+    std::memcpy(bytes, &word, 8);
+}
 
 bool OnScreen(int x, int y) { return x >= 0 && x < Vga::Width && y >= 0 && y < Vga::Height; }
 
@@ -50,6 +64,48 @@ void Vga::WritePattern(int offset, uint8_t pattern, uint8_t foreground, uint8_t 
         const uint8_t on = (foreground >> plane) & 1 ? pattern : 0, off = (background >> plane) & 1 ? ~pattern : 0;
         m_planes[plane][offset] = static_cast<uint8_t>(on | off);
     }
+    ++m_version;
+}
+
+void Vga::OrPlaneBits(int plane, int y, int x, const uint8_t* sourceRow, int sourceX, int count) {
+    if (sourceX < 0) {  // only source pixels of the row
+        x -= sourceX;
+        count += sourceX;
+        sourceX = 0;
+    }
+    count = std::min(count, Width - sourceX);
+    const int first = std::max(x, 0), last = std::min(x + count, Width) - 1;
+    if (y < 0 || y >= Height || first > last) return;
+    // The source row with a zero byte either side, so that the edge bytes
+    // read zeros where they take pixels from beyond it. Every destination
+    // byte takes its eight source pixels from two neighbouring bytes at the
+    // same shift.
+    std::array<uint8_t, BytesPerRow + 3> padded{};
+    std::copy(sourceRow, sourceRow + BytesPerRow, padded.begin() + 1);
+    const int firstByte = first / 8, lastByte = last / 8;
+    const int source = firstByte * 8 + sourceX - x;  // the source pixel of the first byte's leftmost pixel
+    const int shift = source & 7;
+    int index = (source >> 3) + 1;  // arithmetic shift: the byte left of the row is index 0
+    uint8_t* row = &m_planes[plane & 3][y * BytesPerRow];
+    auto take = [&](int at) {
+        return shift == 0 ? padded[at] : static_cast<uint8_t>(padded[at] << shift | padded[at + 1] >> (8 - shift));
+    };
+    row[firstByte] |= static_cast<uint8_t>(take(index) & (0xFF >> (first % 8)) &
+                                           (firstByte == lastByte ? 0xFF << (7 - last % 8) : 0xFF));
+    if (firstByte == lastByte) {
+        ++m_version;
+        return;
+    }
+    int byte = firstByte + 1;
+    ++index;
+    // Eight whole bytes at a time, as one big-endian word.
+    for (; byte + 8 <= lastByte; byte += 8, index += 8) {
+        uint64_t bits = BigEndianWord(&padded[index]);
+        if (shift != 0) bits = bits << shift | padded[index + 8] >> (8 - shift);
+        StoreBigEndianWord(row + byte, BigEndianWord(row + byte) | bits);
+    }
+    for (; byte < lastByte; ++byte, ++index) row[byte] |= take(index);
+    row[lastByte] |= static_cast<uint8_t>(take(index) & (0xFF << (7 - last % 8)));
     ++m_version;
 }
 

@@ -4,7 +4,12 @@
 #pragma once
 
 class Graphics;
+class Vga;
 
 // declinationDeg: the Sun's declination; equationOfTimeHours: positive when
 // apparent solar time is ahead of mean time; moonAgeDays picks the legend Moon.
-void DrawDayMask(Graphics& graphics, float declinationDeg, float equationOfTimeHours, float moonAgeDays);
+// graphics draws on vga, whose mask plane the day side is written into.
+void DrawDayMask(Graphics& graphics, Vga& vga, float declinationDeg, float equationOfTimeHours, float moonAgeDays);
+
+// The terminator alone, traced at every tenth of an hour in attribute 8.
+void DrawTerminator(Graphics& graphics, float declinationDeg, float equationOfTimeHours);

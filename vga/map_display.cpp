@@ -50,7 +50,7 @@ void MapDisplay::RecomputeAll() {
     m_sky = MapSkyOf(m_state);
     m_machine.SetMode(ScreenMode::Vga);
     SetPaletteBlack();
-    DrawDayMask(m_machine.Draw(), m_sky.sunDeclinationDeg, m_sky.equationOfTimeHours, m_sky.moonAgeDays);
+    DrawDayMask(m_machine.Draw(), m_machine.VgaCard(), m_sky.sunDeclinationDeg, m_sky.equationOfTimeHours, m_sky.moonAgeDays);
     SavePlanes(m_machine, "VVTERM");
 }
 

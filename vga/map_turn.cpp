@@ -1,42 +1,36 @@
-// The four rectangle copies that turn the map under the day mask.
+// The turn of the map picture onto the day mask, a plane row at a time.
 #include "vga/map_turn.h"
+
+#include <cstring>
 
 #include "platform/machine.h"
 #include "vga/map_rotation.h"
 #include "vga/plane_files.h"
 
 namespace {
-constexpr int PieceCapacityWords = 31001;
-enum Piece { A, B, C, D };
+constexpr int bandTop = 34, bandBottom = 446, rightPiecesBottom = 445;
+constexpr int rowBytes = Vga::Width / 8, bandBytes = (bandBottom - bandTop + 1) * rowBytes;
 }  // namespace
 
-MapPieces MakeMapPieces() {
-    MapPieces pieces;
-    for (ImageBuffer& piece : pieces) piece.capacityWords = PieceCapacityWords;
-    return pieces;
-}
+MapPieces MakeMapPieces() { return MapPieces{std::vector<uint8_t>(4 * bandBytes)}; }
 
 void TurnMapOntoMask(Machine& machine, const MapRotation& rotation, MapPieces& pieces) {
-    Graphics& g = machine.Draw();
+    Vga& vga = machine.VgaCard();
     const int cut = rotation.cutColumn, dateLine = rotation.dateLineColumn;
-    // Source columns cut + 1 and cut + 2 are not shown; C and D are empty
-    // when nothing is left right of them.
-    const bool rightPieces = cut + 3 <= 638;
-    g.GetRect(63, 34, cut, 240, pieces[A]);
-    g.GetRect(63, 241, cut, 446, pieces[B]);
-    if (rightPieces) {
-        g.GetRect(cut + 3, 34, 638, 240, pieces[C]);
-        g.GetRect(cut + 3, 241, 638, 445, pieces[D]);
-    }
+    for (int plane = 0; plane < 4; ++plane)
+        std::memcpy(&pieces.band[plane * bandBytes], &vga.Planes()[plane][bandTop * rowBytes], bandBytes);
     WriteScratchByte(machine);
-    g.Clear();
+    machine.Draw().Clear();
     machine.Text().Clear();
     LoadPlanes(machine, "VVTERM");
-    if (rightPieces) {
-        g.PutRect(pieces[C], 65, 34, PutMode::Or);
-        g.PutRect(pieces[D], 65, 241, PutMode::Or);
-    }
-    g.PutRect(pieces[A], dateLine, 34, PutMode::Or);
-    g.PutRect(pieces[B], dateLine, 241, PutMode::Or);
+    // Source columns cut + 1 and cut + 2 are not shown; nothing is right of
+    // them when the cut is at 636 or later.
+    const int rightFirst = cut + 3, rightCount = 638 - rightFirst + 1;
+    for (int plane = 0; plane < 4; ++plane)
+        for (int y = bandTop; y <= bandBottom; ++y) {
+            const uint8_t* source = &pieces.band[plane * bandBytes + (y - bandTop) * rowBytes];
+            if (rightCount > 0 && y <= rightPiecesBottom) vga.OrPlaneBits(plane, y, 65, source, rightFirst, rightCount);
+            vga.OrPlaneBits(plane, y, dateLine, source, 63, cut - 63 + 1);
+        }
     WriteScratchByte(machine);
 }

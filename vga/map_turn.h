@@ -1,18 +1,20 @@
 // Turning the map picture: the band of rows 34 to 446 is cut at the source
-// column of the 180 degree meridian and its two pieces are swapped, each
-// copied as an upper and a lower half (no buffer holds more than 31,001
-// words), then laid onto the day mask by OR so that day pixels take the
-// bright colour of the same map colour.
+// column of the 180 degree meridian and its two pieces are swapped, then laid
+// onto the day mask by OR so that day pixels take the bright colour of the
+// same map colour. The left piece (A above row 241, B from it) is columns 63
+// to the cut, the right one (C, D) from two columns after the cut to 638,
+// rows 34 to 445. The pieces move as shifted plane bytes.
 #pragma once
-#include <array>
-
-#include "platform/graphics.h"
+#include <cstdint>
+#include <vector>
 
 class Machine;
 struct MapRotation;
 
-// The four rectangle buffers A, B, C, D, each of 31,001 words.
-using MapPieces = std::array<ImageBuffer, 4>;
+// The band of the unturned picture, every plane, kept while the mask loads.
+struct MapPieces {
+    std::vector<uint8_t> band;
+};
 MapPieces MakeMapPieces();
 
 // Copies the pieces of the unturned picture on the screen, loads the day mask

@@ -13,19 +13,42 @@
 #include "support/run_program.h"
 
 using testing::HasSubstr;
+using testing::ContainsRegex;
+using testing::Not;
 
 namespace {
 
 class TmuxSession {
 public:
-    // Runs program (the probe unless told) with --display=terminal in a session of the given size.
-    TmuxSession(const TempDir& dir, int columns, int rows, const std::string& program = GV_PROBE_PATH) : m_dir(dir) {
+    // Runs program (the probe unless told) with --display=terminal in a session of the given size,
+    // in a terminal that says it has 24-bit colour (colorTerm "" says nothing).
+    // With shell = JobControl the command line runs in an interactive shell, as a user's would.
+    enum class Shell { Plain, JobControl };
+    TmuxSession(const TempDir& dir, int columns, int rows, const std::string& program = GV_PROBE_PATH,
+                const std::string& colorTerm = "truecolor", Shell shell = Shell::Plain)
+        : m_dir(dir) {
         static int sessions = 0;
         m_socket = "gv-test-" + std::to_string(getpid()) + "-" + std::to_string(++sessions);
-        std::string command = "trap : INT; " + program + " --display=terminal --dir=" +
+        std::string environment = colorTerm.empty() ? "unset COLORTERM; " : "export COLORTERM=" + colorTerm + "; ";
+        std::string command = environment + "trap : INT; " + program + " --display=terminal --dir=" +
                               dir.WorkDir().string() + "; echo EXITED $?; stty -a | grep -o -- '-\\?icanon'; sleep 600";
-        Tmux({"new-session", "-d", "-x", std::to_string(columns), "-y", std::to_string(rows), command});
+        if (shell == Shell::Plain) {
+            Tmux({"new-session", "-d", "-x", std::to_string(columns), "-y", std::to_string(rows), command});
+            return;
+        }
+        // The program alone on its command line, so that a stopped job stays the shell's current one.
+        Tmux({"new-session", "-d", "-x", std::to_string(columns), "-y", std::to_string(rows),
+              "env PS1='$ ' bash --norc --noprofile -i"});
+        Line(environment + "trap : INT");
+        Line(program + " --display=terminal --dir=" + dir.WorkDir().string());
     }
+    // A line typed at the interactive shell.
+    void Line(const std::string& text) const {
+        Keys({"-l", text});
+        Keys({"Enter"});
+    }
+    // After the program of an interactive shell ended: what the plain session prints by itself.
+    void ReportExit() const { Line("echo EXITED $?; stty -a | grep -o -- '-\\?icanon'"); }
     ~TmuxSession() { Tmux({"kill-server"}); }
 
     RunResult Tmux(std::vector<std::string> args) const {
@@ -148,10 +171,10 @@ TEST(TerminalDisplay, RestoresTheTerminalOnTheErrorPathAndOnSignals) {
     }
 }
 
-TEST(TerminalDisplay, SaysSoWhenTheTerminalIsSmallerThanTheTextScreen) {
+TEST(TerminalDisplay, SaysSoWhenTheTerminalIsNarrowerThanTheTextScreen) {
     TempDir dir;
     TmuxSession tmux(dir, 60, 20);
-    EXPECT_TRUE(tmux.WaitFor("Terminal too small: need 80x25, have 60x20")) << tmux.Screen();
+    EXPECT_TRUE(tmux.WaitFor("Terminal too small: need 80 columns, have 60")) << tmux.Screen();
     tmux.Tmux({"resize-window", "-x", "90", "-y", "26"});
     EXPECT_TRUE(tmux.WaitFor("PROBE READY")) << tmux.Screen();
     tmux.Keys({"q"});
@@ -173,4 +196,155 @@ TEST(TerminalDisplay, GVV30ShowsItsMenusAndQuitsThroughTheExitScreen) {
     tmux.Keys({"x"});
     EXPECT_TRUE(tmux.WaitFor("EXITED 0")) << tmux.Screen();
     tmux.ExpectTerminalRestored();
+}
+
+namespace {
+
+// The process id the probe prints on its text screen.
+std::string ProbePid(const TmuxSession& tmux) {
+    std::string screen = tmux.Screen();
+    size_t at = screen.find("PID ");
+    if (at == std::string::npos) return "";
+    return screen.substr(at + 4, screen.find('\n', at) - at - 4);
+}
+
+}  // namespace
+
+TEST(TerminalDisplay, DropsMouseReportsOutsideTheScreenInEveryMode) {
+    TempDir dir;
+    TmuxSession tmux(dir, 100, 30);
+    ASSERT_TRUE(tmux.WaitFor("PROBE READY")) << tmux.Screen();
+    struct Case { const char* modeKey; const char* report; };
+    const Case cases[] = {
+        {"t", "\x1b[<0;2147483647;3M"}, {"t", "\x1b[<0;3;2147483647M"}, {"t", "\x1b[<0;101;3M"},
+        {"g", "\x1b[<0;2147483647;2147483647M"}, {"g", "\x1b[<0;65535;3M"},
+        {"c", "\x1b[<0;3;2147483647M"},
+    };
+    for (const auto& c : cases) {
+        tmux.Keys({c.modeKey});
+        tmux.Keys({"-l", c.report});
+        tmux.Keys({"t"});
+        // The probe is alive, and the pointer neither moved nor saw a button: the report was dropped.
+        ASSERT_TRUE(tmux.WaitFor("LAST KEY: 116\n")) << c.report + 1 << "\n" << tmux.Screen();
+        EXPECT_THAT(tmux.Screen(), ContainsRegex("MOUSE [0-9]+ [0-9]+ 0\n")) << c.report + 1;
+        tmux.Keys({"x"});
+        ASSERT_TRUE(tmux.WaitFor("LAST KEY: 120\n")) << tmux.Screen();
+    }
+    tmux.Keys({"q"});
+    EXPECT_TRUE(tmux.WaitFor("EXITED 0")) << tmux.Screen();
+}
+
+TEST(TerminalDisplay, CtrlZGivesTheTerminalBackAndFgTakesItAgain) {
+    TempDir dir;
+    TmuxSession tmux(dir, 100, 30, GV_PROBE_PATH, "truecolor", TmuxSession::Shell::JobControl);
+    ASSERT_TRUE(tmux.WaitFor("PROBE READY")) << tmux.Screen();
+    const std::string pid = ProbePid(tmux);
+    ASSERT_FALSE(pid.empty()) << tmux.Screen();
+    tmux.Keys({"C-z"});
+    // Stopped: the shell's screen is back, in its own modes, and the mouse is not reported.
+    EXPECT_TRUE(tmux.WaitFor("Stopped")) << tmux.Screen();
+    EXPECT_EQ(tmux.Tmux({"display-message", "-p", "#{alternate_on}#{mouse_any_flag}"}).output, "00\n");
+    std::string state = RunProcess("/bin/ps", {"-o", "stat=", "-p", pid}, dir.Root()).output;
+    EXPECT_EQ(state.substr(0, 1), "T") << state;
+
+    tmux.Line("fg");
+    // Continued: the screen is drawn again and ESC acts at once, without Enter.
+    EXPECT_TRUE(tmux.WaitFor("PROBE READY")) << tmux.Screen();
+    EXPECT_EQ(tmux.Tmux({"display-message", "-p", "#{alternate_on}"}).output, "1\n");
+    tmux.Keys({"Escape"});
+    EXPECT_TRUE(tmux.WaitFor("LAST KEY: 27\n")) << tmux.Screen();
+    tmux.Keys({"q"});
+    ASSERT_TRUE(tmux.WaitFor("$ ")) << tmux.Screen();
+    tmux.ReportExit();
+    EXPECT_TRUE(tmux.WaitFor("EXITED 0")) << tmux.Screen();
+    tmux.ExpectTerminalRestored();
+}
+
+TEST(TerminalDisplay, GVV30IsUsableIn80By24WithItsMapTextAsCharacters) {
+    TempDir dir;
+    TmuxSession tmux(dir, 80, 24, GV_GVV30_PATH);
+    // The map's panel text is shown as characters over the half blocks.
+    ASSERT_TRUE(tmux.WaitFor("for Main Menu")) << tmux.Screen();
+    EXPECT_TRUE(tmux.WaitFor("LAT:")) << tmux.Screen();
+    EXPECT_TRUE(tmux.WaitFor("DAYLIGHT")) << tmux.Screen();
+    tmux.Keys({"Escape"});
+    // A 25-row menu whose last rows are empty fits without a sign.
+    ASSERT_TRUE(tmux.WaitFor("ENTER  P, C, A, S, Q, or H:")) << tmux.Screen();
+    EXPECT_TRUE(tmux.WaitFor("M A I N   M E N U")) << tmux.Screen();
+    EXPECT_THAT(tmux.Screen(), Not(HasSubstr("rows below")));
+
+    // The 43-row almanac: the top, a sign, and the prompt on the last row.
+    tmux.Keys({"a"});
+    ASSERT_TRUE(tmux.WaitFor("A L M A N A C")) << tmux.Screen();
+    EXPECT_TRUE(tmux.WaitFor("\u25b2 0 rows above   \u25bc 18 rows below")) << tmux.Screen();
+    EXPECT_TRUE(tmux.WaitFor("PRESS ANY KEY TO RETURN TO MAIN MENU - - -\n")) << tmux.Screen();
+    EXPECT_THAT(tmux.Screen(), Not(HasSubstr("PHASE OF MOON"))) << tmux.Screen();
+    // Down, PgDn and the wheel scroll and do not leave the page.
+    struct Case { std::vector<std::string> keys; const char* sign; };
+    const Case cases[] = {
+        {{"Down"}, "\u25b2 1 rows above   \u25bc 17 rows below"},
+        {{"NPage"}, "\u25b2 18 rows above   \u25bc 0 rows below"},
+        {{"-l", "\x1b[<64;10;5M"}, "\u25b2 15 rows above   \u25bc 3 rows below"},
+        {{"Home"}, "\u25b2 0 rows above   \u25bc 18 rows below"},
+    };
+    for (const auto& c : cases) {
+        tmux.Keys(c.keys);
+        EXPECT_TRUE(tmux.WaitFor(c.sign)) << c.sign << "\n" << tmux.Screen();
+    }
+    tmux.Keys({"End"});
+    EXPECT_TRUE(tmux.WaitFor("PHASE OF MOON")) << tmux.Screen();
+    EXPECT_THAT(tmux.Screen(), Not(HasSubstr("A L M A N A C"))) << tmux.Screen();
+    // Any other key is the program's: back to the main menu.
+    tmux.Keys({"x"});
+    EXPECT_TRUE(tmux.WaitFor("ENTER  P, C, A, S, Q, or H:")) << tmux.Screen();
+}
+
+TEST(TerminalDisplay, FallsBackToThe256ColoursWhereColortermPromisesNoMore) {
+    TempDir dir;
+    TmuxSession tmux(dir, 100, 30, GV_PROBE_PATH, "");
+    ASSERT_TRUE(tmux.WaitFor("PROBE READY")) << tmux.Screen();
+    std::string coloured = tmux.Screen(true);
+    EXPECT_THAT(coloured, HasSubstr("38;5;227"));  // yellow (14) ...
+    EXPECT_THAT(coloured, HasSubstr("48;5;19"));   // ... on blue (1)
+    EXPECT_THAT(coloured, Not(HasSubstr("38;2;")));
+    tmux.Keys({"g"});
+    ASSERT_TRUE(tmux.WaitFor("\u2580\u2580\u2580\u2580")) << tmux.Screen();
+    EXPECT_THAT(tmux.Screen(true), Not(HasSubstr("8;2;")));
+    tmux.Keys({"q"});
+    EXPECT_TRUE(tmux.WaitFor("EXITED 0")) << tmux.Screen();
+}
+
+TEST(TerminalDisplay, RedrawsAtTheNewSizeWhenTheTerminalIsResized) {
+    TempDir dir;
+    TmuxSession tmux(dir, 80, 24, GV_GVV30_PATH);
+    // The column where the panel's "for Main Menu" starts.
+    auto menuColumn = [&] {
+        std::string screen = tmux.Screen();
+        size_t at = screen.find("for Main Menu");
+        if (at == std::string::npos) return -1;
+        std::string before = screen.substr(0, at);
+        before = before.substr(before.rfind('\n') + 1);
+        int cells = 0;  // UTF-8 characters, one a cell
+        for (unsigned char c : before) cells += (c & 0xC0) != 0x80;
+        return cells;
+    };
+    // Waits up to 10 s for the text to stand in that column (the panel is redrawn as the clock runs).
+    auto menuColumnBecomes = [&](int wanted) {
+        int column = -1;
+        for (int i = 0; i < 200 && (column = menuColumn()) != wanted; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        return column;
+    };
+    EXPECT_EQ(menuColumnBecomes(5), 5) << tmux.Screen();
+    tmux.Tmux({"resize-window", "-x", "120", "-y", "40"});
+    // 120 x 40 holds a 4:3 picture of 106 columns from column 7: the panel text moves with it.
+    EXPECT_EQ(menuColumnBecomes(13), 13) << tmux.Screen();
+    tmux.Keys({"Escape"});
+    ASSERT_TRUE(tmux.WaitFor("ENTER  P, C, A, S, Q, or H:")) << tmux.Screen();
+    tmux.Keys({"a"});
+    // 40 rows hide only the two empty rows above the prompt.
+    EXPECT_TRUE(tmux.WaitFor("PHASE OF MOON")) << tmux.Screen();
+    EXPECT_TRUE(tmux.WaitFor("0 rows above   \u25bc 2 rows below")) << tmux.Screen();
+    tmux.Tmux({"resize-window", "-x", "80", "-y", "24"});
+    EXPECT_TRUE(tmux.WaitFor("18 rows below")) << tmux.Screen();
 }

@@ -60,3 +60,54 @@ TEST(TerminalInput, DecodesSgrMouseReportsWithTheButtonsHeld) {
         EXPECT_EQ(events[i].buttons, expected[i].buttons) << i;
     }
 }
+
+TEST(TerminalInput, DropsMouseReportsWhoseNumbersNoTerminalCouldSend) {
+    struct Case { const char* bytes; };
+    const Case cases[] = {
+        {"\x1b[<0;2147483647;5M"},     // the largest int: a cell far outside any screen
+        {"\x1b[<0;5;99999999999999M"}, // beyond int
+        {"\x1b[<99999999999;5;5M"},    // a button code beyond int
+        {"\x1b[<0;-3;5M"},             // signed
+        {"\x1b[<0;0;5M"},              // cells count from 1
+        {"\x1b[<0;5M"},                // a number missing
+        {"\x1b[<0;5;5;5M"},            // one too many
+    };
+    for (const auto& c : cases) {
+        TerminalInputDecoder decoder;
+        auto events = decoder.Decode(c.bytes, false);
+        EXPECT_TRUE(events.empty()) << c.bytes + 1;
+        EXPECT_FALSE(decoder.HasPending()) << c.bytes + 1;
+        // What follows is read as usual.
+        EXPECT_EQ(KeysOf(decoder.Decode("k", false)), std::vector<Key>{Key::Char('k')}) << c.bytes + 1;
+    }
+}
+
+TEST(TerminalInput, TellsTheWheelFromTheButtonsAndDropsHugeKeyNumbers) {
+    TerminalInputDecoder decoder;
+    auto events = decoder.Decode("\x1b[<64;3;4M\x1b[<65;3;4M\x1b[<0;3;4M", false);
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[0].kind, TerminalEvent::Kind::WheelUp);
+    EXPECT_EQ(events[1].kind, TerminalEvent::Kind::WheelDown);
+    EXPECT_EQ(events[0].row, 4);
+    EXPECT_EQ(events[2].kind, TerminalEvent::Kind::Mouse);
+    EXPECT_EQ(events[2].buttons, 1);
+    // A key number beyond int is no key at all.
+    EXPECT_TRUE(decoder.Decode("\x1b[99999999999999999999~", false).empty());
+    EXPECT_FALSE(decoder.HasPending());
+}
+
+TEST(TerminalInput, KeepsTheShiftOfCursorAndPagingKeys) {
+    struct Case { const char* bytes; Key key; bool shifted; };
+    const Case cases[] = {
+        {"\x1b[1;2A", Key::Scan(72), true}, {"\x1b[1;2B", Key::Scan(80), true},
+        {"\x1b[5;2~", Key::Scan(73), true}, {"\x1b[6;2~", Key::Scan(81), true},
+        {"\x1b[1;5A", Key::Scan(72), false}, {"\x1b[A", Key::Scan(72), false},
+    };
+    for (const auto& c : cases) {
+        TerminalInputDecoder decoder;
+        auto events = decoder.Decode(c.bytes, false);
+        ASSERT_EQ(events.size(), 1u) << c.bytes + 1;
+        EXPECT_EQ(events[0].key, c.key) << c.bytes + 1;
+        EXPECT_EQ(events[0].shifted, c.shifted) << c.bytes + 1;
+    }
+}

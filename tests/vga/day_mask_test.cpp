@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "vga/map_glyphs.h"
 #include "vga/projection.h"
 #include "vga_test_screen.h"
 
@@ -30,7 +31,7 @@ TEST(DayMask, LitSideFollowsTheTerminatorAtTheSolsticesAndAnEquinox) {
     };
     for (const auto& c : cases) {
         VgaTestScreen vm;
-        DrawDayMask(vm.draw(), c.declinationDeg, c.eotHours, 10);
+        DrawDayMask(vm.draw(), vm.vga, c.declinationDeg, c.eotHours, 10);
         int checked = 0;
         for (int x = 70; x <= 638; x += 7) {
             const float t = (x - 63) / 24.0f;
@@ -56,11 +57,37 @@ TEST(DayMask, LitSideFollowsTheTerminatorAtTheSolsticesAndAnEquinox) {
 TEST(DayMask, EquinoxLitBandIsHalfTheWorldAroundTheNoonColumn) {
     VgaTestScreen vm;
     const float eot = 0.25f;  // noon at column 351 - 24 x 0.25 = 345
-    DrawDayMask(vm.draw(), 0.1f, eot, 10);
+    DrawDayMask(vm.draw(), vm.vga, 0.1f, eot, 10);
     int lit = 0;
     for (int x = 66; x <= 639; ++x) lit += vm.draw().Pixel(x, 280) == 8;
     EXPECT_NEAR(lit, 288, 3);
     EXPECT_EQ(vm.draw().Pixel(345, 280), 8);
     EXPECT_EQ(vm.draw().Pixel(345 + 150, 280), 0);
     EXPECT_EQ(vm.draw().Pixel(345 - 150, 280), 0);
+}
+
+TEST(DayMask, TheDaySideIsExactlyWhatTheFloodFillPaints) {
+    // Solstices, equinoxes (the curve then runs along the frame at noon and
+    // midnight, cutting the inside in pieces) and days between, at the
+    // equation of time's extremes.
+    const float declinations[] = {23.44f, -23.44f, 0.0f, -0.0f, 0.1f, -0.1f, 0.004f, 2.5f, -7.0f, 15.0f, -19.5f};
+    const float eots[] = {-0.24f, -0.05f, 0.0f, 0.11f, 0.27f};
+    for (float declination : declinations)
+        for (float eot : eots) {
+            VgaTestScreen spans, fill;
+            DrawDayMask(spans.draw(), spans.vga, declination, eot, 10);
+            Graphics& g = fill.draw();
+            const MapFrame frame = ComputeMapFrame();
+            g.Clear();
+            g.Box(frame.left, frame.top, frame.right, frame.bottom, 8);
+            DrawTerminator(g, declination, eot);
+            g.FloodFill(350, 180, 8, 8);
+            g.Box(frame.left, frame.top, frame.right, frame.bottom, 0);
+            g.FilledBox(63, 47, 65, 446, 0);
+            DrawSunGlyph(g, 195, frame.bottom + 25);
+            DrawMoonGlyph(g, 439, frame.bottom + 25, 10);
+            for (int plane = 0; plane < 4; ++plane)
+                ASSERT_EQ(spans.vga.Planes()[plane], fill.vga.Planes()[plane])
+                    << "declination " << declination << ", equation of time " << eot << ", plane " << plane;
+        }
 }

@@ -1,0 +1,55 @@
+// The text in a graphics picture, for a display whose cells are too small
+// to show the glyphs: the words of the text grid whose cells still show
+// their glyphs, and the words of the noted glyphs of a program's own font,
+// laid out as characters in a grid of terminal cells over the picture.
+#pragma once
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/glyph_notes.h"
+
+struct Frame;
+class TextScreen;
+
+// A word of text in the picture: the pixels it covers and its colours (frame colour indices).
+struct PictureLabel {
+    int x = 0, y = 0, width = 0, height = 0;
+    std::string text;  // code page 437
+    uint8_t foreground = 0, background = 0;
+};
+
+// The words of the graphics text grid whose cells still hold the glyph the
+// program drew there (drawing over a cell takes its character out).
+std::vector<PictureLabel> GridLabels(const TextScreen& text, const Frame& frame);
+// Noted glyphs side by side on one baseline, in one colour, make one word.
+// The background is the commonest other colour under the word.
+std::vector<PictureLabel> NotedLabels(std::span<const NotedGlyph> glyphs, const Frame& frame);
+
+// Where the picture lies in the terminal, in cells.
+struct PictureCells {
+    int left = 0, columns = 1, rows = 1;  // the picture starts at row 0
+    int terminalColumns = 1;
+    int frameWidth = 1, frameHeight = 1;
+};
+
+struct PlacedText {
+    int row = 0, column = 0;
+    std::string text;  // code page 437, one character a cell
+    uint8_t foreground = 0, background = 0;
+};
+struct BlankCells {
+    int row = 0, firstColumn = 0, endColumn = 0;
+    uint8_t background = 0;
+};
+struct LabelLayout {
+    std::vector<BlankCells> blanks;  // the cells over the glyphs, drawn first
+    std::vector<PlacedText> texts;   // then the words
+};
+
+// Each word starts in the cell of its first pixel, on the row of its middle;
+// words that would touch on a row move right (one cell apart), and a line of
+// words that would cover another line moves to the nearest free row, keeping
+// the lines in their order, so that no word hides another while there is room.
+LabelLayout LayOutLabels(const std::vector<PictureLabel>& labels, const PictureCells& cells);

@@ -1,0 +1,96 @@
+#include "platform/picture_text.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "platform/cga.h"
+#include "platform/display.h"
+#include "platform/graphics.h"
+#include "platform/text_screen.h"
+#include "platform/vga.h"
+
+namespace {
+
+// The placed words as "row:column:text", in layout order.
+std::vector<std::string> Placed(const LabelLayout& layout) {
+    std::vector<std::string> placed;
+    for (const PlacedText& t : layout.texts) placed.push_back(std::to_string(t.row) + ":" + std::to_string(t.column) + ":" + t.text);
+    return placed;
+}
+
+PictureLabel Word(int x, int y, const std::string& text) { return {x, y, 8 * static_cast<int>(text.size()), 16, text, 15, 0}; }
+
+}  // namespace
+
+TEST(PictureText, WordsKeepTheirCellsAndOrderAndNeverHideEachOther) {
+    // A 640 x 480 picture in 80 x 24 cells: 8 pixels a column, 20 a row.
+    const PictureCells cells{0, 80, 24, 80, 640, 480};
+    struct Case { const char* name; std::vector<PictureLabel> labels; std::vector<std::string> placed; };
+    const Case cases[] = {
+        {"at their own cells", {Word(0, 0, "JUN 21"), Word(96, 0, "RISE")}, {"0:0:JUN 21", "0:12:RISE"}},
+        {"one cell apart on a row", {Word(0, 0, "LONGWORD"), Word(32, 0, "NEXT")}, {"0:0:LONGWORD", "0:9:NEXT"}},
+        {"moved left from the right edge", {Word(600, 0, "PHASE:LONG"), Word(560, 0, "AGE")},
+         {"0:66:AGE", "0:70:PHASE:LONG"}},
+        // Text rows of 16 pixels: rows 8 and 9 of the grid both fall in terminal row 6.
+        {"a line that would cover another moves down", {Word(0, 112, "daylight"), Word(0, 128, "savings")},
+         {"6:0:daylight", "7:0:savings"}},
+        {"lines that do not meet share a row", {Word(0, 112, "left"), Word(400, 128, "right")},
+         {"6:0:left", "6:50:right"}},
+        {"the last rows push the lines above them up",
+         {Word(0, 432, "MAP: 1"), Word(0, 448, "ESC"), Word(0, 464, "M for")},
+         {"21:0:MAP: 1", "22:0:ESC", "23:0:M for"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Placed(LayOutLabels(c.labels, cells)), c.placed) << c.name;
+}
+
+TEST(PictureText, GridWordsAreTheCellsThatStillShowTheirGlyphs) {
+    Vga vga;
+    Cga cga;
+    TextScreen text(vga, cga);
+    Graphics graphics(vga, cga);
+    vga.EnterMode();
+    text.ResetForMode(ScreenMode::Vga);
+    graphics.SetTarget(ScreenMode::Vga);
+    text.SetColour(14, 0);
+    text.Locate(2, 1);
+    text.Print("Add 1 in  LAT:");
+    text.Locate(5, 1);
+    text.Print("gone");
+    graphics.FilledBox(0, 64, 31, 79, 2);  // drawn over row 5
+    graphics.Line(8, 16, 8, 31, 2);          // a box line through the "d" of row 2
+    std::vector<uint8_t> pixels(640 * 480);
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x) pixels[static_cast<size_t>(y) * 640 + x] = vga.Pixel(x, y);
+    Frame frame;
+    frame.mode = ScreenMode::Vga;
+    frame.width = 640;
+    frame.height = 480;
+    frame.pixels = pixels;
+    std::vector<std::string> words;
+    for (const PictureLabel& label : GridLabels(text, frame))
+        words.push_back(label.text + "@" + std::to_string(label.x) + "," + std::to_string(label.y));
+    EXPECT_EQ(words, (std::vector<std::string>{"Add 1 in@0,16", "LAT:@80,16"}));
+}
+
+TEST(PictureText, NotedGlyphsLastWhileTheirPixelsStay) {
+    Vga vga;
+    Cga cga;
+    Graphics graphics(vga, cga);
+    cga.EnterMode();
+    graphics.SetTarget(ScreenMode::Cga);
+    auto glyph = [&](uint8_t c, int x) {
+        graphics.SetPixel(x, 10, 3);
+        graphics.Glyphs().Note(graphics, c, x, 10, 3, 5, 3);
+    };
+    glyph('A', 10);
+    glyph('B', 14);
+    glyph('C', 40);
+    glyph('D', 41);  // overlaps C: replaces its note
+    graphics.SetPixel(14, 10, 1);  // B drawn over
+    graphics.Glyphs().ForgetOverdrawn(graphics);
+    std::string left;
+    for (const NotedGlyph& g : graphics.Glyphs().Notes()) left += static_cast<char>(g.character);
+    EXPECT_EQ(left, "AD");
+}
