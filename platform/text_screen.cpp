@@ -131,7 +131,7 @@ void TextScreen::DrawCell(int row, int column, const TextCell& cell) {
         const auto glyph = Glyph8x16(cell.character);
         const int y0 = (row - 1) * VgaCellHeight;
         for (int y = 0; y < VgaCellHeight; ++y)
-            m_vga.WritePattern((y0 + y) * (Vga::Width / 8) + x0 / 8, glyph[y], cell.foreground, cell.background);
+            m_vga.WritePattern((y0 + y) * Vga::RowBytes + x0 / 8, glyph[y], cell.foreground, cell.background);
     } else {
         const auto glyph = Glyph8x8(cell.character);
         const int y0 = (row - 1) * CgaCellHeight;

@@ -19,7 +19,6 @@
 
 namespace {
 constexpr int MaskAttribute = 8, maskPlane = 3, seedX = 350, seedY = 180;
-constexpr int rowBytes = Vga::Width / 8;
 
 // The first and last row of the curve's pixels in each column (last < 0: none).
 struct CurveRuns {
@@ -32,8 +31,8 @@ CurveRuns ReadCurveRuns(const Vga& vga) {
     runs.last.fill(-1);
     const auto& plane = vga.Planes()[maskPlane];
     for (int y = 0; y < Vga::Height; ++y)
-        for (int byte = 0; byte < rowBytes; ++byte) {
-            const uint8_t bits = plane[y * rowBytes + byte];
+        for (int byte = 0; byte < Vga::RowBytes; ++byte) {
+            const uint8_t bits = plane[y * Vga::RowBytes + byte];
             for (int i = 0; bits != 0 && i < 8; ++i) {
                 if (!(bits & (0x80 >> i))) continue;
                 const int x = byte * 8 + i;
@@ -60,7 +59,7 @@ bool FillDaySide(Vga& vga, const CurveRuns& runs, const MapFrame& frame) {
     int first = seedX, last = seedX;
     while (first - 1 >= left && from(first - 1) <= to(first - 1)) --first;
     while (last + 1 <= right && from(last + 1) <= to(last + 1)) ++last;
-    std::array<uint8_t, rowBytes> row{};
+    std::array<uint8_t, Vga::RowBytes> row{};
     for (int y = top; y <= bottom; ++y) {
         row.fill(0);
         bool any = false;
