@@ -103,7 +103,8 @@ void DrawYear(StrokeWriter& w, int16_t year) {
 void DrawPosition(StrokeWriter& w, const ProgramState& state) {
     w.SetColour(3);
     w.MoveTo(0, 90);
-    w.Text(state.latitude < 0 ? "-" : "+");
+    // The sign of the decimal value, or of a typed "-0" (as -0 deg 0 min).
+    w.Text(state.latitude < 0 || state.latitudeNegativeZero ? "-" : "+");
     w.Gap(1);
     w.TwoDigits(std::fabs(state.latitudeDegrees), AllDigits);
     w.Glyph(DegreeGlyph);
@@ -111,7 +112,7 @@ void DrawPosition(StrokeWriter& w, const ProgramState& state) {
     w.Glyph(MinuteMarkGlyph);
 
     w.MoveTo(0, 105);
-    w.Text(state.longitude < 0 ? "-" : "+");
+    w.Text(state.longitude < 0 || state.longitudeNegativeZero ? "-" : "+");
     w.Gap(1);
     const float degrees = std::fabs(state.longitudeDegrees);
     const float hundreds = FloorOf(degrees / 100.0f);

@@ -72,6 +72,7 @@ private:
     std::string m_content;
     size_t m_pos = 0;
     int m_line = 1;
+    int m_lastItemLine = 1;  // where the file's last item so far began: an early end is told there
 };
 
 using FileItem = std::variant<float, double, int16_t, std::string>;

@@ -32,6 +32,14 @@ std::string ReadEchoedLine(Machine& machine) {
     }
 }
 
+// The prompt, then one line as typed.
+std::string EnterWholeLine(Machine& machine, std::string_view prompt) {
+    machine.Text().Print(prompt);
+    std::string line = ReadEchoedLine(machine);
+    machine.Text().NewLine();
+    return line;
+}
+
 }  // namespace
 
 std::vector<EntryItem> EnterLine(Machine& machine, std::string_view prompt, const std::vector<Field>& fields) {
@@ -51,11 +59,4 @@ std::vector<float> EnterNumbers(Machine& machine, std::string_view prompt, int c
 
 std::string EnterText(Machine& machine, std::string_view prompt) {
     return std::get<std::string>(EnterLine(machine, prompt, {Field::Text}).front());
-}
-
-std::string EnterWholeLine(Machine& machine, std::string_view prompt) {
-    machine.Text().Print(prompt);
-    std::string line = ReadEchoedLine(machine);
-    machine.Text().NewLine();
-    return line;
 }

@@ -31,6 +31,3 @@ std::vector<EntryItem> EnterLine(Machine& machine, std::string_view prompt, cons
 // Convenience forms for the common shapes.
 std::vector<float> EnterNumbers(Machine& machine, std::string_view prompt, int count);
 std::string EnterText(Machine& machine, std::string_view prompt);
-// The prompt, then one line as typed, never refused: for forms that judge
-// the whole line themselves (SplitEntryLine gives its fields).
-std::string EnterWholeLine(Machine& machine, std::string_view prompt);

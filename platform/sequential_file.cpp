@@ -56,7 +56,9 @@ std::string SequentialReader::NextItem(bool& quoted) {
         if (m_content[m_pos] == '\n') ++m_line;
         ++m_pos;
     }
-    if (m_pos >= m_content.size()) throw ProgramError(m_name + ": line " + std::to_string(m_line) + ": item missing at end of file");
+    if (m_pos >= m_content.size())
+        throw ProgramError(m_name + ": line " + std::to_string(m_lastItemLine) + ": item missing at end of file");
+    m_lastItemLine = m_line;
     std::string item;
     quoted = m_content[m_pos] == '"';
     if (quoted) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/degrees_text.h"
 #include "core/program_state.h"
 #include "platform/format.h"
 #include "platform/line_entry.h"
@@ -77,21 +78,14 @@ Angle AskAngle(Machine& machine, const AngleForm& form, Refusal refusal) {
 bool Confirm(Machine& machine, const Angle& latitude, const Angle& longitude) {
     TextScreen& text = machine.Text();
     ClearInColour(text, 11);
-    // A kept "-0" takes a text field of the same width as the signed number field.
-    const std::string latitudeFormat = latitude.negativeZero ? "                              &   &&##"
-                                                             : "                              &   +##&##";
-    const std::string longitudeFormat = longitude.negativeZero ? "                              & &&##"
-                                                               : "                              & +###&##";
-    auto pad = [](const Angle& a, size_t width) -> FormatItem {
-        if (!a.negativeZero) return double(a.degrees);
-        return std::string(width - 2, ' ') + "-0";
-    };
     PrintAt(text, 8, 1,
-            Format(latitudeFormat,
-                   {std::string("LATITUDE:"), pad(latitude, 3), std::string(","), double(latitude.minutes)}));
+            Format("                              &   &&##",
+                   {std::string("LATITUDE:"), SignedDegreesText("+##", latitude.degrees, latitude.negativeZero),
+                    std::string(","), double(latitude.minutes)}));
     PrintAt(text, 9, 1,
-            Format(longitudeFormat,
-                   {std::string("LONGITUDE:"), pad(longitude, 4), std::string(","), double(longitude.minutes)}));
+            Format("                              & &&##",
+                   {std::string("LONGITUDE:"), SignedDegreesText("+###", longitude.degrees, longitude.negativeZero),
+                    std::string(","), double(longitude.minutes)}));
     text.SetColour(14, 0);
     PrintAt(text, 11, 1, "                 Enter C if Correct, R to Re-enter Lat & Long:");
     for (;;) {

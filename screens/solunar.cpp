@@ -2,10 +2,11 @@
 // sunrise and sunset (local standard time) and the Moon's illumination in two
 // columns of days. A key pressed while the rows appear returns at once.
 #include <cmath>
-#include <optional>
 #include <string>
+#include <vector>
 
 #include "astro/solunar.h"
+#include "core/degrees_text.h"
 #include "core/observer.h"
 #include "core/program_state.h"
 #include "platform/format.h"
@@ -33,24 +34,23 @@ struct MonthAndYear {
     float month = 0, year = 0;
 };
 
-// Two numbers, month 1 to 12 (a fraction passes) and a whole year 0 to 3000.
-std::optional<MonthAndYear> ParseEntry(const std::string& line) {
-    const std::optional<std::vector<EntryItem>> items = SplitEntryLine(line, {Field::Number, Field::Number});
-    if (!items) return std::nullopt;
-    const MonthAndYear entry{std::get<float>((*items)[0]), std::get<float>((*items)[1])};
-    if (entry.month < 1 || entry.month > 12) return std::nullopt;
-    if (entry.year < 0 || entry.year > 3000 || entry.year != std::floor(entry.year)) return std::nullopt;
-    return entry;
+// Month 1 to 12 (a fraction passes) and a whole year 0 to 3000.
+bool IsValidEntry(const MonthAndYear& entry) {
+    return entry.month >= 1 && entry.month <= 12 && entry.year >= 0 && entry.year <= 3000 &&
+           entry.year == std::floor(entry.year);
 }
 
+// The line entry itself asks again for a line that is not two numbers; two
+// numbers out of range get the beep and the form's message.
 MonthAndYear EnterMonthAndYear(Machine& machine) {
     TextScreen& text = machine.Text();
     while (true) {
         text.SetColour(14, 0);
         for (const char* row : entryForm) text.PrintLine(row);
         text.SetColour(7, 0);
-        const std::string line = EnterWholeLine(machine, "                      ENTER M, Y: ");
-        if (const std::optional<MonthAndYear> entry = ParseEntry(line)) return *entry;
+        const std::vector<float> numbers = EnterNumbers(machine, "                      ENTER M, Y: ", 2);
+        const MonthAndYear entry{numbers[0], numbers[1]};
+        if (IsValidEntry(entry)) return entry;
         machine.Beep();
         text.Clear();
         text.SetColour(4, 0);
@@ -66,9 +66,11 @@ void DrawHeader(TextScreen& text, const ProgramState& state, const MonthAndYear&
     text.Print(Format("      &", {"SOLUNAR DATA FOR:"}));
     text.SetColour(14, 0);
     const auto monthIndex = static_cast<size_t>(std::nearbyint(entry.month));
-    text.PrintLine(Format("      & +##&##  & +###&##      & #####",
-                          {"Lat", state.latitudeDegrees, ",", state.latitudeMinutes, "Lon", state.longitudeDegrees,
-                           ",", state.longitudeMinutes, state.monthNames[monthIndex], entry.year}));
+    text.PrintLine(Format("      & &&##  & &&##      & #####",
+                          {"Lat", SignedDegreesText("+##", state.latitudeDegrees, state.latitudeNegativeZero), ",",
+                           state.latitudeMinutes, "Lon",
+                           SignedDegreesText("+###", state.longitudeDegrees, state.longitudeNegativeZero), ",",
+                           state.longitudeMinutes, state.monthNames[monthIndex], entry.year}));
     text.SetColour(12, 0);
     text.PrintLine(Format("                   &", {"(add one hour for daylight savings time)"}));
     text.NewLine();

@@ -2,21 +2,26 @@
 """How far the astronomy engine is from a precise ephemeris.
 
 Runs gv_astro_table (the engine's daily values as CSV, local noon hour of
-each day, standard time) for a set of cities over one year and compares
-sunrise, sunset, the Sun's declination, the equation of time, the Moon's
-illuminated percentage and its age with python3-ephem (Debian). Prints the
-median and largest absolute differences per city and over all cities, as a
-Markdown table.
+each day, standard time) for a set of cities, every fifth day from 1800 to
+2200, and compares sunrise, sunset, the Sun's declination, the equation of
+time, the Moon's illuminated percentage and its age with python3-ephem
+(Debian). Prints the median and largest absolute differences per city and
+over all cities, and the city and date of each column's largest, as a
+Markdown table. The cities are compared in parallel, --jobs at a time.
 
-Usage: tools/accuracy.py [--table PATH_TO_gv_astro_table] [--year 1990]
+Usage: tools/accuracy.py [--table PATH_TO_gv_astro_table] [--first-year 1800]
+                         [--last-year 2200] [--step 5] [--jobs 6]
 Sunrise and sunset from ephem: the Sun's centre 50' below the horizon
-(refraction plus semidiameter, no pressure model). Moon age from ephem: days
-since the last true new moon (the engine counts from the mean new moon).
+(refraction plus semidiameter, no pressure model), the crossings found by
+sampling every ten minutes, so a dip below the horizon shorter than that
+goes unseen. Moon age from ephem: days since the last true new moon (the
+engine counts from the mean new moon).
 """
 import argparse
 import csv
 import io
 import math
+import multiprocessing
 import statistics
 import subprocess
 import sys
@@ -46,6 +51,8 @@ CITIES = [
 ]
 
 DUBLIN_OFFSET = 2415020.0  # ephem dates count days from 1899 December 31.5
+HORIZON = math.radians(-50 / 60)  # the Sun's centre at rise and set, no refraction model
+SAMPLE_MINUTES = 10
 
 
 def wrap(value, period):
@@ -53,53 +60,79 @@ def wrap(value, period):
     return (value + period / 2) % period - period / 2
 
 
-def engine_rows(table, city):
+def engine_rows(city):
     _, lat, lon, zone = city
-    out = subprocess.run([table, str(lat), str(lon), str(zone), str(ARGS.year)],
+    out = subprocess.run([ARGS.table, str(lat), str(lon), str(zone), str(ARGS.first_year),
+                          str(ARGS.last_year), str(ARGS.step)],
                          check=True, capture_output=True, text=True).stdout
     return list(csv.DictReader(io.StringIO(out)))
 
 
-def event_minutes(observer, sun, local_midnight, offset_hours, rising):
-    """Minutes after local midnight of the day's rise or set, or None."""
-    observer.date = local_midnight
-    try:
-        when = observer.next_rising(sun, use_center=True) if rising else observer.next_setting(sun, use_center=True)
-    except (ephem.AlwaysUpError, ephem.NeverUpError):
-        return None
-    minutes = (when - local_midnight) * 1440
-    return minutes if minutes < 1440 else None
+def day_events(observer, sun, local_midnight):
+    """Minutes after local midnight of the day's first rise and first set,
+    each None where the day has none: the Sun's altitude is sampled every
+    SAMPLE_MINUTES and each crossing of the horizon halved to under a second.
+    (ephem's own next_rising loops for ever on some days when the Sun grazes
+    the horizon, McMurdo on 1850-08-19 for one.)"""
+    def above(minutes):
+        observer.date = local_midnight + minutes / 1440
+        sun.compute(observer)
+        return sun.alt > HORIZON
+
+    def crossing(before, after):
+        start = above(before)
+        while after - before > 1 / 60:
+            middle = (before + after) / 2
+            if above(middle) == start:
+                before = middle
+            else:
+                after = middle
+        return (before + after) / 2
+
+    rise = sett = None
+    previous = above(0)
+    for step in range(1, 1440 // SAMPLE_MINUTES + 1):
+        now = above(step * SAMPLE_MINUTES)
+        if now != previous:
+            when = crossing((step - 1) * SAMPLE_MINUTES, step * SAMPLE_MINUTES)
+            if now and rise is None:
+                rise = when
+            elif not now and sett is None:
+                sett = when
+        previous = now
+    return rise, sett
 
 
-def compare_city(table, city):
+def compare_city(city):
+    """(name, {column: [(difference, date)]}, days of polar disagreement)."""
     name, lat, lon, _ = city
     diffs = {k: [] for k in ("rise", "set", "decl", "eot", "phase", "age")}
     polar_mismatch = 0
     observer = ephem.Observer()
     observer.lat, observer.lon = str(lat), str(-lon)
-    observer.elevation, observer.pressure, observer.horizon = 0, 0, "-0:50"
+    observer.elevation, observer.pressure = 0, 0
     greenwich = ephem.Observer()
     greenwich.lat, greenwich.lon, greenwich.pressure = "0", "0", 0
     sun, moon = ephem.Sun(), ephem.Moon()
-    for row in engine_rows(table, city):
+    for row in engine_rows(city):
+        date = "%s-%02d-%02d" % (row["year"], int(row["month"]), int(row["day"]))
         when = ephem.Date(float(row["ephemerisJulianDate"]) - DUBLIN_OFFSET)
         sun.compute(when)
-        diffs["decl"].append(float(row["declinationDeg"]) - math.degrees(sun.g_dec))
+        diffs["decl"].append((float(row["declinationDeg"]) - math.degrees(sun.g_dec), date))
         greenwich.date = when
         sun.compute(greenwich)
         hour_angle_deg = math.degrees(greenwich.sidereal_time() - sun.g_ra)
         ut_hours = (when % 1) * 24 + 12
         eot_minutes = wrap(hour_angle_deg - (ut_hours - 12) * 15, 360) * 4
-        diffs["eot"].append((float(row["equationOfTimeMinutes"]) - eot_minutes) * 60)
+        diffs["eot"].append(((float(row["equationOfTimeMinutes"]) - eot_minutes) * 60, date))
         moon.compute(when)
-        diffs["phase"].append(float(row["moonPhasePercent"]) - moon.moon_phase * 100)
+        diffs["phase"].append((float(row["moonPhasePercent"]) - moon.moon_phase * 100, date))
         age = when - ephem.previous_new_moon(when)
-        diffs["age"].append(wrap(float(row["moonAgeDays"]) - age, 29.530589))
+        diffs["age"].append((wrap(float(row["moonAgeDays"]) - age, 29.530589), date))
 
         offset = float(row["utcOffsetHours"])
         midnight = ephem.Date(f"{row['year']}/{row['month']}/{row['day']}") + offset / 24
-        rise = event_minutes(observer, sun, midnight, offset, True)
-        sett = event_minutes(observer, sun, midnight, offset, False)
+        rise, sett = day_events(observer, sun, midnight)
         ours_none = row["noRiseOrSet"] == "1"
         if ours_none or rise is None or sett is None:
             if ours_none != (rise is None and sett is None):
@@ -107,16 +140,21 @@ def compare_city(table, city):
             continue
         ours_rise = float(row["riseHour"]) * 60 + float(row["riseMinute"])
         ours_set = float(row["setHour"]) * 60 + float(row["setMinute"])
-        diffs["rise"].append(wrap(ours_rise - rise, 1440))
-        diffs["set"].append(wrap(ours_set - sett, 1440))
+        diffs["rise"].append((wrap(ours_rise - rise, 1440), date))
+        diffs["set"].append((wrap(ours_set - sett, 1440), date))
     return name, diffs, polar_mismatch
 
 
 def cell(values, digits):
     if not values:
         return "-"
-    absolute = [abs(v) for v in values]
+    absolute = [abs(v) for v, _ in values]
     return f"{statistics.median(absolute):.{digits}f} / {max(absolute):.{digits}f}"
+
+
+def worst(values, digits):
+    value, date, name = max(values, key=lambda v: abs(v[0]))
+    return f"{abs(value):.{digits}f}: {name.split(' (')[0]}, {date}"
 
 
 COLUMNS = [("rise", "sunrise (min)", 1), ("set", "sunset (min)", 1), ("decl", "declination (deg)", 3),
@@ -124,25 +162,31 @@ COLUMNS = [("rise", "sunrise (min)", 1), ("set", "sunset (min)", 1), ("decl", "d
 
 
 def main():
-    print(f"Differences from python3-ephem {ephem.__version__}, daily over {ARGS.year}, "
-          "median / maximum of the absolute difference:\n")
+    every = "every day" if ARGS.step == 1 else f"every {ARGS.step}th day"
+    print(f"Differences from python3-ephem {ephem.__version__}, {every} from "
+          f"{ARGS.first_year} to {ARGS.last_year}, median / maximum of the absolute difference:\n")
     print("| city | " + " | ".join(title for _, title, _ in COLUMNS) + " | polar days in disagreement |")
     print("|---" * (len(COLUMNS) + 2) + "|")
     everything = {key: [] for key, _, _ in COLUMNS}
     mismatches = 0
-    for city in CITIES:
-        name, diffs, polar = compare_city(ARGS.table, city)
-        mismatches += polar
-        for key in everything:
-            everything[key] += diffs[key]
-        print(f"| {name} | " + " | ".join(cell(diffs[key], d) for key, _, d in COLUMNS) + f" | {polar} |")
-    print("| **all cities** | " + " | ".join(cell(everything[key], d) for key, _, d in COLUMNS) +
-          f" | {mismatches} |")
+    with multiprocessing.Pool(ARGS.jobs) as pool:
+        for name, diffs, polar in pool.imap(compare_city, CITIES):
+            mismatches += polar
+            for key in everything:
+                everything[key] += [(v, date, name) for v, date in diffs[key]]
+            print(f"| {name} | " + " | ".join(cell(diffs[key], d) for key, _, d in COLUMNS) + f" | {polar} |",
+                  flush=True)
+    print("| **all cities** | " + " | ".join(cell([(v, d) for v, d, _ in everything[key]], digits)
+                                            for key, _, digits in COLUMNS) + f" | {mismatches} |")
+    print("| **largest at** | " + " | ".join(worst(everything[key], d) for key, _, d in COLUMNS) + " | |")
 
 
 if __name__ == "__main__":
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--table", default="build/gv_astro_table")
-    parser.add_argument("--year", type=int, default=1990)
+    parser.add_argument("--first-year", type=int, default=1800)
+    parser.add_argument("--last-year", type=int, default=2200)
+    parser.add_argument("--step", type=int, default=5, help="days between compared days")
+    parser.add_argument("--jobs", type=int, default=6, help="cities compared at a time")
     ARGS = parser.parse_args()
     sys.exit(main())

@@ -1,8 +1,10 @@
-// Prints the engine's daily values for one observer and year as CSV, so that
+// Prints the engine's daily values for one observer as CSV, so that
 // tools/accuracy.py can compare them with a precise ephemeris.
-// Usage: gv_astro_table LATITUDE LONGITUDE ZONE YEAR   (north and west positive,
-// zone in hours west of Greenwich, standard time). Each day is computed for
-// the chosen hour 12 of local standard time, as the map and almanac would.
+// Usage: gv_astro_table LATITUDE LONGITUDE ZONE FIRST_YEAR [LAST_YEAR [STEP_DAYS]]
+// (north and west positive, zone in hours west of Greenwich, standard time):
+// every STEP_DAYS-th day (default every day) from 1 January of FIRST_YEAR to
+// the end of LAST_YEAR (default FIRST_YEAR). Each day is computed for the
+// chosen hour 12 of local standard time, as the map and almanac would.
 #include <cstdio>
 #include <cstdlib>
 
@@ -11,25 +13,35 @@
 #include "astro/solunar.h"
 
 int main(int argc, char** argv) {
-    if (argc != 5) {
-        std::fprintf(stderr, "usage: %s LATITUDE LONGITUDE ZONE YEAR\n", argv[0]);
+    if (argc < 5 || argc > 7) {
+        std::fprintf(stderr, "usage: %s LATITUDE LONGITUDE ZONE FIRST_YEAR [LAST_YEAR [STEP_DAYS]]\n", argv[0]);
         return 2;
     }
     const Observer observer{std::strtof(argv[1], nullptr), std::strtof(argv[2], nullptr),
                             std::strtof(argv[3], nullptr), 0};
-    const auto year = static_cast<int16_t>(std::atoi(argv[4]));
+    const auto firstYear = static_cast<int16_t>(std::atoi(argv[4]));
+    const auto lastYear = argc > 5 ? static_cast<int16_t>(std::atoi(argv[5])) : firstYear;
+    const int step = argc > 6 ? std::atoi(argv[6]) : 1;
+    if (lastYear < firstYear || step < 1) {
+        std::fprintf(stderr, "%s: LAST_YEAR before FIRST_YEAR, or STEP_DAYS below 1\n", argv[0]);
+        return 2;
+    }
     std::printf("year,month,day,utcOffsetHours,ephemerisJulianDate,noRiseOrSet,riseHour,riseMinute,setHour,"
                 "setMinute,declinationDeg,equationOfTimeMinutes,moonPhasePercent,moonAgeDays\n");
     const float offsetHours = ZoneOffsetDays(observer.zoneHours, observer.longitudeDeg) * 24;
     SunEphemeris sun;
     MoonEphemeris moon;
-    for (int16_t month = 1; month <= 12; ++month) {
-        for (int16_t day = 1; day <= MonthLength(month, year); ++day) {
-            ComputeEphemeris({year, month, day, 12}, observer, sun, moon);
-            std::printf("%d,%d,%d,%g,%.6f,%d,%g,%g,%g,%g,%.4f,%.4f,%.3f,%.4f\n", year, month, day, offsetHours,
-                        sun.ephemerisJulianDate, sun.noRiseOrSet == 1 ? 1 : 0, sun.riseHour, sun.riseMinute,
-                        sun.setHour, sun.setMinute, sun.declinationDeg, sun.equationOfTimeMinutes,
-                        moon.phasePercent, moon.ageDays);
+    int dayNumber = 0;
+    for (int16_t year = firstYear; year <= lastYear; ++year) {
+        for (int16_t month = 1; month <= 12; ++month) {
+            for (int16_t day = 1; day <= MonthLength(month, year); ++day) {
+                if (dayNumber++ % step != 0) continue;
+                ComputeEphemeris({year, month, day, 12}, observer, sun, moon);
+                std::printf("%d,%d,%d,%g,%.6f,%d,%g,%g,%g,%g,%.4f,%.4f,%.3f,%.4f\n", year, month, day,
+                            offsetHours, sun.ephemerisJulianDate, sun.noRiseOrSet == 1 ? 1 : 0, sun.riseHour,
+                            sun.riseMinute, sun.setHour, sun.setMinute, sun.declinationDeg,
+                            sun.equationOfTimeMinutes, moon.phasePercent, moon.ageDays);
+            }
         }
     }
     return 0;

@@ -2,6 +2,7 @@
 #include "vga/side_panel.h"
 
 #include "astro/numeric.h"
+#include "core/degrees_text.h"
 #include "core/program_state.h"
 #include "platform/format.h"
 #include "platform/machine.h"
@@ -79,10 +80,13 @@ void DrawSidePanel(Machine& machine, const ProgramState& state, const MapSky& sk
     for (int i = 0; i < 6; ++i) PrintAt(text, 5 + i, 1, label, legend[i]);
 
     PrintAt(text, 13, 1, label, "LAT:");
-    PrintAt(text, 14, 1, valueAttribute, Format("+### ##", {double(state.latitudeDegrees), double(state.latitudeMinutes)}));
+    PrintAt(text, 14, 1, valueAttribute,
+            SignedDegreesText("+###", state.latitudeDegrees, state.latitudeNegativeZero) +
+                Format(" ##", {double(state.latitudeMinutes)}));
     PrintAt(text, 15, 1, label, "LONG:");
     PrintAt(text, 16, 1, valueAttribute,
-            Format("+### ##", {double(state.longitudeDegrees), double(state.longitudeMinutes)}));
+            SignedDegreesText("+###", state.longitudeDegrees, state.longitudeNegativeZero) +
+                Format(" ##", {double(state.longitudeMinutes)}));
 
     PrintAt(text, 18, 1, label, "LOCAL");
     PrintAt(text, 19, 1, label, state.dstFlag == 1 ? "DAYLIGHT" : "STANDARD");

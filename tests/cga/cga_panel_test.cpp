@@ -114,6 +114,16 @@ TEST(CgaPanel, DatesInAHalfHourZoneAreThoseOfTheGreenwichHour) {
     }
 }
 
+TEST(CgaPanel, PositionKeepsATypedMinusNought) {
+    CgaRig rig;
+    ProgramState state = PanelState();
+    state.latitude = -0.0f, state.latitudeDegrees = -0.0f, state.latitudeMinutes = 0, state.latitudeNegativeZero = true;
+    state.longitude = -0.0f, state.longitudeDegrees = -0.0f, state.longitudeMinutes = 0, state.longitudeNegativeZero = true;
+    DrawPanel(rig, state);
+    ExpectText(rig, 0, 90, 3, [](StrokeWriter& w) { w.Text("-"); w.Gap(1); w.Text("00@00`"); }, "latitude -0");
+    ExpectText(rig, 0, 105, 3, [](StrokeWriter& w) { w.Text("-"); w.Gap(1); w.Text("00@00`"); }, "longitude -0");
+}
+
 TEST(CgaPanel, SunriseSunsetAndDaylight) {
     CgaRig rig;
     ProgramState state = PanelState();

@@ -246,6 +246,25 @@ TEST(Settings, DamagedFilesEndWithAMessageNamingTheFile) {
     }
 }
 
+// A file that ends too soon is reported at the last line it has.
+TEST(Settings, AFileEndingTooSoonNamesItsLastLine) {
+    struct Case { const char* settings; const char* locations; const char* message; };
+    const Case cases[] = {
+        {"5,41.5,81.7,41,30,81,42\n", "0\n", "GVV30.DAT: line 1: item missing at end of file"},
+        {"5,41.5,81.7,41,30,81,42", "0\n", "GVV30.DAT: line 1: item missing at end of file"},
+        {"5,41.5,81.7,41,30,81,42\r\n\r\n\n", "0\n", "GVV30.DAT: line 1: item missing at end of file"},
+        {"5,41.5,81.7,41,30,81,42,0,0,8,1,0,1,1\n5,41.5\n", "0\n", "GVV30.DAT: line 2: item missing at end of file"},
+        {"5,41.5,81.7,41,30,81,42,0,0,8,1,0,1,1\n", "2\n1,2,\"A\"\n", "HLITEV30.DAT: line 2: item missing at end of file"},
+        {"5,41.5,81.7,41,30,81,42,0,0,8,1,0,1,1\n", "", "HLITEV30.DAT: line 1: item missing at end of file"},
+    };
+    for (const Case& c : cases) {
+        SettingsDir d;
+        d.dir.WriteWorkFile("GVV30.DAT", c.settings);
+        d.dir.WriteWorkFile("HLITEV30.DAT", c.locations);
+        EXPECT_EQ(ReadError(d.files, Edition::Vga), c.message) << c.settings << " / " << c.locations;
+    }
+}
+
 TEST(Settings, ALocationCountOverTenSaysWhatIsWrong) {
     SettingsDir d;
     d.dir.WriteWorkFile("GVC30.DAT", "0,0,0,0,0,0,0,0,0\n");

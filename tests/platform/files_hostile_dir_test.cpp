@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
+#include <sys/sysmacros.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -29,7 +30,7 @@ namespace {
 std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
 
 // Something other than a plain file, put under a name in the working directory.
-enum class Entry { LinkToOutsideFile, DanglingLink, LinkToDirectory, Directory, Fifo, Socket };
+enum class Entry { LinkToOutsideFile, DanglingLink, LinkToDirectory, Directory, Fifo, Socket, Device };
 
 struct EntryCase {
     Entry entry;
@@ -44,6 +45,7 @@ const EntryCase entryCases[] = {
     {Entry::Directory, "directory", "a directory"},
     {Entry::Fifo, "FIFO", "a FIFO"},
     {Entry::Socket, "socket", "a socket"},
+    {Entry::Device, "device", "a character device"},
 };
 
 // A working directory (ROOT/work), a data directory (ROOT/data) and, beside
@@ -58,28 +60,33 @@ struct Rig {
         if (fifoReader >= 0) ::close(fifoReader);
         if (socketFd >= 0) ::close(socketFd);
     }
-    void Make(Entry entry, const fs::path& at) {
+    // False when the system does not let this process make it (a device node
+    // needs privileges).
+    bool Make(Entry entry, const fs::path& at) {
         switch (entry) {
-            case Entry::LinkToOutsideFile: fs::create_symlink(outsideFile, at); break;
-            case Entry::DanglingLink: fs::create_symlink(danglingTarget, at); break;
-            case Entry::LinkToDirectory: fs::create_symlink(root.Root(), at); break;
-            case Entry::Directory: fs::create_directory(at); break;
+            case Entry::LinkToOutsideFile: fs::create_symlink(outsideFile, at); return true;
+            case Entry::DanglingLink: fs::create_symlink(danglingTarget, at); return true;
+            case Entry::LinkToDirectory: fs::create_symlink(root.Root(), at); return true;
+            case Entry::Directory: fs::create_directory(at); return true;
             case Entry::Fifo:
-                ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0);
+                EXPECT_EQ(::mkfifo(at.c_str(), 0644), 0);
                 // A reader, so that a write that wrongly opens the FIFO goes
                 // through (and is caught) instead of hanging the test.
                 fifoReader = ::open(at.c_str(), O_RDONLY | O_NONBLOCK);
-                break;
+                return true;
             case Entry::Socket: {
                 socketFd = ::socket(AF_UNIX, SOCK_STREAM, 0);
                 sockaddr_un address{};
                 address.sun_family = AF_UNIX;
-                ASSERT_LT(at.string().size(), sizeof address.sun_path);
+                EXPECT_LT(at.string().size(), sizeof address.sun_path);
                 std::strcpy(address.sun_path, at.c_str());
-                ASSERT_EQ(::bind(socketFd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-                break;
+                EXPECT_EQ(::bind(socketFd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+                return true;
             }
+            case Entry::Device:  // the null device: harmless should it be written
+                return ::mknod(at.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
         }
+        return false;
     }
     TempDir root;
     fs::path work = root.WorkDir();
@@ -99,7 +106,7 @@ TEST(HostileDirectory, WritesRefuseAnythingButARegularFileAndTouchNothingElse) {
         for (FileSystem::Durability durability : durabilities) {
             SCOPED_TRACE(std::string(c.label) + ", durability " + std::to_string(static_cast<int>(durability)));
             Rig r;
-            r.Make(c.entry, r.work / "TEMP.DUM");
+            if (!r.Make(c.entry, r.work / "TEMP.DUM")) continue;
             EXPECT_EQ(ErrorOf([&] { r.files.WriteAllBytes("TEMP.DUM", Bytes("8 bytes!"), durability); }),
                       std::string("TEMP.DUM: not a regular file (") + c.kind + ")");
             EXPECT_EQ(ReadFile(r.outsideFile), "private");
@@ -140,13 +147,14 @@ TEST(HostileDirectory, ReadsOpenOnlyRegularFilesInsideTheirDirectory) {
         {Entry::Directory, "not a regular file (a directory)"},
         {Entry::Fifo, "not a regular file (a FIFO)"},
         {Entry::Socket, "not a regular file (a socket)"},
+        {Entry::Device, "not a regular file (a character device)"},
     };
     for (const Case& c : cases) {
         for (bool inDataDir : {false, true}) {
             Rig r;
             const fs::path dir = inDataDir ? r.data : r.work;
             SCOPED_TRACE(std::string(entryCases[static_cast<int>(c.entry)].label) + " in " + dir.string());
-            r.Make(c.entry, dir / "X.DAT");
+            if (!r.Make(c.entry, dir / "X.DAT")) continue;
             const std::string expected = *c.expected ? std::string("X.DAT: ") + c.expected
                                                      : "X.DAT: a link that leads out of " + fs::canonical(dir).string();
             EXPECT_EQ(ErrorOf([&] { r.files.ReadAllBytes("X.DAT", 100); }), expected);

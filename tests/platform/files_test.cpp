@@ -120,7 +120,7 @@ TEST(SequentialFile, ProblemsNameTheFileTheLineAndWhatIsWrong) {
         const char* expected;
     };
     const Case cases[] = {
-        {"1,2\n", "T.DAT: line 2: item missing at end of file"},
+        {"1,2\n", "T.DAT: line 1: item missing at end of file"},  // the last line the file has
         {"1,2,x\n", "T.DAT: line 1: expected a number, found \"x\""},
         {"1\n2,\"3\"\n", "T.DAT: line 2: expected a number, found \"3\""},
         {"1,2,,", "T.DAT: line 1: expected a number, found nothing"},

@@ -265,21 +265,20 @@ TEST(TerminalDisplay, GVV30IsUsableIn80By24WithItsMapTextAsCharacters) {
     TmuxSession tmux(dir, 80, 24, GV_GVV30_PATH);
     // The map's panel text is shown as characters over the half blocks.
     ASSERT_TRUE(tmux.WaitFor("for Main Menu")) << tmux.Screen();
-    EXPECT_THAT(tmux.Screen(), HasSubstr("LAT:"));
-    EXPECT_THAT(tmux.Screen(), HasSubstr("DAYLIGHT"));
+    EXPECT_TRUE(tmux.WaitFor("LAT:")) << tmux.Screen();
+    EXPECT_TRUE(tmux.WaitFor("DAYLIGHT")) << tmux.Screen();
     tmux.Keys({"Escape"});
     // A 25-row menu whose last rows are empty fits without a sign.
     ASSERT_TRUE(tmux.WaitFor("ENTER  P, C, A, S, Q, or H:")) << tmux.Screen();
-    EXPECT_THAT(tmux.Screen(), HasSubstr("M A I N   M E N U"));
+    EXPECT_TRUE(tmux.WaitFor("M A I N   M E N U")) << tmux.Screen();
     EXPECT_THAT(tmux.Screen(), Not(HasSubstr("rows below")));
 
     // The 43-row almanac: the top, a sign, and the prompt on the last row.
     tmux.Keys({"a"});
     ASSERT_TRUE(tmux.WaitFor("A L M A N A C")) << tmux.Screen();
-    std::string screen = tmux.Screen();
-    EXPECT_THAT(screen, HasSubstr("\u25b2 0 rows above   \u25bc 18 rows below")) << screen;
-    EXPECT_THAT(screen, HasSubstr("PRESS ANY KEY TO RETURN TO MAIN MENU - - -\n")) << screen;
-    EXPECT_THAT(screen, Not(HasSubstr("PHASE OF MOON"))) << screen;
+    EXPECT_TRUE(tmux.WaitFor("\u25b2 0 rows above   \u25bc 18 rows below")) << tmux.Screen();
+    EXPECT_TRUE(tmux.WaitFor("PRESS ANY KEY TO RETURN TO MAIN MENU - - -\n")) << tmux.Screen();
+    EXPECT_THAT(tmux.Screen(), Not(HasSubstr("PHASE OF MOON"))) << tmux.Screen();
     // Down, PgDn and the wheel scroll and do not leave the page.
     struct Case { std::vector<std::string> keys; const char* sign; };
     const Case cases[] = {
@@ -329,12 +328,17 @@ TEST(TerminalDisplay, RedrawsAtTheNewSizeWhenTheTerminalIsResized) {
         for (unsigned char c : before) cells += (c & 0xC0) != 0x80;
         return cells;
     };
-    ASSERT_TRUE(tmux.WaitFor("for Main Menu")) << tmux.Screen();
-    EXPECT_EQ(menuColumn(), 5);
+    // Waits up to 10 s for the text to stand in that column (the panel is redrawn as the clock runs).
+    auto menuColumnBecomes = [&](int wanted) {
+        int column = -1;
+        for (int i = 0; i < 200 && (column = menuColumn()) != wanted; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        return column;
+    };
+    EXPECT_EQ(menuColumnBecomes(5), 5) << tmux.Screen();
     tmux.Tmux({"resize-window", "-x", "120", "-y", "40"});
     // 120 x 40 holds a 4:3 picture of 106 columns from column 7: the panel text moves with it.
-    for (int i = 0; i < 200 && menuColumn() != 13; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_EQ(menuColumn(), 13) << tmux.Screen();
+    EXPECT_EQ(menuColumnBecomes(13), 13) << tmux.Screen();
     tmux.Keys({"Escape"});
     ASSERT_TRUE(tmux.WaitFor("ENTER  P, C, A, S, Q, or H:")) << tmux.Screen();
     tmux.Keys({"a"});

@@ -117,7 +117,7 @@ TEST(SolunarScreen, RowCountsFollowTheMonthLength) {
 }
 
 TEST(SolunarScreen, RefusedEntriesAskAgainBelowTheMessage) {
-    for (const char* bad : {"13,1990", "0,1990", "2,3001", "2,-1", "abc", "", "2,1990.5", "2", "2,1990,3"}) {
+    for (const char* bad : {"13,1990", "0,1990", "2,3001", "2,-1", "2,1990.5"}) {
         const std::string script = std::string("line ") + bad +
                                    "\nexpect INVALID ENTRY - RETRY\n"
                                    "expect                       * Use comma to separate month & year\n"
@@ -141,6 +141,41 @@ TEST(SolunarScreen, RefusedEntriesAskAgainBelowTheMessage) {
     EXPECT_EQ(text.RowText(4), title + std::string(80 - title.size(), ' '));
     EXPECT_EQ(text.RowText(15).substr(0, 34), "                      ENTER M, Y: ");
     EXPECT_EQ(text.Cell(15, 23).foreground, 7);
+}
+
+// Text, one number, three numbers or nothing: the line entry itself asks
+// again below the line, without the beep and the form's message.
+TEST(SolunarScreen, ALineOfTheWrongShapeIsAskedAgainByTheLineEntry) {
+    const std::string prompt = "                      ENTER M, Y: ";
+    for (const std::string bad : {"abc", "", "2", "2,1990,3", "2,abc"}) {
+        auto machine = ScriptedMachine("line " + bad + "\n");
+        ProgramState state = Observer4040(Edition::Vga);
+        RunSolunar(*machine, state);
+        const TextScreen& text = machine->Text();
+        const std::string title = "                 To enter month & year for Solunar data display";
+        EXPECT_EQ(text.RowText(1), title + std::string(80 - title.size(), ' ')) << '"' << bad << '"';
+        EXPECT_EQ(text.RowText(12), prompt + bad + std::string(80 - prompt.size() - bad.size(), ' ')) << bad;
+        EXPECT_EQ(text.RowText(13).substr(0, 17), "?Redo from start ") << '"' << bad << '"';
+        EXPECT_EQ(text.RowText(14).substr(0, prompt.size()), prompt) << '"' << bad << '"';
+
+        auto again = ScriptedMachine("line " + bad + "\nline 9,1990\nexpect September  1990\n");
+        ProgramState other = Observer4040(Edition::Vga);
+        const ScriptStop stop = RunSolunar(*again, other);
+        EXPECT_EQ(stop.status, 0) << '"' << bad << "\": " << stop.message;
+    }
+}
+
+// A position typed as -0,30 and -0,15 keeps its minus signs in the header,
+// as the menus show "-0 deg".
+TEST(SolunarScreen, HeaderKeepsATypedMinusNought) {
+    auto machine = ScriptedMachine("line 2,2000\n");
+    ProgramState state = Observer4040(Edition::Vga);
+    state.latitudeDegrees = -0.0f, state.latitudeMinutes = 30, state.latitudeNegativeZero = true;
+    state.longitudeDegrees = -0.0f, state.longitudeMinutes = 15, state.longitudeNegativeZero = true;
+    state.latitude = -0.5f, state.longitude = -0.25f;
+    RunSolunar(*machine, state);
+    EXPECT_EQ(machine->Text().RowText(1).substr(0, 72),
+              "      SOLUNAR DATA FOR:      Lat  -0,30  Lon   -0,15      February  2000");
 }
 
 TEST(SolunarScreen, MinutesBelowTenByEdition) {

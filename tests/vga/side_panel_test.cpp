@@ -137,3 +137,18 @@ TEST(SidePanel, MoonLineNamesNewAndFullAtTheirLimits) {
         EXPECT_EQ(p.Text(30, 60, 59 + static_cast<int>(line.size())), line) << c.percent;
     }
 }
+
+TEST(SidePanel, PositionKeepsATypedMinusNought) {
+    struct Case { float degrees; bool negativeZero; float minutes; const char* shown; };
+    const Case cases[] = {{-0.0f, true, 30, "  -0 30"}, {0, false, 30, "  +0 30"}, {-33, false, 52, " -33 52"},
+                          {151, false, 13, "+151 13"}};
+    for (const Case& c : cases) {
+        Panel p;
+        p.state.latitudeDegrees = p.state.longitudeDegrees = c.degrees;
+        p.state.latitudeMinutes = p.state.longitudeMinutes = c.minutes;
+        p.state.latitudeNegativeZero = p.state.longitudeNegativeZero = c.negativeZero;
+        p.Draw();
+        EXPECT_EQ(p.Text(14, 1, 7), c.shown) << c.shown;
+        EXPECT_EQ(p.Text(16, 1, 7), c.shown) << c.shown;
+    }
+}
