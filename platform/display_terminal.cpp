@@ -109,8 +109,7 @@ void TerminalDisplay::Present(const Frame& frame) {
         for (int row = 1; row <= m_textRows; ++row)
             for (int column = 1; column <= m_textColumns; ++column) m_cells.push_back(frame.text->Cell(row, column));
     } else if (!IsTextMode(frame.mode)) {
-        if (frame.text) m_labels = GridLabels(*frame.text, frame);
-        for (PictureLabel& label : NotedLabels(frame.glyphs, frame)) m_labels.push_back(std::move(label));
+        m_labels = NotedLabels(frame.glyphs, frame);
     }
     m_haveFrame = true;
     Redraw();

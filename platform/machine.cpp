@@ -20,6 +20,7 @@ constexpr double WaitBlockSeconds = 0.5;
 Machine::Machine(std::unique_ptr<Display> display, PcClock clock, FileSystem files,
                  std::unique_ptr<ScriptRunner> script)
     : m_display(std::move(display)), m_clock(clock), m_files(std::move(files)), m_script(std::move(script)) {
+    m_text.NoteGlyphsIn(m_graphics.Glyphs());
     SetMode(ScreenMode::Text25);
 }
 
@@ -164,7 +165,7 @@ Frame Machine::CurrentFrame() {
     frame.height = size.height;
     frame.pixels = m_framePixels;
     frame.palette = m_framePalette;
-    frame.text = &m_text;
+    frame.text = IsTextMode(m_mode) ? &m_text : nullptr;
     m_graphics.Glyphs().ForgetOverdrawn(m_graphics);
     frame.glyphs = m_graphics.Glyphs().Notes();
     frame.mouse = &m_mouse;
