@@ -1,5 +1,5 @@
 // The VGA map's heavy steps: the redraw (plane files, turn, overlays, panel),
-// the full recomputation behind ShowMap, the zone finder's computation, and
+// the full recomputation behind ShowMap (both also with the twilight bands), the zone finder's computation, and
 // a whole start-up of GVV30 up to its first finished map.
 #include <benchmark/benchmark.h>
 
@@ -60,6 +60,30 @@ void BM_ShowMapRecomputation(benchmark::State& bench) {
     for (auto _ : bench) display.BuildMap();
 }
 BENCHMARK(BM_ShowMapRecomputation)->Unit(benchmark::kMillisecond);
+
+// The same two steps with the twilight bands of key W: Arg 0 off, 1 the grey
+// line, 2 all three. The bands are drawn into the day mask at the
+// recomputation (and at the key itself), so the redraw loads them ready-made.
+enum class MapStep { Redraw, Recomputation };
+void RunMapStepWithTwilight(benchmark::State& bench, MapStep step) {
+    WorkDir dir;
+    auto machine = MakeMachine(dir.path);
+    ProgramState state = NewYorkObserver();
+    state.twilightBands = static_cast<TwilightBands>(bench.range(0));
+    MapDisplay display(*machine, state);
+    display.SelectMap();
+    display.BuildMap();
+    for (auto _ : bench) {
+        if (step == MapStep::Redraw) display.RedrawMap();
+        else display.BuildMap();
+    }
+}
+void BM_RedrawMapWithTwilight(benchmark::State& bench) { RunMapStepWithTwilight(bench, MapStep::Redraw); }
+BENCHMARK(BM_RedrawMapWithTwilight)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+void BM_ShowMapRecomputationWithTwilight(benchmark::State& bench) {
+    RunMapStepWithTwilight(bench, MapStep::Recomputation);
+}
+BENCHMARK(BM_ShowMapRecomputationWithTwilight)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 void BM_ZoneFinderTokyo(benchmark::State& bench) {
     TempDir dir;

@@ -4,6 +4,7 @@
 // single = float, double = double, integer = int16_t.
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -11,6 +12,8 @@
 #include "astro/numeric.h"
 
 enum class Edition { Vga, Cga };
+
+constexpr size_t MaxCommentLength = 15;
 
 struct HighlightedLocation {
     float latitude = 0;   // decimal degrees, north positive
@@ -27,6 +30,9 @@ struct MapOptions {
 };
 
 constexpr int MaxLocations = 10;
+
+// The twilight shown on the VGA map (key W), kept in a file of its own.
+enum class TwilightBands { Off, GreyLine, AllThree };
 
 struct ProgramState {
     explicit ProgramState(Edition e = Edition::Vga);
@@ -59,6 +65,7 @@ struct ProgramState {
     // VGA edition.
     MapOptions mapOptions;
     int16_t mouseDriverPresent = 0;
+    TwilightBands twilightBands = TwilightBands::Off;
     int16_t labelColour = 0;
     int lastMouseX = 540, lastMouseY = 407;
 

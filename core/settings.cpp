@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr size_t VgaCommentLength = 15;
 // About 4,000 years either way: more than any chosen date of years 0 to 3000
 // can be from a PC clock of years 1 to 3000.
 constexpr double MaxClockOffsetDays = 1.5e6;
@@ -28,7 +27,7 @@ constexpr size_t MaxLocationsFileBytes = 4096;
 // The VGA edition keeps a comment as a field of exactly 15 characters.
 std::string FitComment(const ProgramState& state, std::string comment) {
     if (state.edition == Edition::Vga)
-        comment.resize(VgaCommentLength, ' ');
+        comment.resize(MaxCommentLength, ' ');
     return comment;
 }
 
@@ -111,6 +110,17 @@ void ReadSettingsFile(const FileSystem& files, ProgramState& state) {
     DeriveNegativeZeros(state);
 }
 
+// The CGA edition keeps a comment as typed, so one longer than the form
+// takes was not written by the program; the VGA edition fits any comment to
+// its field.
+std::string ReadComment(SequentialReader& reader, const ProgramState& state) {
+    std::string comment = reader.ReadText();
+    if (state.edition == Edition::Cga && comment.size() > MaxCommentLength)
+        throw ProgramError(reader.Name() + ": line " + std::to_string(reader.ItemLine()) + ": comment \"" + comment +
+                           "\" is longer than " + std::to_string(MaxCommentLength) + " characters");
+    return comment;
+}
+
 int16_t ReadLocationCount(SequentialReader& reader) {
     const double count = reader.ReadDouble();
     if (!(count >= 0 && count <= MaxLocations && count == std::floor(count)))
@@ -131,7 +141,7 @@ void ReadLocationsFile(const FileSystem& files, ProgramState& state) {
         location.longitude = reader.ReadSingle();
         CheckAngle(reader, "location latitude", location.latitude, AcceptedLatitudeRange());
         CheckAngle(reader, "location longitude", location.longitude, AcceptedLongitudeRange());
-        location.comment = FitComment(state, reader.ReadText());
+        location.comment = FitComment(state, ReadComment(reader, state));
     }
 }
 

@@ -16,8 +16,7 @@ class Mouse;
 // The current mode as colour indices plus palette, ready for any display.
 // Text modes are rendered with the font (8 x 16 cells for 25 rows, 8 x 8 for
 // 43). For displays that show characters: `text` holds the cells of the text
-// modes and the characters written into the graphics modes, `glyphs` the
-// glyphs of a program's own font still on the screen.
+// modes, `glyphs` the characters drawn into a graphics mode and still on it.
 struct Frame {
     ScreenMode mode = ScreenMode::Text25;
     int width = 0, height = 0;

@@ -62,6 +62,8 @@ public:
     int16_t ReadInteger();   // a number rounded to the nearest integer; out of range throws
     std::string ReadText();
     const std::string& Name() const { return m_name; }
+    // The line on which the last item read began.
+    int ItemLine() const { return m_lastItemLine; }
 
 private:
     std::string NextItem(bool& quoted);

@@ -64,6 +64,14 @@ void Graphics::SetPixel(double x, double y, int colour) {
 
 int Graphics::Pixel(double x, double y) const { return Read(ToPixel(x), ToPixel(y)); }
 
+std::vector<uint8_t> Graphics::PixelsOf(int x, int y, int width, int height) const {
+    std::vector<uint8_t> pixels;
+    pixels.reserve(static_cast<size_t>(std::max(0, width)) * std::max(0, height));
+    for (int row = y; row < y + height; ++row)
+        for (int column = x; column < x + width; ++column) pixels.push_back(static_cast<uint8_t>(Read(column, row)));
+    return pixels;
+}
+
 // Bresenham's line, every step one pixel; style bit 15 - (step mod 16) says
 // whether the pixel of that step is drawn. Steps off the screen still count,
 // so the pattern stays where it is when a line is clipped.

@@ -22,6 +22,8 @@ struct ImageBuffer {
     // Capacity in 16-bit words that the program reserved for this buffer;
     // a copy that would not fit throws (0 = unbounded).
     int capacityWords = 0;
+    // The noted glyphs that the copy holds, at positions within it.
+    std::vector<NotedGlyph> glyphs;
 };
 
 enum class PutMode { Or, Xor, Overwrite };
@@ -40,6 +42,8 @@ public:
     void Clear();  // every pixel 0
     void SetPixel(double x, double y, int colour);
     int Pixel(double x, double y) const;  // 0 off the screen
+    // The colours of a rectangle, row-major (0 off the screen).
+    std::vector<uint8_t> PixelsOf(int x, int y, int width, int height) const;
     // The pen: the end of every line and every set pixel become the last point.
     double PenX() const { return m_penX; }
     double PenY() const { return m_penY; }

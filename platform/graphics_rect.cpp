@@ -156,6 +156,7 @@ void Graphics::GetRect(int x1, int y1, int x2, int y2, ImageBuffer& buffer) cons
     buffer.width = width;
     buffer.height = height;
     buffer.pixels.assign(static_cast<size_t>(width) * height, 0);
+    buffer.glyphs = m_glyphNotes.ShownIn(left, top, width, height, *this);
     if (m_mode == ScreenMode::Vga) {
         GetVgaRect(m_vga, left, top, buffer);
         return;
@@ -172,9 +173,7 @@ void Graphics::GetRect(int x1, int y1, int x2, int y2, ImageBuffer& buffer) cons
 
 void Graphics::PutRect(const ImageBuffer& buffer, int x, int y, PutMode mode) {
     assert(buffer.pixels.size() == static_cast<size_t>(buffer.width) * buffer.height);
-    if (m_mode == ScreenMode::Vga) {
-        PutVgaRect(m_vga, buffer, x, y, mode);
-        return;
-    }
+    if (m_mode == ScreenMode::Vga) PutVgaRect(m_vga, buffer, x, y, mode);
     if (m_mode == ScreenMode::Cga) PutCgaRect(m_cga, buffer, x, y, mode);
+    m_glyphNotes.NoteMoved(buffer.glyphs, x, y, *this);
 }

@@ -20,6 +20,7 @@ constexpr double WaitBlockSeconds = 0.5;
 Machine::Machine(std::unique_ptr<Display> display, PcClock clock, FileSystem files,
                  std::unique_ptr<ScriptRunner> script)
     : m_display(std::move(display)), m_clock(clock), m_files(std::move(files)), m_script(std::move(script)) {
+    m_text.NoteGlyphsIn(m_graphics.Glyphs());
     SetMode(ScreenMode::Text25);
 }
 
@@ -64,9 +65,10 @@ void Machine::WaitForEvent() {
                mouse.buttons == startMouse.buttons && m_clock.Read().timeText == startTime;
     };
     // The first idle point always comes, so the frame is presented even when a key is already queued.
+    // One block up to a hair past the change of second, so the wake-up finds
+    // the new second: an idle map wakes once a second.
     do {
-        // A hair past the change of second, so the wake-up finds the new second.
-        Idle(std::min(m_clock.SecondsToNextSecond() + 0.001, WaitBlockSeconds));
+        Idle(m_clock.SecondsToNextSecond() + 0.001);
     } while (unchanged());
 }
 
@@ -163,7 +165,7 @@ Frame Machine::CurrentFrame() {
     frame.height = size.height;
     frame.pixels = m_framePixels;
     frame.palette = m_framePalette;
-    frame.text = &m_text;
+    frame.text = IsTextMode(m_mode) ? &m_text : nullptr;
     m_graphics.Glyphs().ForgetOverdrawn(m_graphics);
     frame.glyphs = m_graphics.Glyphs().Notes();
     frame.mouse = &m_mouse;

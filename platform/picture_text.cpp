@@ -7,52 +7,8 @@
 #include <map>
 
 #include "platform/display.h"
-#include "platform/font.h"
-#include "platform/text_screen.h"
 
 namespace {
-
-constexpr int CellWidth = 8;
-// The widest gap between two noted glyphs of one word (a blank glyph leaves
-// 3 columns, a word gap more), and the gap that reads as a blank.
-constexpr int WordGapColumns = 6, BlankGapColumns = 3;
-
-// Whether the cell's pixels still show the glyph of the character in its
-// colours: a box line may cross a character (a quarter of its pixels may
-// differ, most of the glyph's own pixels must be there), but not a blank,
-// where a line between two words parts them (a stray point does not).
-bool CellShowsItsGlyph(const Frame& frame, int row, int column, const TextCell& cell) {
-    const bool vga = frame.mode == ScreenMode::Vga;
-    const int height = vga ? 16 : 8;
-    const uint8_t mask = vga ? 15 : 3;
-    const int x0 = column * CellWidth, y0 = row * height;
-    if (x0 + CellWidth > frame.width || y0 + height > frame.height) return false;
-    int differing = 0, lit = 0, litKept = 0;
-    for (int y = 0; y < height; ++y) {
-        const uint8_t bits = vga ? Glyph8x16(cell.character)[static_cast<size_t>(y)] : Glyph8x8(cell.character)[static_cast<size_t>(y)];
-        for (int x = 0; x < CellWidth; ++x) {
-            const bool on = bits & (0x80 >> x);
-            const uint8_t want = on ? (cell.foreground & mask) : (cell.background & mask);
-            const bool kept = frame.pixels[static_cast<size_t>(y0 + y) * frame.width + x0 + x] == want;
-            differing += kept ? 0 : 1;
-            lit += on ? 1 : 0;
-            litKept += on && kept ? 1 : 0;
-        }
-    }
-    if (lit == 0) return differing * 8 < CellWidth * height;
-    return differing * 4 <= CellWidth * height && litKept * 2 >= lit;
-}
-
-bool IsBlank(uint8_t c) { return c == ' ' || c == 0 || c == 255; }
-
-// Drops trailing blanks; a word of nothing but blanks is no word.
-void AddWord(std::vector<PictureLabel>& labels, PictureLabel word) {
-    while (!word.text.empty() && IsBlank(static_cast<uint8_t>(word.text.back()))) {
-        word.text.pop_back();
-        word.width -= CellWidth;
-    }
-    if (!word.text.empty()) labels.push_back(std::move(word));
-}
 
 uint8_t CommonestOtherColour(const Frame& frame, const PictureLabel& label) {
     std::array<int, 256> counts{};
@@ -65,36 +21,6 @@ uint8_t CommonestOtherColour(const Frame& frame, const PictureLabel& label) {
 
 }  // namespace
 
-std::vector<PictureLabel> GridLabels(const TextScreen& text, const Frame& frame) {
-    std::vector<PictureLabel> labels;
-    if (IsTextMode(frame.mode)) return labels;
-    const int height = frame.mode == ScreenMode::Vga ? 16 : 8;
-    for (int row = 0; row < text.Rows(); ++row) {
-        PictureLabel word;
-        int blanksInWord = 0;
-        for (int column = 0; column <= text.Columns(); ++column) {
-            const bool inside = column < text.Columns();
-            const TextCell cell = inside ? text.Cell(row + 1, column + 1) : TextCell{};
-            const bool shown = inside && CellShowsItsGlyph(frame, row, column, cell);
-            const bool blank = IsBlank(cell.character);
-            // A word goes on through single blanks of its own colours.
-            const bool continues = shown && !word.text.empty() && cell.foreground == word.foreground &&
-                                   cell.background == word.background && !(blank && blanksInWord > 0);
-            if (!continues) {
-                AddWord(labels, word);
-                word = PictureLabel{};
-                blanksInWord = 0;
-                if (!shown || blank) continue;
-                word = {column * CellWidth, row * height, 0, height, "", cell.foreground, cell.background};
-            }
-            blanksInWord = blank ? blanksInWord + 1 : 0;
-            word.text += static_cast<char>(cell.character);
-            word.width += CellWidth;
-        }
-    }
-    return labels;
-}
-
 std::vector<PictureLabel> NotedLabels(std::span<const NotedGlyph> glyphs, const Frame& frame) {
     std::vector<const NotedGlyph*> sorted;
     for (const NotedGlyph& g : glyphs) sorted.push_back(&g);
@@ -102,19 +28,22 @@ std::vector<PictureLabel> NotedLabels(std::span<const NotedGlyph> glyphs, const 
         return a->y + a->height != b->y + b->height ? a->y + a->height < b->y + b->height : a->x < b->x;
     });
     std::vector<PictureLabel> labels;
+    int lastX = 0;  // where the last glyph of the last word starts
     for (const NotedGlyph* g : sorted) {
         PictureLabel* last = labels.empty() ? nullptr : &labels.back();
-        const int gap = last ? g->x - (last->x + last->width) : 0;
-        if (last && last->y + last->height == g->y + g->height && last->foreground == g->colour && gap >= 0 &&
-            gap <= WordGapColumns) {
-            if (gap >= BlankGapColumns) last->text += ' ';
+        // The next glyph of a word starts within one advance, or two across a blank.
+        const int step = g->x - lastX;
+        if (last && last->y + last->height == g->y + g->height && last->foreground == g->colour && step > 0 &&
+            step <= 2 * g->advance) {
+            if (step > g->advance) last->text += ' ';
             last->text += static_cast<char>(g->character);
-            last->width = g->x + g->width - last->x;
+            last->width = std::max(last->width, g->x + g->width - last->x);
             last->y = std::min(last->y, g->y);
             last->height = std::max(last->height, g->y + g->height - last->y);
-            continue;
+        } else {
+            labels.push_back({g->x, g->y, g->width, g->height, std::string(1, static_cast<char>(g->character)), g->colour, 0});
         }
-        labels.push_back({g->x, g->y, g->width, g->height, std::string(1, static_cast<char>(g->character)), g->colour, 0});
+        lastX = g->x;
     }
     for (PictureLabel& label : labels) label.background = CommonestOtherColour(frame, label);
     return labels;

@@ -1,7 +1,6 @@
 // The text in a graphics picture, for a display whose cells are too small
-// to show the glyphs: the words of the text grid whose cells still show
-// their glyphs, and the words of the noted glyphs of a program's own font,
-// laid out as characters in a grid of terminal cells over the picture.
+// to show the glyphs: the words that the noted glyphs make, laid out as
+// characters in a grid of terminal cells over the picture.
 #pragma once
 #include <cstdint>
 #include <span>
@@ -11,7 +10,6 @@
 #include "platform/glyph_notes.h"
 
 struct Frame;
-class TextScreen;
 
 // A word of text in the picture: the pixels it covers and its colours (frame colour indices).
 struct PictureLabel {
@@ -20,11 +18,9 @@ struct PictureLabel {
     uint8_t foreground = 0, background = 0;
 };
 
-// The words of the graphics text grid whose cells still hold the glyph the
-// program drew there (drawing over a cell takes its character out).
-std::vector<PictureLabel> GridLabels(const TextScreen& text, const Frame& frame);
-// Noted glyphs side by side on one baseline, in one colour, make one word.
-// The background is the commonest other colour under the word.
+// Noted glyphs side by side on one baseline, in one colour, make one word
+// (a gap of one glyph is a blank in it). The background is the commonest
+// other colour under the word.
 std::vector<PictureLabel> NotedLabels(std::span<const NotedGlyph> glyphs, const Frame& frame);
 
 // Where the picture lies in the terminal, in cells.

@@ -10,6 +10,7 @@
 
 #include "platform/cga.h"
 #include "platform/font.h"
+#include "platform/glyph_notes.h"
 #include "platform/vga.h"
 
 namespace {
@@ -137,6 +138,23 @@ void TextScreen::DrawCell(int row, int column, const TextCell& cell) {
         const int y0 = (row - 1) * CgaCellHeight;
         for (int y = 0; y < CgaCellHeight; ++y) m_cga.WritePattern(x0, y0 + y, glyph[y], cell.foreground, cell.background);
     }
+    NoteCell(row, column, cell);
+}
+
+// The character as a glyph note, with the pixels just drawn (blanks are not noted).
+void TextScreen::NoteCell(int row, int column, const TextCell& cell) {
+    if (m_glyphNotes == nullptr || cell.character == ' ' || cell.character == 0 || cell.character == 255) return;
+    const bool vga = m_mode == ScreenMode::Vga;
+    const int height = vga ? VgaCellHeight : CgaCellHeight;
+    const uint8_t mask = vga ? 15 : 3;
+    NotedGlyph note{cell.character, (column - 1) * CellWidth, (row - 1) * height, CellWidth, height,
+                    static_cast<uint8_t>(cell.foreground & mask), CellWidth, {}};
+    for (int y = 0; y < height; ++y) {
+        const uint8_t bits = vga ? Glyph8x16(cell.character)[static_cast<size_t>(y)] : Glyph8x8(cell.character)[static_cast<size_t>(y)];
+        for (int x = 0; x < CellWidth; ++x)
+            note.pixels.push_back(static_cast<uint8_t>(((bits & (0x80 >> x)) ? cell.foreground : cell.background) & mask));
+    }
+    m_glyphNotes->Note(std::move(note));
 }
 
 void TextScreen::MoveToNextRow() {

@@ -12,6 +12,7 @@
 
 class Vga;
 class Cga;
+class GlyphNotes;
 
 struct TextCell {
     uint8_t character = ' ';   // code page 437
@@ -23,6 +24,9 @@ struct TextCell {
 class TextScreen {
 public:
     TextScreen(Vga& vga, Cga& cga);
+
+    // Characters drawn into a graphics mode are noted there from now on (see glyph_notes.h).
+    void NoteGlyphsIn(GlyphNotes& notes) { m_glyphNotes = &notes; }
 
     // Called by the machine when the mode changes: sets the grid size
     // (80x25, 80x43, 80x30, 40x25), clears it, cursor to 1,1.
@@ -69,12 +73,14 @@ private:
     void PutCharacter(uint8_t c);
     void SetCell(int row, int column, TextCell cell);
     void DrawCell(int row, int column, const TextCell& cell);
+    void NoteCell(int row, int column, const TextCell& cell);
     void MoveToNextRow();
     void Scroll();
     void ScrollGraphics();
 
     Vga& m_vga;
     Cga& m_cga;
+    GlyphNotes* m_glyphNotes = nullptr;
     ScreenMode m_mode = ScreenMode::Text25;
     int m_rows = 25, m_columns = 80;
     int m_row = 1, m_column = 1;

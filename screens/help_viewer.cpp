@@ -1,5 +1,5 @@
 // The help viewer: pages of 18 lines of 80 characters from the edition's
-// help file, HELPV30.DAT (9 pages) or HELPC30.DAT (7 pages).
+// help file, HELPV30.DAT (10 pages) or HELPC30.DAT (7 pages).
 #include <string>
 
 #include "core/program_state.h"
@@ -17,8 +17,9 @@ constexpr int LinesPerPage = 18;
 
 void DrawPage(TextScreen& text, const RandomAccessFile& file, int page, int lastPage) {
     ClearInColour(text, 14);
+    // One digit place, and two for a page number of two digits.
     PrintAt(text, 1, 1,
-            Format("                           & # &",
+            Format(page < 10 ? "                           & # &" : "                           & ## &",
                    {std::string("HELP - page"), double(page), "of " + std::to_string(lastPage)}));
     text.SetColour(11, 0);
     for (int i = 0; i < LinesPerPage; ++i)
@@ -41,7 +42,7 @@ void DrawPage(TextScreen& text, const RandomAccessFile& file, int page, int last
 void HelpViewer(Machine& machine, ProgramState& state) {
     const bool vga = state.edition == Edition::Vga;
     const char* fileName = vga ? "HELPV30.DAT" : "HELPC30.DAT";
-    const int lastPage = vga ? 9 : 7;
+    const int lastPage = vga ? 10 : 7;
     machine.SetMode(ScreenMode::Text25);
     ClearInColour(machine.Text(), 11);
     const std::optional<RandomAccessFile> file = OpenPagedFile(machine, fileName, RecordLength, LinesPerPage * lastPage);

@@ -10,8 +10,6 @@
 #include "core/program_state.h"
 #include "screens/screen_calls.h"
 
-constexpr size_t MaxCommentLength = 15;
-
 enum class CommentProblem { None, TooLong, Unstorable };
 // A comment is at most 15 characters, without double quotes or control
 // characters (the locations file could not hold them).

@@ -36,6 +36,7 @@ seed batch_fuzz elevation '' data/COPYM1.BAT
 seed batch_fuzz natural '' data/COPYM2.BAT
 seed batch_fuzz others '' /dev/null; printf '@ECHO OFF\r\nREM x\r\n:label\r\nDEL TEMP*.*\r\nCOPY NATMAP.BLU A.B\r\nCOPYM1\r\n' >> "$seeds/batch_fuzz/others"
 seed zone_outlines_fuzz shipped '\x80\x80\x80\x80\x80\x80\x80\x80' data/V30TZDET.DAT
+seed twilight_choice_fuzz choices '' /dev/null; printf '2\r\n' >> "$seeds/twilight_choice_fuzz/choices"
 seed row_latitudes_fuzz shipped '\x10\x01\x10\x01\x05' data/MSLOOKUP.DAT
 seed terminal_input_fuzz keys '\x03' /dev/null; printf 'aZ\r\x7f\x1b[A\x1b[1;2B\x1bOH\x1b[5~\x1b[6;2~\xc3\xa9\x1b' >> "$seeds/terminal_input_fuzz/keys"
 seed terminal_input_fuzz mouse '\x05' /dev/null; printf '\x1b[<0;11;3M\x1b[<32;12;4M\x1b[<0;12;4m\x1b[<64;1;1M\x1b[<65;80;24M\x1b[<0;2147483647;3M' >> "$seeds/terminal_input_fuzz/mouse"

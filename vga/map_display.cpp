@@ -5,6 +5,7 @@
 
 #include "core/chosen_clock.h"
 #include "core/gmt_hours.h"
+#include "core/twilight_choice.h"
 #include "core/program_state.h"
 #include "core/update_ephemeris.h"
 #include "platform/machine.h"
@@ -18,6 +19,7 @@
 #include "vga/plane_files.h"
 #include "vga/projection.h"
 #include "vga/side_panel.h"
+#include "vga/twilight_bands.h"
 
 namespace {
 constexpr int CrossAttribute = 8;
@@ -49,8 +51,13 @@ void MapDisplay::RecomputeAll() {
     m_lastRecompute = {m_state.year, m_state.month, m_state.day, m_state.hour, m_state.minute};
     m_sky = MapSkyOf(m_state);
     m_machine.SetMode(ScreenMode::Vga);
+    DrawMask();
+}
+
+void MapDisplay::DrawMask() {
     SetPaletteBlack();
     DrawDayMask(m_machine.Draw(), m_machine.VgaCard(), m_sky.sunDeclinationDeg, m_sky.equationOfTimeHours, m_sky.moonAgeDays);
+    DrawTwilightBands(m_machine.VgaCard(), m_state.twilightBands, m_sky.sunDeclinationDeg, m_sky.equationOfTimeHours);
     SavePlanes(m_machine, "VVTERM");
 }
 
@@ -133,13 +140,15 @@ MapDisplay::Step MapDisplay::OuterPass() {
 }
 
 MapDisplay::Step MapDisplay::InnerPass() {
-    const std::optional<Key> key = m_machine.PollKey();
     const ClockReading now = m_machine.Clock().Read();
     const int parity = now.second % 2;
     const int colour = parity == 0 ? 0 : CrossAttribute;
     Graphics& g = m_machine.Draw();
     g.Line(m_crossX - 1, m_crossY, m_crossX + 1, m_crossY, colour);
     g.Line(m_crossX, m_crossY - 1, m_crossX, m_crossY + 1, colour);
+    // Without a wait (the loop waits for the next key or second after the
+    // pass), and after the mark: the picture goes out once a pass.
+    const std::optional<Key> key = m_machine.TakeTypedKey();
 
     const Step step = TestKey(key);
     if (step != Step::Stay) return step;
@@ -182,6 +191,12 @@ MapDisplay::Step MapDisplay::TestKey(const std::optional<Key>& key) {
     }
     if (is('C')) {
         options.cities = options.cities == 1 ? 0 : 1;
+        return Redraw();
+    }
+    if (is('W')) {
+        m_state.twilightBands = NextTwilightBands(m_state.twilightBands);
+        SaveTwilightChoice(m_machine, m_state);
+        DrawMask();
         return Redraw();
     }
     if (is('L')) {

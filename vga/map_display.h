@@ -35,6 +35,8 @@ public:
 private:
     enum class Step { Stay, Outer, Recompute, Leave, Select };
     void RecomputeAll();
+    // The day mask with the chosen twilight bands, kept in the VVTERM plane files.
+    void DrawMask();
     Step OuterPass();
     Step InnerPass();
     // The option keys in their order; with the read-out on it is made between

@@ -1,6 +1,7 @@
 // The turn of the map picture onto the day mask, a plane row at a time.
 #include "vga/map_turn.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/machine.h"
@@ -19,18 +20,24 @@ void TurnMapOntoMask(Machine& machine, const MapRotation& rotation, MapPieces& p
     const int cut = rotation.cutColumn, dateLine = rotation.dateLineColumn;
     for (int plane = 0; plane < 4; ++plane)
         std::memcpy(&pieces.band[plane * BandBytes], &vga.Planes()[plane][BandTop * Vga::RowBytes], BandBytes);
-    WriteScratchByte(machine);
-    machine.Draw().Clear();
-    machine.Text().Clear();
-    LoadPlanes(machine, "VVTERM");
     // Source columns cut + 1 and cut + 2 are not shown; nothing is right of
     // them when the cut is at 636 or later.
     const int rightFirst = cut + 3, rightCount = 638 - rightFirst + 1;
+    // The characters in the band (the hour labels) go along, for the displays that show them.
+    Graphics& g = machine.Draw();
+    const auto leftGlyphs = g.Glyphs().ShownIn(63, BandTop, cut - 63 + 1, BandBottom - BandTop + 1, g);
+    const auto rightGlyphs = g.Glyphs().ShownIn(rightFirst, BandTop, std::max(0, rightCount), RightPiecesBottom - BandTop + 1, g);
+    WriteScratchByte(machine);
+    g.Clear();
+    machine.Text().Clear();
+    LoadPlanes(machine, "VVTERM");
     for (int plane = 0; plane < 4; ++plane)
         for (int y = BandTop; y <= BandBottom; ++y) {
             const uint8_t* source = &pieces.band[plane * BandBytes + (y - BandTop) * Vga::RowBytes];
             if (rightCount > 0 && y <= RightPiecesBottom) vga.OrPlaneBits(plane, y, 65, source, rightFirst, rightCount);
             vga.OrPlaneBits(plane, y, dateLine, source, 63, cut - 63 + 1);
         }
+    g.Glyphs().NoteMoved(rightGlyphs, 65, BandTop, g);
+    g.Glyphs().NoteMoved(leftGlyphs, dateLine, BandTop, g);
     WriteScratchByte(machine);
 }

@@ -6,6 +6,7 @@
 #include "core/detect_mouse_driver.h"
 #include "core/program_state.h"
 #include "core/settings.h"
+#include "core/twilight_choice.h"
 #include "platform/machine.h"
 
 NextScreen StartUp(Machine& machine, ProgramState& state, const std::optional<CommandLinePlace>& place) {
@@ -14,8 +15,10 @@ NextScreen StartUp(Machine& machine, ProgramState& state, const std::optional<Co
         LoadShippedSettingsAt(machine, state, *place);
     else
         LoadSettings(machine, state);
-    if (state.edition == Edition::Vga)
+    if (state.edition == Edition::Vga) {
+        LoadTwilightChoice(machine, state);
         DetectMouseDriver(machine, state);
+    }
     ReadChosenClock(machine, state);
     // VGA enters through the preparation of the chosen map picture.
     return state.edition == Edition::Vga ? NextScreen::SelectMap : NextScreen::Map;

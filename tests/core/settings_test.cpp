@@ -200,6 +200,16 @@ TEST(Settings, VgaCommentsAreFittedToFifteenCharacters) {
     EXPECT_EQ(state.locations[2].comment, std::string(15, ' '));
 }
 
+// The CGA edition keeps a comment as typed, at most 15 characters; a longer
+// one no form can give is refused (the VGA edition fits it to its field).
+TEST(Settings, ACgaCommentLongerThanTheFormTakesIsRefused) {
+    SettingsDir d;
+    d.dir.WriteWorkFile("GVC30.DAT", "5,41.5,81.7,41,30,81,42,0,0\n");
+    d.dir.WriteWorkFile("HLITEC30.DAT", "2\n1,2,\"ABCDEFGHIJKLMNO\"\n3,4,\"ABCDEFGHIJKLMNOP\"\n");
+    EXPECT_EQ(ReadError(d.files, Edition::Cga),
+              "HLITEC30.DAT: line 3: comment \"ABCDEFGHIJKLMNOP\" is longer than 15 characters");
+}
+
 TEST(Settings, DamagedFilesEndWithAMessageNamingTheFile) {
     const std::string good = "5,41.5,81.7,41,30,81,42,0,0,8,1,0,1,1\n";
     struct Case {

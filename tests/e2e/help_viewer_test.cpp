@@ -20,24 +20,24 @@ std::string HelpRecord(const std::string& file, int n) {
 
 }  // namespace
 
-TEST(HelpViewer, PagesThroughAllNineVgaPagesAndStopsAtBothEnds) {
+TEST(HelpViewer, PagesThroughAllTenVgaPagesAndStopsAtBothEnds) {
     const FormRun run = RunForms(Program::Gvv30,
                                  "key H\ndump first\nkey PGUP\ndump stillFirst\nkey PGDN\ndump second\nkey END\n"
                                  "dump last\nkey PGDN\ndump stillLast\nkey END\ndump endAgain\nkey h\nkey HOME\n"
                                  "dump home\nkey ESC\ndump menu\nkey H\ndump reopened\n");
     ASSERT_EQ(run.result.exitStatus, 0) << run.result.errors;
-    EXPECT_THAT(run.Row("first", 1), StartsWith("                           HELP - page 1 of 9"));
+    EXPECT_THAT(run.Row("first", 1), StartsWith("                           HELP - page 1 of 10"));
     for (int i = 0; i < 18; ++i) {
         EXPECT_EQ(run.Row("first", 2 + i), HelpRecord("HELPV30.DAT", 1 + i)) << "row " << 2 + i;
-        EXPECT_EQ(run.Row("last", 2 + i), HelpRecord("HELPV30.DAT", 145 + i)) << "row " << 2 + i;
+        EXPECT_EQ(run.Row("last", 2 + i), HelpRecord("HELPV30.DAT", 163 + i)) << "row " << 2 + i;
     }
     EXPECT_EQ(run.Row("first", 20), std::string(80, ' '));
     EXPECT_THAT(run.Row("first", 21), StartsWith("   PG DN:                         END:                          ESC:"));
     EXPECT_THAT(run.Row("first", 22), StartsWith(" Next page                     Last page                 Return to GLOBEVIGIL"));
     EXPECT_EQ(run.dumps.at("stillFirst"), run.dumps.at("first"));
-    EXPECT_THAT(run.Row("second", 1).substr(27), StartsWith("HELP - page 2 of 9"));
+    EXPECT_THAT(run.Row("second", 1).substr(27), StartsWith("HELP - page 2 of 10"));
     EXPECT_EQ(run.Row("second", 22), "PG DN: Next page               END:  Last page              Return to GLOBEVIGIL");
-    EXPECT_THAT(run.Row("last", 1).substr(27), StartsWith("HELP - page 9 of 9"));
+    EXPECT_EQ(run.Row("last", 1), "                           HELP - page 10 of 10" + std::string(33, ' '));
     EXPECT_THAT(run.Row("last", 22), StartsWith(" Previous page                 First page                Return to GLOBEVIGIL"));
     EXPECT_EQ(run.dumps.at("stillLast"), run.dumps.at("last"));
     EXPECT_EQ(run.dumps.at("endAgain"), run.dumps.at("last"));
@@ -58,6 +58,6 @@ TEST(HelpViewer, AShortFileGetsANoticeInsteadOfPages) {
     fixture.files["HELPV30.DAT"] = HelpRecord("HELPV30.DAT", 1);  // found before the shipped one
     const FormRun run = RunForms(Program::Gvv30, "key H\ndump notice\nkey SPACE\ndump menu\n", fixture);
     ASSERT_EQ(run.result.exitStatus, 0) << run.result.errors;
-    EXPECT_TRUE(run.Shows("notice", "The file HELPV30.DAT holds 1 of its 162 lines."));
+    EXPECT_TRUE(run.Shows("notice", "The file HELPV30.DAT holds 1 of its 180 lines."));
     EXPECT_TRUE(run.Shows("menu", "C H A N G E    M E N U"));
 }

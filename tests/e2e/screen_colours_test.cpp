@@ -130,7 +130,7 @@ const std::vector<ScreenCase> screens = {
       {"INVALID - ENTRY MUST BE 'A', 'N', OR # OF AN EXISTING LOCATION", 12},
       {"Press any key to re-enter", 12}}},
     {"help first page", false, "key H\n",
-     {{"HELP - page 1 of 9", 14}, {"", 11, 0, 2}, {"", 11, 0, 19}, {"", 14, 0, 21}, {"", 14, 0, 22}}},
+     {{"HELP - page 1 of 10", 14}, {"", 11, 0, 2}, {"", 11, 0, 19}, {"", 14, 0, 21}, {"", 14, 0, 22}}},
     {"CGA help last page", true, "key H\nkey END\n",
      {{"HELP - page 7 of 7", 14}, {"", 11, 0, 10}, {"PG UP:", 14}, {"First page", 14}}},
     {"almanac", false, "key A\n",

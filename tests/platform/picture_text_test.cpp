@@ -45,11 +45,12 @@ TEST(PictureText, WordsKeepTheirCellsAndOrderAndNeverHideEachOther) {
     for (const auto& c : cases) EXPECT_EQ(Placed(LayOutLabels(c.labels, cells)), c.placed) << c.name;
 }
 
-TEST(PictureText, GridWordsAreTheCellsThatStillShowTheirGlyphs) {
+TEST(PictureText, PrintedWordsAreTheCharactersStillShownAndTravelWithACopy) {
     Vga vga;
     Cga cga;
     TextScreen text(vga, cga);
     Graphics graphics(vga, cga);
+    text.NoteGlyphsIn(graphics.Glyphs());
     vga.EnterMode();
     text.ResetForMode(ScreenMode::Vga);
     graphics.SetTarget(ScreenMode::Vga);
@@ -58,20 +59,27 @@ TEST(PictureText, GridWordsAreTheCellsThatStillShowTheirGlyphs) {
     text.Print("Add 1 in  LAT:");
     text.Locate(5, 1);
     text.Print("gone");
+    text.Locate(7, 1);
+    text.Print("01 02");
     graphics.FilledBox(0, 64, 31, 79, 2);  // drawn over row 5
     graphics.Line(8, 16, 8, 31, 2);          // a box line through the "d" of row 2
-    std::vector<uint8_t> pixels(640 * 480);
-    for (int y = 0; y < 480; ++y)
-        for (int x = 0; x < 640; ++x) pixels[static_cast<size_t>(y) * 640 + x] = vga.Pixel(x, y);
+    // Row 7 copied 100 pixels to the right, as the map turns its band.
+    ImageBuffer band;
+    graphics.GetRect(0, 96, 39, 111, band);
+    graphics.FilledBox(0, 96, 39, 111, 0);
+    graphics.PutRect(band, 100, 96, PutMode::Or);
+    graphics.Glyphs().ForgetOverdrawn(graphics);
+
+    std::vector<uint8_t> pixels = graphics.PixelsOf(0, 0, 640, 480);
     Frame frame;
     frame.mode = ScreenMode::Vga;
     frame.width = 640;
     frame.height = 480;
     frame.pixels = pixels;
     std::vector<std::string> words;
-    for (const PictureLabel& label : GridLabels(text, frame))
+    for (const PictureLabel& label : NotedLabels(graphics.Glyphs().Notes(), frame))
         words.push_back(label.text + "@" + std::to_string(label.x) + "," + std::to_string(label.y));
-    EXPECT_EQ(words, (std::vector<std::string>{"Add 1 in@0,16", "LAT:@80,16"}));
+    EXPECT_EQ(words, (std::vector<std::string>{"Add 1 in@0,16", "LAT:@80,16", "01 02@100,96"}));
 }
 
 TEST(PictureText, NotedGlyphsLastWhileTheirPixelsStay) {
@@ -82,7 +90,7 @@ TEST(PictureText, NotedGlyphsLastWhileTheirPixelsStay) {
     graphics.SetTarget(ScreenMode::Cga);
     auto glyph = [&](uint8_t c, int x) {
         graphics.SetPixel(x, 10, 3);
-        graphics.Glyphs().Note(graphics, c, x, 10, 3, 5, 3);
+        graphics.Glyphs().Note({c, x, 10, 3, 5, 3, 4, graphics.PixelsOf(x, 10, 3, 5)});
     };
     glyph('A', 10);
     glyph('B', 14);

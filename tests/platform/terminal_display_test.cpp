@@ -267,6 +267,7 @@ TEST(TerminalDisplay, GVV30IsUsableIn80By24WithItsMapTextAsCharacters) {
     ASSERT_TRUE(tmux.WaitFor("for Main Menu")) << tmux.Screen();
     EXPECT_TRUE(tmux.WaitFor("LAT:")) << tmux.Screen();
     EXPECT_TRUE(tmux.WaitFor("DAYLIGHT")) << tmux.Screen();
+    EXPECT_TRUE(tmux.WaitFor(" 09 10 11 ")) << tmux.Screen();  // the hour labels, turned with the map
     tmux.Keys({"Escape"});
     // A 25-row menu whose last rows are empty fits without a sign.
     ASSERT_TRUE(tmux.WaitFor("ENTER  P, C, A, S, Q, or H:")) << tmux.Screen();
@@ -297,6 +298,13 @@ TEST(TerminalDisplay, GVV30IsUsableIn80By24WithItsMapTextAsCharacters) {
     // Any other key is the program's: back to the main menu.
     tmux.Keys({"x"});
     EXPECT_TRUE(tmux.WaitFor("ENTER  P, C, A, S, Q, or H:")) << tmux.Screen();
+}
+
+TEST(TerminalDisplay, GVC30ShowsItsStrokeFontPanelAsCharacters) {
+    TempDir dir;
+    TmuxSession tmux(dir, 80, 24, GV_GVC30_PATH);
+    for (const char* text : {"DAYLIGHT", "LAT:", "FOR MENU", "SUN:", " 07 08 09 "})
+        EXPECT_TRUE(tmux.WaitFor(text)) << text << "\n" << tmux.Screen();
 }
 
 TEST(TerminalDisplay, FallsBackToThe256ColoursWhereColortermPromisesNoMore) {

@@ -153,7 +153,7 @@ TEST(ShippedHelp, HasEighteenRecordsOfEightyPlainCharactersAPage) {
         const char* name;
         size_t pages;
     };
-    for (const File f : {File{"HELPV30.DAT", 9}, File{"HELPC30.DAT", 7}}) {
+    for (const File f : {File{"HELPV30.DAT", 10}, File{"HELPC30.DAT", 7}}) {
         SCOPED_TRACE(f.name);
         const auto records = Records(f.name, 80);
         ASSERT_EQ(records.size(), f.pages * 18);

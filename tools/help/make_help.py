@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Builds the help files from the texts beside this script: vga.txt gives
-data/HELPV30.DAT (9 pages), cga.txt gives data/HELPC30.DAT (7 pages).
+data/HELPV30.DAT (10 pages), cga.txt gives data/HELPC30.DAT (7 pages).
 
 A text holds its pages one after another, separated by a line "=== page".
 Each page has at most 18 lines of at most 80 plain ASCII characters. The help
@@ -14,7 +14,7 @@ import sys
 
 RECORD_LENGTH = 80
 LINES_PER_PAGE = 18
-FILES = [("vga.txt", "HELPV30.DAT", 9), ("cga.txt", "HELPC30.DAT", 7)]
+FILES = [("vga.txt", "HELPV30.DAT", 10), ("cga.txt", "HELPC30.DAT", 7)]
 
 
 def records(source, pages_wanted):

@@ -1,0 +1,13 @@
+// The VGA map's twilight choice (key W), kept between runs in a small file of
+// its own beside the settings file, "TWILV30.DAT": one number, 0 off, 1 the
+// grey line, 2 all three twilights. The settings file keeps its own items.
+#pragma once
+
+class Machine;
+struct ProgramState;
+
+// Reads the choice into the state; a missing file means off. A file that
+// holds anything but one of the three numbers throws ProgramError naming it.
+void LoadTwilightChoice(Machine& machine, ProgramState& state);
+// Writes the state's choice, replacing the file whole.
+void SaveTwilightChoice(Machine& machine, const ProgramState& state);

@@ -1,0 +1,29 @@
+// The twilight choice file of the VGA map, loaded as at start-up. Whatever
+// loads must be one of the three choices and read back the same once saved.
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "core/program_state.h"
+#include "core/twilight_choice.h"
+#include "fuzz_support.h"
+#include "platform/program_error.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    FuzzDir dir;
+    dir.Write("TWILV30.DAT", std::string_view(reinterpret_cast<const char*>(data), size));
+    const auto machine = dir.MakeMachine();
+    ProgramState state(Edition::Vga);
+    try {
+        LoadTwilightChoice(*machine, state);
+    } catch (const ProgramError&) {
+        return 0;
+    }
+    const int choice = static_cast<int>(state.twilightBands);
+    if (choice < 0 || choice > 2) std::abort();
+    SaveTwilightChoice(*machine, state);
+    ProgramState again(Edition::Vga);
+    LoadTwilightChoice(*machine, again);
+    if (again.twilightBands != state.twilightBands) std::abort();
+    return 0;
+}
