@@ -66,8 +66,8 @@ BENCHMARK(BM_ShowMapRecomputation)->Unit(benchmark::kMillisecond);
 // recomputation (and at the key itself), so the redraw loads them ready-made.
 enum class MapStep { Redraw, Recomputation };
 void RunMapStepWithTwilight(benchmark::State& bench, MapStep step) {
-    WorkDir dir;
-    auto machine = MakeMachine(dir.path);
+    TempDir dir;
+    auto machine = MakeMachine(dir.WorkDir());
     ProgramState state = NewYorkObserver();
     state.twilightBands = static_cast<TwilightBands>(bench.range(0));
     MapDisplay display(*machine, state);
