@@ -71,7 +71,7 @@ private:
     ScreenMode m_mode = ScreenMode::Text25;
     int m_width = 0, m_height = 0;
     std::vector<uint8_t> m_pixels;
-    std::vector<uint32_t> m_colours;  // palette as 0xRRGGBB
+    std::vector<uint32_t> m_colours;  // palette as 0xRRGGBB, for each of the 256 byte values
     std::vector<TextCell> m_cells;    // text modes
     int m_textRows = 0, m_textColumns = 0, m_cursorRow = 1;
     std::vector<PictureLabel> m_labels;  // graphics modes
@@ -95,8 +95,11 @@ void TerminalDisplay::Present(const Frame& frame) {
     m_width = frame.width;
     m_height = frame.height;
     m_pixels.assign(frame.pixels.begin(), frame.pixels.end());
-    m_colours.clear();
-    for (const Rgb666& c : frame.palette) m_colours.push_back(Argb(c) & 0xFFFFFF);
+    // Every byte value has its colour (the palette's, taken modulo its
+    // size), so that averaging the picture needs no division per pixel.
+    m_colours.assign(256, 0);
+    for (size_t i = 0; i < m_colours.size() && !frame.palette.empty(); ++i)
+        m_colours[i] = Argb(frame.palette[i % frame.palette.size()]) & 0xFFFFFF;
     m_cells.clear();
     m_labels.clear();
     if (frame.text && IsTextMode(frame.mode)) {
@@ -119,6 +122,7 @@ void TerminalDisplay::LayOutMessage(std::vector<ShownCell>& cells, const std::st
 
 void TerminalDisplay::LayOutText(std::vector<ShownCell>& cells) {
     if (m_columns < m_textColumns) {
+        m_view = TextViewport{};  // nothing shown: no rows to scroll or point at
         LayOutMessage(cells, "Terminal too small: need " + std::to_string(m_textColumns) + " columns, have " +
                                  std::to_string(m_columns), 0);
         return;
@@ -156,7 +160,7 @@ uint32_t TerminalDisplay::AverageColour(int x0, int y0, int x1, int y1) const {
     uint32_t red = 0, green = 0, blue = 0, count = 0;
     for (int y = y0; y < std::max(y1, y0 + 1); ++y) {
         for (int x = x0; x < std::max(x1, x0 + 1); ++x) {
-            uint32_t c = m_colours[m_pixels[static_cast<size_t>(y) * m_width + x] % m_colours.size()];
+            uint32_t c = m_colours[m_pixels[static_cast<size_t>(y) * m_width + x]];
             red += c >> 16;
             green += (c >> 8) & 0xFF;
             blue += c & 0xFF;

@@ -3,9 +3,10 @@
 // the resizable window (F11 or Alt+Enter: full screen); keys, text input and
 // the mouse as input; the beep as a short tone when there is an audio device.
 // The picture is scaled in software into the window's own surface, and a new
-// frame redraws only the band of rows that changed (an idle map blinks one
+// frame redraws only the bands of rows that changed (an idle map blinks one
 // mark a second, which then costs next to nothing).
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <string_view>
@@ -67,7 +68,7 @@ public:
 
 private:
     void Render();
-    void DrawRows(int firstRow, int endRow);
+    void DrawBands(const std::vector<std::pair<int, int>>& bands);
     SDL_Rect PictureRect() const;
     void HandleEvent(const SDL_Event& event, InputQueue& input, Mouse& mouse);
     void MovePointer(int windowX, int windowY, Mouse& mouse) const;
@@ -77,6 +78,10 @@ private:
     int m_frameWidth = 0, m_frameHeight = 0;
     ScreenMode m_mode = ScreenMode::Text25;
     std::vector<uint32_t> m_argb, m_shown;  // the newest frame, and the one the window shows
+    // The colour indices, palette and pointer of the frame the window shows.
+    std::vector<uint8_t> m_indices;
+    std::vector<Rgb666> m_palette;
+    bool m_pointerDrawn = false;
     // The window's pixels in 0xFFRRGGBB, handed to the window surface (which
     // converts them if it keeps another format) a band at a time.
     std::vector<uint32_t> m_scaled;
@@ -130,19 +135,38 @@ void WindowDisplay::Restore() {
 
 void WindowDisplay::Present(const Frame& frame) {
     if (!m_window) return;
-    FrameToArgb(frame, m_argb);
     // The program's own pointer is drawn over the frame; the system's shows only while that one is hidden.
     bool pointerShown = frame.mouse && frame.mouse->Visible();
-    if (pointerShown) DrawPointer(*frame.mouse, frame.width, frame.height, m_argb);
     m_sdl.ShowCursor(pointerShown ? SDL_DISABLE : SDL_ENABLE);
     const bool newShape = frame.mode != m_mode || frame.width != m_frameWidth || frame.height != m_frameHeight;
     m_mode = frame.mode;
     m_frameWidth = frame.width;
     m_frameHeight = frame.height;
-    const auto [first, end] = ChangedRows(m_shown, m_argb, frame.width);
-    m_shown.swap(m_argb);
+    const bool samePalette = std::equal(frame.palette.begin(), frame.palette.end(), m_palette.begin(), m_palette.end());
+    // A few rows apart, two changes (the panel clock and the blinking mark) are two bands.
+    constexpr int joinGapRows = 16;
+    std::vector<std::pair<int, int>> bands;
+    if (!newShape && samePalette && !pointerShown && !m_pointerDrawn && m_shown.size() == frame.pixels.size()) {
+        // Only the rows whose colour indices changed are converted.
+        bands = ChangedBands(m_indices, frame.pixels, frame.width, joinGapRows);
+        std::array<uint32_t, 256> colours{};
+        for (size_t i = 0; i < frame.palette.size() && i < colours.size(); ++i) colours[i] = Argb(frame.palette[i]);
+        for (const auto& [first, end] : bands)
+            for (size_t i = static_cast<size_t>(first) * frame.width; i < static_cast<size_t>(end) * frame.width; ++i) {
+                m_shown[i] = colours[frame.pixels[i]];
+                m_indices[i] = frame.pixels[i];
+            }
+    } else {
+        FrameToArgb(frame, m_argb);
+        if (pointerShown) DrawPointer(*frame.mouse, frame.width, frame.height, m_argb);
+        bands = ChangedBands(m_shown, m_argb, frame.width, joinGapRows);
+        m_shown.swap(m_argb);
+        m_indices.assign(frame.pixels.begin(), frame.pixels.end());
+        m_palette.assign(frame.palette.begin(), frame.palette.end());
+    }
+    m_pointerDrawn = pointerShown;
     if (newShape) Render();
-    else if (first < end) DrawRows(first, end);
+    else if (!bands.empty()) DrawBands(bands);
 }
 
 SDL_Rect WindowDisplay::PictureRect() const {
@@ -176,21 +200,27 @@ void WindowDisplay::Render() {
     m_sdl.UpdateWindowSurface(m_window);
 }
 
-// Only the window rows that show frame rows [firstRow, endRow).
-void WindowDisplay::DrawRows(int firstRow, int endRow) {
+// Only the window rows that show the frame rows of the bands, handed to the
+// window in one update.
+void WindowDisplay::DrawBands(const std::vector<std::pair<int, int>>& bands) {
     SDL_Surface* surface = m_sdl.GetWindowSurface(m_window);
     if (!surface || !m_scaledSurface || m_scaledSurface->w != surface->w || m_scaledSurface->h != surface->h) {
         Render();
         return;
     }
     const SDL_Rect picture = PictureRect();
-    const PixelRect drawn = ScaleRows(m_shown, m_frameWidth, m_frameHeight, firstRow, endRow,
-                                      {picture.x, picture.y, picture.w, picture.h},
-                                      {m_scaled.data(), surface->w, surface->h, surface->w});
-    if (drawn.width <= 0 || drawn.height <= 0) return;
-    SDL_Rect band{drawn.x, drawn.y, drawn.width, drawn.height};
-    m_sdl.BlitSurface(m_scaledSurface, &band, surface, &band);
-    m_sdl.UpdateWindowSurfaceRects(m_window, &band, 1);
+    std::vector<SDL_Rect> drawnBands;
+    for (const auto& [firstRow, endRow] : bands) {
+        const PixelRect drawn = ScaleRows(m_shown, m_frameWidth, m_frameHeight, firstRow, endRow,
+                                          {picture.x, picture.y, picture.w, picture.h},
+                                          {m_scaled.data(), surface->w, surface->h, surface->w});
+        if (drawn.width <= 0 || drawn.height <= 0) continue;
+        SDL_Rect band{drawn.x, drawn.y, drawn.width, drawn.height};
+        m_sdl.BlitSurface(m_scaledSurface, &band, surface, &band);
+        drawnBands.push_back(band);
+    }
+    if (!drawnBands.empty())
+        m_sdl.UpdateWindowSurfaceRects(m_window, drawnBands.data(), static_cast<int>(drawnBands.size()));
 }
 
 void WindowDisplay::MovePointer(int windowX, int windowY, Mouse& mouse) const {

@@ -65,9 +65,10 @@ void Machine::WaitForEvent() {
                mouse.buttons == startMouse.buttons && m_clock.Read().timeText == startTime;
     };
     // The first idle point always comes, so the frame is presented even when a key is already queued.
+    // One block up to a hair past the change of second, so the wake-up finds
+    // the new second: an idle map wakes once a second.
     do {
-        // A hair past the change of second, so the wake-up finds the new second.
-        Idle(std::min(m_clock.SecondsToNextSecond() + 0.001, WaitBlockSeconds));
+        Idle(m_clock.SecondsToNextSecond() + 0.001);
     } while (unchanged());
 }
 

@@ -37,16 +37,34 @@ PixelRect ScaleRows(const std::vector<uint32_t>& frame, int width, int height, i
     return {left, top, right - left, bottom - top};
 }
 
-std::pair<int, int> ChangedRows(const std::vector<uint32_t>& before, const std::vector<uint32_t>& now, int width) {
-    if (width <= 0) return {0, 0};
-    const int rows = static_cast<int>(now.size() / static_cast<size_t>(width));
-    if (before.size() != now.size()) return {0, rows};
-    auto same = [&](int row) {
-        const size_t at = static_cast<size_t>(row) * width;
-        return std::memcmp(before.data() + at, now.data() + at, static_cast<size_t>(width) * sizeof(uint32_t)) == 0;
-    };
-    int first = 0, end = rows;
-    while (first < end && same(first)) ++first;
-    while (end > first && same(end - 1)) --end;
-    return {first, end};
+namespace {
+// Rows of rowBytes bytes each.
+std::vector<std::pair<int, int>> ChangedByteBands(const uint8_t* before, size_t beforeBytes, const uint8_t* now,
+                                                  size_t nowBytes, size_t rowBytes, int joinGapRows) {
+    if (rowBytes == 0) return {};
+    const int rows = static_cast<int>(nowBytes / rowBytes);
+    if (beforeBytes != nowBytes) return {{0, rows}};
+    std::vector<std::pair<int, int>> bands;
+    for (int row = 0; row < rows; ++row) {
+        const size_t at = static_cast<size_t>(row) * rowBytes;
+        if (std::memcmp(before + at, now + at, rowBytes) == 0) continue;
+        if (!bands.empty() && row - bands.back().second < joinGapRows) bands.back().second = row + 1;
+        else bands.emplace_back(row, row + 1);
+    }
+    return bands;
+}
+}  // namespace
+
+std::vector<std::pair<int, int>> ChangedBands(const std::vector<uint32_t>& before, const std::vector<uint32_t>& now,
+                                              int width, int joinGapRows) {
+    if (width <= 0) return {};
+    return ChangedByteBands(reinterpret_cast<const uint8_t*>(before.data()), before.size() * 4,
+                            reinterpret_cast<const uint8_t*>(now.data()), now.size() * 4, static_cast<size_t>(width) * 4,
+                            joinGapRows);
+}
+
+std::vector<std::pair<int, int>> ChangedBands(std::span<const uint8_t> before, std::span<const uint8_t> now, int width,
+                                              int joinGapRows) {
+    if (width <= 0) return {};
+    return ChangedByteBands(before.data(), before.size(), now.data(), now.size(), static_cast<size_t>(width), joinGapRows);
 }

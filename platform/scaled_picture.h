@@ -3,6 +3,7 @@
 // changed (a blinking mark) costs only those rows.
 #pragma once
 #include <cstdint>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -24,6 +25,11 @@ struct TargetPixels {
 PixelRect ScaleRows(const std::vector<uint32_t>& frame, int width, int height, int firstRow, int endRow,
                     const PixelRect& picture, const TargetPixels& target);
 
-// The band [first, end) of rows in which two frames of this width differ;
-// first == end when they are the same, every row when their sizes differ.
-std::pair<int, int> ChangedRows(const std::vector<uint32_t>& before, const std::vector<uint32_t>& now, int width);
+// The bands [first, end) of rows in which two frames of this width differ,
+// top to bottom; bands fewer than joinGapRows apart are joined into one.
+// None when the frames are the same, one of every row when their sizes differ.
+std::vector<std::pair<int, int>> ChangedBands(const std::vector<uint32_t>& before, const std::vector<uint32_t>& now,
+                                              int width, int joinGapRows);
+// The same for frames of one byte a pixel (colour indices).
+std::vector<std::pair<int, int>> ChangedBands(std::span<const uint8_t> before, std::span<const uint8_t> now, int width,
+                                              int joinGapRows);

@@ -51,7 +51,7 @@ TEST(ScaledPicture, BandsFollowThePerPixelRuleWithClipping) {
     }
 }
 
-TEST(ScaledPicture, RedrawingOnlyTheChangedBandMatchesAWholeRedraw) {
+TEST(ScaledPicture, RedrawingOnlyTheChangedBandsMatchesAWholeRedraw) {
     std::mt19937 random(9);
     const int width = 10, height = 7;
     const PixelRect picture{1, 2, 20, 17};
@@ -59,22 +59,25 @@ TEST(ScaledPicture, RedrawingOnlyTheChangedBandMatchesAWholeRedraw) {
     std::vector<uint32_t> shown = RandomFrame(random, width, height);
     std::vector<uint32_t> kept(static_cast<size_t>(shape.width) * shape.height, 0);
     ScaleRows(shown, width, height, 0, height, picture, {kept.data(), shape.width, shape.height, shape.pitch});
-    const auto [same, sameEnd] = ChangedRows(shown, shown, width);
-    EXPECT_EQ(same, sameEnd);
-    EXPECT_EQ(ChangedRows({}, shown, width), (std::pair<int, int>{0, height}));
+    EXPECT_TRUE(ChangedBands(shown, shown, width, 2).empty());
+    EXPECT_EQ(ChangedBands({}, shown, width, 2), (std::vector<std::pair<int, int>>{{0, height}}));
     for (int step = 0; step < 200; ++step) {
         std::vector<uint32_t> next = shown;
         for (int changes = static_cast<int>(random() % 3); changes > 0; --changes)
             next[random() % next.size()] ^= 1 + random() % 15;
-        const auto [first, end] = ChangedRows(shown, next, width);
+        const auto bands = ChangedBands(shown, next, width, 2);
+        for (size_t i = 1; i < bands.size(); ++i)
+            ASSERT_GE(bands[i].first - bands[i - 1].second, 2) << "step " << step << ": bands closer than the gap";
         for (int row = 0; row < height; ++row) {
             const bool differs = !std::equal(shown.begin() + row * width, shown.begin() + (row + 1) * width,
                                              next.begin() + row * width);
+            const bool inBand = std::any_of(bands.begin(), bands.end(), [row](auto b) { return row >= b.first && row < b.second; });
             if (differs) {
-                ASSERT_TRUE(row >= first && row < end) << "step " << step << " row " << row;
+                ASSERT_TRUE(inBand) << "step " << step << " row " << row;
             }
         }
-        ScaleRows(next, width, height, first, end, picture, {kept.data(), shape.width, shape.height, shape.pitch});
+        for (const auto& [first, end] : bands)
+            ScaleRows(next, width, height, first, end, picture, {kept.data(), shape.width, shape.height, shape.pitch});
         std::vector<uint32_t> whole(kept.size(), 0);
         ScaleRows(next, width, height, 0, height, picture, {whole.data(), shape.width, shape.height, shape.pitch});
         ASSERT_EQ(kept, whole) << "step " << step;
