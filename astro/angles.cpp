@@ -8,11 +8,11 @@
 float AngleFromComponents(float y, float x) {
     float angle = 0;
     if (x == 0) {
-        angle = y < 0 ? -pi / 2 : pi / 2;
+        angle = y < 0 ? -Pi / 2 : Pi / 2;
     } else {
         angle = std::atan(y / x);
     }
-    if (x < 0) angle = angle + pi;
-    if (angle < 0) angle = angle + twoPi;
+    if (x < 0) angle = angle + Pi;
+    if (angle < 0) angle = angle + TwoPi;
     return angle;
 }

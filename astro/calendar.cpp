@@ -84,3 +84,8 @@ int16_t WeekdayIndex(double localJulianDate) {
     const auto days = static_cast<int32_t>(std::floor(localJulianDate + 1999998.5));
     return static_cast<int16_t>(days % 7 + 1);
 }
+
+int16_t TwelveHour(int16_t hour) {
+    const auto h = static_cast<int16_t>(hour > 12 ? hour - 12 : hour);
+    return h == 0 ? int16_t{12} : h;
+}

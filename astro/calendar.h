@@ -41,3 +41,6 @@ int16_t DayOfYear(double localJulianDate, int16_t hour, int16_t minute, int16_t 
 
 // Weekday of a local Julian date: 1 Monday to 7 Sunday.
 int16_t WeekdayIndex(double localJulianDate);
+
+// The hour on a 12-hour clock face, 1 to 12, of an hour of the day 0 to 23.
+int16_t TwelveHour(int16_t hour);

@@ -6,10 +6,10 @@
 
 #include "astro/ephemeris.h"
 
-inline constexpr float dailyEccentricity = 0.016728f;
-inline constexpr float dailyObliquityRad = 0.409094989f;  // 23.4394 degrees
-inline constexpr float eventCorrectionRad = 0.00218f;     // added to every event time (about 30 s)
-inline constexpr float horizonSine = -0.0143f;            // Sun's altitude at rise and set, about -0.82 deg
+inline constexpr float DailyEccentricity = 0.016728f;
+inline constexpr float DailyObliquityRad = 0.409094989f;  // 23.4394 degrees
+inline constexpr float EventCorrectionRad = 0.00218f;     // added to every event time (about 30 s)
+inline constexpr float HorizonSine = -0.0143f;            // Sun's altitude at rise and set, about -0.82 deg
 
 struct DailySunPosition {
     float rightAscension = 0;  // radians

@@ -30,7 +30,7 @@ float LongitudeOf(const MoonArguments& a) {
 float MoonEclipticLongitude(float days) { return LongitudeOf(ArgumentsAt(days)); }
 
 float MoonPhasePercent(float moonLongitude, float sunTrueLongitude) {
-    const float i = pi - (moonLongitude - sunTrueLongitude);
+    const float i = Pi - (moonLongitude - sunTrueLongitude);
     return 100 - (1 - std::cos(i)) * 50;
 }
 
@@ -44,7 +44,7 @@ void ComputeMoon(double julianDate, float sunRightAscensionHours, float dailyTru
     moon.eclipticLongitude = lambda;
     moon.eclipticLatitude = beta;
 
-    const float eps = dailyObliquityRad;
+    const float eps = DailyObliquityRad;
     const float cosBetaCosLambda = std::cos(beta) * std::cos(lambda);
     const float alpha = AngleFromComponents(
         std::cos(beta) * std::sin(lambda) * std::cos(eps) - std::sin(eps) * std::sin(beta), cosBetaCosLambda);
@@ -55,7 +55,7 @@ void ComputeMoon(double julianDate, float sunRightAscensionHours, float dailyTru
     const float cosAlpha = std::cos(alpha);
     const float cosDelta = cosAlpha != 0 ? cosBetaCosLambda / cosAlpha : std::sqrt(1 - sinDelta * sinDelta);
     float delta = AngleFromComponents(sinDelta, cosDelta);
-    if (delta > pi) delta = delta - twoPi;
+    if (delta > Pi) delta = delta - TwoPi;
     moon.declinationDeg = RadToDeg(delta);
 
     moon.phasePercent = MoonPhasePercent(lambda, dailyTrueLongitude);
@@ -65,6 +65,6 @@ void ComputeMoon(double julianDate, float sunRightAscensionHours, float dailyTru
     moon.phaseWordUpper = waxing ? "WAXING" : "WANING";
     moon.phaseWordLower = waxing ? "waxing" : "waning";
 
-    const double cycles = (julianDate - 2443192.6511) / synodicMonthDays;
-    moon.ageDays = static_cast<float>((cycles - std::floor(cycles)) * synodicMonthDays);
+    const double cycles = (julianDate - 2443192.6511) / SynodicMonthDays;
+    moon.ageDays = static_cast<float>((cycles - std::floor(cycles)) * SynodicMonthDays);
 }

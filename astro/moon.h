@@ -5,7 +5,7 @@
 
 #include "astro/ephemeris.h"
 
-inline constexpr double synodicMonthDays = 29.530589;
+inline constexpr double SynodicMonthDays = 29.530589;
 
 // The Moon's geocentric ecliptic longitude in radians (not reduced), single
 // precision, d days from the position model's epoch.

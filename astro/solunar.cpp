@@ -28,8 +28,8 @@ SolunarDay ComputeSolunarDay(float day, float month, float year, const Observer&
         result.noRiseOrSet = true;
     } else {
         const float h = AngleFromComponents(std::sqrt(1 - cosH * cosH), cosH);
-        const ClockTime rise = AngleToClock(EventClockAngle(-h, sun, observer) + eventCorrectionRad);
-        const ClockTime set = AngleToClock(EventClockAngle(h, sun, observer) + eventCorrectionRad);
+        const ClockTime rise = AngleToClock(EventClockAngle(-h, sun, observer) + EventCorrectionRad);
+        const ClockTime set = AngleToClock(EventClockAngle(h, sun, observer) + EventCorrectionRad);
         result.riseHour = rise.hour - observer.dstFlag;
         result.riseMinute = rise.minute;
         result.setHour = set.hour - observer.dstFlag;

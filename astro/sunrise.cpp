@@ -5,11 +5,12 @@
 #include <cmath>
 
 #include "astro/angles.h"
+#include "astro/calendar.h"
 #include "astro/numeric.h"
 
 namespace {
 
-constexpr int maxDaysBack = 366;
+constexpr int MaxDaysBack = 366;
 
 struct RiseSet {
     float rise = 0, set = 0;
@@ -21,8 +22,8 @@ bool EventAngles(const DailySunPosition& daily, const Observer& observer, RiseSe
     const float cosH = HorizonHourAngleCosine(DegToRad(observer.latitudeDeg), daily.declination);
     if (std::fabs(cosH) > 1) return false;
     const float h = AngleFromComponents(std::sqrt(1 - cosH * cosH), cosH);
-    events.rise = EventClockAngle(-h, daily, observer) + eventCorrectionRad;
-    events.set = EventClockAngle(h, daily, observer) + eventCorrectionRad;
+    events.rise = EventClockAngle(-h, daily, observer) + EventCorrectionRad;
+    events.set = EventClockAngle(h, daily, observer) + EventCorrectionRad;
     return true;
 }
 
@@ -31,13 +32,6 @@ void StoreDaily(const DailySunPosition& daily, SunEphemeris& sun) {
     sun.dailyDeclination = daily.declination;
     sun.dailyMeanLongitude = daily.meanLongitude;
     sun.dailyTrueLongitude = daily.trueLongitude;
-}
-
-int16_t TwelveHour(float hour) {
-    auto h = static_cast<int16_t>(FloorOf(hour));
-    if (h > 12) h = static_cast<int16_t>(h - 12);
-    if (h == 0) h = 12;
-    return h;
 }
 
 }  // namespace
@@ -56,20 +50,20 @@ SunriseSearch ComputeSunriseSunset(float day, float month, float year, const Obs
         const ClockTime rise = AngleToClock(events.rise);
         sun.riseHour = rise.hour;
         sun.riseMinute = rise.minute;
-        sun.riseHour12 = TwelveHour(rise.hour);
+        sun.riseHour12 = TwelveHour(static_cast<int16_t>(FloorOf(rise.hour)));
         sun.setAngle = events.set;
         const ClockTime set = AngleToClock(events.set);
         sun.setHour = set.hour;
         sun.setMinute = set.minute;
-        sun.setHour12 = TwelveHour(set.hour);
-        if (sun.setAngle < sun.riseAngle) sun.setAngle = sun.setAngle + twoPi;
-        sun.daylightPercent = (sun.setAngle - sun.riseAngle) * 100 / twoPi;
+        sun.setHour12 = TwelveHour(static_cast<int16_t>(FloorOf(set.hour)));
+        if (sun.setAngle < sun.riseAngle) sun.setAngle = sun.setAngle + TwoPi;
+        sun.daylightPercent = (sun.setAngle - sun.riseAngle) * 100 / TwoPi;
         sun.previousRiseAngle = events.rise;
         sun.previousSetAngle = events.set;
     } else {
         sun.noRiseOrSet = 1;
     }
-    for (search.daysBack = 1; search.daysBack <= maxDaysBack; ++search.daysBack) {
+    for (search.daysBack = 1; search.daysBack <= MaxDaysBack; ++search.daysBack) {
         d = d - 1;
         const DailySunPosition earlier = DailySun(d);
         StoreDaily(earlier, sun);
@@ -84,7 +78,7 @@ SunriseSearch ComputeSunriseSunset(float day, float month, float year, const Obs
 
 SunChange ChangeSincePreviousDay(const SunEphemeris& sun) {
     const auto seconds = [](float now, float before) {
-        float change = (now - before) * 86400 / twoPi;
+        float change = (now - before) * 86400 / TwoPi;
         if (change > 50000) change = change - 86400;
         if (change < -50000) change = change + 86400;
         return change;

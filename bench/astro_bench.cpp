@@ -8,8 +8,7 @@
 #include "astro/solunar.h"
 #include "core/program_state.h"
 #include "core/update_ephemeris.h"
-#include "platform/displays.h"
-#include "platform/machine.h"
+#include "support/headless_machine.h"
 
 namespace {
 
@@ -28,9 +27,7 @@ BENCHMARK(BM_EphemerisUpdate);
 
 // The same through the program's own entry point: clock reading included.
 void BM_UpdateEphemeris(benchmark::State& state) {
-    double start = 0;
-    ParseClockStart("1990-06-21T12:30:00", start);
-    Machine machine(CreateHeadlessDisplay(), PcClock(PcClock::Source::Virtual, start), FileSystem(".", "."));
+    HeadlessMachine machine(FileSystem(".", "."), ClockSeconds("1990-06-21T12:30:00"));
     ProgramState program;
     program.latitude = newYork.latitudeDeg;
     program.longitude = newYork.longitudeDeg;

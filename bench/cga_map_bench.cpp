@@ -6,14 +6,13 @@
 #include "cga/cga_map_display.h"
 #include "cga/map_composition.h"
 #include "core/program_state.h"
-#include "platform/displays.h"
-#include "platform/machine.h"
+#include "support/headless_machine.h"
 
 namespace {
 
 struct CgaMapBench {
     CgaMapBench()
-        : machine(CreateHeadlessDisplay(), VirtualClock(), FileSystem(".", GV_DATA_DIR_FOR_BENCH)), state(Edition::Cga) {
+        : machine(FileSystem(".", GV_DATA_DIR_FOR_BENCH), ClockSeconds("2024-06-21T10:00:01")), state(Edition::Cga) {
         state.latitude = 40.7f;
         state.longitude = 74;
         state.zone = 5;
@@ -22,12 +21,7 @@ struct CgaMapBench {
         CopyScreen(machine.Draw(), map.Images().baseMap);
         map.Rebuild(machine, state, machine.Clock().Read());
     }
-    static PcClock VirtualClock() {
-        double seconds = 0;
-        ParseClockStart("2024-06-21T10:00:01", seconds);
-        return PcClock(PcClock::Source::Virtual, seconds);
-    }
-    Machine machine;
+    HeadlessMachine machine;
     ProgramState state;
     CgaMapDisplay map;
 };

@@ -5,15 +5,13 @@
 
 #include <random>
 
-#include "platform/displays.h"
 #include "platform/frame_render.h"
-#include "platform/machine.h"
+#include "support/headless_machine.h"
 
 namespace {
 
-std::unique_ptr<Machine> MachineInMode(ScreenMode mode) {
-    auto machine = std::make_unique<Machine>(CreateHeadlessDisplay(), PcClock(PcClock::Source::Virtual, 0),
-                                             FileSystem(".", "."));
+std::unique_ptr<HeadlessMachine> MachineInMode(ScreenMode mode) {
+    auto machine = std::make_unique<HeadlessMachine>(FileSystem(".", "."));
     machine->SetMode(mode);
     return machine;
 }

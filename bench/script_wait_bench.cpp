@@ -2,15 +2,13 @@
 // menu does: the virtual clock moves second by second while the program polls.
 #include <benchmark/benchmark.h>
 
-#include "platform/displays.h"
-#include "platform/machine.h"
+#include "support/headless_machine.h"
 
 namespace {
 
 void BM_ScriptWaitHourOnARunningClock(benchmark::State& state) {
     for (auto _ : state) {
-        Machine machine(CreateHeadlessDisplay(), PcClock(PcClock::Source::Virtual, 63'854'049'600.0), FileSystem(".", "."),
-                        std::make_unique<ScriptRunner>("bench", "wait 3600\n"));
+        HeadlessMachine machine(FileSystem(".", "."), ClockSeconds("2024-06-15T12:00:00"), "wait 3600\n");
         try {
             std::string shown;
             while (true) {

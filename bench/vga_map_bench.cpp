@@ -11,29 +11,17 @@
 #include <string>
 
 #include "core/program_state.h"
-#include "platform/displays.h"
 #include "platform/machine.h"
-#include "platform/script_runner.h"
+#include "support/headless_machine.h"
+#include "support/temp_dir.h"
 #include "vga/map_display.h"
 #include "vga/zone_finder.h"
 
 namespace {
 namespace fs = std::filesystem;
 
-// A fresh working directory for one benchmark, removed afterwards.
-struct WorkDir {
-    WorkDir() : path(fs::temp_directory_path() / ("gv_vga_bench_" + std::to_string(std::rand()))) {
-        fs::create_directories(path);
-    }
-    ~WorkDir() { fs::remove_all(path); }
-    fs::path path;
-};
-
-std::unique_ptr<Machine> MakeMachine(const fs::path& workDir) {
-    double start = 0;
-    ParseClockStart("2024-06-15T10:20:00", start);
-    return std::make_unique<Machine>(CreateHeadlessDisplay(), PcClock(PcClock::Source::Virtual, start),
-                                     FileSystem(workDir, GV_DATA_DIR_FOR_BENCH));
+std::unique_ptr<HeadlessMachine> MakeMachine(const fs::path& workDir) {
+    return std::make_unique<HeadlessMachine>(FileSystem(workDir, GV_DATA_DIR_FOR_BENCH), ClockSeconds("2024-06-15T10:20:00"));
 }
 
 ProgramState NewYorkObserver() {
@@ -53,8 +41,8 @@ ProgramState NewYorkObserver() {
 }
 
 void BM_RedrawMap(benchmark::State& bench) {
-    WorkDir dir;
-    auto machine = MakeMachine(dir.path);
+    TempDir dir;
+    auto machine = MakeMachine(dir.WorkDir());
     ProgramState state = NewYorkObserver();
     MapDisplay display(*machine, state);
     display.SelectMap();
@@ -64,8 +52,8 @@ void BM_RedrawMap(benchmark::State& bench) {
 BENCHMARK(BM_RedrawMap)->Unit(benchmark::kMillisecond);
 
 void BM_ShowMapRecomputation(benchmark::State& bench) {
-    WorkDir dir;
-    auto machine = MakeMachine(dir.path);
+    TempDir dir;
+    auto machine = MakeMachine(dir.WorkDir());
     ProgramState state = NewYorkObserver();
     MapDisplay display(*machine, state);
     display.SelectMap();
@@ -78,8 +66,8 @@ BENCHMARK(BM_ShowMapRecomputation)->Unit(benchmark::kMillisecond);
 // recomputation (and at the key itself), so the redraw loads them ready-made.
 enum class MapStep { Redraw, Recomputation };
 void RunMapStepWithTwilight(benchmark::State& bench, MapStep step) {
-    WorkDir dir;
-    auto machine = MakeMachine(dir.path);
+    TempDir dir;
+    auto machine = MakeMachine(dir.WorkDir());
     ProgramState state = NewYorkObserver();
     state.twilightBands = static_cast<TwilightBands>(bench.range(0));
     MapDisplay display(*machine, state);
@@ -98,8 +86,8 @@ void BM_ShowMapRecomputationWithTwilight(benchmark::State& bench) {
 BENCHMARK(BM_ShowMapRecomputationWithTwilight)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 void BM_ZoneFinderTokyo(benchmark::State& bench) {
-    WorkDir dir;
-    auto machine = MakeMachine(dir.path);
+    TempDir dir;
+    auto machine = MakeMachine(dir.WorkDir());
     ProgramState state = NewYorkObserver();
     state.latitude = 35.68f;
     state.longitude = -139.77f;  // found late: zone 15 is the 21st block
@@ -113,12 +101,11 @@ BENCHMARK(BM_ZoneFinderTokyo)->Unit(benchmark::kMillisecond);
 // The whole program: start-up, map preparation and the first finished map,
 // until the script's shot is taken and the run ends.
 void BM_StartUpToFirstMap(benchmark::State& bench) {
-    WorkDir dir;
-    const fs::path script = dir.path / "script.txt";
-    std::ofstream(script) << "shot " << (dir.path / "map.png").string() << "\n";
-    fs::create_directories(dir.path / "work");
+    TempDir dir;
+    const fs::path script = dir.Root() / "script.txt";
+    std::ofstream(script) << "shot " << (dir.Root() / "map.png").string() << "\n";
     const std::string command = std::string("'") + GV_GVV30_PATH_FOR_BENCH + "' --display=headless --dir='" +
-                                (dir.path / "work").string() + "' --clock=2024-06-15T10:20:00 --script='" +
+                                dir.WorkDir().string() + "' --clock=2024-06-15T10:20:00 --script='" +
                                 script.string() + "' >/dev/null 2>&1";
     for (auto _ : bench) {
         const auto start = std::chrono::steady_clock::now();

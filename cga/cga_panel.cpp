@@ -125,11 +125,9 @@ void DrawPosition(StrokeWriter& w, const ProgramState& state) {
 
 void DrawClockHours(StrokeWriter& w, const ProgramState& state) {
     const bool morning = state.hour < 12;
-    int hour12 = state.hour > 12 ? state.hour - 12 : state.hour;
-    if (hour12 == 0) hour12 = 12;
     w.SetColour(3);
     w.MoveTo(0, 143);
-    w.TwoDigits(static_cast<float>(hour12), DigitsTo1);
+    w.TwoDigits(static_cast<float>(TwelveHour(state.hour)), DigitsTo1);
     w.Text(":");
     w.MoveTo(7, 150);
     w.Text(morning ? "(AM)" : "(PM)");

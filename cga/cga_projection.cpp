@@ -14,9 +14,9 @@ constexpr float MercatorOffsetRows = 18.0f + 0.011730533f * 8365.2f;
 }  // namespace
 
 float CgaLatitudeToRowPosition(float phiDeg) {
-    const float mercator = std::log(std::tan((phiDeg / 2.0f + 45.0f) * pi / 180.0f));
+    const float mercator = std::log(std::tan((phiDeg / 2.0f + 45.0f) * Pi / 180.0f));
     const float series = MercatorOffsetRows + MercatorScale * 7915.704468f * mercator +
-                         MercatorScale * 23.268932f * std::sin(phiDeg * pi / 180.0f);
+                         MercatorScale * 23.268932f * std::sin(phiDeg * Pi / 180.0f);
     return 0.5f + series;
 }
 

@@ -12,8 +12,8 @@ namespace {
 
 // Degrees from the north pole of the boundary at local mean hour h, not clamped.
 float BoundaryPolarAngle(float tanDeclination, double hour, double equationOfTimeHours) {
-    const double c = std::cos((180.0 - (hour + equationOfTimeHours) * 15.0) * pi / 180.0);
-    float a = static_cast<float>(std::atan(tanDeclination / c) * 180.0 / pi);
+    const double c = std::cos((180.0 - (hour + equationOfTimeHours) * 15.0) * Pi / 180.0);
+    float a = static_cast<float>(std::atan(tanDeclination / c) * 180.0 / Pi);
     if (a < 0) a += 180.0f;
     return a;
 }
@@ -30,7 +30,7 @@ void DrawTerminatorOutline(Graphics& graphics, const SunEphemeris& sun, CgaMapIm
             graphics.Line(x, CgaFrameTop, x, CgaFrameBottom, 2);
         }
     } else {
-        const float t = std::tan(d * pi / 180.0f);
+        const float t = std::tan(d * Pi / 180.0f);
         for (int i = 0; i <= 48; ++i) {
             const float hour = 0.5f * static_cast<float>(i);
             float a = BoundaryPolarAngle(t, hour, e);
@@ -48,7 +48,7 @@ void DrawTerminatorOutline(Graphics& graphics, const SunEphemeris& sun, CgaMapIm
 
 void PaintDaylight(Graphics& graphics, const SunEphemeris& sun) {
     const float d = sun.declinationDeg;
-    const float t = std::tan(d * pi / 180.0f);
+    const float t = std::tan(d * Pi / 180.0f);
     // Seeds at 0.1 h, 0.2 h, ... 2.0 h from noon, alternately before and after it.
     float distance = 0;
     for (int i = 1; i <= 20; ++i) {

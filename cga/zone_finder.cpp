@@ -6,7 +6,9 @@
 #include "cga/cga_projection.h"
 #include "cga/stroke_font.h"
 #include "cga/zone_outlines.h"
+#include "astro/numeric.h"
 #include "core/program_state.h"
+#include "core/zone_seeds.h"
 #include "platform/format.h"
 #include "platform/machine.h"
 
@@ -15,11 +17,11 @@ namespace {
 // How long each tried zone stays on the screen, so the user can follow.
 constexpr double ZoneShownSeconds = 0.05;
 constexpr int OutlineColour = 3;
-
-float ReducedLongitude(float longitudeDeg) { return longitudeDeg > 180.0f ? longitudeDeg - 360.0f : longitudeDeg; }
+// Besides the shared ones, the east side of zone 10 across the date line.
+constexpr ZoneSeed OwnSeed{10, 178, 54};
 
 void PlotPoint(Graphics& graphics, OutlinePair p, bool first) {
-    const float x = CgaLongitudeToX(ReducedLongitude(p.longitudeDeg)), y = CgaLatitudeToY(p.latitudeDeg);
+    const float x = CgaLongitudeToX(WrappedLongitude(p.longitudeDeg)), y = CgaLatitudeToY(p.latitudeDeg);
     if (first)
         graphics.MovePen(x, y);
     else
@@ -40,8 +42,8 @@ void DrawOutline(Graphics& graphics, OutlineReader& table) {
     }
 }
 
-void FillAt(Graphics& graphics, float longitudeDeg, float latitudeDeg) {
-    graphics.FloodFill(CgaLongitudeToX(longitudeDeg), CgaLatitudeToY(latitudeDeg), OutlineColour, OutlineColour);
+void FillAt(Graphics& graphics, const ZoneSeed& seed) {
+    graphics.FloodFill(CgaLongitudeToX(seed.longitudeDeg), CgaLatitudeToY(seed.latitudeDeg), OutlineColour, OutlineColour);
 }
 
 }  // namespace
@@ -52,7 +54,7 @@ void FindCgaZoneGraphically(Machine& machine, ProgramState& state) {
     Graphics& graphics = machine.Draw();
     // Beyond the frame every zone's fill would miss the position.
     const float latitude = ClampToCgaFrame(state.latitude);
-    const float longitude = ReducedLongitude(state.longitude);
+    const float longitude = WrappedLongitude(state.longitude);
     for (int k = 1; k <= 24; ++k) {
         state.zone = static_cast<float>(k <= 12 ? 12 - k : 36 - k);
         graphics.Clear();
@@ -61,8 +63,9 @@ void FindCgaZoneGraphically(Machine& machine, ProgramState& state) {
         machine.Text().PrintLine(Format("& ##", {std::string("FINDING TIME ZONE GRAPHICALLY:  ZONE"), state.zone}));
         DrawOutline(graphics, table);
         graphics.FloodFill(CgaHoursToX(static_cast<float>(k)) - 2, 184, OutlineColour, OutlineColour);
-        for (const ZoneSeed& seed : ExtraZoneSeeds())
-            if (seed.zone == static_cast<int>(state.zone)) FillAt(graphics, seed.point.longitudeDeg, seed.point.latitudeDeg);
+        for (const ZoneSeed& seed : SharedZoneSeeds())
+            if (seed.zone == static_cast<int>(state.zone)) FillAt(graphics, seed);
+        if (OwnSeed.zone == static_cast<int>(state.zone)) FillAt(graphics, OwnSeed);
         machine.Sleep(ZoneShownSeconds);
         if (graphics.Pixel(CgaLongitudeToX(longitude), CgaLatitudeToY(latitude)) == OutlineColour) {
             graphics.Clear();

@@ -138,17 +138,9 @@ constexpr std::array<OutlinePair, 722> OutlineTable = {{
     {999, 999},
 }};
 
-// Further fill seeds for outlines drawn in pieces, by zone, in order.
-constexpr std::array<ZoneSeed, 18> ExtraSeedTable = {{
-    {22, {-27, 63}}, {21, {-30, 55}}, {19, {-75, 75}}, {17, {-90, 60}}, {15, {-120, 70}}, {14, {-135, 70}},
-    {13, {-150, 70}}, {12, {-165, 60}}, {12, {178, 78}}, {12, {178, -30}}, {11, {165, 78}}, {11, {-178, 65}},
-    {10, {-178, 54}}, {10, {178, 54}}, {10, {150, 78}}, {5, {75, 30}}, {2, {25, 78}}, {0, {0, 75}},
-}};
-
 }  // namespace
 
 std::span<const OutlinePair> ZoneOutlineTable() { return OutlineTable; }
-std::span<const ZoneSeed> ExtraZoneSeeds() { return ExtraSeedTable; }
 
 OutlinePair OutlineReader::Next() {
     if (m_next >= OutlineTable.size()) return EndOfOutline;

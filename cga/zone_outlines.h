@@ -1,5 +1,4 @@
-// The built-in table of time-zone outlines and the extra fill seeds of the
-// CGA zone finder.
+// The built-in table of time-zone outlines of the CGA zone finder.
 #pragma once
 #include <cstddef>
 #include <span>
@@ -10,13 +9,7 @@ struct OutlinePair {
 };
 inline constexpr OutlinePair EndOfPolyline{888, 888}, EndOfOutline{999, 999};
 
-struct ZoneSeed {
-    int zone;
-    OutlinePair point;
-};
-
 std::span<const OutlinePair> ZoneOutlineTable();
-std::span<const ZoneSeed> ExtraZoneSeeds();
 
 // Reads the table pair by pair from its start; past its end it answers EndOfOutline.
 class OutlineReader {

@@ -10,8 +10,6 @@ ProgramState::ProgramState(Edition e) : edition(e) {
         hourLabels[h] = std::string(1, char('0' + h / 10)) + char('0' + h % 10);
 }
 
-int32_t PaletteRgb(int red, int green, int blue) { return red + 256 * green + 65536 * blue; }
-
 float DecimalDegrees(float degrees, float minutes, bool negativeZero) {
     return (degrees < 0 || negativeZero) ? degrees - minutes / 60 : degrees + minutes / 60;
 }

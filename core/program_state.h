@@ -82,8 +82,6 @@ struct ProgramState {
     std::array<std::string, 24> hourLabels;
 };
 
-int32_t PaletteRgb(int red, int green, int blue);
-
 // Decimal degrees from degrees and minutes: degrees - minutes/60 when the
 // degrees are negative (or a typed -0), otherwise degrees + minutes/60.
 float DecimalDegrees(float degrees, float minutes, bool negativeZero = false);

@@ -39,8 +39,7 @@ public:
     void WritePattern(int x, int y, uint8_t pattern, uint8_t foreground, uint8_t background);
 
     void SetBackground(uint8_t colour) { m_background = colour & 15; ++m_version; }
-    void SetPaletteNumber(uint8_t palette) { m_paletteNumber = palette & 1; ++m_version; }
-    // The four colours as shown (background, then the palette's three).
+    // The four colours as shown (background, then palette 1's three).
     std::array<Rgb666, 4> Palette() const;
 
     const std::array<uint8_t, MemoryBytes>& Memory() const { return m_memory; }
@@ -53,6 +52,5 @@ private:
 
     std::array<uint8_t, MemoryBytes> m_memory{};
     uint8_t m_background = 0;
-    uint8_t m_paletteNumber = 1;
     uint64_t m_version = 0;
 };

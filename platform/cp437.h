@@ -7,7 +7,7 @@
 #include <cstdint>
 
 namespace cp437_detail {
-inline constexpr std::array<char32_t, 256> unicodeOfCode = {
+inline constexpr std::array<char32_t, 256> UnicodeOfCode = {
     0x0000, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,
     0x25D8, 0x25CB, 0x25D9, 0x2642, 0x2640, 0x266A, 0x266B, 0x263C,
     0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7, 0x25AC, 0x21A8,
@@ -43,4 +43,4 @@ inline constexpr std::array<char32_t, 256> unicodeOfCode = {
 };
 }  // namespace cp437_detail
 
-constexpr char32_t Cp437ToUnicode(uint8_t code) { return cp437_detail::unicodeOfCode[code]; }
+constexpr char32_t Cp437ToUnicode(uint8_t code) { return cp437_detail::UnicodeOfCode[code]; }

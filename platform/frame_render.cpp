@@ -74,7 +74,7 @@ void RenderTextCells(const TextScreen& text, ScreenMode mode, std::vector<uint8_
 void RenderVgaRow(const Vga& vga, int y, int firstByte, int endByte, uint8_t* rowPixels) {
     static const std::array<uint64_t, 256> spread = BitSpreadTable();
     const auto& planes = vga.Planes();
-    const int rowBase = y * (Vga::Width / 8);
+    const int rowBase = y * Vga::RowBytes;
     for (int byte = firstByte; byte < endByte; ++byte) {
         const int offset = rowBase + byte;
         const uint64_t eight = spread[planes[0][offset]] | spread[planes[1][offset]] << 1 |
@@ -86,7 +86,7 @@ void RenderVgaRow(const Vga& vga, int y, int firstByte, int endByte, uint8_t* ro
 void RenderVgaPlanes(const Vga& vga, std::vector<uint8_t>& pixels) {
     pixels.resize(static_cast<size_t>(Vga::Width) * Vga::Height);
     for (int y = 0; y < Vga::Height; ++y)
-        RenderVgaRow(vga, y, 0, Vga::Width / 8, pixels.data() + static_cast<size_t>(y) * Vga::Width);
+        RenderVgaRow(vga, y, 0, Vga::RowBytes, pixels.data() + static_cast<size_t>(y) * Vga::Width);
 }
 
 void RenderCgaRow(const Cga& cga, int y, uint8_t* rowPixels) {

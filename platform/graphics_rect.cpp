@@ -13,7 +13,6 @@
 #include "platform/vga.h"
 
 namespace {
-constexpr int vgaRowBytes = Vga::Width / 8;
 
 // Bit `plane` of eight pixel bytes (leftmost first in memory) gathered into
 // one plane byte, leftmost in the top bit: the multiply moves the bit of
@@ -49,12 +48,12 @@ void PutVgaRect(Vga& vga, const ImageBuffer& buffer, int x, int y, PutMode mode)
     const int first = std::max(0, -x), last = std::min(buffer.width, Vga::Width - x);  // buffer columns
     if (first >= last) return;
     const int firstByte = (x + first) >> 3, endByte = ((x + last - 1) >> 3) + 1, byteCount = endByte - firstByte;
-    std::array<std::array<uint8_t, vgaRowBytes>, 4> rowBytes{};
+    std::array<std::array<uint8_t, Vga::RowBytes>, 4> rowBytes{};
     for (int row = 0; row < buffer.height; ++row) {
         const int sy = y + row;
         if (sy < 0 || sy >= Vga::Height) continue;
         const uint8_t* in = buffer.pixels.data() + static_cast<size_t>(row) * buffer.width;
-        const int rowBase = sy * vgaRowBytes;
+        const int rowBase = sy * Vga::RowBytes;
         for (int byte = firstByte; byte < endByte; ++byte) {
             // Screen pixels 8 * byte .. + 7 are buffer columns 8 * byte - x .. + 7.
             const int column = byte * 8 - x;

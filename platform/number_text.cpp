@@ -103,9 +103,3 @@ float NumericValue(std::string_view text) {
     if (length == 0) return 0;
     return ParseExact<float>(text.substr(0, length)).value_or(0.0f);
 }
-
-bool ParseNumberField(std::string_view text, float& value) {
-    const std::optional<float> parsed = ParseSingleField(text);
-    if (parsed) value = *parsed;
-    return parsed.has_value();
-}

@@ -18,5 +18,3 @@ std::optional<float> ParseSingleField(std::string_view text);
 // The number a text begins with, 0 if none ("12abc" -> 12, "x" -> 0, "  5 west"
 // -> 5). Leading blanks are skipped. Values beyond the range of a single give 0.
 float NumericValue(std::string_view text);
-// Whether a whole field (blanks around allowed) is a number; sets value.
-bool ParseNumberField(std::string_view text, float& value);

@@ -63,6 +63,11 @@ void TextScreen::Tab(int column) {
     while (m_column < column) PutCharacter(' ');
 }
 
+void PrintAt(TextScreen& text, int row, int column, std::string_view line) {
+    text.Locate(row, column);
+    text.Print(line);
+}
+
 void TextScreen::Print(std::string_view text) {
     for (char c : text) PutCharacter(static_cast<uint8_t>(c));
 }
@@ -127,7 +132,7 @@ void TextScreen::DrawCell(int row, int column, const TextCell& cell) {
         const auto glyph = Glyph8x16(cell.character);
         const int y0 = (row - 1) * VgaCellHeight;
         for (int y = 0; y < VgaCellHeight; ++y)
-            m_vga.WritePattern((y0 + y) * (Vga::Width / 8) + x0 / 8, glyph[y], cell.foreground, cell.background);
+            m_vga.WritePattern((y0 + y) * Vga::RowBytes + x0 / 8, glyph[y], cell.foreground, cell.background);
     } else {
         const auto glyph = Glyph8x8(cell.character);
         const int y0 = (row - 1) * CgaCellHeight;

@@ -90,6 +90,9 @@ private:
     uint64_t m_version = 0;
 };
 
+// Prints text starting at row, column (from 1) and stays after it.
+void PrintAt(TextScreen& text, int row, int column, std::string_view line);
+
 // The shortest text of a single for plain number print ("-5", "41.5", "1E+08"),
 // without the sign blank and trailing blank; see TextScreen::PrintNumber.
 std::string ShortestDigits(float value);

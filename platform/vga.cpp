@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int BytesPerRow = Vga::Width / 8;
 
 // Eight plane bytes as one word, the leftmost pixel in the top bit.
 uint64_t BigEndianWord(const uint8_t* bytes) {
@@ -80,13 +79,13 @@ void Vga::OrPlaneBits(int plane, int y, int x, const uint8_t* sourceRow, int sou
     // read zeros where they take pixels from beyond it. Every destination
     // byte takes its eight source pixels from two neighbouring bytes at the
     // same shift.
-    std::array<uint8_t, BytesPerRow + 3> padded{};
-    std::copy(sourceRow, sourceRow + BytesPerRow, padded.begin() + 1);
+    std::array<uint8_t, Vga::RowBytes + 3> padded{};
+    std::copy(sourceRow, sourceRow + Vga::RowBytes, padded.begin() + 1);
     const int firstByte = first / 8, lastByte = last / 8;
     const int source = firstByte * 8 + sourceX - x;  // the source pixel of the first byte's leftmost pixel
     const int shift = source & 7;
     int index = (source >> 3) + 1;  // arithmetic shift: the byte left of the row is index 0
-    uint8_t* row = &m_planes[plane & 3][y * BytesPerRow];
+    uint8_t* row = &m_planes[plane & 3][y * Vga::RowBytes];
     auto take = [&](int at) {
         return shift == 0 ? padded[at] : static_cast<uint8_t>(padded[at] << shift | padded[at + 1] >> (8 - shift));
     };
@@ -121,7 +120,7 @@ void Vga::PaintMask(std::span<const uint8_t> mask, uint8_t attribute) {
 
 uint8_t Vga::Pixel(int x, int y) const {
     if (!OnScreen(x, y)) return 0;
-    const int offset = y * BytesPerRow + x / 8;
+    const int offset = y * Vga::RowBytes + x / 8;
     const int bit = 7 - x % 8;
     uint8_t attribute = 0;
     for (int plane = 0; plane < 4; ++plane)
@@ -131,7 +130,7 @@ uint8_t Vga::Pixel(int x, int y) const {
 
 void Vga::SetPixel(int x, int y, uint8_t attribute) {
     if (!OnScreen(x, y)) return;
-    const int offset = y * BytesPerRow + x / 8;
+    const int offset = y * Vga::RowBytes + x / 8;
     const uint8_t mask = static_cast<uint8_t>(0x80 >> (x % 8));
     for (int plane = 0; plane < 4; ++plane) {
         uint8_t& byte = m_planes[plane][offset];

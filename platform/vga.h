@@ -14,7 +14,8 @@ struct Rgb666 {
 class Vga {
 public:
     static constexpr int Width = 640, Height = 480;
-    static constexpr int PlaneBytes = 38400;  // 480 rows of 80 bytes, MSB = leftmost pixel
+    static constexpr int RowBytes = Width / 8;
+    static constexpr int PlaneBytes = RowBytes * Height;  // 480 rows of 80 bytes, MSB = leftmost pixel
 
     // Entering the mode clears the planes and sets the standard 16-colour palette.
     void EnterMode();

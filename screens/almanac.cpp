@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int titleColour = 15, labelColour = 11, valueColour = 14;
+constexpr int TitleColour = 15, LabelColour = 11, ValueColour = 14;
 
 // "st", "nd" and "rd" for 1, 2 and 3, except in the teens of each hundred.
 std::string OrdinalSuffix(int dayOfYear) {
@@ -32,11 +32,11 @@ class Page {
 public:
     explicit Page(TextScreen& text) : m_text(text) {}
     void Label(std::string_view format, std::string_view label) {
-        m_text.SetColour(labelColour, 0);
+        m_text.SetColour(LabelColour, 0);
         m_text.Print(Format(format, {std::string(label)}));
     }
     void Value(std::string_view format, const std::vector<FormatItem>& items) {
-        m_text.SetColour(valueColour, 0);
+        m_text.SetColour(ValueColour, 0);
         m_text.Print(Format(format, items));
     }
     void Plain(int colour, std::string_view text) {
@@ -94,13 +94,13 @@ void PolarRows(Page& page, const ProgramState& state) {
     page.EmptyRows(1);
     switch (PolarCondition(state.latitude, state.sun.declinationDeg)) {
     case PolarState::ContinuousDaylight:
-        page.Plain(labelColour, "  DAYLIGHT INTERVAL:                   ");
-        page.Plain(valueColour, "Continuous daylight");
+        page.Plain(LabelColour, "  DAYLIGHT INTERVAL:                   ");
+        page.Plain(ValueColour, "Continuous daylight");
         page.EndLine();
         break;
     case PolarState::ContinuousNight:
-        page.Plain(labelColour, "  DAYLIGHT INTERVAL:                      ");
-        page.Plain(valueColour, "Continuous night");
+        page.Plain(LabelColour, "  DAYLIGHT INTERVAL:                      ");
+        page.Plain(ValueColour, "Continuous night");
         page.EndLine();
         break;
     case PolarState::Neither:
@@ -153,13 +153,13 @@ void DrawPage(TextScreen& text, const ProgramState& state, double almanacJulianD
     const MoonEphemeris& moon = state.moon;
     Page page(text);
     page.EmptyRows(1);
-    page.Plain(titleColour, Format("                           &", {"- - -   A L M A N A C  - - -"}));
+    page.Plain(TitleColour, Format("                           &", {"- - -   A L M A N A C  - - -"}));
     page.EndLine();
     page.EmptyRows(1);
     const double localJulianDate =
         almanacJulianDate - ZoneOffsetDays(state.zone, state.longitude) + state.dstFlag / 24;
     const int16_t weekday = WeekdayIndex(localJulianDate);
-    page.Plain(titleColour, Format("                    & & ##& ###& #####",
+    page.Plain(TitleColour, Format("                    & & ##& ###& #####",
                                    {state.dayNames[weekday], state.monthNames[state.month], double(state.day), ", the",
                                     double(dayOfYear), OrdinalSuffix(dayOfYear), double(state.year)}));
     page.EndLine();
@@ -200,7 +200,7 @@ void DrawPage(TextScreen& text, const ProgramState& state, double almanacJulianD
     page.Value("###.#& &", {moon.phasePercent, "%", moon.phaseWordLower});
     page.EndLine();
     page.EmptyRows(2);
-    page.Plain(titleColour, Format("                 &", {"- - - PRESS ANY KEY TO RETURN TO MAIN MENU - - -"}));
+    page.Plain(TitleColour, Format("                 &", {"- - - PRESS ANY KEY TO RETURN TO MAIN MENU - - -"}));
     page.EndLine();
 }
 

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kMessageRows = 2;  // "INVALID INPUT - TRY AGAIN" and a blank row
+constexpr int MessageRows = 2;  // "INVALID INPUT - TRY AGAIN" and a blank row
 
 void DrawTimeForm(TextScreen& text, int firstRow) {
     text.SetColour(11, 0);
@@ -81,7 +81,7 @@ std::vector<float> AskUntilValid(Machine& machine, Draw draw, std::string_view p
         machine.Beep();
         ClearInColour(text, 12);
         PrintAt(text, 1, 1, "INVALID INPUT - TRY AGAIN");
-        draw(text, 1 + kMessageRows);
+        draw(text, 1 + MessageRows);
     }
 }
 

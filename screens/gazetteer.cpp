@@ -11,9 +11,9 @@
 namespace {
 
 constexpr const char* kFileName = "GAZ30.DAT";
-constexpr int kRecordLength = 62;
-constexpr int kRecordsPerPage = 17;
-constexpr int kPages = 25;
+constexpr int RecordLength = 62;
+constexpr int RecordsPerPage = 17;
+constexpr int PageCount = 25;
 
 void DrawPage(TextScreen& text, const RandomAccessFile& file, int page) {
     ClearInColour(text, 11);
@@ -21,14 +21,14 @@ void DrawPage(TextScreen& text, const RandomAccessFile& file, int page) {
             Format("& ## &", {std::string("STATE or                              LATITUDE       LONGITUDE      Pg"),
                               double(page), std::string("of 25")}));
     PrintAt(text, 2, 1, "COUNTRY              CITY             DEG   MIN      DEG   MIN");
-    PrintAt(text, 3, 1, std::string(kRecordLength, '-'));
-    for (int i = 0; i < kRecordsPerPage; ++i)
-        PrintAt(text, 4 + i, 1, file.ReadRecord(kRecordsPerPage * (page - 1) + i + 1));
+    PrintAt(text, 3, 1, std::string(RecordLength, '-'));
+    for (int i = 0; i < RecordsPerPage; ++i)
+        PrintAt(text, 4 + i, 1, file.ReadRecord(RecordsPerPage * (page - 1) + i + 1));
     text.SetColour(14, 0);
     if (page == 1) {
         PrintAt(text, 22, 1, "     PG DN:                         END:                          ESC:");
         PrintAt(text, 23, 1, "  Next screen                   Last screen               Return to GLOBEVIGIL");
-    } else if (page == kPages) {
+    } else if (page == PageCount) {
         PrintAt(text, 22, 1, "      PG UP:                        HOME:                         ESC:");
         PrintAt(text, 23, 1, "  Previous screen               First screen              Return to GLOBEVIGIL");
     } else {
@@ -41,7 +41,7 @@ void DrawPage(TextScreen& text, const RandomAccessFile& file, int page) {
 
 void Gazetteer(Machine& machine) {
     EnsureTextScreen(machine);
-    const std::optional<RandomAccessFile> file = OpenPagedFile(machine, kFileName, kRecordLength, kRecordsPerPage * kPages);
+    const std::optional<RandomAccessFile> file = OpenPagedFile(machine, kFileName, RecordLength, RecordsPerPage * PageCount);
     if (!file) return;
-    RunPagedViewer(machine, kPages, [&](int page) { DrawPage(machine.Text(), *file, page); });
+    RunPagedViewer(machine, PageCount, [&](int page) { DrawPage(machine.Text(), *file, page); });
 }

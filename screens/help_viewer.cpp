@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr int kRecordLength = 80;
-constexpr int kLinesPerPage = 18;
+constexpr int RecordLength = 80;
+constexpr int LinesPerPage = 18;
 
 void DrawPage(TextScreen& text, const RandomAccessFile& file, int page, int lastPage) {
     ClearInColour(text, 14);
@@ -22,8 +22,8 @@ void DrawPage(TextScreen& text, const RandomAccessFile& file, int page, int last
             Format(page < 10 ? "                           & # &" : "                           & ## &",
                    {std::string("HELP - page"), double(page), "of " + std::to_string(lastPage)}));
     text.SetColour(11, 0);
-    for (int i = 0; i < kLinesPerPage; ++i)
-        PrintAt(text, 2 + i, 1, file.ReadRecord(kLinesPerPage * (page - 1) + i + 1));
+    for (int i = 0; i < LinesPerPage; ++i)
+        PrintAt(text, 2 + i, 1, file.ReadRecord(LinesPerPage * (page - 1) + i + 1));
     text.SetColour(14, 0);
     if (page == 1) {
         PrintAt(text, 21, 1, "   PG DN:                         END:                          ESC:");
@@ -45,7 +45,7 @@ void HelpViewer(Machine& machine, ProgramState& state) {
     const int lastPage = vga ? 10 : 7;
     machine.SetMode(ScreenMode::Text25);
     ClearInColour(machine.Text(), 11);
-    const std::optional<RandomAccessFile> file = OpenPagedFile(machine, fileName, kRecordLength, kLinesPerPage * lastPage);
+    const std::optional<RandomAccessFile> file = OpenPagedFile(machine, fileName, RecordLength, LinesPerPage * lastPage);
     if (!file) return;
     RunPagedViewer(machine, lastPage, [&](int page) { DrawPage(machine.Text(), *file, page, lastPage); });
 }

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr std::string_view kFrameLine =
+constexpr std::string_view FrameLine =
     "* * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * *";
 
 void FrameRow(TextScreen& text) {
@@ -68,7 +68,7 @@ void DrawMenu(TextScreen& text, const ProgramState& state) {
     ClearInColour(text, 12);
     PrintAt(text, 1, 16, "H I G H L I G H T E D    L O C A T I O N S    M E N U");
     text.SetColour(11, 0);
-    PrintAt(text, 3, 6, kFrameLine);
+    PrintAt(text, 3, 6, FrameLine);
     text.NewLine();
     if (state.locationCount == 0) {
         FrameRow(text);
@@ -83,7 +83,7 @@ void DrawMenu(TextScreen& text, const ProgramState& state) {
         PrintListing(text, state);
     }
     text.Tab(6);
-    text.PrintLine(kFrameLine);
+    text.PrintLine(FrameLine);
     text.NewLine();
     for (const char* option : {"A to ADD a location (limit 10)", "D to DELETE one or more locations",
                                "R to RETURN to the CHANGE MENU"}) {
@@ -103,11 +103,11 @@ void DeleteLocations(Machine& machine, ProgramState& state) {
     TextScreen& text = machine.Text();
     for (;;) {
         ClearInColour(text, 11);
-        PrintAt(text, 1, 6, kFrameLine);
+        PrintAt(text, 1, 6, FrameLine);
         text.NewLine();
         PrintListing(text, state);
         text.Tab(6);
-        text.PrintLine(kFrameLine);
+        text.PrintLine(FrameLine);
         text.NewLine();
         text.NewLine();
         text.SetColour(14, 0);

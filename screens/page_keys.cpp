@@ -2,7 +2,7 @@
 #include "screens/page_keys.h"
 
 std::optional<int> PageAfterKey(int page, int lastPage, Key key) {
-    if (key.IsChar(static_cast<char>(Ascii::Escape))) return kLeave;
+    if (key.IsChar(static_cast<char>(Ascii::Escape))) return LeavePage;
     if (key.IsScan(Scan::PgUp) && page > 1) return page - 1;
     if (key.IsScan(Scan::PgDn) && page < lastPage) return page + 1;
     if (key.IsScan(Scan::Home)) return 1;

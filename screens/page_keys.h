@@ -6,7 +6,7 @@
 #include "platform/key.h"
 
 // What a key does on page `page` of `lastPage`: the page to draw (the same
-// page for Home on the first page and End on the last), kLeave for ESC, or
+// page for Home on the first page and End on the last), LeavePage for ESC, or
 // nothing for a key that does nothing.
-constexpr int kLeave = 0;
+constexpr int LeavePage = 0;
 std::optional<int> PageAfterKey(int page, int lastPage, Key key);

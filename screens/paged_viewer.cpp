@@ -15,7 +15,7 @@ void RunPagedViewer(Machine& machine, int lastPage, const std::function<void(int
     for (;;) {
         const std::optional<int> next = PageAfterKey(page, lastPage, machine.WaitKey());
         if (!next) continue;
-        if (*next == kLeave) return;
+        if (*next == LeavePage) return;
         page = *next;
         drawPage(page);
     }

@@ -7,6 +7,7 @@
 #include "core/program_state.h"
 #include "platform/format.h"
 #include "platform/machine.h"
+#include "screens/text_forms.h"
 
 namespace {
 
@@ -21,23 +22,16 @@ const char* const DateFormat = "              &    &                       ##&##
 const char* const NegativeYearDateFormat = "              &    &                       ##&##&#####         &";
 const char* const TimeFormat = "              &    &                       ##&##              &";
 
-void PrintAt(TextScreen& text, int row, int column, const std::string& s) {
+// Tabs from the start of the row to column, blanking the cells before it, and prints s there.
+void PrintAfterTab(TextScreen& text, int row, int column, const std::string& s) {
     text.LocateRow(row);
     text.Tab(column);
     text.Print(s);
 }
 
-// A degrees value typed as "-0" keeps its minus sign on the screen.
-void PrintDegrees(TextScreen& text, float degrees, bool negativeZero) {
-    if (negativeZero && degrees == 0)
-        text.Print("-0 ");
-    else
-        text.PrintNumber(degrees);
-}
-
 void PrintPositionRow(TextScreen& text, int row, const char* label, float degrees, bool negativeZero,
                       float minutes) {
-    PrintAt(text, row, FrameColumn, "*");
+    PrintAfterTab(text, row, FrameColumn, "*");
     text.Tab(LabelColumn);
     text.Print(label);
     text.Tab(NumberColumn);
@@ -50,7 +44,7 @@ void PrintPositionRow(TextScreen& text, int row, const char* label, float degree
 }
 
 void PrintFrameSides(TextScreen& text, int row) {
-    PrintAt(text, row, FrameColumn, "*");
+    PrintAfterTab(text, row, FrameColumn, "*");
     text.Tab(RightFrameColumn);
     text.PrintLine("*");
 }
@@ -62,10 +56,10 @@ int DrawSettingsBox(Machine& machine, const ProgramState& state, SettingsBoxStyl
     text.SetColour(11, 0);
     int row = FirstRow;
     if (style == SettingsBoxStyle::MainMenu) {
-        PrintAt(text, row++, FrameColumn, MainMenuTopLine);
+        PrintAfterTab(text, row++, FrameColumn, MainMenuTopLine);
     } else {
-        PrintAt(text, row++, FrameColumn, PlainFrameLine);
-        PrintAt(text, row, FrameColumn, "*");
+        PrintAfterTab(text, row++, FrameColumn, PlainFrameLine);
+        PrintAfterTab(text, row, FrameColumn, "*");
         text.Tab(34);
         text.Print("PRESENT SETTINGS");
         text.Tab(RightFrameColumn);
@@ -87,7 +81,7 @@ int DrawSettingsBox(Machine& machine, const ProgramState& state, SettingsBoxStyl
     PrintPositionRow(text, row++, "LONGITUDE:", state.longitudeDegrees, state.longitudeNegativeZero,
                      state.longitudeMinutes);
 
-    PrintAt(text, row++, FrameColumn, "*");
+    PrintAfterTab(text, row++, FrameColumn, "*");
     text.Tab(LabelColumn);
     text.Print("TIME ZONE:");
     text.Tab(NumberColumn);
@@ -95,7 +89,7 @@ int DrawSettingsBox(Machine& machine, const ProgramState& state, SettingsBoxStyl
     text.Tab(RightFrameColumn);
     text.PrintLine("*");
 
-    PrintAt(text, row++, FrameColumn, "*");
+    PrintAfterTab(text, row++, FrameColumn, "*");
     text.Tab(LabelColumn);
     text.Print("STD/DST:");
     text.Tab(TextColumn);
@@ -103,6 +97,6 @@ int DrawSettingsBox(Machine& machine, const ProgramState& state, SettingsBoxStyl
     text.Tab(RightFrameColumn);
     text.PrintLine("*");
 
-    PrintAt(text, row, FrameColumn, PlainFrameLine);
+    PrintAfterTab(text, row, FrameColumn, PlainFrameLine);
     return row;
 }

@@ -12,11 +12,6 @@ void ClearInColour(TextScreen& text, int foreground) {
     text.Clear();
 }
 
-void PrintAt(TextScreen& text, int row, int column, std::string_view line) {
-    text.Locate(row, column);
-    text.Print(line);
-}
-
 void PrintRows(TextScreen& text, int firstRow, std::span<const std::string_view> lines) {
     int row = firstRow;
     for (std::string_view line : lines) PrintAt(text, row++, 1, line);

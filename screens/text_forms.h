@@ -12,8 +12,6 @@ class TextScreen;
 void EnsureTextScreen(Machine& machine);
 // Clears the screen in the given colour (background 0), cursor to row 1.
 void ClearInColour(TextScreen& text, int foreground);
-// Prints text starting at row, column and stays after it.
-void PrintAt(TextScreen& text, int row, int column, std::string_view line);
 // Prints the lines one per row from firstRow, each from column 1.
 void PrintRows(TextScreen& text, int firstRow, std::span<const std::string_view> lines);
 inline void PrintRows(TextScreen& text, int firstRow, std::initializer_list<std::string_view> lines) {

@@ -19,7 +19,7 @@ constexpr CityEntry CityWindow(std::string_view name, int16_t dc, int16_t dr, in
     return CityEntry{name, dc, dr, c1, c2, r1, r2, true};
 }
 
-constexpr std::array<CityEntry, 256> cityTable = {{
+constexpr std::array<CityEntry, 256> CityTable = {{
     City("Fairbanks, Alaska", 176, 136),
     City("Nome, Alaska", 148, 138),
     City("Dawson, Canada", 190, 139),
@@ -280,14 +280,14 @@ constexpr std::array<CityEntry, 256> cityTable = {{
 
 // Look-up columns below 125 lie at the left end; their dots are stored one
 // world further right so that the wrap test of the dots finds them.
-constexpr int16_t lowColumnLimit = 125;
-constexpr int16_t worldColumns = 576;
+constexpr int16_t LowColumnLimit = 125;
+constexpr int16_t WorldColumns = 576;
 
 std::vector<CityDot> BuildDots() {
     std::vector<CityDot> dots;
-    for (const CityEntry& city : cityTable) {
+    for (const CityEntry& city : CityTable) {
         if (!city.hasDot) continue;
-        const int16_t u = city.dotColumn < lowColumnLimit ? int16_t(city.dotColumn + worldColumns) : city.dotColumn;
+        const int16_t u = city.dotColumn < LowColumnLimit ? int16_t(city.dotColumn + WorldColumns) : city.dotColumn;
         dots.push_back(CityDot{u, city.dotRow});
     }
     dots.push_back(CityDot{293, 207});
@@ -296,10 +296,10 @@ std::vector<CityDot> BuildDots() {
 }
 }  // namespace
 
-std::span<const CityEntry> Cities() { return cityTable; }
+std::span<const CityEntry> Cities() { return CityTable; }
 
 std::string_view CityNameAt(int t, int y) {
-    for (const CityEntry& city : cityTable)
+    for (const CityEntry& city : CityTable)
         if (t >= city.firstColumn && t <= city.lastColumn && y >= city.firstRow && y <= city.lastRow)
             return city.name;
     return {};

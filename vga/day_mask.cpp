@@ -18,8 +18,7 @@
 #include "vga/projection.h"
 
 namespace {
-constexpr int maskAttribute = 8, maskPlane = 3, seedX = 350, seedY = 180;
-constexpr int rowBytes = Vga::Width / 8;
+constexpr int MaskAttribute = 8, maskPlane = 3, seedX = 350, seedY = 180;
 
 // The first and last row of the curve's pixels in each column (last < 0: none).
 struct CurveRuns {
@@ -32,8 +31,8 @@ CurveRuns ReadCurveRuns(const Vga& vga) {
     runs.last.fill(-1);
     const auto& plane = vga.Planes()[maskPlane];
     for (int y = 0; y < Vga::Height; ++y)
-        for (int byte = 0; byte < rowBytes; ++byte) {
-            const uint8_t bits = plane[y * rowBytes + byte];
+        for (int byte = 0; byte < Vga::RowBytes; ++byte) {
+            const uint8_t bits = plane[y * Vga::RowBytes + byte];
             for (int i = 0; bits != 0 && i < 8; ++i) {
                 if (!(bits & (0x80 >> i))) continue;
                 const int x = byte * 8 + i;
@@ -60,7 +59,7 @@ bool FillDaySide(Vga& vga, const CurveRuns& runs, const MapFrame& frame) {
     int first = seedX, last = seedX;
     while (first - 1 >= left && from(first - 1) <= to(first - 1)) --first;
     while (last + 1 <= right && from(last + 1) <= to(last + 1)) ++last;
-    std::array<uint8_t, rowBytes> row{};
+    std::array<uint8_t, Vga::RowBytes> row{};
     for (int y = top; y <= bottom; ++y) {
         row.fill(0);
         bool any = false;
@@ -76,12 +75,12 @@ bool FillDaySide(Vga& vga, const CurveRuns& runs, const MapFrame& frame) {
 }  // namespace
 
 void DrawTerminator(Graphics& g, float declinationDeg, float equationOfTimeHours) {
-    const float tanDeclination = std::tan(declinationDeg * pi / 180.0f);
+    const float tanDeclination = std::tan(declinationDeg * Pi / 180.0f);
     bool first = true;
     for (float t = 0.0f; t <= 24.2f; t += 0.1f) {
         // The hour angle of the apparent Sun, sign turned, at the column of local mean time t.
-        const float hourAngle = (180.0f - (t + equationOfTimeHours) * 15.0f) * pi / 180.0f;
-        float a = std::atan(tanDeclination / std::cos(hourAngle)) * 180.0f / pi;
+        const float hourAngle = (180.0f - (t + equationOfTimeHours) * 15.0f) * Pi / 180.0f;
+        float a = std::atan(tanDeclination / std::cos(hourAngle)) * 180.0f / Pi;
         // A negative zero (declination exactly 0, night side) counts as
         // negative, as any declination just above 0 would: otherwise the
         // curve would run along the bottom all round and light the whole map.
@@ -91,10 +90,10 @@ void DrawTerminator(Graphics& g, float declinationDeg, float equationOfTimeHours
         const float x = HoursToX(t);
         const int16_t y = LatitudeToY(a - 90.0f);
         if (first) {
-            g.SetPixel(x, y, maskAttribute);
+            g.SetPixel(x, y, MaskAttribute);
             first = false;
         } else {
-            g.LineFromPen(x, y, maskAttribute);
+            g.LineFromPen(x, y, MaskAttribute);
         }
     }
 }
@@ -106,8 +105,8 @@ void DrawDayMask(Graphics& g, Vga& vga, float declinationDeg, float equationOfTi
     // runs can be read back on their own.
     DrawTerminator(g, declinationDeg, equationOfTimeHours);
     const CurveRuns runs = ReadCurveRuns(vga);
-    g.Box(frame.left, frame.top, frame.right, frame.bottom, maskAttribute);
-    if (!FillDaySide(vga, runs, frame)) g.FloodFill(seedX, seedY, maskAttribute, maskAttribute);
+    g.Box(frame.left, frame.top, frame.right, frame.bottom, MaskAttribute);
+    if (!FillDaySide(vga, runs, frame)) g.FloodFill(seedX, seedY, MaskAttribute, MaskAttribute);
     g.Box(frame.left, frame.top, frame.right, frame.bottom, 0);
     g.FilledBox(63, 47, 65, 446, 0);
     DrawSunGlyph(g, 195, frame.bottom + 25);

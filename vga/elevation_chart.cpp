@@ -8,13 +8,8 @@
 #include "platform/machine.h"
 
 namespace {
-constexpr std::array<std::pair<int, int>, 10> snowFlecks = {
+constexpr std::array<std::pair<int, int>, 10> SnowFlecks = {
     {{310, 97}, {320, 77}, {325, 87}, {335, 75}, {340, 92}, {342, 77}, {360, 87}, {365, 94}, {375, 90}, {390, 82}}};
-
-void PrintAt(TextScreen& text, int row, int column, const std::string& s) {
-    text.Locate(row, column);
-    text.Print(s);
-}
 }  // namespace
 
 void ShowElevationChart(Machine& machine) {
@@ -28,7 +23,7 @@ void ShowElevationChart(Machine& machine) {
     }
     g.FilledBox(300, 71, 399, 102, 6);
     g.FilledBox(400, 71, 499, 102, 14);
-    for (auto [x, y] : snowFlecks) {
+    for (auto [x, y] : SnowFlecks) {
         g.SetPixel(x - 1, y, 7);
         g.SetPixel(x + 99, y, 15);
         g.SetPixel(x + 1, y, 7);

@@ -22,7 +22,7 @@
 #include "vga/twilight_bands.h"
 
 namespace {
-constexpr int crossAttribute = 8;
+constexpr int CrossAttribute = 8;
 }  // namespace
 
 MapDisplay::MapDisplay(Machine& machine, ProgramState& state)
@@ -142,7 +142,7 @@ MapDisplay::Step MapDisplay::OuterPass() {
 MapDisplay::Step MapDisplay::InnerPass() {
     const ClockReading now = m_machine.Clock().Read();
     const int parity = now.second % 2;
-    const int colour = parity == 0 ? 0 : crossAttribute;
+    const int colour = parity == 0 ? 0 : CrossAttribute;
     Graphics& g = m_machine.Draw();
     g.Line(m_crossX - 1, m_crossY, m_crossX + 1, m_crossY, colour);
     g.Line(m_crossX, m_crossY - 1, m_crossX, m_crossY + 1, colour);
@@ -231,7 +231,7 @@ MapDisplay::Step MapDisplay::Redraw() {
 void MapDisplay::ShowMouseNotice() {
     m_machine.Beep();
     TextScreen& text = m_machine.Text();
-    text.SetColour(crossAttribute, 0);
+    text.SetColour(CrossAttribute, 0);
     text.Locate(10, 35);
     text.Print("  MOUSE REQUIRED -");
     text.Locate(11, 35);

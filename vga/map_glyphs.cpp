@@ -7,21 +7,21 @@
 #include "platform/graphics.h"
 
 namespace {
-constexpr int glyphAttribute = 8;
+constexpr int GlyphAttribute = 8;
 using Offsets = std::initializer_list<std::pair<int, int>>;
 
 // A polyline through the offsets from (x, y).
 void Polyline(Graphics& g, double x, double y, Offsets points) {
     const auto* p = points.begin();
     g.MovePen(x + p->first, y + p->second);
-    for (++p; p != points.end(); ++p) g.LineFromPen(x + p->first, y + p->second, glyphAttribute);
+    for (++p; p != points.end(); ++p) g.LineFromPen(x + p->first, y + p->second, GlyphAttribute);
 }
 
 struct Column {
     int dx, fromDy, toDy;
 };
 void Columns(Graphics& g, double x, double y, std::initializer_list<Column> columns) {
-    for (const Column& c : columns) g.Line(x + c.dx, y + c.fromDy, x + c.dx, y + c.toDy, glyphAttribute);
+    for (const Column& c : columns) g.Line(x + c.dx, y + c.fromDy, x + c.dx, y + c.toDy, GlyphAttribute);
 }
 
 void MoonOutline(Graphics& g, double x, double y) {
@@ -31,9 +31,9 @@ void MoonOutline(Graphics& g, double x, double y) {
 
 void DrawSunGlyph(Graphics& g, double x, double y) {
     Polyline(g, x, y, {{-1, -3}, {2, -3}, {4, -1}, {4, 1}, {2, 3}, {-1, 3}, {-3, 1}, {-3, -1}, {-1, -3}});
-    g.FloodFill(x, y, glyphAttribute, glyphAttribute);
+    g.FloodFill(x, y, GlyphAttribute, GlyphAttribute);
     for (auto [dx, dy] : Offsets{{3, -5}, {6, -2}, {6, 2}, {3, 5}, {-2, 5}, {-5, 2}, {-5, -2}, {-2, -5}})
-        g.SetPixel(x + dx, y + dy, glyphAttribute);
+        g.SetPixel(x + dx, y + dy, GlyphAttribute);
 }
 
 void DrawMoonGlyph(Graphics& g, double x, double y, float age) {

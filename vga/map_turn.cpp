@@ -9,35 +9,35 @@
 #include "vga/plane_files.h"
 
 namespace {
-constexpr int bandTop = 34, bandBottom = 446, rightPiecesBottom = 445;
-constexpr int rowBytes = Vga::Width / 8, bandBytes = (bandBottom - bandTop + 1) * rowBytes;
+constexpr int BandTop = 34, BandBottom = 446, RightPiecesBottom = 445;
+constexpr int BandBytes = (BandBottom - BandTop + 1) * Vga::RowBytes;
 }  // namespace
 
-MapPieces MakeMapPieces() { return MapPieces{std::vector<uint8_t>(4 * bandBytes)}; }
+MapPieces MakeMapPieces() { return MapPieces{std::vector<uint8_t>(4 * BandBytes)}; }
 
 void TurnMapOntoMask(Machine& machine, const MapRotation& rotation, MapPieces& pieces) {
     Vga& vga = machine.VgaCard();
     const int cut = rotation.cutColumn, dateLine = rotation.dateLineColumn;
     for (int plane = 0; plane < 4; ++plane)
-        std::memcpy(&pieces.band[plane * bandBytes], &vga.Planes()[plane][bandTop * rowBytes], bandBytes);
+        std::memcpy(&pieces.band[plane * BandBytes], &vga.Planes()[plane][BandTop * Vga::RowBytes], BandBytes);
     // Source columns cut + 1 and cut + 2 are not shown; nothing is right of
     // them when the cut is at 636 or later.
     const int rightFirst = cut + 3, rightCount = 638 - rightFirst + 1;
     // The characters in the band (the hour labels) go along, for the displays that show them.
     Graphics& g = machine.Draw();
-    const auto leftGlyphs = g.Glyphs().ShownIn(63, bandTop, cut - 63 + 1, bandBottom - bandTop + 1, g);
-    const auto rightGlyphs = g.Glyphs().ShownIn(rightFirst, bandTop, std::max(0, rightCount), rightPiecesBottom - bandTop + 1, g);
+    const auto leftGlyphs = g.Glyphs().ShownIn(63, BandTop, cut - 63 + 1, BandBottom - BandTop + 1, g);
+    const auto rightGlyphs = g.Glyphs().ShownIn(rightFirst, BandTop, std::max(0, rightCount), RightPiecesBottom - BandTop + 1, g);
     WriteScratchByte(machine);
     g.Clear();
     machine.Text().Clear();
     LoadPlanes(machine, "VVTERM");
     for (int plane = 0; plane < 4; ++plane)
-        for (int y = bandTop; y <= bandBottom; ++y) {
-            const uint8_t* source = &pieces.band[plane * bandBytes + (y - bandTop) * rowBytes];
-            if (rightCount > 0 && y <= rightPiecesBottom) vga.OrPlaneBits(plane, y, 65, source, rightFirst, rightCount);
+        for (int y = BandTop; y <= BandBottom; ++y) {
+            const uint8_t* source = &pieces.band[plane * BandBytes + (y - BandTop) * Vga::RowBytes];
+            if (rightCount > 0 && y <= RightPiecesBottom) vga.OrPlaneBits(plane, y, 65, source, rightFirst, rightCount);
             vga.OrPlaneBits(plane, y, dateLine, source, 63, cut - 63 + 1);
         }
-    g.Glyphs().NoteMoved(rightGlyphs, 65, bandTop, g);
-    g.Glyphs().NoteMoved(leftGlyphs, dateLine, bandTop, g);
+    g.Glyphs().NoteMoved(rightGlyphs, 65, BandTop, g);
+    g.Glyphs().NoteMoved(leftGlyphs, dateLine, BandTop, g);
     WriteScratchByte(machine);
 }

@@ -10,10 +10,10 @@
 #include "vga/readout_text.h"
 
 namespace {
-constexpr int readoutAttribute = 8;
-constexpr int firstTableRow = 47;
+constexpr int ReadoutAttribute = 8;
+constexpr int FirstTableRow = 47;
 // 399 latitudes of a few digits each take about 3 KB.
-constexpr size_t maxRowLatitudeFileBytes = 64 * 1024;
+constexpr size_t MaxRowLatitudeFileBytes = 64 * 1024;
 
 // A short arrow pointing left at the hot spot (column 0, row 2), seven pixels away.
 constexpr uint16_t pointerMasks[32] = {
@@ -25,7 +25,7 @@ constexpr uint16_t pointerMasks[32] = {
 }  // namespace
 
 void SetupMouse(Machine& machine, RowLatitudes& rowLatitudes) {
-    SequentialReader reader(machine.Files(), "MSLOOKUP.DAT", maxRowLatitudeFileBytes);
+    SequentialReader reader(machine.Files(), "MSLOOKUP.DAT", MaxRowLatitudeFileBytes);
     for (float& latitude : rowLatitudes) latitude = reader.ReadSingle();
     Mouse& mouse = machine.MouseDriver();
     mouse.Reset();
@@ -42,12 +42,12 @@ void UpdateMouseReadout(Machine& machine, ProgramState& state, const MapRotation
     const MouseState position = mouse.Position();
     state.lastMouseX = position.x;
     state.lastMouseY = position.y;
-    const int row = std::clamp(position.y, firstTableRow, firstTableRow + 398);
+    const int row = std::clamp(position.y, FirstTableRow, FirstTableRow + 398);
 
     TextScreen& text = machine.Text();
-    text.SetColour(readoutAttribute, 0);
+    text.SetColour(ReadoutAttribute, 0);
     text.Locate(27, 67);
-    text.Print(ReadoutLatitudeText(rowLatitudes[row - firstTableRow]));
+    text.Print(ReadoutLatitudeText(rowLatitudes[row - FirstTableRow]));
     text.Locate(28, 67);
     text.Print(ReadoutLongitudeText(position.x, rotation.cutColumn));
     std::string name(CityNameAt(ReadoutLookupColumn(position.x, rotation.cutColumn), position.y));

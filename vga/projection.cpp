@@ -6,11 +6,11 @@
 #include "astro/numeric.h"
 
 namespace {
-constexpr float scaleK = -0.0277203675f;
-constexpr float scaleA = scaleK / 2.302585093f;
-constexpr float offsetB = 48.0f - 8365.2f * scaleK;
-constexpr float meridionalPartsTan = 7915.704468f;
-constexpr float meridionalPartsSin = 23.268932f;
+constexpr float ScaleK = -0.0277203675f;
+constexpr float ScaleA = ScaleK / 2.302585093f;
+constexpr float OffsetB = 48.0f - 8365.2f * ScaleK;
+constexpr float MeridionalPartsTan = 7915.704468f;
+constexpr float MeridionalPartsSin = 23.268932f;
 // Nearest row or column to a position far off the screen (a pole, a
 // damaged file): held to the 16-bit range instead of overflowing it.
 int16_t ScreenCoordinate(float floored) {
@@ -20,10 +20,10 @@ int16_t ScreenCoordinate(float floored) {
 }  // namespace
 
 float LatitudeToRowPosition(float phiDeg) {
-    const float tangent = std::tan((phiDeg / 2.0f + 45.0f) * pi / 180.0f);
-    const float logTerm = scaleA * meridionalPartsTan * std::log(tangent);
-    const float sinTerm = scaleA * meridionalPartsSin * std::sin(phiDeg * pi / 180.0f);
-    return 0.5f + offsetB + logTerm + sinTerm;
+    const float tangent = std::tan((phiDeg / 2.0f + 45.0f) * Pi / 180.0f);
+    const float logTerm = ScaleA * MeridionalPartsTan * std::log(tangent);
+    const float sinTerm = ScaleA * MeridionalPartsSin * std::sin(phiDeg * Pi / 180.0f);
+    return 0.5f + OffsetB + logTerm + sinTerm;
 }
 
 int16_t LatitudeToY(float phiDeg) {

@@ -1,6 +1,7 @@
 // The side panel and the line under the VGA map, in opaque text cells.
 #include "vga/side_panel.h"
 
+#include "astro/calendar.h"
 #include "astro/numeric.h"
 #include "core/degrees_text.h"
 #include "core/program_state.h"
@@ -10,17 +11,11 @@
 #include "vga/map_sky.h"
 
 namespace {
-constexpr int valueAttribute = 15;
+constexpr int ValueAttribute = 15;
 
 void PrintAt(TextScreen& text, int row, int column, int attribute, const std::string& s) {
     text.SetColour(attribute, 0);
-    text.Locate(row, column);
-    text.Print(s);
-}
-
-int Hour12(int hour) {
-    int h = hour > 12 ? hour - 12 : hour;
-    return h == 0 ? 12 : h;
+    ::PrintAt(text, row, column, s);
 }
 
 void PrintSunLine(TextScreen& text, const ProgramState& state, const MapSky& sky) {
@@ -28,15 +23,15 @@ void PrintSunLine(TextScreen& text, const ProgramState& state, const MapSky& sky
         const float lat = state.latitude, dec = sky.sunDeclinationDeg;
         if (lat == 0 || dec == 0) return;
         const bool sameSide = (lat > 0) == (dec > 0);
-        PrintAt(text, 30, 30, valueAttribute, sameSide ? "---   ---     100%" : "---   ---      0%");
+        PrintAt(text, 30, 30, ValueAttribute, sameSide ? "---   ---     100%" : "---   ---      0%");
         return;
     }
-    PrintAt(text, 30, 29, valueAttribute,
+    PrintAt(text, 30, 29, ValueAttribute,
             Format("##&## ##&##   ##.##&", {double(sky.riseHour), ":", double(sky.riseMinute),
                                             double(sky.setHour12), ":", double(sky.setMinute),
                                             double(sky.daylightPercent), "%"}));
-    if (sky.riseMinute < 10) PrintAt(text, 30, 32, valueAttribute, "0");
-    if (sky.setMinute < 10) PrintAt(text, 30, 38, valueAttribute, "0");
+    if (sky.riseMinute < 10) PrintAt(text, 30, 32, ValueAttribute, "0");
+    if (sky.setMinute < 10) PrintAt(text, 30, 38, ValueAttribute, "0");
 }
 
 void PrintMoonLine(TextScreen& text, const MapSky& sky) {
@@ -45,20 +40,20 @@ void PrintMoonLine(TextScreen& text, const MapSky& sky) {
     if (percent <= 2.5) line = Format("##.# &     &", {age, "DAY", "NEW"});
     else if (percent >= 97.5) line = Format("##.# &    &", {age, "DAY", "FULL"});
     else line = Format("##.# &  ##& &", {age, "DAY", percent, "%", sky.moonPhaseWord});
-    PrintAt(text, 30, 60, valueAttribute, line);
+    PrintAt(text, 30, 60, ValueAttribute, line);
 }
 
 // "hh:" of a clock row, with the leading zero written over column 1.
 void PrintClockHour(TextScreen& text, int row, int hour) {
-    PrintAt(text, row, 1, valueAttribute, Format("##&", {double(hour), ":"}));
-    if (hour < 10) PrintAt(text, row, 1, valueAttribute, "0");
+    PrintAt(text, row, 1, ValueAttribute, Format("##&", {double(hour), ":"}));
+    if (hour < 10) PrintAt(text, row, 1, ValueAttribute, "0");
 }
 
 // "mm:ss" from column 4, with leading zeros.
 void PrintClockMinutes(TextScreen& text, int row, int minute, int seconds) {
-    PrintAt(text, row, 4, valueAttribute, Format("##&##", {double(minute), ":", double(seconds)}));
-    if (minute < 10) PrintAt(text, row, 4, valueAttribute, "0");
-    if (seconds < 10) PrintAt(text, row, 7, valueAttribute, "0");
+    PrintAt(text, row, 4, ValueAttribute, Format("##&##", {double(minute), ":", double(seconds)}));
+    if (minute < 10) PrintAt(text, row, 4, ValueAttribute, "0");
+    if (seconds < 10) PrintAt(text, row, 7, ValueAttribute, "0");
 }
 }  // namespace
 
@@ -68,9 +63,9 @@ void DrawSidePanel(Machine& machine, const ProgramState& state, const MapSky& sk
     const int label = state.labelColour;
     const auto& months = state.monthAbbreviations;
 
-    PrintAt(text, 1, 1, valueAttribute, Format("& ##", {months[sky.earlierDate.month], double(sky.earlierDate.day)}));
-    PrintAt(text, 2, 1, valueAttribute, Format("& ##", {months[sky.laterDate.month], double(sky.laterDate.day)}));
-    PrintAt(text, 3, 1, valueAttribute,
+    PrintAt(text, 1, 1, ValueAttribute, Format("& ##", {months[sky.earlierDate.month], double(sky.earlierDate.day)}));
+    PrintAt(text, 2, 1, ValueAttribute, Format("& ##", {months[sky.laterDate.month], double(sky.laterDate.day)}));
+    PrintAt(text, 3, 1, ValueAttribute,
             Format(sky.earlierDate.year < 0 ? "#####" : "####", {double(sky.earlierDate.year)}));
     g.Line(35, 60, 50, 38, label);
     g.LineFromPen(65, 38, label);
@@ -80,31 +75,31 @@ void DrawSidePanel(Machine& machine, const ProgramState& state, const MapSky& sk
     for (int i = 0; i < 6; ++i) PrintAt(text, 5 + i, 1, label, legend[i]);
 
     PrintAt(text, 13, 1, label, "LAT:");
-    PrintAt(text, 14, 1, valueAttribute,
+    PrintAt(text, 14, 1, ValueAttribute,
             SignedDegreesText("+###", state.latitudeDegrees, state.latitudeNegativeZero) +
                 Format(" ##", {double(state.latitudeMinutes)}));
     PrintAt(text, 15, 1, label, "LONG:");
-    PrintAt(text, 16, 1, valueAttribute,
+    PrintAt(text, 16, 1, ValueAttribute,
             SignedDegreesText("+###", state.longitudeDegrees, state.longitudeNegativeZero) +
                 Format(" ##", {double(state.longitudeMinutes)}));
 
     PrintAt(text, 18, 1, label, "LOCAL");
     PrintAt(text, 19, 1, label, state.dstFlag == 1 ? "DAYLIGHT" : "STANDARD");
     PrintAt(text, 20, 1, label, "TIME:");
-    PrintClockHour(text, 21, Hour12(state.hour));
-    PrintAt(text, 22, 1, valueAttribute, Format("  &", {state.hour < 12 ? "(AM)" : "(PM)"}));
+    PrintClockHour(text, 21, TwelveHour(state.hour));
+    PrintAt(text, 22, 1, ValueAttribute, Format("  &", {state.hour < 12 ? "(AM)" : "(PM)"}));
     PrintAt(text, 23, 1, label, "GMT:");
     PrintClockHour(text, 24, static_cast<int>(FloorOf(state.gmtHours)));
 
     PrintAt(text, 26, 1, label, "MAP: ");
-    PrintAt(text, 26, 6, valueAttribute, state.mapOptions.mapNumber == 1 ? "1" : "2");
-    PrintAt(text, 27, 1, valueAttribute, state.mapOptions.mapNumber == 1 ? "elevat'n" : " natural");
+    PrintAt(text, 26, 6, ValueAttribute, state.mapOptions.mapNumber == 1 ? "1" : "2");
+    PrintAt(text, 27, 1, ValueAttribute, state.mapOptions.mapNumber == 1 ? "elevat'n" : " natural");
 
-    PrintAt(text, 29, 2, valueAttribute, "ESC");
+    PrintAt(text, 29, 2, ValueAttribute, "ESC");
     PrintAt(text, 29, 5, label, " for Main Menu");
-    PrintAt(text, 30, 2, valueAttribute, "M");
+    PrintAt(text, 30, 2, ValueAttribute, "M");
     PrintAt(text, 30, 3, label, " for Map Options");
-    g.Box(0, 447, 150, 479, valueAttribute);
+    g.Box(0, 447, 150, 479, ValueAttribute);
 
     PrintAt(text, 29, 24, label, "SUN");
     PrintAt(text, 29, 30, label, "RISE  SET   DAYLIGHT");

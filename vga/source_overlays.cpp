@@ -14,12 +14,12 @@
 #include "vga/projection.h"
 
 namespace {
-constexpr int lineAttribute = 7, dateLineAttribute = 5;
-constexpr uint16_t dottedStyle = 0x2222;
-constexpr float endOfPolyline = 8888, endOfData = 9999;
+constexpr int LineAttribute = 7, DateLineAttribute = 5;
+constexpr uint16_t DottedStyle = 0x2222;
+constexpr float EndOfPolyline = 8888, EndOfData = 9999;
 // The shipped boundaries take 25 KB; forty times that is more points than
 // the map has pixels to draw them on.
-constexpr size_t maxZoneLineFileBytes = 1024 * 1024;
+constexpr size_t MaxZoneLineFileBytes = 1024 * 1024;
 
 struct LonLat {
     float lonDeg, latDeg;
@@ -60,31 +60,31 @@ ZoneLines ReadZoneLines(Machine& machine) {
     auto cga = std::make_unique<Cga>();
     Graphics g(*vga, *cga);
     g.SetTarget(ScreenMode::Vga);
-    SequentialReader reader(machine.Files(), "V30TZDR.DAT", maxZoneLineFileBytes);
+    SequentialReader reader(machine.Files(), "V30TZDR.DAT", MaxZoneLineFileBytes);
     auto pointOf = [](const LonLat& p) { return std::pair<double, double>(LongitudeToX(p.lonDeg), LatitudeToY(p.latDeg)); };
     for (;;) {
         const auto [x1, y1] = pointOf(ReadPair(reader));
         const auto [x2, y2] = pointOf(ReadPair(reader));
-        g.Line(x1, y1, x2, y2, 1, dottedStyle);
+        g.Line(x1, y1, x2, y2, 1, DottedStyle);
         for (;;) {
             const LonLat p = ReadPair(reader);
-            if (IsMarker(p, endOfData)) return ZoneLines{std::vector<uint8_t>(vga->Planes()[0].begin(), vga->Planes()[0].end())};
-            if (IsMarker(p, endOfPolyline)) break;
+            if (IsMarker(p, EndOfData)) return ZoneLines{std::vector<uint8_t>(vga->Planes()[0].begin(), vga->Planes()[0].end())};
+            if (IsMarker(p, EndOfPolyline)) break;
             const auto [x, y] = pointOf(p);
-            g.LineFromPen(x, y, 1, dottedStyle);
+            g.LineFromPen(x, y, 1, DottedStyle);
         }
     }
 }
 
-void DrawZoneLines(Vga& vga, const ZoneLines& lines) { vga.PaintMask(lines.mask, lineAttribute); }
+void DrawZoneLines(Vga& vga, const ZoneLines& lines) { vga.PaintMask(lines.mask, LineAttribute); }
 
 void DrawZoneLines(Machine& machine) { DrawZoneLines(machine.VgaCard(), ReadZoneLines(machine)); }
 
 void DrawEquatorAndDateLine(Graphics& g) {
-    g.Line(HoursToX(0), LatitudeToY(0), HoursToX(24), LatitudeToY(0), lineAttribute, dottedStyle);
+    g.Line(HoursToX(0), LatitudeToY(0), HoursToX(24), LatitudeToY(0), LineAttribute, DottedStyle);
     for (const auto& polyline : dateLine) {
-        g.SetPixel(LongitudeToX(polyline.front().lonDeg), LatitudeToY(polyline.front().latDeg), dateLineAttribute);
+        g.SetPixel(LongitudeToX(polyline.front().lonDeg), LatitudeToY(polyline.front().latDeg), DateLineAttribute);
         for (size_t i = 1; i < polyline.size(); ++i)
-            g.LineFromPen(LongitudeToX(polyline[i].lonDeg), LatitudeToY(polyline[i].latDeg), dateLineAttribute);
+            g.LineFromPen(LongitudeToX(polyline[i].lonDeg), LatitudeToY(polyline[i].latDeg), DateLineAttribute);
     }
 }

@@ -15,14 +15,14 @@
 #include "vga/projection.h"
 
 namespace {
-constexpr int barAttribute = 15, markAttribute = 8;
-constexpr uint16_t dashedStyle = 0xAAAA;
+constexpr int BarAttribute = 15, MarkAttribute = 8;
+constexpr uint16_t DashedStyle = 0xAAAA;
 
 struct AnalemmaPoint {
     float equationOfTimeMinutes, declinationDeg;
 };
 // The Sun's noon positions through the year, read in this order.
-constexpr std::array<AnalemmaPoint, 26> analemma = {{
+constexpr std::array<AnalemmaPoint, 26> Analemma = {{
     {-1.9f, 23.4f},  {3.6f, 19.9f},   {-6.5f, 19.9f},  {3.4f, 16.4f},   {-5.7f, 16.4f},  {1.8f, 12.9f},
     {-3.6f, 12.9f},  {-0.6f, 9.2f},   {-3.9f, 4.7f},   {3.1f, 4.7f},    {-6.6f, 1.2f},   {6.2f, 1.2f},
     {-9.1f, -2.3f},  {9.3f, -2.3f},   {-11.3f, -5.8f}, {12.1f, -5.8f},  {-13.2f, -9.3f}, {14.5f, -9.3f},
@@ -45,22 +45,22 @@ void DrawDateBar(Graphics& g, const ProgramState& state, const MapRotation& rota
     const float m30 = HoursToX(v);
     const int dl = rotation.dateLineColumn;
     if (minute < 30) {
-        g.FilledBox(63, 20, dl - 1, 26, barAttribute);
-        g.FilledBox(dl, 4, m30 - 1, 10, barAttribute);
-        g.FilledBox(m30, 20, 639, 26, barAttribute);
+        g.FilledBox(63, 20, dl - 1, 26, BarAttribute);
+        g.FilledBox(dl, 4, m30 - 1, 10, BarAttribute);
+        g.FilledBox(m30, 20, 639, 26, BarAttribute);
     } else {
-        g.FilledBox(63, 4, m30 - 1, 10, barAttribute);
-        g.FilledBox(m30, 20, dl - 1, 26, barAttribute);
-        g.FilledBox(dl, 4, 639, 10, barAttribute);
+        g.FilledBox(63, 4, m30 - 1, 10, BarAttribute);
+        g.FilledBox(m30, 20, dl - 1, 26, BarAttribute);
+        g.FilledBox(dl, 4, 639, 10, BarAttribute);
     }
-    g.Line(63, 7, 639, 7, barAttribute, dashedStyle);
-    g.Line(63, 23, 639, 23, barAttribute, dashedStyle);
+    g.Line(63, 7, 639, 7, BarAttribute, DashedStyle);
+    g.Line(63, 23, 639, 23, BarAttribute, DashedStyle);
 }
 
 void DrawHighlightedLocations(Graphics& g, const ProgramState& state, const MapRotation& rotation) {
     for (int i = 1; i <= state.locationCount && i <= MaxLocations; ++i) {
         const HighlightedLocation& location = state.locations[i];
-        Cross(g, TurnedLongitudeColumn(location.longitude, rotation), LatitudeToY(location.latitude), markAttribute);
+        Cross(g, TurnedLongitudeColumn(location.longitude, rotation), LatitudeToY(location.latitude), MarkAttribute);
     }
 }
 
@@ -68,7 +68,7 @@ void DrawCities(Graphics& g, const MapRotation& rotation) {
     for (const CityDot& dot : CityDots()) {
         int px = dot.u - rotation.cutColumn;
         if (px < 64) px += 576;
-        g.SetPixel(px, dot.y, markAttribute);
+        g.SetPixel(px, dot.y, MarkAttribute);
     }
 }
 
@@ -78,8 +78,8 @@ void DrawSunMoonAnalemma(Graphics& g, const MapSky& sky) {
     if (h > 23.0f) h -= 24.0f;
     if (h < 0.0f) h += 24.0f;
     DrawMoonGlyph(g, HoursToX(h), LatitudeToY(sky.moonDeclinationDeg), sky.moonAgeDays);
-    for (const AnalemmaPoint& p : analemma) {
+    for (const AnalemmaPoint& p : Analemma) {
         const float x = FloorOf(HoursToX(p.equationOfTimeMinutes / 60.0f + 12.0f) + 0.5f);
-        g.SetPixel(x, LatitudeToY(p.declinationDeg), markAttribute);
+        g.SetPixel(x, LatitudeToY(p.declinationDeg), MarkAttribute);
     }
 }

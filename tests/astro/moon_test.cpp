@@ -37,7 +37,7 @@ TEST(Moon, AgeIsPositiveBeforeTheReferenceNewMoon) {
     for (const float year : {0.0f, -1.0f, 1000.0f}) {
         ComputeMoon(JulianDateFromCalendar(15, 6, year), 6, 1, moon);
         EXPECT_GE(moon.ageDays, 0) << year;
-        EXPECT_LT(moon.ageDays, synodicMonthDays) << year;
+        EXPECT_LT(moon.ageDays, SynodicMonthDays) << year;
     }
 }
 

@@ -14,8 +14,8 @@ TEST(Angles, QuadrantCorrectAngles) {
         float y, x, angle;
     };
     const Case cases[] = {
-        {1, 0, pi / 2}, {-1, 0, 3 * pi / 2}, {0, -1, pi}, {-0.5f, 0.5f, 7 * pi / 4},
-        {0, 0, pi / 2}, {0, 1, 0},           {1, 1, pi / 4}, {1, -1, 3 * pi / 4},
+        {1, 0, Pi / 2}, {-1, 0, 3 * Pi / 2}, {0, -1, Pi}, {-0.5f, 0.5f, 7 * Pi / 4},
+        {0, 0, Pi / 2}, {0, 1, 0},           {1, 1, Pi / 4}, {1, -1, 3 * Pi / 4},
     };
     for (const Case& c : cases) EXPECT_NEAR(AngleFromComponents(c.y, c.x), c.angle, 1e-6) << c.y << "," << c.x;
 }

@@ -17,11 +17,11 @@ constexpr int cgaLand = 2, cgaWater = 0;
 // nearest pixel as the drawing services do).
 int CgaColumn(float westDeg) { return static_cast<int>(std::floor((0.5f - westDeg / 360.0f) * 288.0f + 30.0f + 0.5f)); }
 int CgaRow(float latDeg) {
-    constexpr float pi = 3.1415927f;
+    constexpr float Pi = 3.1415927f;
     constexpr float k = -0.011730533f / 2.302585093f;
     constexpr float y0 = 18.0f + 0.011730533f * 8365.2f;
-    const float m = std::log(std::tan((latDeg / 2.0f + 45.0f) * pi / 180.0f));
-    return static_cast<int>(std::floor(0.5f + (y0 + k * 7915.704468f * m + k * 23.268932f * std::sin(latDeg * pi / 180.0f))));
+    const float m = std::log(std::tan((latDeg / 2.0f + 45.0f) * Pi / 180.0f));
+    return static_cast<int>(std::floor(0.5f + (y0 + k * 7915.704468f * m + k * 23.268932f * std::sin(latDeg * Pi / 180.0f))));
 }
 
 struct Place {

@@ -10,9 +10,8 @@
 
 #include "core/program_state.h"
 #include "core/update_ephemeris.h"
-#include "platform/displays.h"
 #include "platform/machine.h"
-#include "platform/script_runner.h"
+#include "support/headless_machine.h"
 #include "support/run_program.h"
 #include "vga/map_rotation.h"
 #include "vga/projection.h"
@@ -52,10 +51,7 @@ struct SunNow {
 };
 SunNow SunAt(const Place& o, const std::string& clock) {
     TempDir dir;
-    double start = 0;
-    EXPECT_TRUE(ParseClockStart(clock, start));
-    Machine machine(CreateHeadlessDisplay(), PcClock(PcClock::Source::Virtual, start),
-                    FileSystem(dir.WorkDir(), GV_DATA_DIR_FOR_TESTS));
+    HeadlessMachine machine(FileSystem(dir.WorkDir(), GV_DATA_DIR_FOR_TESTS), ClockSeconds(clock));
     ProgramState state(Edition::Vga);
     state.zone = o.zone;
     state.latitude = o.latitude;

@@ -6,21 +6,23 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/machine.h"
+#include "support/headless_machine.h"
+#include "support/temp_dir.h"
+
+// A fixed instant for the machines of the fuzz targets: 2024-06-15 12:00.
+double FuzzClockSeconds();
 
 class FuzzDir {
 public:
     FuzzDir();
-    ~FuzzDir();
-    FuzzDir(const FuzzDir&) = delete;
-    FuzzDir& operator=(const FuzzDir&) = delete;
 
     void Write(std::string_view name, std::string_view content) const;
-    FileSystem Files() const { return FileSystem(m_root / "work", m_root / "data"); }
-    const std::filesystem::path& Root() const { return m_root; }
-    // A headless machine without a script, its virtual clock at a fixed instant.
-    std::unique_ptr<Machine> MakeMachine() const;
+    FileSystem Files() const { return FileSystem(m_dir.WorkDir(), DataDir()); }
+    const std::filesystem::path& Root() const { return m_dir.Root(); }
+    // A headless machine without a script, its virtual clock at FuzzClockSeconds.
+    std::unique_ptr<HeadlessMachine> MakeMachine() const;
 
 private:
-    std::filesystem::path m_root;
+    std::filesystem::path DataDir() const { return m_dir.Root() / "data"; }
+    TempDir m_dir;
 };

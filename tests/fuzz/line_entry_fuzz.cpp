@@ -1,10 +1,11 @@
 // A typed line split into the fields of a form (SplitEntryLine), and the
-// number readers of typed text: NumericValue and ParseNumberField. Input:
+// number readers of typed text: NumericValue and ParseSingleField. Input:
 // one byte whose bits give the form's fields (count in the low three bits,
 // kinds above), then the line.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 
 #include "platform/line_entry.h"
@@ -28,10 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     const float leading = NumericValue(line);
     if (!std::isfinite(leading)) std::abort();
-    float whole = 0;
-    if (ParseNumberField(line, whole)) {
+    if (const std::optional<float> whole = ParseSingleField(line)) {
         // A whole number field is also the number the text begins with.
-        if (!std::isfinite(whole) || whole != leading) std::abort();
+        if (!std::isfinite(*whole) || *whole != leading) std::abort();
     }
     return 0;
 }

@@ -10,7 +10,6 @@
 
 #include "core/program_state.h"
 #include "fuzz_support.h"
-#include "platform/displays.h"
 #include "platform/program_error.h"
 #include "screens/gazetteer.h"
 #include "screens/screen_calls.h"
@@ -21,8 +20,7 @@ constexpr const char* pagingScript = "key END\nkey PGUP\nkey HOME\nkey PGDN\nkey
 // Runs one viewer until its script ends; a refused file ends it through the error path.
 template <typename Viewer>
 void RunViewer(const FuzzDir& dir, Viewer viewer) {
-    Machine machine(CreateHeadlessDisplay(), PcClock(PcClock::Source::Virtual, SecondsFromCivil(2024, 6, 15, 12, 0, 0)),
-                    dir.Files(), std::make_unique<ScriptRunner>("paging", pagingScript));
+    HeadlessMachine machine(dir.Files(), FuzzClockSeconds(), pagingScript);
     try {
         viewer(machine);
     } catch (const ProgramError&) {

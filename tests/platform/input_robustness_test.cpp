@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <optional>
 #include <random>
 
 #include "platform/files.h"
@@ -30,9 +31,8 @@ TEST(InputRobustness, NumbersAndLinesEitherParseToFiniteValuesOrAreRefused) {
     for (int i = 0; i < 20000; ++i) {
         const std::string text = RandomText(random, NumberAlphabet, 24);
         EXPECT_TRUE(std::isfinite(NumericValue(text))) << text;
-        float value = 0;
-        if (ParseNumberField(text, value)) {
-            EXPECT_TRUE(std::isfinite(value)) << text;
+        if (const std::optional<float> value = ParseSingleField(text)) {
+            EXPECT_TRUE(std::isfinite(*value)) << text;
         }
         if (const auto items = SplitEntryLine(text, {Field::Number, Field::Text})) {
             EXPECT_TRUE(std::isfinite(std::get<float>((*items)[0]))) << text;

@@ -18,17 +18,7 @@ TEST(NumberText, WholeFieldsParseOrAreRefused) {
         {"0x10", std::nullopt}, {"1e", std::nullopt}, {".", std::nullopt}, {"4 1", std::nullopt},
         {"1,5", std::nullopt}, {"\x01" "5", std::nullopt},
     };
-    for (const Case& c : cases) {
-        float value = 123.0f;
-        const bool ok = ParseNumberField(c.text, value);
-        EXPECT_EQ(ok, c.value.has_value()) << '"' << c.text << '"';
-        if (ok && c.value) {
-            EXPECT_EQ(value, *c.value) << '"' << c.text << '"';
-        }
-        if (!ok) {
-            EXPECT_EQ(value, 123.0f) << "a refused field leaves the value alone: " << c.text;
-        }
-    }
+    for (const Case& c : cases) EXPECT_EQ(ParseSingleField(c.text), c.value) << '"' << c.text << '"';
 }
 
 TEST(NumberText, DoublesKeepTheirPrecisionAndRange) {

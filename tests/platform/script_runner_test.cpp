@@ -7,8 +7,8 @@
 #include <cmath>
 #include <functional>
 
-#include "platform/displays.h"
 #include "platform/machine.h"
+#include "support/headless_machine.h"
 #include "support/run_program.h"
 
 using testing::HasSubstr;
@@ -17,9 +17,8 @@ namespace {
 
 constexpr double Noon2024June15 = 63'854'049'600.0;  // seconds since 0001-01-01
 
-std::unique_ptr<Machine> ScriptedMachine(const std::string& script, double startSeconds = Noon2024June15) {
-    return std::make_unique<Machine>(CreateHeadlessDisplay(), PcClock(PcClock::Source::Virtual, startSeconds),
-                                     FileSystem(".", "."), std::make_unique<ScriptRunner>("script.txt", script));
+std::unique_ptr<HeadlessMachine> ScriptedMachine(const std::string& script, double startSeconds = Noon2024June15) {
+    return std::make_unique<HeadlessMachine>(FileSystem(".", "."), startSeconds, script);
 }
 
 // Runs program on machine until the script stops it; returns how it stopped.

@@ -8,10 +8,9 @@
 #include "astro/instant_ephemeris.h"
 #include "core/program_state.h"
 #include "core/update_ephemeris.h"
-#include "platform/displays.h"
 #include "platform/machine.h"
-#include "platform/script_runner.h"
 #include "screens/screen_calls.h"
+#include "support/headless_machine.h"
 
 namespace {
 
@@ -21,7 +20,7 @@ struct Place {
 const Place greenwich{51.5f, 0, 0, 0};
 
 struct AlmanacRun {
-    std::unique_ptr<Machine> machine;
+    std::unique_ptr<HeadlessMachine> machine;
     ProgramState state;
     bool returned = false;  // the page returned after the script's keys
 };
@@ -30,12 +29,8 @@ struct AlmanacRun {
 // script runs while the page waits for its key.
 AlmanacRun ShowAt(const std::string& clock, Place place, const std::string& script = "",
            Edition edition = Edition::Vga) {
-    double start = 0;
-    EXPECT_TRUE(ParseClockStart(clock, start)) << clock;
-    AlmanacRun run{std::make_unique<Machine>(CreateHeadlessDisplay(), PcClock(PcClock::Source::Virtual, start),
-                                      FileSystem(".", GV_DATA_DIR_FOR_TESTS),
-                                      std::make_unique<ScriptRunner>("test script", script)),
-            ProgramState(edition)};
+    AlmanacRun run{std::make_unique<HeadlessMachine>(FileSystem(".", GV_DATA_DIR_FOR_TESTS), ClockSeconds(clock), script),
+                   ProgramState(edition)};
     run.state.latitude = place.latitude;
     run.state.longitude = place.longitude;
     run.state.zone = place.zone;

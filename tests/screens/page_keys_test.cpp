@@ -13,7 +13,7 @@ TEST(PagingKeys, TurnWithinTheFirstAndLastPage) {
     const Case cases[] = {
         {1, Key::Scan(Scan::PgUp), {}},      {1, Key::Scan(Scan::PgDn), 2},  {25, Key::Scan(Scan::PgDn), {}},
         {25, Key::Scan(Scan::PgUp), 24},     {1, Key::Scan(Scan::Home), 1},  {13, Key::Scan(Scan::Home), 1},
-        {13, Key::Scan(Scan::End), 25},      {25, Key::Scan(Scan::End), 25}, {7, Key::Char(27), kLeave},
+        {13, Key::Scan(Scan::End), 25},      {25, Key::Scan(Scan::End), 25}, {7, Key::Char(27), LeavePage},
         {7, Key::Char('N'), {}},             {7, Key::Char('n'), {}},        {7, Key::Char('I'), {}},
         {7, Key::Scan(Scan::Up), {}},        {7, Key::Char(13), {}},
         {7, Key::Char(Scan::PgDn), {}},      // the character 'Q' (81) is not the PgDn key

@@ -8,10 +8,9 @@
 #include "astro/solunar.h"
 #include "core/observer.h"
 #include "core/program_state.h"
-#include "platform/displays.h"
 #include "platform/machine.h"
-#include "platform/script_runner.h"
 #include "screens/screen_calls.h"
+#include "support/headless_machine.h"
 
 namespace {
 
@@ -38,12 +37,9 @@ ScriptStop RunSolunar(Machine& machine, ProgramState& state) {
     return ScriptStop{-1, "the screen returned"};
 }
 
-std::unique_ptr<Machine> ScriptedMachine(const std::string& script) {
-    double start = 0;
-    ParseClockStart("1990-06-21T12:00:00", start);
-    return std::make_unique<Machine>(CreateHeadlessDisplay(), PcClock(PcClock::Source::Virtual, start),
-                                     FileSystem(".", GV_DATA_DIR_FOR_TESTS),
-                                     std::make_unique<ScriptRunner>("test script", script));
+std::unique_ptr<HeadlessMachine> ScriptedMachine(const std::string& script) {
+    return std::make_unique<HeadlessMachine>(FileSystem(".", GV_DATA_DIR_FOR_TESTS), ClockSeconds("1990-06-21T12:00:00"),
+                                             script);
 }
 
 // The cell as the table lays it out, written with printf.

@@ -1,27 +1,9 @@
 // The CGA test machine.
 #include "support/cga_rig.h"
 
-#include "platform/displays.h"
-#include "platform/script_runner.h"
-
-namespace {
-
-PcClock VirtualClockAt(const std::string& start) {
-    double seconds = 0;
-    ParseClockStart(start, seconds);
-    return PcClock(PcClock::Source::Virtual, seconds);
-}
-
-std::unique_ptr<ScriptRunner> ScriptOf(const std::string& script) {
-    if (script.empty()) return nullptr;
-    return std::make_unique<ScriptRunner>("test script", script);
-}
-
-}  // namespace
-
 CgaRig::CgaRig(const std::string& clockStart, const std::string& script)
-    : machine(CreateHeadlessDisplay(), VirtualClockAt(clockStart), FileSystem(".", GV_DATA_DIR_FOR_TESTS),
-              ScriptOf(script)) {
+    : machine(FileSystem(".", GV_DATA_DIR_FOR_TESTS), ClockSeconds(clockStart),
+              script.empty() ? std::nullopt : std::optional<std::string_view>(script)) {
     machine.SetMode(ScreenMode::Cga);
 }
 

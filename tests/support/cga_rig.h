@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/machine.h"
+#include "support/headless_machine.h"
 
 struct CgaRig {
     // Virtual clock at the given local time ("YYYY-MM-DDTHH:MM:SS"); with a
     // script (lines as in a scripted run), keys and waits come from it and
     // its end throws ScriptStop.
     explicit CgaRig(const std::string& clockStart = "2024-06-15T12:00:00", const std::string& script = "");
-    Machine machine;
+    HeadlessMachine machine;
     Graphics& Draw() { return machine.Draw(); }
     // The pixels of the rectangle (x, y, width, height) as rows of colour digits.
     std::vector<std::string> Picture(int x, int y, int width, int height);

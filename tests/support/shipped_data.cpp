@@ -4,10 +4,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/displays.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
-#include "platform/script_runner.h"
 #include "platform/vga.h"
 #include "vga/plane_files.h"
 
@@ -19,8 +17,7 @@ std::vector<uint8_t> ReadShippedFile(const std::string& name) {
 }
 
 ShippedDataMachine::ShippedDataMachine()
-    : m_machine(CreateHeadlessDisplay(), PcClock(PcClock::Source::Virtual, 0),
-                FileSystem(m_dir.WorkDir(), ShippedDataDir())) {}
+    : m_machine(FileSystem(m_dir.WorkDir(), ShippedDataDir())) {}
 
 ShippedDataMachine::~ShippedDataMachine() = default;
 

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/machine.h"
-#include "support/run_program.h"
+#include "support/headless_machine.h"
+#include "support/temp_dir.h"
 
 std::filesystem::path ShippedDataDir();
 // The whole content of a file of data/.
@@ -35,5 +35,5 @@ public:
 
 private:
     TempDir m_dir;
-    Machine m_machine;
+    HeadlessMachine m_machine;
 };

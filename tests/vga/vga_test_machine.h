@@ -3,16 +3,13 @@
 #pragma once
 #include <memory>
 
-#include "platform/displays.h"
-#include "platform/machine.h"
-#include "platform/script_runner.h"
-#include "support/run_program.h"
+#include "support/headless_machine.h"
+#include "support/temp_dir.h"
 
 class VgaTestMachine {
 public:
     VgaTestMachine()
-        : m_machine(std::make_unique<Machine>(CreateHeadlessDisplay(), PcClock(PcClock::Source::Virtual, 0),
-                                              FileSystem(m_dir.WorkDir(), GV_DATA_DIR_FOR_TESTS))) {
+        : m_machine(std::make_unique<HeadlessMachine>(FileSystem(m_dir.WorkDir(), GV_DATA_DIR_FOR_TESTS))) {
         m_machine->SetMode(ScreenMode::Vga);
     }
     Machine& machine() { return *m_machine; }
@@ -21,5 +18,5 @@ public:
 
 private:
     TempDir m_dir;
-    std::unique_ptr<Machine> m_machine;
+    std::unique_ptr<HeadlessMachine> m_machine;
 };
