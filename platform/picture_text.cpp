@@ -10,6 +10,18 @@
 
 namespace {
 
+// Whether the pixels x0..x1-1 of rows y0..y1-1 are a blank: all but a few
+// (a dot, not a line) of one colour.
+bool BlankBetween(const Frame& frame, int x0, int y0, int x1, int y1) {
+    x0 = std::max(0, x0), y0 = std::max(0, y0), x1 = std::min(frame.width, x1), y1 = std::min(frame.height, y1);
+    if (x0 >= x1 || y0 >= y1) return true;
+    std::array<int, 256> counts{};
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) ++counts[frame.pixels[static_cast<size_t>(y) * frame.width + x]];
+    const int total = (x1 - x0) * (y1 - y0);
+    return (total - *std::max_element(counts.begin(), counts.end())) * 8 < total;
+}
+
 uint8_t CommonestOtherColour(const Frame& frame, const PictureLabel& label) {
     std::array<int, 256> counts{};
     for (int y = std::max(0, label.y); y < std::min(frame.height, label.y + label.height); ++y)
@@ -31,10 +43,11 @@ std::vector<PictureLabel> NotedLabels(std::span<const NotedGlyph> glyphs, const 
     int lastX = 0;  // where the last glyph of the last word starts
     for (const NotedGlyph* g : sorted) {
         PictureLabel* last = labels.empty() ? nullptr : &labels.back();
-        // The next glyph of a word starts within one advance, or two across a blank.
+        // The next glyph of a word starts within one advance, or two across a
+        // blank (a line drawn there parts two words).
         const int step = g->x - lastX;
         if (last && last->y + last->height == g->y + g->height && last->foreground == g->colour && step > 0 &&
-            step <= 2 * g->advance) {
+            step <= 2 * g->advance && (step <= g->advance || BlankBetween(frame, lastX + g->advance, g->y, g->x, g->y + g->height))) {
             if (step > g->advance) last->text += ' ';
             last->text += static_cast<char>(g->character);
             last->width = std::max(last->width, g->x + g->width - last->x);
@@ -80,8 +93,8 @@ void LayOutLine(LabelLine& line, const PictureCells& cells) {
     std::erase_if(line.items, [](const LineItem& item) { return item.length <= 0; });
 }
 
-// Whether two words on one row would touch.
-bool WordsMeet(const LineItem& p, const LineItem& q) { return p.start <= q.start + q.length && q.start <= p.start + p.length; }
+// Whether two words on one row would cover each other.
+bool WordsMeet(const LineItem& p, const LineItem& q) { return p.start < q.start + q.length && q.start < p.start + p.length; }
 
 }  // namespace
 

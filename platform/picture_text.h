@@ -19,7 +19,7 @@ struct PictureLabel {
 };
 
 // Noted glyphs side by side on one baseline, in one colour, make one word
-// (a gap of one glyph is a blank in it). The background is the commonest
+// (a gap of one glyph is a blank in it, unless a line crosses it). The background is the commonest
 // other colour under the word.
 std::vector<PictureLabel> NotedLabels(std::span<const NotedGlyph> glyphs, const Frame& frame);
 
@@ -45,7 +45,8 @@ struct LabelLayout {
 };
 
 // Each word starts in the cell of its first pixel, on the row of its middle;
-// words that would touch on a row move right (one cell apart), and a line of
-// words that would cover another line moves to the nearest free row, keeping
-// the lines in their order, so that no word hides another while there is room.
+// words of one line that would touch move right (one cell apart), and a word
+// that would cover a word of another line moves to the nearest free row,
+// keeping such words in their order, so that none hides another while there
+// is room.
 LabelLayout LayOutLabels(const std::vector<PictureLabel>& labels, const PictureCells& cells);

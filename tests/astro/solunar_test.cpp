@@ -4,7 +4,7 @@
 
 namespace {
 
-TEST(Solunar, MonthLengths) {
+TEST(SolunarMonth, MonthLengths) {
     struct Case {
         float month, year;
         int days;
@@ -17,7 +17,7 @@ TEST(Solunar, MonthLengths) {
     for (const Case& c : cases) EXPECT_EQ(MonthLength(c.month, c.year), c.days) << c.month << "/" << c.year;
 }
 
-TEST(Solunar, NewYorkSummerDayInStandardTime) {
+TEST(SolunarMonth, NewYorkSummerDayInStandardTime) {
     const SolunarDay day = ComputeSolunarDay(21, 6, 1990, {40.7f, 74.0f, 5, 1});
     EXPECT_FALSE(day.noRiseOrSet);
     EXPECT_EQ(day.day, 21);
@@ -27,7 +27,7 @@ TEST(Solunar, NewYorkSummerDayInStandardTime) {
     EXPECT_EQ(day.setMinute, 31);
 }
 
-TEST(Solunar, PolarJuneHasNoSunriseButAMoon) {
+TEST(SolunarMonth, PolarJuneHasNoSunriseButAMoon) {
     float smallest = 100, largest = 0;
     for (float d = 1; d <= 30; ++d) {
         const SolunarDay day = ComputeSolunarDay(d, 6, 1990, {70, 0, 0, 0});
@@ -40,7 +40,7 @@ TEST(Solunar, PolarJuneHasNoSunriseButAMoon) {
     EXPECT_GT(largest, 95);
 }
 
-TEST(Solunar, SkippedDaysOfOctober1582RepeatTheTenDaysAfter) {
+TEST(SolunarMonth, SkippedDaysOfOctober1582RepeatTheTenDaysAfter) {
     const Observer rome{41.9f, -12.5f, 23, 0};
     for (float d = 5; d <= 14; ++d) {
         const SolunarDay skipped = ComputeSolunarDay(d, 10, 1582, rome);

@@ -8,7 +8,7 @@
 #include "core/program_state.h"
 #include "support/cga_rig.h"
 
-TEST(ZoneFinder, FindsPlacesInTheirZones) {
+TEST(CgaZoneFinder, FindsPlacesInTheirZones) {
     struct Case { const char* place; float latitude, longitude, zone; };
     const Case cases[] = {
         {"New York (7th try)", 40.7f, 74.0f, 5},   {"Tokyo (21st try)", 35.7f, -139.7f, 15},
@@ -38,7 +38,7 @@ TEST(ZoneFinder, FindsPlacesInTheirZones) {
     }
 }
 
-TEST(ZoneFinder, OutlinesFollowTheOrderOfTrial) {
+TEST(CgaZoneFinder, OutlinesFollowTheOrderOfTrial) {
     // 24 outlines, each ended by 999,999, every polyline at least two points.
     int outlines = 0, points = 0;
     for (const OutlinePair& p : ZoneOutlineTable()) {

@@ -188,9 +188,16 @@ TEST(CommandLineTools, BadValuesStopWithStatusTwoNamingTheOption) {
     }
 }
 
-TEST(CommandLineTools, APictureThatCannotBeWrittenNamesTheFile) {
+TEST(CommandLineTools, APictureOrPageThatCannotBeWrittenEndsWithStatusOne) {
     TempDir dir;
     const RunResult result = RunTool(dir, GV_GVV30_PATH, {"--render=/nonexistent-dir/map.png"});
     EXPECT_EQ(result.exitStatus, 1);  // as a script's shot that cannot be written
     EXPECT_THAT(result.errors, HasSubstr("--render: cannot write /nonexistent-dir/map.png"));
+
+    // A full disk behind the standard output: the page is not silently lost.
+    const std::string printToFullDisk = std::string(GV_GVC30_PATH) + " --dir=" + dir.WorkDir().string() +
+                                        " --clock=" + testClock + " --print=almanac >/dev/full";
+    const RunResult printed = RunProcess("/bin/sh", {"-c", printToFullDisk}, dir.Root());
+    EXPECT_EQ(printed.exitStatus, 1);
+    EXPECT_THAT(printed.errors, HasSubstr("--print: cannot write the standard output"));
 }

@@ -17,19 +17,12 @@ constexpr double kMinuteDays = 1.0 / 1440;
 
 TEST(TimeEntry, RefusesHourTwentyFourAndMinuteSixtyThenSetsTheTime) {
     const FormRun run = RunForms(Program::Gvv30,
-                                 "key T\ndump form\nline 24,0\ndump refused\nline 23,60\ndump again\n"
+                                 "key T\nline 24,0\ndump refused\nline 23,60\ndump again\n"
                                  "line 8,17\ndump menu\n");
     ASSERT_EQ(run.result.exitStatus, 0) << run.result.errors;
-    EXPECT_THAT(run.Row("form", 1), StartsWith("TO ENTER TIME:"));
-    EXPECT_THAT(run.Row("form", 7), StartsWith("3.  Examples of valid entries:  (A) 8,17"));
-    EXPECT_THAT(run.Row("form", 14), StartsWith("Enter HH,MM  "));
-    for (const char* dump : {"refused", "again"}) {
-        SCOPED_TRACE(dump);
-        EXPECT_THAT(run.Row(dump, 1), StartsWith("INVALID INPUT - TRY AGAIN"));
-        EXPECT_EQ(run.Row(dump, 2), std::string(80, ' '));
-        EXPECT_THAT(run.Row(dump, 3), StartsWith("TO ENTER TIME:"));
-        EXPECT_THAT(run.Row(dump, 16), StartsWith("Enter HH,MM  "));
-    }
+    // Each refusal shows the form again under the message (the reviewed
+    // dump vga-time-form-refused of StaticScreens).
+    EXPECT_EQ(run.dumps.at("again"), run.dumps.at("refused"));
     EXPECT_NE(run.Row("menu", kTimeRow).find(" 8:17"), std::string::npos) << run.Row("menu", kTimeRow);
     EXPECT_NE(run.Row("menu", kDateRow).find(" 6/15/2024"), std::string::npos) << run.Row("menu", kDateRow);
     // 8:17 on the day shown, against a PC clock at 12:00.
@@ -63,17 +56,11 @@ TEST(TimeEntry, MinusZeroIsMidnight) {
 
 TEST(DateEntry, VgaShowsItsExamplesAndRefusesImpossibleDates) {
     const FormRun run = RunForms(Program::Gvv30,
-                                 "key D\ndump form\nline 13,1,2000\ndump refused\nline 4,31,2000\n"
+                                 "key D\nline 13,1,2000\ndump refused\nline 4,31,2000\n"
                                  "line 1,1,3001\nline 0,20000000,2000\nline 0,32,2000\nline 1e9,1,2000\n"
                                  "line 2,29,1993\ndump menu\n");
     ASSERT_EQ(run.result.exitStatus, 0) << run.result.errors;
-    EXPECT_THAT(run.Row("form", 1), StartsWith("TO ENTER DATE, use commas to separate month, day, & year."));
-    EXPECT_THAT(run.Row("form", 3), StartsWith("Any year from 0 through 3000 may be entered."));
-    EXPECT_THAT(run.Row("form", 7), StartsWith("         (a)     8,24,79   (Eruption of Vesuvius destroys Pompeii)"));
-    EXPECT_THAT(run.Row("form", 10), StartsWith("         (d)    7,4,1776   (Declaration of U.S. Independence)"));
-    EXPECT_THAT(run.Row("form", 16), StartsWith("Enter MM,DD,YYYY  "));
-    EXPECT_THAT(run.Row("refused", 1), StartsWith("INVALID INPUT - TRY AGAIN"));
-    EXPECT_THAT(run.Row("refused", 3), StartsWith("TO ENTER DATE,"));
+    EXPECT_TRUE(run.Shows("refused", "INVALID INPUT - TRY AGAIN"));
     // 29 February 1993 does not exist: it runs on into 1 March.
     EXPECT_NE(run.Row("menu", kDateRow).find(" 3/ 1/1993"), std::string::npos) << run.Row("menu", kDateRow);
     EXPECT_NE(run.Row("menu", kTimeRow).find("12: 0"), std::string::npos) << run.Row("menu", kTimeRow);
@@ -82,12 +69,9 @@ TEST(DateEntry, VgaShowsItsExamplesAndRefusesImpossibleDates) {
 
 TEST(DateEntry, DayAndMonthZeroStepBackAndNegativeYearsWidenTheField) {
     const FormRun run = RunForms(Program::Gvc30,
-                                 "key D\ndump form\nline 0,0,2000\ndump menu1999\nkey D\nline 0,15,0\n"
+                                 "key D\nline 0,0,2000\ndump menu1999\nkey D\nline 0,15,0\n"
                                  "dump menuMinus1\n");
     ASSERT_EQ(run.result.exitStatus, 0) << run.result.errors;
-    EXPECT_THAT(run.Row("form", 5), StartsWith("Examples of valid entries:  (A) 7,4,1776"));
-    EXPECT_THAT(run.Row("form", 7), StartsWith("                            (C) 6,17,333"));
-    EXPECT_THAT(run.Row("form", 12), StartsWith("Enter MM,DD,YYYY  "));
     EXPECT_NE(run.Row("menu1999", kDateRow).find("11/30/1999"), std::string::npos) << run.Row("menu1999", kDateRow);
     EXPECT_EQ(run.Row("menu1999", kDateRow)[66], '*');
     const std::string& wide = run.Row("menuMinus1", kDateRow);

@@ -27,7 +27,7 @@ struct HostileCase {
 
 }  // namespace
 
-TEST(HostileDirectory, StartUpEndsWithAMessageNamingTheFile) {
+TEST(ProgramsInAHostileDirectory, StartUpEndsWithAMessageNamingTheFile) {
     const HostileCase cases[] = {
         {"FIFO as the scratch file",
          [](const TempDir& dir) { ASSERT_EQ(::mkfifo((dir.WorkDir() / "TEMP.DUM").c_str(), 0644), 0); },

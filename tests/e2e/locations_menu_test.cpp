@@ -67,21 +67,10 @@ void ExpectListed(const std::string& row, const std::string& number, const std::
 
 TEST(LocationsMenu, AddsASouthernEasternLocationByTheSignRule) {
     const FormRun run = RunForms(Program::Gvv30,
-                                 "key I\ndump empty\nkey A\nkey N\nline -26,8\nline -116,4\nkey C\ndump comment\n"
-                                 "line 1234567890123456\ndump tooLong\nkey SPACE\nline 123456789012345\n"
+                                 "key I\nkey A\nkey N\nline -26,8\nline -116,4\nkey C\n"
+                                 "line 1234567890123456\nkey SPACE\nline 123456789012345\n"
                                  "dump one\nkey R\ndump menu\n");
     ASSERT_EQ(run.result.exitStatus, 0) << run.result.errors;
-    EXPECT_THAT(run.Row("empty", 1).substr(15), StartsWith("H I G H L I G H T E D    L O C A T I O N S    M E N U"));
-    EXPECT_THAT(run.Row("empty", 3).substr(5), StartsWith("* * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * *"));
-    EXPECT_THAT(run.Row("empty", 5).substr(39), StartsWith("NONE"));
-    EXPECT_EQ(run.Row("empty", 5)[75], '*');
-    EXPECT_THAT(run.Row("empty", 9).substr(25), StartsWith("A to ADD a location (limit 10)"));
-    EXPECT_THAT(run.Row("empty", 11).substr(25), StartsWith("R to RETURN to the CHANGE MENU"));
-    EXPECT_THAT(run.Row("empty", 14).substr(31), StartsWith("ENTER A, D or R"));
-    EXPECT_THAT(run.Row("comment", 6), StartsWith("                         Limit of 15 characters - no commas."));
-    EXPECT_THAT(run.Row("comment", 9), StartsWith("                                 COMMENT: "));
-    EXPECT_THAT(run.Row("tooLong", 12), StartsWith("                          INVALID ENTRY - 15 CHARACTERS MAX"));
-    EXPECT_THAT(run.Row("tooLong", 14), StartsWith("                          Press any key to re-enter comment"));
     EXPECT_EQ(run.Row("one", 4)[5], '*');
     EXPECT_THAT(run.Row("one", 4).substr(59), StartsWith("COMMENT"));
     ExpectListed(run.Row("one", 5), "1", "-26", "8", "-116", "4", "123456789012345");

@@ -141,13 +141,17 @@ TEST(MainMenu, ATypedMinusZeroDegreesShowsItsSign) {
 }
 
 TEST(MainMenu, CgaLeavesOneMoreRowBelowTheBox) {
-    TempDir dir;
-    const Screen s = RunAndDump(dir, "", "5,41.5,81.7,41,30,81,42,0,0\n", "2024-06-15T12:00:00", true);
-    ASSERT_EQ(s.run.exitStatus, 0) << s.run.errors;
-    EXPECT_EQ(s.rows[14], Row({}));
-    EXPECT_EQ(s.rows[15], Row({{25, "P to PROCEED WITH PRESENT SETTINGS"}}));
-    EXPECT_EQ(s.rows[20], Row({{25, "H for HELP"}}));
-    EXPECT_EQ(s.rows[22], Row({{27, "ENTER  P, C, A, S, Q, or H:"}}));
+    TempDir vgaDir, cgaDir;
+    const Screen vga = RunAndDump(vgaDir, "");
+    const Screen cga = RunAndDump(cgaDir, "", "5,41.5,81.7,41,30,81,42,0,0\n", "2024-06-15T12:00:00", true);
+    ASSERT_EQ(vga.run.exitStatus, 0) << vga.run.errors;
+    ASSERT_EQ(cga.run.exitStatus, 0) << cga.run.errors;
+    // The same box and title; the choices below it one row lower.
+    EXPECT_EQ(std::vector<std::string>(cga.rows.begin(), cga.rows.begin() + 14),
+              std::vector<std::string>(vga.rows.begin(), vga.rows.begin() + 14));
+    EXPECT_EQ(cga.rows[14], std::string(80, ' '));
+    EXPECT_EQ(std::vector<std::string>(cga.rows.begin() + 15, cga.rows.begin() + 23),
+              std::vector<std::string>(vga.rows.begin() + 14, vga.rows.begin() + 22));
 }
 
 TEST(MainMenu, UnknownAndExtendedKeysChangeNothing) {

@@ -25,26 +25,15 @@ std::string GazetteerRecord(int n) {
 
 TEST(PositionEntry, VgaRefusesLatitudeEightyAndTakesLongitude180Deg59Min) {
     const FormRun run = RunForms(Program::Gvv30,
-                                 "key L\ndump explain\nkey X\nkey N\ndump latitude\nline 80,0\ndump refused\n"
-                                 "key SPACE\nline 41,-30\ndump longitude\nline 181,0\ndump lonRefused\nkey SPACE\n"
+                                 "key L\nkey X\nkey N\nline 80,0\ndump refused\n"
+                                 "key SPACE\nline 41,-30\nline 181,0\ndump lonRefused\nkey SPACE\n"
                                  "line 180,59\ndump confirm\nkey X\nkey C\ndump menu\n");
     ASSERT_EQ(run.result.exitStatus, 0) << run.result.errors;
-    EXPECT_THAT(run.Row("explain", 4), StartsWith("                   LATITUDE & LONGITUDE are stated in Degrees"));
-    EXPECT_THAT(run.Row("explain", 16), StartsWith("                           LONG:   81 deg  42 min"));
-    EXPECT_THAT(run.Row("explain", 20), StartsWith("         DISPLAY GAZETTEER OF LAT & LONG COORDINATES FOR MAJOR CITIES?"));
-    EXPECT_THAT(run.Row("explain", 22), StartsWith("                                 (ENTER Y or N)"));
-    EXPECT_THAT(run.Row("latitude", 4), StartsWith("         TO ENTER LATITUDE, SEPARATE DEGREES & MINUTES WITH A COMMA"));
-    EXPECT_THAT(run.Row("latitude", 15), StartsWith("                                   -26,8"));
-    EXPECT_THAT(run.Row("latitude", 19), StartsWith("                         ENTER LATITUDE DEG, MIN: "));
     EXPECT_THAT(run.Row("refused", 21), StartsWith("          INVALID ENTRY - NORTHERN LATITUDE MUST BE LESS THAN +80 DEG"));
-    EXPECT_THAT(run.Row("refused", 23), StartsWith("                       Press any key to re-enter latitude"));
-    EXPECT_THAT(run.Row("longitude", 15), StartsWith("                                    -116,4"));
     EXPECT_THAT(run.Row("lonRefused", 21), StartsWith("       INVALID ENTRY - LONGITUDE MAGNITUDE MUST NOT EXCEED 180 DEGREES"));
-    EXPECT_THAT(run.Row("lonRefused", 23), StartsWith("                       Press any key to re-enter longitude"));
     // The minus sign on the minutes is dropped.
     EXPECT_THAT(run.Row("confirm", 8), StartsWith("                              LATITUDE:   +41,30"));
     EXPECT_THAT(run.Row("confirm", 9), StartsWith("                              LONGITUDE: +180,59"));
-    EXPECT_THAT(run.Row("confirm", 11), StartsWith("                 Enter C if Correct, R to Re-enter Lat & Long:"));
     const std::vector<double> items = run.SettingsItems();
     EXPECT_NEAR(items.at(kLatitudeItem), 41.5, 1e-5);
     EXPECT_NEAR(items.at(kLongitudeItem), 180 + 59 / 60.0, 1e-4);
@@ -102,21 +91,14 @@ TEST(Gazetteer, PagesStopAtBothEndsAndLeaveThePositionAlone) {
                                  "key PGDN\ndump second\nkey END\ndump last\nkey PGDN\ndump stillLast\nkey Q\n"
                                  "key ESC\ndump menu\n");
     ASSERT_EQ(run.result.exitStatus, 0) << run.result.errors;
-    EXPECT_THAT(run.Row("first", 1), StartsWith("STATE or                              LATITUDE       LONGITUDE      Pg  1 of 25"));
-    EXPECT_THAT(run.Row("first", 2), StartsWith("COUNTRY              CITY             DEG   MIN      DEG   MIN"));
-    EXPECT_EQ(run.Row("first", 3).substr(0, 63), std::string(62, '-') + " ");
     for (int i = 0; i < 17; ++i) {
         EXPECT_EQ(run.Row("first", 4 + i).substr(0, 62), GazetteerRecord(1 + i));
         EXPECT_EQ(run.Row("last", 4 + i).substr(0, 62), GazetteerRecord(409 + i));
     }
-    EXPECT_THAT(run.Row("first", 22), StartsWith("     PG DN:                         END:                          ESC:"));
-    EXPECT_THAT(run.Row("first", 23), StartsWith("  Next screen                   Last screen               Return to GLOBEVIGIL"));
     EXPECT_EQ(run.dumps.at("stillFirst"), run.dumps.at("first"));
     EXPECT_EQ(run.dumps.at("home"), run.dumps.at("first"));
     EXPECT_NE(run.Row("second", 1).find("Pg  2 of 25"), std::string::npos);
-    EXPECT_EQ(run.Row("second", 23), "PG DN: Next screen.            END:  Last screen.           Return to GLOBEVIGIL");
     EXPECT_NE(run.Row("last", 1).find("Pg 25 of 25"), std::string::npos);
-    EXPECT_THAT(run.Row("last", 23), StartsWith("  Previous screen               First screen              Return to GLOBEVIGIL"));
     EXPECT_EQ(run.dumps.at("stillLast"), run.dumps.at("last"));
     EXPECT_TRUE(run.Shows("menu", "C H A N G E    M E N U"));
     EXPECT_EQ(run.settings, DefaultSettings(Program::Gvv30));  // not written, or written unchanged

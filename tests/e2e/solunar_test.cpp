@@ -43,7 +43,7 @@ const std::string empty(80, ' ');
 
 // New York in June, daylight-saving time: the table is in standard time,
 // one hour before the almanac's 05:26 and 20:31 on the 21st.
-TEST(Solunar, OrdinaryNorthernMonth) {
+TEST(SolunarTable, OrdinaryNorthernMonth) {
     const Solunar s = RunSolunar("5,40.7,74,40,42,74,0,1,0,8,1,0,1,1", "line 6,1990\n");
     ASSERT_EQ(s.run.exitStatus, 0) << s.run.errors;
     ASSERT_EQ(s.table.size(), 25u);
@@ -61,7 +61,7 @@ TEST(Solunar, OrdinaryNorthernMonth) {
     EXPECT_EQ(s.after[0], Padded("                                M A I N   M E N U"));
 }
 
-TEST(Solunar, SouthernObserver) {
+TEST(SolunarTable, SouthernObserver) {
     const Solunar s = RunSolunar("14,-33.86667,-151.21667,-33,52,-151,13,0,0,8,1,0,1,1", "line 6,1990\n");
     ASSERT_EQ(s.run.exitStatus, 0) << s.run.errors;
     ASSERT_EQ(s.table.size(), 25u);
@@ -70,7 +70,7 @@ TEST(Solunar, SouthernObserver) {
     EXPECT_EQ(s.table[7], Padded("        3    6:53   16:54   75.8%             18    7:00   16:54   29.3%"));
 }
 
-TEST(Solunar, PolarMonthHasNoSunriseButTheMoon) {
+TEST(SolunarTable, PolarMonthHasNoSunriseButTheMoon) {
     const Solunar s = RunSolunar("0,70,0,70,0,0,0,0,0,8,1,0,1,1", "line 6,1990\n");
     ASSERT_EQ(s.run.exitStatus, 0) << s.run.errors;
     ASSERT_EQ(s.table.size(), 25u);
@@ -83,7 +83,7 @@ TEST(Solunar, PolarMonthHasNoSunriseButTheMoon) {
 
 // October 1582 lists 31 days; the skipped days 5 to 14 read as Julian dates
 // and repeat the Sun and Moon of 15 to 24 October.
-TEST(Solunar, October1582) {
+TEST(SolunarTable, October1582) {
     const Solunar s = RunSolunar("23,41.9,-12.5,41,54,-12,30,0,0,8,1,0,1,1", "line 10,1582\n");
     ASSERT_EQ(s.run.exitStatus, 0) << s.run.errors;
     ASSERT_EQ(s.table.size(), 25u);
@@ -98,7 +98,7 @@ TEST(Solunar, October1582) {
 }
 
 // Years below 0 are refused; year 0 is taken.
-TEST(Solunar, NegativeYearIsRefusedAndYearZeroTaken) {
+TEST(SolunarTable, NegativeYearIsRefusedAndYearZeroTaken) {
     const Solunar s = RunSolunar("23,41.9,-12.5,41,54,-12,30,0,0,8,1,0,1,1",
                                  "line 1,-1\nexpect INVALID ENTRY - RETRY\nline 1,0\n");
     ASSERT_EQ(s.run.exitStatus, 0) << s.run.errors;
@@ -108,7 +108,7 @@ TEST(Solunar, NegativeYearIsRefusedAndYearZeroTaken) {
 }
 
 // The CGA edition prints a minute below 10 as a blank and one digit.
-TEST(Solunar, CgaEditionMinutes) {
+TEST(SolunarTable, CgaEditionMinutes) {
     const Solunar s = RunSolunar("0,0,0,0,0,0,0,0,0", "line 3,1990\n", true);
     ASSERT_EQ(s.run.exitStatus, 0) << s.run.errors;
     ASSERT_EQ(s.table.size(), 25u);
@@ -122,7 +122,7 @@ TEST(Solunar, CgaEditionMinutes) {
 // the left cell of the last row blank when n is odd. February has 29 days in
 // 2000 and none in 1900 (a Gregorian common year); a fractional month lists
 // no days. August 2023 has its full moon on the 1st.
-TEST(Solunar, MonthLengthsDecideTheRows) {
+TEST(SolunarTable, MonthLengthsDecideTheRows) {
     struct Case {
         const char* entry;
         int days;

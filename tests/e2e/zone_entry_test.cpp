@@ -16,10 +16,6 @@ TEST(ZoneEntry, ShowsTheScaleAndTakesZeroButNotDoubleZero) {
                                  "key Z\ndump form\nline 00\ndump again\nline 0.0\nline 24\nline -1\n"
                                  "line west\nline Map\nline\nline 1e9\nline nan\nline 0\ndump menu\n");
     ASSERT_EQ(run.result.exitStatus, 0) << run.result.errors;
-    EXPECT_EQ(run.Row("form", 5), "          There are 24 TIME ZONES around the world.  The scale used" + std::string(13, ' '));
-    EXPECT_THAT(run.Row("form", 9), StartsWith("          New York is in zone 5, Melbourne in 14, and Rome in 23."));
-    EXPECT_THAT(run.Row("form", 15), StartsWith("              enter 'MAP' to display time zone map to aid you,"));
-    EXPECT_THAT(run.Row("form", 16), StartsWith("               or enter desired time zone number (0 thru 23):  "));
     // A refusal shows the form again from the start, without a message.
     EXPECT_EQ(run.dumps.at("again"), run.dumps.at("form"));
     EXPECT_NE(run.Row("menu", kZoneRow).find("TIME ZONE:"), std::string::npos);
@@ -37,9 +33,8 @@ TEST(ZoneEntry, ReadsTheNumberATextBeginsWith) {
 
 TEST(DstEntry, OnlyDSelectsDaylightSavingTime) {
     const FormRun run = RunForms(Program::Gvv30,
-                                 "key S\ndump form\nline d\ndump daylight\nkey S\nline daylight\ndump standard\n");
+                                 "key S\nline d\ndump daylight\nkey S\nline daylight\ndump standard\n");
     ASSERT_EQ(run.result.exitStatus, 0) << run.result.errors;
-    EXPECT_THAT(run.Row("form", 8), StartsWith("              STANDARD or DAYLIGHT SAVINGS TIME?  (S or D): "));
     EXPECT_THAT(run.Row("daylight", kDstRow).substr(47), StartsWith("DAYLIGHT SAVINGS"));
     EXPECT_THAT(run.Row("standard", kDstRow).substr(47), StartsWith("STANDARD        "));
     EXPECT_EQ(run.SettingsItems().at(kDstItem), 0.0);

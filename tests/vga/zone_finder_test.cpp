@@ -1,14 +1,9 @@
 // The graphical zone finder with the shipped zone outlines: well-known
-// cities, the frame clamp at the date line and the top of the map, and every
-// city of the shipped table of city zones.
+// cities and the frame clamp at the date line and the top of the map (the
+// table of city zones is checked in tests/data/zone_cities_test.cpp).
 #include "vga/zone_finder.h"
 
 #include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <string>
 
 #include "core/program_state.h"
 #include "vga_test_machine.h"
@@ -25,7 +20,7 @@ int16_t ZoneOf(float latitudeDeg, float longitudeDeg) {
 }
 }  // namespace
 
-TEST(ZoneFinder, FindsTheZonesOfWellKnownCities) {
+TEST(VgaZoneFinder, FindsTheZonesOfWellKnownCities) {
     struct Case { const char* city; float latitudeDeg, longitudeDeg; int16_t zone; };
     const Case cases[] = {
         {"New York", 40.71f, 74.01f, 5},      {"Tokyo", 35.68f, -139.69f, 15},
@@ -41,30 +36,11 @@ TEST(ZoneFinder, FindsTheZonesOfWellKnownCities) {
     EXPECT_NE(ZoneOf(80.48f, 59.0f), 12);
 }
 
-TEST(ZoneFinder, ReturnsToTheTextScreenOnAMatch) {
+TEST(VgaZoneFinder, ReturnsToTheTextScreenOnAMatch) {
     VgaTestMachine vm;
     ProgramState state;
     state.latitude = 40.71f;
     state.longitude = 74.01f;
     FindZoneGraphically(vm.machine(), state);
     EXPECT_EQ(vm.machine().Mode(), ScreenMode::Text25);
-}
-
-TEST(ZoneFinder, AgreesWithTheShippedTableOfCityZones) {
-    const std::filesystem::path table = std::filesystem::path(GV_SOURCE_DIR) / "tests/data/zone_cities.csv";
-    if (!std::filesystem::exists(table)) GTEST_SKIP() << "no table of city zones";
-    std::ifstream in(table);
-    int checked = 0;
-    for (std::string line; std::getline(in, line);) {
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream fields(line);
-        std::string city, lat, lon, zone;
-        std::getline(fields, city, ',');
-        std::getline(fields, lat, ',');
-        std::getline(fields, lon, ',');
-        std::getline(fields, zone, ',');
-        EXPECT_EQ(ZoneOf(std::stof(lat), std::stof(lon)), std::stof(zone)) << city;
-        ++checked;
-    }
-    EXPECT_GT(checked, 0);
 }
