@@ -31,7 +31,7 @@ cleanup() {
 trap cleanup EXIT
 tick=$(getconf CLK_TCK)
 
-now_ns() { date +%s%N; }
+now_ns() { echo "${EPOCHREALTIME/./}000"; }  # no process of its own, so nothing added to what it times
 median() { sort -n | awk '{a[NR] = $1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'; }
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 peak_kb() { awk '/^VmHWM/ {print $2}' "/proc/$1/status"; }

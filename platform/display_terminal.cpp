@@ -82,6 +82,13 @@ private:
     int m_scroll = 0;
     // Graphics modes: where the picture sits in the terminal (cells).
     int m_pictureLeft = 0, m_pictureColumns = 1, m_pictureRows = 1;
+    // The half-block cells of the last picture and what they were averaged from.
+    struct AveragedPicture {
+        std::vector<uint8_t> pixels;
+        std::vector<uint32_t> colours;
+        int columns = 0, rows = 0;
+        std::vector<ShownCell> cells;  // rows x columns
+    } m_averaged;
 
     int m_columns = 0, m_rows = 0;  // terminal size at the last redraw
     std::vector<ShownCell> m_shown;
@@ -183,14 +190,29 @@ void TerminalDisplay::LayOutGraphics(std::vector<ShownCell>& cells) {
     m_pictureLeft = (m_columns - m_pictureColumns) / 2;
     auto sourceX = [&](int x) { return x * m_width / m_pictureColumns; };
     auto sourceY = [&](int y) { return y * m_height / (2 * m_pictureRows); };
+    // A row of cells is averaged again only when its source rows changed
+    // since the last picture (an idle map changes a few rows a second).
+    const bool sameLayout = m_averaged.pixels.size() == m_pixels.size() && m_averaged.colours == m_colours &&
+                            m_averaged.columns == m_pictureColumns && m_averaged.rows == m_pictureRows &&
+                            m_averaged.cells.size() == static_cast<size_t>(m_pictureColumns) * m_pictureRows;
+    if (!sameLayout) m_averaged.cells.assign(static_cast<size_t>(m_pictureColumns) * m_pictureRows, ShownCell{});
     for (int row = 0; row < m_pictureRows && row < m_rows; ++row) {
-        for (int column = 0; column < m_pictureColumns; ++column) {
-            int x0 = sourceX(column), x1 = sourceX(column + 1);
-            uint32_t top = AverageColour(x0, sourceY(2 * row), x1, sourceY(2 * row + 1));
-            uint32_t bottom = AverageColour(x0, sourceY(2 * row + 1), x1, sourceY(2 * row + 2));
-            CellAt(cells, row, m_pictureLeft + column) = {U'\u2580', top, bottom};
-        }
+        ShownCell* cached = &m_averaged.cells[static_cast<size_t>(row) * m_pictureColumns];
+        const int firstSource = sourceY(2 * row), endSource = std::max(sourceY(2 * row + 2), firstSource + 1);
+        const size_t from = static_cast<size_t>(firstSource) * m_width, to = static_cast<size_t>(endSource) * m_width;
+        if (!sameLayout || !std::equal(m_pixels.begin() + from, m_pixels.begin() + to, m_averaged.pixels.begin() + from))
+            for (int column = 0; column < m_pictureColumns; ++column) {
+                int x0 = sourceX(column), x1 = sourceX(column + 1);
+                uint32_t top = AverageColour(x0, sourceY(2 * row), x1, sourceY(2 * row + 1));
+                uint32_t bottom = AverageColour(x0, sourceY(2 * row + 1), x1, sourceY(2 * row + 2));
+                cached[column] = {U'\u2580', top, bottom};
+            }
+        std::copy(cached, cached + m_pictureColumns, &CellAt(cells, row, m_pictureLeft));
     }
+    m_averaged.pixels = m_pixels;
+    m_averaged.colours = m_colours;
+    m_averaged.columns = m_pictureColumns;
+    m_averaged.rows = m_pictureRows;
     // Glyphs drawn with fewer cells than pixels cannot be read: show their characters.
     if (m_pictureColumns < m_width) LayOutPictureText(cells);
 }

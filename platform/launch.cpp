@@ -48,11 +48,13 @@ void PrintHelp(const std::string& programName) {
         "  --help, --version   print this help or the version and exit\n"
         "\n"
         "Files: with --dir, everything in DIR. Without it, an installed program keeps its\n"
-        "settings, locations and scratch files in $XDG_CONFIG_HOME/globevigil (by default\n"
-        "~/.config/globevigil), starting from the shipped copies; run from the build\n"
-        "tree, it uses the current directory.\n"
+        "settings and locations in $XDG_CONFIG_HOME/globevigil (by default\n"
+        "~/.config/globevigil), starting from the shipped copies, and the map's\n"
+        "scratch files in $XDG_CACHE_HOME/globevigil (by default ~/.cache/globevigil);\n"
+        "run from the build tree, it uses the current directory.\n"
         "Exit status: 0 done, 1 a file could not be read or written, 2 a bad option or\n"
-        "script line, 3 an expect of the script failed.\n",
+        "script line, or --display=window where no display can be opened, 3 an expect\n"
+        "of the script failed.\n",
         programName.c_str(), indent, "", indent, "", indent, "");
 }
 

@@ -53,13 +53,23 @@ std::string WriteOutputFile(const fs::path& file, std::span<const uint8_t> bytes
         const int error = Close(fd, WriteEveryByte(fd, bytes));
         return error == 0 ? std::string() : Problem(file, error);
     }
-    const fs::path dir = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    // A link is written through: the file it leads to is the one replaced,
+    // never the link. A dangling link names nothing that can be written.
+    fs::path replaced = file;
+    struct stat link {};
+    if (::lstat(file.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+        if (!exists) return Problem(file, ENOENT);
+        std::error_code error;
+        replaced = fs::canonical(file, error);
+        if (error) return Problem(file, error.value());
+    }
+    const fs::path dir = replaced.has_parent_path() ? replaced.parent_path() : fs::path(".");
     std::string temp = (dir / ".gv-output-XXXXXX").string();
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) return Problem(file, errno);
     const mode_t mode = exists ? existing.st_mode & 07777 : NewFileMode();
     int error = Close(fd, ::fchmod(fd, mode) != 0 ? errno : WriteEveryByte(fd, bytes));
-    if (error == 0 && ::rename(temp.c_str(), file.c_str()) != 0) error = errno;
+    if (error == 0 && ::rename(temp.c_str(), replaced.c_str()) != 0) error = errno;
     if (error == 0) return {};
     ::unlink(temp.c_str());
     return Problem(file, error);

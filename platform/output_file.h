@@ -10,7 +10,8 @@
 // is written into a temporary file beside it and renamed over it once every
 // byte is written and the file closed, so a failed write (a full disk)
 // leaves what was there before; a new file is made 0666 less the umask, a
-// replaced one keeps its mode. A device or FIFO (/dev/stdout) is written
-// where it is. Returns an empty text on success, otherwise
+// replaced one keeps its mode. A link is written through to the file it
+// leads to (a dangling one is refused); a device or FIFO (/dev/stdout) is
+// written where it is. Returns an empty text on success, otherwise
 // "cannot write FILE: reason".
 std::string WriteOutputFile(const std::filesystem::path& file, std::span<const uint8_t> bytes);

@@ -114,8 +114,12 @@ TEST(CommandLine, HelpAndVersionPrintAndEndWithStatusZero) {
     EXPECT_THAT(text, HasSubstr("--display=window|terminal|headless"));
     EXPECT_THAT(text, HasSubstr("--script=FILE"));
     for (const char* option : {"--render=FILE.png", "--scale=N", "--print=almanac", "--print=solunar", "--month=M,Y",
-                               "--position=LAT,LON", "--zone=Z", "--dst", "$XDG_CONFIG_HOME/globevigil"})
+                               "--position=LAT,LON", "--zone=Z", "--dst"})
         EXPECT_THAT(text, HasSubstr(option));
+    // Where the files are, as the program keeps them, and every exit status.
+    EXPECT_THAT(text, HasSubstr("locations in $XDG_CONFIG_HOME/globevigil"));
+    EXPECT_THAT(text, HasSubstr("scratch files in $XDG_CACHE_HOME/globevigil"));
+    EXPECT_THAT(text, HasSubstr("--display=window where no display can be opened"));
 }
 
 TEST(CreateMachine, HeadlessRunsOnTheVirtualClockWithTheDirectoriesAndAMouse) {

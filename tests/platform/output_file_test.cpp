@@ -47,3 +47,30 @@ TEST(OutputFile, ANewFileTakesTheUmaskAReplacedOneKeepsItsModeAndNoTemporaryStay
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"shot.txt", "work"}));
 }
+
+// A name that is a link is written through to the file it leads to, as a
+// shell's redirection is: the link stays, the file behind it is replaced
+// and keeps its mode. A dangling link (as /dev/stdout is when the standard
+// output is closed) is refused, and nothing is made in its place.
+TEST(OutputFile, ALinkIsWrittenThroughAndADanglingOneIsRefused) {
+    TempDir dir;
+    const fs::path target = dir.WorkDir() / "web.png";
+    std::ofstream(target) << "old";
+    fs::permissions(target, fs::perms(0604));
+    const fs::path link = dir.Root() / "map.png";
+    fs::create_symlink(target, link);
+    EXPECT_EQ(WriteOutputFile(link, Bytes("new")), "");
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(Content(target), "new");
+    EXPECT_EQ(fs::status(target).permissions(), fs::perms(0604));
+
+    const fs::path dangling = dir.Root() / "gone.png";
+    fs::create_symlink(dir.WorkDir() / "missing" / "x.png", dangling);
+    EXPECT_THAT(WriteOutputFile(dangling, Bytes("x")), testing::HasSubstr("cannot write " + dangling.string()));
+    EXPECT_TRUE(fs::is_symlink(dangling));
+    EXPECT_FALSE(fs::exists(dir.WorkDir() / "missing"));
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir.Root())) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"gone.png", "map.png", "work"}));
+}
