@@ -67,9 +67,10 @@ bool ParseToolOption(std::string_view arg, ToolOptions& tool, std::string& probl
         else tool.month = {static_cast<int>((*n)[0]), static_cast<int>((*n)[1])};
     } else if (OptionValue(arg, "--position", value)) {
         const auto n = Numbers(value, 2);
-        if (!n || std::fabs((*n)[0]) > 90 || std::fabs((*n)[1]) > 180)
+        if (!n || !(std::fabs((*n)[0]) <= 90) || !(std::fabs((*n)[1]) < 181))
             problem = "--position: " + Quoted(value) +
-                      " is not LAT,LON in decimal degrees (latitude -90 to 90, longitude -180 to 180, west positive)";
+                      " is not LAT,LON in decimal degrees (latitude -90 to 90, longitude up to 180 deg 59 min"
+                      " either way, west positive)";
         else tool.position = {static_cast<float>((*n)[0]), static_cast<float>((*n)[1])};
     } else if (OptionValue(arg, "--zone", value)) {
         const auto n = Numbers(value, 1);

@@ -13,6 +13,9 @@ std::string PlaceRefusal(Edition edition, const CommandLinePlace& place) {
     if (LatitudeRefusal(edition, latitude.degrees, latitude.minutes))
         return edition == Edition::Vga ? "--position: the latitude must lie between 70 S and 80 N, both excluded"
                                        : "--position: the latitude must lie between 70 S and 80 N";
+    const DegreesAndMinutes longitude = DegreesAndMinutesOf(place.longitude);
+    if (LongitudeRefusal(longitude.degrees, longitude.minutes))
+        return "--position: the longitude must not exceed 180 deg 59 min either way";
     return {};
 }
 

@@ -145,6 +145,24 @@ TEST(CommandLineTools, PositionAndZoneStandInForTheSettingsFile) {
     }
 }
 
+// The forms take longitudes up to 180 degrees 59 minutes either way; so does --position.
+TEST(CommandLineTools, PositionTakesTheLongitudesOfTheForms) {
+    struct Case {
+        fs::path program;
+        std::string position, header;
+    };
+    const Case cases[] = {
+        {GV_GVV30_PATH, "--position=10,180.98", "Lon +180,59"},
+        {GV_GVC30_PATH, "--position=10,-180.98", "Lon -180,59"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        const RunResult printed = RunTool(dir, c.program, {"--print=solunar", "--month=6,2026", c.position, "--zone=0"});
+        EXPECT_EQ(printed.exitStatus, 0) << c.position << ": " << printed.errors;
+        EXPECT_THAT(printed.output, HasSubstr(c.header)) << c.position;
+    }
+}
+
 TEST(CommandLineTools, BadValuesStopWithStatusTwoNamingTheOption) {
     struct Case {
         std::vector<std::string> args;
@@ -165,6 +183,7 @@ TEST(CommandLineTools, BadValuesStopWithStatusTwoNamingTheOption) {
         {{"--print=almanac", "--month=6,2000"}, "--month"},
         {{"--print=almanac", "--position=91,0", "--zone=0"}, "--position"},
         {{"--print=almanac", "--position=0,181", "--zone=0"}, "--position"},
+        {{"--print=almanac", "--position=0,-180.995", "--zone=0"}, "--position"},  // 181 deg 0 min
         {{"--print=almanac", "--position=40", "--zone=0"}, "--position"},
         {{"--print=almanac", "--position=80,0", "--zone=0"}, "--position"},   // beyond the map
         {{"--print=almanac", "--position=-70,0", "--zone=0"}, "--position"},  // beyond the map
