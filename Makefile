@@ -7,7 +7,7 @@ BUILD := build
 TEST_BUILD := build-test
 BENCH_BUILD := build-bench
 
-.PHONY: deps deps-data data-tools build run run-cga test bench data data-check install fuzz fuzz-short soak soak-short clean help-data gazetteer-data accuracy
+.PHONY: deps deps-data data-tools build run run-cga test check-includes bench data data-check install fuzz fuzz-short soak soak-short clean help-data gazetteer-data accuracy
 FUZZ_SECONDS ?= 60
 SOAK_DAYS ?= 10
 
@@ -32,13 +32,18 @@ run-cga: build
 	@mkdir -p run/cga
 	cd run/cga && ../../$(BUILD)/GVC30
 
-test: deps
+test: deps check-includes
 	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DGV_WERROR=ON -DGV_SANITIZE=ON -DGV_TESTS=ON >/dev/null
 	cmake --build $(TEST_BUILD) -j $(JOBS)
 	@$(MAKE) --no-print-directory fuzz-short
 	@$(MAKE) --no-print-directory soak-short
 	cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
 	@$(MAKE) --no-print-directory data-check
+
+# The layers include only downward, and only platform/ includes system
+# headers (tools/check_includes.py; README.md, "Where things are").
+check-includes:
+	@python3 tools/check_includes.py
 
 # Every fuzz target of tests/fuzz (built with clang in build-fuzz/) for
 # FUZZ_SECONDS each; fuzz-short is the 10-second run inside `make test`.

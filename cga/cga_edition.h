@@ -1,7 +1,7 @@
 // The CGA edition's map display and zone finder, as the shared screens see them.
 #pragma once
 #include "cga/cga_map_display.h"
-#include "screens/screen.h"
+#include "core/screen.h"
 
 class CgaEditionScreens : public EditionScreens {
 public:

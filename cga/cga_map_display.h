@@ -6,7 +6,7 @@
 #include "cga/cga_map_images.h"
 #include "cga/map_marks.h"
 #include "cga/map_refresh.h"
-#include "screens/screen.h"
+#include "core/screen.h"
 
 class Machine;
 struct ClockReading;

@@ -1,6 +1,6 @@
 // The main menu: the present-settings box and one key to the next screen.
 #pragma once
-#include "screens/screen.h"
+#include "core/screen.h"
 
 // Whether the menu reads the clock before it shows the box.
 enum class MenuClock { ReadNow, LastRead };

@@ -8,7 +8,7 @@
 #include "platform/line_entry.h"
 #include "platform/machine.h"
 #include "screens/entry_rules.h"
-#include "screens/screen.h"
+#include "core/screen.h"
 #include "screens/screen_calls.h"
 #include "screens/text_forms.h"
 

@@ -1,6 +1,6 @@
 // The VGA edition's map display and zone finder, as the shared screens see them.
 #pragma once
-#include "screens/screen.h"
+#include "core/screen.h"
 
 class VgaEditionScreens : public EditionScreens {
 public:

@@ -3,7 +3,7 @@
 // errors end the program.
 #pragma once
 #include "core/program_state.h"
-#include "screens/screen.h"
+#include "core/screen.h"
 
 // Returns the process exit status.
 int RunProgram(Edition edition, EditionScreens& screens, int argc, char** argv);

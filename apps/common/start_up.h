@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "platform/launch.h"
-#include "screens/screen.h"
+#include "core/screen.h"
 
 // Fills the state from the settings files (or, with a place from the
 // command line, from the shipped ones and that place) and returns the first screen.

@@ -1,0 +1,59 @@
+#!/usr/bin/env python3
+"""Checks that the program's folders include only downward.
+
+Each folder may include its own headers and those of the folders listed for
+it below, always as "folder/file.h"; only platform/ includes system, SDL and
+library headers (an angle include with a dot or a slash in its name); the
+others use the C++ standard library alone. README.md ("Where things are")
+tells the same rules in words. Prints each include that breaks them and
+exits 1; run from anywhere: tools/check_includes.py [SOURCE_ROOT]
+"""
+import pathlib
+import re
+import sys
+
+MAY_INCLUDE = {
+    "apps": {"apps", "screens", "vga", "cga", "core", "astro", "platform"},
+    "screens": {"screens", "core", "astro", "platform"},
+    "vga": {"vga", "core", "astro", "platform"},
+    "cga": {"cga", "core", "astro", "platform"},
+    "core": {"core", "astro", "platform"},
+    "astro": {"astro"},
+    "platform": {"platform"},
+}
+INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
+
+
+def problems(root):
+    for folder, allowed in MAY_INCLUDE.items():
+        for path in sorted((root / folder).rglob("*")):
+            if path.suffix not in (".cpp", ".h"):
+                continue
+            for number, line in enumerate(path.read_text(errors="replace").splitlines(), 1):
+                match = INCLUDE.match(line)
+                if not match:
+                    continue
+                kind, name = match.groups()
+                where = f"{path.relative_to(root)}:{number}: {name}"
+                if kind == "<":
+                    if folder != "platform" and ("." in name or "/" in name):
+                        yield f"{where}: only platform/ includes system and library headers"
+                elif "/" not in name:
+                    yield f"{where}: name the folder (\"{folder}/{name}\")"
+                elif name.split("/")[0] not in allowed:
+                    yield f"{where}: {folder}/ may include only {', '.join(sorted(allowed))}"
+
+
+def main():
+    root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parent.parent)
+    found = list(problems(root))
+    for problem in found:
+        print(problem)
+    if found:
+        print(f"{len(found)} include(s) against the layers", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
