@@ -98,8 +98,7 @@ void StrokeWriter::Glyph(char c) {
                 litColumns = std::max(litColumns, column + 1);
             }
     // Noted as the character it shows, for displays too coarse for the glyph.
-    m_graphics.Glyphs().Note({ShownCharacter(c), penX, penY - 4, litColumns, 5, static_cast<uint8_t>(m_colour), 4,
-                              m_graphics.PixelsOf(penX, penY - 4, litColumns, 5)});
+    m_graphics.Glyphs().NoteAsShown({ShownCharacter(c), penX, penY - 4, litColumns, 5, static_cast<uint8_t>(m_colour), 4}, m_graphics);
     for (int i = 0; i < glyph->strokeCount; ++i) {
         const Stroke& s = glyph->strokes[static_cast<size_t>(i)];
         m_graphics.Line(penX + s.x1, penY + s.y1, penX + s.x2, penY + s.y2, m_colour);

@@ -5,11 +5,14 @@
 #include "platform/graphics.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include "platform/cga.h"
+#include "platform/frame_render.h"
 #include "platform/vga.h"
 
 namespace {
@@ -65,11 +68,22 @@ void Graphics::SetPixel(double x, double y, int colour) {
 int Graphics::Pixel(double x, double y) const { return Read(ToPixel(x), ToPixel(y)); }
 
 std::vector<uint8_t> Graphics::PixelsOf(int x, int y, int width, int height) const {
-    std::vector<uint8_t> pixels;
-    pixels.reserve(static_cast<size_t>(std::max(0, width)) * std::max(0, height));
-    for (int row = y; row < y + height; ++row)
-        for (int column = x; column < x + width; ++column) pixels.push_back(static_cast<uint8_t>(Read(column, row)));
+    std::vector<uint8_t> pixels(static_cast<size_t>(std::max(0, width)) * std::max(0, height));
+    if (!pixels.empty()) ReadPixels(x, y, width, height, pixels.data());
     return pixels;
+}
+
+// VGA rows wholly on the screen are read eight pixels at a time from the planes.
+void Graphics::ReadPixels(int x, int y, int width, int height, uint8_t* out) const {
+    std::array<uint8_t, Vga::Width> line;
+    for (int row = y; row < y + height; ++row, out += width) {
+        if (m_mode == ScreenMode::Vga && row >= 0 && row < Vga::Height && x >= 0 && x + width <= Vga::Width && width > 0) {
+            RenderVgaRow(m_vga, row, x >> 3, ((x + width - 1) >> 3) + 1, line.data());
+            std::memcpy(out, line.data() + x, static_cast<size_t>(width));
+            continue;
+        }
+        for (int column = 0; column < width; ++column) out[column] = static_cast<uint8_t>(Read(x + column, row));
+    }
 }
 
 // Bresenham's line, every step one pixel; style bit 15 - (step mod 16) says
@@ -145,7 +159,8 @@ void Graphics::Circle(double cx, double cy, double radius, int colour) {
 // a copy of the rows it reaches, each read from the screen when first needed,
 // in which a filled pixel becomes Filled (no colour, so the count stays
 // bounded whatever the fill colour is); the rows that took paint go back to
-// the screen at the end.
+// the screen at the end. Its row copies leave the glyph notes alone: the
+// fill moves nothing, and paint over a glyph is judged when it is shown.
 void Graphics::FloodFill(double x, double y, int fillColour, int borderColour) {
     MovePen(x, y);
     const int w = Width(), h = Height();
@@ -162,7 +177,10 @@ void Graphics::FloodFill(double x, double y, int fillColour, int borderColour) {
     auto rowPixels = [&](int py) {
         uint8_t* start = pixels.get() + static_cast<size_t>(py) * w;
         if (rows[static_cast<size_t>(py)] == RowState::Unread) {
-            GetRect(0, py, w - 1, py, row);
+            row.width = w;
+            row.height = 1;
+            row.pixels.assign(static_cast<size_t>(w), 0);
+            CopyRectPixels(0, py, row);
             std::copy(row.pixels.begin(), row.pixels.end(), start);
             rows[static_cast<size_t>(py)] = RowState::Read;
         }
@@ -206,6 +224,6 @@ void Graphics::FloodFill(double x, double y, int fillColour, int borderColour) {
         row.pixels.assign(line + first, line + last + 1);
         for (uint8_t& pixel : row.pixels)
             if (pixel == Filled) pixel = static_cast<uint8_t>(fillColour);
-        PutRect(row, first, py, PutMode::Overwrite);
+        PutRectPixels(row, first, py, PutMode::Overwrite);
     }
 }

@@ -44,6 +44,7 @@ public:
     int Pixel(double x, double y) const;  // 0 off the screen
     // The colours of a rectangle, row-major (0 off the screen).
     std::vector<uint8_t> PixelsOf(int x, int y, int width, int height) const;
+    void ReadPixels(int x, int y, int width, int height, uint8_t* out) const;  // the same into width x height bytes
     // The pen: the end of every line and every set pixel become the last point.
     double PenX() const { return m_penX; }
     double PenY() const { return m_penY; }
@@ -93,6 +94,9 @@ public:
 private:
     size_t MemoryImageMaxBytes() const;  // the longest memory-image file the current mode loads
     int ColourMask() const;
+    // The pixels of a rectangle copy and its put-back, without the glyph notes.
+    void CopyRectPixels(int left, int top, ImageBuffer& buffer) const;
+    void PutRectPixels(const ImageBuffer& buffer, int x, int y, PutMode mode);
     void Plot(int x, int y, int colour);
     int Read(int x, int y) const;
 

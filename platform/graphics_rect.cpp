@@ -156,12 +156,17 @@ void Graphics::GetRect(int x1, int y1, int x2, int y2, ImageBuffer& buffer) cons
     buffer.width = width;
     buffer.height = height;
     buffer.pixels.assign(static_cast<size_t>(width) * height, 0);
-    buffer.glyphs = m_glyphNotes.ShownIn(left, top, width, height, *this);
+    CopyRectPixels(left, top, buffer);
+    m_glyphNotes.ShownIn(left, top, width, height, *this, buffer.glyphs, buffer.pixels);
+}
+
+void Graphics::CopyRectPixels(int left, int top, ImageBuffer& buffer) const {
     if (m_mode == ScreenMode::Vga) {
         GetVgaRect(m_vga, left, top, buffer);
         return;
     }
     if (m_mode != ScreenMode::Cga) return;
+    const int width = buffer.width, height = buffer.height;
     const int first = std::max(0, -left), last = std::min(width, Cga::Width - left);
     std::array<uint8_t, Cga::Width> row{};
     for (int y = std::max(0, -top); y < height && top + y < Cga::Height && first < last; ++y) {
@@ -172,8 +177,12 @@ void Graphics::GetRect(int x1, int y1, int x2, int y2, ImageBuffer& buffer) cons
 }
 
 void Graphics::PutRect(const ImageBuffer& buffer, int x, int y, PutMode mode) {
+    PutRectPixels(buffer, x, y, mode);
+    m_glyphNotes.NoteMoved(buffer.glyphs, x, y, *this);
+}
+
+void Graphics::PutRectPixels(const ImageBuffer& buffer, int x, int y, PutMode mode) {
     assert(buffer.pixels.size() == static_cast<size_t>(buffer.width) * buffer.height);
     if (m_mode == ScreenMode::Vga) PutVgaRect(m_vga, buffer, x, y, mode);
     if (m_mode == ScreenMode::Cga) PutCgaRect(m_cga, buffer, x, y, mode);
-    m_glyphNotes.NoteMoved(buffer.glyphs, x, y, *this);
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "platform/machine.h"
 #include "vga/map_rotation.h"
@@ -25,8 +26,9 @@ void TurnMapOntoMask(Machine& machine, const MapRotation& rotation, MapPieces& p
     const int rightFirst = cut + 3, rightCount = 638 - rightFirst + 1;
     // The characters in the band (the hour labels) go along, for the displays that show them.
     Graphics& g = machine.Draw();
-    const auto leftGlyphs = g.Glyphs().ShownIn(63, BandTop, cut - 63 + 1, BandBottom - BandTop + 1, g);
-    const auto rightGlyphs = g.Glyphs().ShownIn(rightFirst, BandTop, std::max(0, rightCount), RightPiecesBottom - BandTop + 1, g);
+    std::vector<NotedGlyph> leftGlyphs, rightGlyphs;
+    g.Glyphs().ShownIn(63, BandTop, cut - 63 + 1, BandBottom - BandTop + 1, g, leftGlyphs);
+    g.Glyphs().ShownIn(rightFirst, BandTop, std::max(0, rightCount), RightPiecesBottom - BandTop + 1, g, rightGlyphs);
     WriteScratchByte(machine);
     g.Clear();
     machine.Text().Clear();

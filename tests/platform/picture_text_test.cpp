@@ -82,6 +82,30 @@ TEST(PictureText, PrintedWordsAreTheCharactersStillShownAndTravelWithACopy) {
     EXPECT_EQ(words, (std::vector<std::string>{"Add 1 in@0,16", "LAT:@80,16", "01 02@100,96"}));
 }
 
+// A fill copies rows of the screen and puts them back, but moves nothing:
+// the text beside the filled box keeps its notes, and none appears in the box.
+TEST(PictureText, AFloodFillLeavesTheNotesWhereTheyAre) {
+    Vga vga;
+    Cga cga;
+    TextScreen text(vga, cga);
+    Graphics graphics(vga, cga);
+    text.NoteGlyphsIn(graphics.Glyphs());
+    vga.EnterMode();
+    text.ResetForMode(ScreenMode::Vga);
+    graphics.SetTarget(ScreenMode::Vga);
+    text.SetColour(14, 0);
+    text.Locate(1, 1);
+    text.Print("AB");
+    // The box's top row is the glyphs' middle row, and the last row the fill reads.
+    graphics.Box(100, 8, 300, 21, 2);
+    graphics.FloodFill(200, 20, 4, 2);
+    graphics.Glyphs().ForgetOverdrawn(graphics);
+    std::vector<std::string> notes;
+    for (const NotedGlyph& g : graphics.Glyphs().Notes())
+        notes.push_back(std::string(1, static_cast<char>(g.character)) + "@" + std::to_string(g.x) + "," + std::to_string(g.y));
+    EXPECT_EQ(notes, (std::vector<std::string>{"A@0,0", "B@8,0"}));
+}
+
 TEST(PictureText, NotedGlyphsLastWhileTheirPixelsStay) {
     Vga vga;
     Cga cga;
@@ -90,7 +114,7 @@ TEST(PictureText, NotedGlyphsLastWhileTheirPixelsStay) {
     graphics.SetTarget(ScreenMode::Cga);
     auto glyph = [&](uint8_t c, int x) {
         graphics.SetPixel(x, 10, 3);
-        graphics.Glyphs().Note({c, x, 10, 3, 5, 3, 4, graphics.PixelsOf(x, 10, 3, 5)});
+        graphics.Glyphs().Note({c, x, 10, 3, 5, 3, 4}, graphics.PixelsOf(x, 10, 3, 5));
     };
     glyph('A', 10);
     glyph('B', 14);
