@@ -22,6 +22,21 @@ std::vector<std::string> Placed(const LabelLayout& layout) {
 
 PictureLabel Word(int x, int y, const std::string& text) { return {x, y, 8 * static_cast<int>(text.size()), 16, text, 15, 0}; }
 
+// The VGA mode with the text grid's characters noted, printing yellow on black.
+struct VgaWithText {
+    VgaWithText() {
+        text.NoteGlyphsIn(graphics.Glyphs());
+        vga.EnterMode();
+        text.ResetForMode(ScreenMode::Vga);
+        graphics.SetTarget(ScreenMode::Vga);
+        text.SetColour(14, 0);
+    }
+    Vga vga;
+    Cga cga;
+    TextScreen text{vga, cga};
+    Graphics graphics{vga, cga};
+};
+
 }  // namespace
 
 TEST(PictureText, WordsKeepTheirCellsAndOrderAndNeverHideEachOther) {
@@ -46,15 +61,9 @@ TEST(PictureText, WordsKeepTheirCellsAndOrderAndNeverHideEachOther) {
 }
 
 TEST(PictureText, PrintedWordsAreTheCharactersStillShownAndTravelWithACopy) {
-    Vga vga;
-    Cga cga;
-    TextScreen text(vga, cga);
-    Graphics graphics(vga, cga);
-    text.NoteGlyphsIn(graphics.Glyphs());
-    vga.EnterMode();
-    text.ResetForMode(ScreenMode::Vga);
-    graphics.SetTarget(ScreenMode::Vga);
-    text.SetColour(14, 0);
+    VgaWithText screen;
+    TextScreen& text = screen.text;
+    Graphics& graphics = screen.graphics;
     text.Locate(2, 1);
     text.Print("Add 1 in  LAT:");
     text.Locate(5, 1);
@@ -85,15 +94,9 @@ TEST(PictureText, PrintedWordsAreTheCharactersStillShownAndTravelWithACopy) {
 // A fill copies rows of the screen and puts them back, but moves nothing:
 // the text beside the filled box keeps its notes, and none appears in the box.
 TEST(PictureText, AFloodFillLeavesTheNotesWhereTheyAre) {
-    Vga vga;
-    Cga cga;
-    TextScreen text(vga, cga);
-    Graphics graphics(vga, cga);
-    text.NoteGlyphsIn(graphics.Glyphs());
-    vga.EnterMode();
-    text.ResetForMode(ScreenMode::Vga);
-    graphics.SetTarget(ScreenMode::Vga);
-    text.SetColour(14, 0);
+    VgaWithText screen;
+    TextScreen& text = screen.text;
+    Graphics& graphics = screen.graphics;
     text.Locate(1, 1);
     text.Print("AB");
     // The box's top row is the glyphs' middle row, and the last row the fill reads.
