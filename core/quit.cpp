@@ -5,16 +5,11 @@
 #include "core/settings.h"
 #include "platform/machine.h"
 
-namespace {
-
-// The VGA map's prepared planes, day-mask planes and one-byte scratch file.
 // What the commands find to delete is not examined.
 void DeleteScratchFiles(Machine& machine) {
     for (const char* command : {"DEL TEMPMAP.*", "DEL VVTERM.*", "DEL TEMP.DUM"})
         machine.Commands().Run(command);
 }
-
-}  // namespace
 
 void QuitProgram(Machine& machine, ProgramState& state, ExitScreenDrawer exitScreen) {
     const bool vga = state.edition == Edition::Vga;

@@ -52,6 +52,10 @@ bool EncodePng(std::vector<uint8_t>& encoded, int width, int height, std::span<c
                  PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     png_set_compression_level(png, 1);
+    // A small window and hash (zlib's state about 40 KB instead of 256 KB):
+    // the rows repeat within a few hundred bytes anyway.
+    png_set_compression_window_bits(png, 12);
+    png_set_compression_mem_level(png, 5);
     for (const Rgb666& c : palette) colours.push_back({Channel8(c.red), Channel8(c.green), Channel8(c.blue)});
     png_set_PLTE(png, info, colours.data(), static_cast<int>(colours.size()));
     png_write_info(png, info);

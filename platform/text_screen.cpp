@@ -149,10 +149,12 @@ void TextScreen::NoteCell(int row, int column, const TextCell& cell) {
     const uint8_t mask = vga ? 15 : 3;
     NotedGlyph note{cell.character, (column - 1) * CellWidth, (row - 1) * height, CellWidth, height,
                     static_cast<uint8_t>(cell.foreground & mask), CellWidth, {}};
+    note.pixels.resize(static_cast<size_t>(CellWidth) * height);
+    uint8_t* pixel = note.pixels.data();
     for (int y = 0; y < height; ++y) {
         const uint8_t bits = vga ? Glyph8x16(cell.character)[static_cast<size_t>(y)] : Glyph8x8(cell.character)[static_cast<size_t>(y)];
         for (int x = 0; x < CellWidth; ++x)
-            note.pixels.push_back(static_cast<uint8_t>(((bits & (0x80 >> x)) ? cell.foreground : cell.background) & mask));
+            *pixel++ = static_cast<uint8_t>(((bits & (0x80 >> x)) ? cell.foreground : cell.background) & mask);
     }
     m_glyphNotes->Note(std::move(note));
 }

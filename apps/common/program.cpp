@@ -105,6 +105,11 @@ int RunProgram(Edition edition, EditionScreens& screens, int argc, char** argv) 
             windowClosed = true;
         }
     });
+    // A tool run ends as its script does, without the quit sequence; once it
+    // has done its work, its directory is left without the map's scratch
+    // files all the same. After a failure nothing more is touched.
+    if ((options.render || options.print) && status == 0 && edition == Edition::Vga)
+        return ExitStatusOf(programName, machine, [&] { DeleteScratchFiles(*machine); });
     if (!windowClosed || !settingsLoaded)
         return status;
     return ExitStatusOf(programName, machine, [&] { CloseProgram(*machine, *state); });

@@ -145,6 +145,20 @@ TEST(CommandLineTools, PositionAndZoneStandInForTheSettingsFile) {
     }
 }
 
+// A tool run, as a cron job makes it every minute, leaves no scratch files
+// in its working directory: the map's are removed as on quit.
+TEST(CommandLineTools, AToolRunLeavesItsDirectoryAsItWas) {
+    const std::vector<std::string> runs[] = {{"--render=map.png"}, {"--print=almanac"}, {"--print=solunar"}};
+    for (const std::vector<std::string>& args : runs) {
+        TempDir dir;
+        const RunResult result = RunTool(dir, GV_GVV30_PATH, args);
+        EXPECT_EQ(result.exitStatus, 0) << args[0] << ": " << result.errors;
+        std::vector<std::string> left;
+        for (const auto& entry : fs::directory_iterator(dir.WorkDir())) left.push_back(entry.path().filename());
+        EXPECT_THAT(left, testing::IsEmpty()) << args[0];
+    }
+}
+
 // The forms take longitudes up to 180 degrees 59 minutes either way; so does --position.
 TEST(CommandLineTools, PositionTakesTheLongitudesOfTheForms) {
     struct Case {
