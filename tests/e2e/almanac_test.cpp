@@ -9,13 +9,6 @@
 
 namespace {
 
-// An 80-column row with texts placed at 1-based columns.
-std::string Row(std::initializer_list<std::pair<int, std::string>> texts) {
-    std::string row(80, ' ');
-    for (const auto& [column, text] : texts) row.replace(column - 1, text.size(), text);
-    return row;
-}
-
 struct Almanac {
     RunResult run;
     std::vector<std::string> page;   // the almanac's rows

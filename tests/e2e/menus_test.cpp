@@ -15,14 +15,6 @@ using ::testing::HasSubstr;
 
 const char* const Cleveland = "5,41.5,81.7,41,30,81,42,0,0,8,1,0,1,1\n";
 
-// An 80-column row with texts placed at 1-based columns.
-std::string Row(std::initializer_list<std::pair<int, std::string>> texts) {
-    std::string row(80, ' ');
-    for (const auto& [column, text] : texts)
-        row.replace(column - 1, text.size(), text);
-    return row;
-}
-
 struct Screen {
     RunResult run;
     std::vector<std::string> rows;

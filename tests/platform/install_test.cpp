@@ -96,6 +96,7 @@ TEST(Install, InstallsAManualPageForEachProgramAndADesktopEntryWithItsIcon) {
         RunResult man = RunProcess("/usr/bin/env", {"MANWIDTH=80", "man", "--warnings", "-l", page.string()}, dir.Root());
         ASSERT_EQ(man.exitStatus, 0) << man.errors;
         EXPECT_EQ(man.errors, "");
+        EXPECT_EQ(man.output.rfind(std::string(program) + "(6)", 0), 0u) << "the header names " << program;
         for (const char* section : {"SYNOPSIS", "OPTIONS", "KEYS", "FILES", "EXIT STATUS", "--render=FILE.png",
                                     "--print=almanac|solunar", "~/.config/globevigil/", program})
             EXPECT_THAT(man.output, HasSubstr(section)) << program;

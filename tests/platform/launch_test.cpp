@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "platform/machine.h"
 #include "platform/program_error.h"
 #include "support/run_program.h"
@@ -120,6 +122,9 @@ TEST(CommandLine, HelpAndVersionPrintAndEndWithStatusZero) {
     EXPECT_THAT(text, HasSubstr("locations in $XDG_CONFIG_HOME/globevigil"));
     EXPECT_THAT(text, HasSubstr("scratch files in $XDG_CACHE_HOME/globevigil"));
     EXPECT_THAT(text, HasSubstr("--display=window where no display can be opened"));
+    // Readable in a terminal of 80 columns without a line wrapped.
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 79u) << line;
 }
 
 TEST(CreateMachine, HeadlessRunsOnTheVirtualClockWithTheDirectoriesAndAMouse) {

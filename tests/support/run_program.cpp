@@ -166,6 +166,12 @@ std::string ReadTextDumpJoined(const fs::path& file) {
     return joined;
 }
 
+std::string Row(std::initializer_list<std::pair<int, std::string>> texts) {
+    std::string row(80, ' ');
+    for (const auto& [column, text] : texts) row.replace(column - 1, text.size(), text);
+    return row;
+}
+
 IndexedImage ReadIndexedPng(const fs::path& file) {
     std::unique_ptr<FILE, int (*)(FILE*)> in(std::fopen(file.c_str(), "rb"), &std::fclose);
     if (!in) throw std::runtime_error("ReadIndexedPng: no file " + file.string());

@@ -20,7 +20,9 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/temp_dir.h"
@@ -81,6 +83,8 @@ RunResult RunScript(const TempDir& dir, const std::string& script,
 std::vector<std::string> ReadTextDump(const std::filesystem::path& file);
 // The whole dump as one text, rows joined with '\n' (for EXPECT_THAT(..., HasSubstr(...))).
 std::string ReadTextDumpJoined(const std::filesystem::path& file);
+// An 80-column row of a dump with texts placed at 1-based columns.
+std::string Row(std::initializer_list<std::pair<int, std::string>> texts);
 
 // An indexed-colour PNG as `shot` writes it: one colour index per pixel
 // (VGA 0-15, CGA 0-3, text modes the attribute colour 0-15) and the palette
