@@ -7,7 +7,7 @@ BUILD := build
 TEST_BUILD := build-test
 BENCH_BUILD := build-bench
 
-.PHONY: deps deps-data data-tools build run run-cga test check-includes bench data data-check install fuzz fuzz-short soak soak-short clean help-data gazetteer-data accuracy
+.PHONY: deps deps-data data-tools build run run-cga test check-includes check-format format bench data data-check install fuzz fuzz-short soak soak-short clean help-data gazetteer-data accuracy
 FUZZ_SECONDS ?= 60
 SOAK_DAYS ?= 10
 
@@ -32,7 +32,7 @@ run-cga: build
 	@mkdir -p run/cga
 	cd run/cga && ../../$(BUILD)/GVC30
 
-test: deps check-includes
+test: deps check-includes check-format
 	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DGV_WERROR=ON -DGV_SANITIZE=ON -DGV_TESTS=ON >/dev/null
 	cmake --build $(TEST_BUILD) -j $(JOBS)
 	@$(MAKE) --no-print-directory fuzz-short
@@ -44,6 +44,15 @@ test: deps check-includes
 # headers (tools/check_includes.py; README.md, "Where things are").
 check-includes:
 	@python3 tools/check_includes.py
+
+# Every source file is laid out as .clang-format says (`make format` lays
+# them out so); hand-laid tables stand between clang-format off and on.
+SOURCES = $(shell find apps astro bench cga core platform screens tests tools vga -name '*.cpp' -o -name '*.h')
+check-format: deps
+	@clang-format --dry-run --Werror $(SOURCES)
+
+format: deps
+	clang-format -i $(SOURCES)
 
 # Every fuzz target of tests/fuzz (built with clang in build-fuzz/) for
 # FUZZ_SECONDS each; fuzz-short is the 10-second run inside `make test`.
