@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "core/program_state.h"
-#include "platform/displays.h"
+#include "platform/devices/program_error.h"
+#include "platform/displays/displays.h"
 #include "platform/machine.h"
-#include "platform/program_error.h"
 #include "vga/map_display.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "astro/numeric.h"
 #include "core/program_state.h"
 #include "core/zone_seeds.h"
-#include "platform/format.h"
+#include "platform/dos/format.h"
 #include "platform/machine.h"
 
 namespace {

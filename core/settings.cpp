@@ -9,10 +9,10 @@
 #include "core/entry_limits.h"
 #include "core/program_state.h"
 #include "core/update_ephemeris.h"
-#include "platform/files.h"
+#include "platform/devices/program_error.h"
+#include "platform/dos/files.h"
 #include "platform/launch.h"
 #include "platform/machine.h"
-#include "platform/program_error.h"
 
 namespace {
 

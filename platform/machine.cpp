@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <chrono>
 
-#include "platform/frame_render.h"
+#include "platform/devices/frame_render.h"
 #include "platform/script_runner.h"
 
 namespace {

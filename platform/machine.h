@@ -8,18 +8,18 @@
 #include <string>
 #include <vector>
 
-#include "platform/cga.h"
-#include "platform/command_interpreter.h"
-#include "platform/display.h"
-#include "platform/files.h"
-#include "platform/graphics.h"
-#include "platform/key.h"
-#include "platform/mouse.h"
-#include "platform/pc_clock.h"
-#include "platform/screen_mode.h"
+#include "platform/devices/cga.h"
+#include "platform/devices/graphics.h"
+#include "platform/devices/key.h"
+#include "platform/devices/mouse.h"
+#include "platform/devices/pc_clock.h"
+#include "platform/devices/screen_mode.h"
+#include "platform/devices/text_screen.h"
+#include "platform/devices/vga.h"
+#include "platform/displays/display.h"
+#include "platform/dos/command_interpreter.h"
+#include "platform/dos/files.h"
 #include "platform/script_runner.h"
-#include "platform/text_screen.h"
-#include "platform/vga.h"
 
 // Thrown at an idle point when the window was closed: apps/ then saves and
 // cleans up as the quit sequence does, without the exit screen.

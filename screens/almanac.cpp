@@ -11,7 +11,7 @@
 #include "astro/sunrise.h"
 #include "core/chosen_clock.h"
 #include "core/program_state.h"
-#include "platform/format.h"
+#include "platform/dos/format.h"
 #include "platform/machine.h"
 #include "screens/screen_calls.h"
 

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "platform/number_text.h"
+#include "platform/dos/number_text.h"
 
 CommentProblem CheckComment(std::string_view comment) {
     if (comment.size() > MaxCommentLength) return CommentProblem::TooLong;

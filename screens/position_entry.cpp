@@ -7,7 +7,7 @@
 
 #include "core/degrees_text.h"
 #include "core/program_state.h"
-#include "platform/format.h"
+#include "platform/dos/format.h"
 #include "platform/line_entry.h"
 #include "platform/machine.h"
 #include "screens/entry_rules.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/program_state.h"
-#include "platform/format.h"
+#include "platform/dos/format.h"
 #include "platform/machine.h"
 #include "screens/text_forms.h"
 

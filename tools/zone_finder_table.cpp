@@ -17,9 +17,9 @@
 
 #include "cga/zone_finder.h"
 #include "core/program_state.h"
-#include "platform/displays.h"
+#include "platform/displays/displays.h"
+#include "platform/dos/number_text.h"
 #include "platform/machine.h"
-#include "platform/number_text.h"
 #include "vga/zone_finder.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include <cstdint>
 
 #include "astro/numeric.h"
-#include "platform/graphics.h"
-#include "platform/vga.h"
+#include "platform/devices/graphics.h"
+#include "platform/devices/vga.h"
 #include "vga/map_glyphs.h"
 #include "vga/projection.h"
 

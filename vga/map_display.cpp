@@ -9,7 +9,7 @@
 #include "core/program_state.h"
 #include "core/update_ephemeris.h"
 #include "platform/machine.h"
-#include "platform/program_error.h"
+#include "platform/devices/program_error.h"
 #include "vga/day_mask.h"
 #include "vga/elevation_chart.h"
 #include "vga/map_overlays.h"

@@ -5,7 +5,7 @@
 #include "astro/numeric.h"
 #include "core/degrees_text.h"
 #include "core/program_state.h"
-#include "platform/format.h"
+#include "platform/dos/format.h"
 #include "platform/machine.h"
 #include "vga/greenwich_clock.h"
 #include "vga/map_sky.h"

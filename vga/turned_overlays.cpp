@@ -5,7 +5,7 @@
 
 #include "astro/numeric.h"
 #include "core/program_state.h"
-#include "platform/graphics.h"
+#include "platform/devices/graphics.h"
 #include "vga/city_table.h"
 #include "vga/greenwich_clock.h"
 #include "vga/map_glyphs.h"

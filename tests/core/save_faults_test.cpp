@@ -16,7 +16,7 @@
 
 #include "core/program_state.h"
 #include "core/settings.h"
-#include "platform/files.h"
+#include "platform/dos/files.h"
 #include "support/run_program.h"
 
 namespace {

@@ -7,8 +7,8 @@
 
 #include "core/program_state.h"
 #include "core/settings.h"
-#include "platform/files.h"
-#include "platform/program_error.h"
+#include "platform/devices/program_error.h"
+#include "platform/dos/files.h"
 #include "support/run_program.h"
 
 namespace {

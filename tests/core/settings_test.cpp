@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "core/program_state.h"
-#include "platform/files.h"
-#include "platform/program_error.h"
+#include "platform/devices/program_error.h"
+#include "platform/dos/files.h"
 #include "support/run_program.h"
 
 namespace {

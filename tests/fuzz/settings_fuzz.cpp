@@ -11,7 +11,7 @@
 #include "core/program_state.h"
 #include "core/settings.h"
 #include "fuzz_support.h"
-#include "platform/program_error.h"
+#include "platform/devices/program_error.h"
 
 namespace {
 bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }

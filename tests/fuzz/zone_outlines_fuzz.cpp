@@ -8,7 +8,7 @@
 
 #include "core/program_state.h"
 #include "fuzz_support.h"
-#include "platform/program_error.h"
+#include "platform/devices/program_error.h"
 #include "vga/zone_finder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/program_state.h"
-#include "platform/program_error.h"
+#include "platform/devices/program_error.h"
 #include "vga/map_overlays.h"
 #include "vga/projection.h"
 #include "vga/vga_test_machine.h"

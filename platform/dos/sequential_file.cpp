@@ -1,0 +1,157 @@
+// Sequential comma-separated files: the reader takes items across commas and
+// line ends; the writer writes what the reader reads back exactly.
+#include <charconv>
+#include <cmath>
+#include <type_traits>
+
+#include "platform/devices/program_error.h"
+#include "platform/dos/files.h"
+#include "platform/dos/number_text.h"
+
+namespace {
+
+constexpr char EndOfFileMark = 0x1A;  // DOS text files may end with Ctrl-Z
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+// A text the writer can put between double quotes and the reader give back.
+bool IsWritableText(std::string_view text) {
+    for (char c : text)
+        if (c == '"' || static_cast<unsigned char>(c) < 32 || c == 127) return false;
+    return true;
+}
+
+std::string TrimTrailingBlanks(std::string text) {
+    while (!text.empty() && IsBlank(text.back())) text.pop_back();
+    return text;
+}
+
+}  // namespace
+
+SequentialReader::SequentialReader(const FileSystem& files, std::string_view name, size_t maxBytes) : m_name(name) {
+    const std::vector<uint8_t> bytes = files.ReadAllBytes(name, maxBytes);
+    m_content.assign(bytes.begin(), bytes.end());
+    const size_t mark = m_content.find(EndOfFileMark);
+    if (mark != std::string::npos) m_content.resize(mark);
+    int line = 1;
+    for (char c : m_content) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\n') ++line;
+        else if ((byte < 32 && !IsBlank(c) && c != '\r') || byte == 127)
+            throw ProgramError(m_name + ": line " + std::to_string(line) + ": not a text file (byte " + std::to_string(byte) + ")");
+    }
+}
+
+bool SequentialReader::AtEnd() const {
+    for (size_t i = m_pos; i < m_content.size(); ++i)
+        if (!IsBlank(m_content[i]) && !IsLineEnd(m_content[i])) return false;
+    return true;
+}
+
+// The next item: skips blanks and line ends, then reads a quoted text or an
+// unquoted item up to the next comma or line end, and moves past the separator.
+std::string SequentialReader::NextItem(bool& quoted) {
+    while (m_pos < m_content.size() && (IsBlank(m_content[m_pos]) || IsLineEnd(m_content[m_pos]))) {
+        if (m_content[m_pos] == '\n') ++m_line;
+        ++m_pos;
+    }
+    if (m_pos >= m_content.size())
+        throw ProgramError(m_name + ": line " + std::to_string(m_lastItemLine) + ": item missing at end of file");
+    m_lastItemLine = m_line;
+    std::string item;
+    quoted = m_content[m_pos] == '"';
+    if (quoted) {
+        const size_t close = m_content.find_first_of("\"\r\n", m_pos + 1);
+        if (close == std::string::npos || m_content[close] != '"')
+            throw ProgramError(m_name + ": line " + std::to_string(m_line) + ": text without its closing quote");
+        item = m_content.substr(m_pos + 1, close - m_pos - 1);
+        m_pos = close + 1;
+        while (m_pos < m_content.size() && IsBlank(m_content[m_pos])) ++m_pos;
+        if (m_pos < m_content.size() && m_content[m_pos] != ',' && !IsLineEnd(m_content[m_pos]))
+            throw ProgramError(m_name + ": line " + std::to_string(m_line) + ": unexpected text after a quoted text");
+    } else {
+        const size_t end = std::min(m_content.find_first_of(",\r\n", m_pos), m_content.size());
+        item = TrimTrailingBlanks(m_content.substr(m_pos, end - m_pos));
+        m_pos = end;
+    }
+    if (m_pos < m_content.size() && m_content[m_pos] == ',') ++m_pos;
+    return item;
+}
+
+// The next item as a number of type T, parsed from its own digits.
+template <typename T>
+T SequentialReader::ReadNumber(const char* what) {
+    bool quoted = false;
+    const std::string item = NextItem(quoted);
+    std::optional<T> value;
+    if (!quoted) {
+        if constexpr (std::is_same_v<T, float>) value = ParseSingleField(item);
+        else value = ParseDoubleField(item);
+    }
+    if (!value) {
+        const std::string found = item.empty() && !quoted ? std::string("nothing") : "\"" + item + "\"";
+        throw ProgramError(m_name + ": line " + std::to_string(m_line) + ": expected " + what + ", found " + found);
+    }
+    return *value;
+}
+
+float SequentialReader::ReadSingle() { return ReadNumber<float>("a number"); }
+
+double SequentialReader::ReadDouble() { return ReadNumber<double>("a number"); }
+
+int16_t SequentialReader::ReadInteger() {
+    const double value = std::nearbyint(ReadNumber<double>("a whole number"));
+    if (value < -32768.0 || value > 32767.0)
+        throw ProgramError(m_name + ": line " + std::to_string(m_line) + ": number out of range for an integer");
+    return static_cast<int16_t>(value);
+}
+
+// A text is refused when it could not be written back (a quote inside an
+// unquoted item, a tab): a file that loads can always be saved again.
+std::string SequentialReader::ReadText() {
+    bool quoted = false;
+    std::string text = NextItem(quoted);
+    if (!IsWritableText(text))
+        throw ProgramError(m_name + ": line " + std::to_string(m_line) + ": text \"" + text +
+                           "\" holds a quote or a tab");
+    return text;
+}
+
+SequentialWriter::SequentialWriter(const FileSystem& files, std::string_view name) : m_files(files), m_name(name) {
+    FileSystem::CheckPlainName(name);
+}
+
+namespace {
+
+template <typename T>
+std::string ShortestRoundTrip(T value, const std::string& fileName) {
+    if (!std::isfinite(value)) throw ProgramError(fileName + ": cannot write a number that is not finite");
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+}  // namespace
+
+void SequentialWriter::WriteLine(const std::vector<FileItem>& items) {
+    std::string line;
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (i > 0) line += ',';
+        const FileItem& item = items[i];
+        if (const auto* text = std::get_if<std::string>(&item)) {
+            if (!IsWritableText(*text))
+                throw ProgramError(m_name + ": cannot write the text \"" + *text + "\" (it holds a quote or a control character)");
+            line += '"' + *text + '"';
+        } else if (const auto* single = std::get_if<float>(&item)) {
+            line += ShortestRoundTrip(*single, m_name);
+        } else if (const auto* real = std::get_if<double>(&item)) {
+            line += ShortestRoundTrip(*real, m_name);
+        } else {
+            line += std::to_string(std::get<int16_t>(item));
+        }
+    }
+    m_content += line + "\r\n";
+}
+
+void SequentialWriter::Commit() { m_files.WriteAllBytes(m_name, std::vector<uint8_t>(m_content.begin(), m_content.end())); }
