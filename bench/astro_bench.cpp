@@ -51,13 +51,11 @@ void BM_EphemerisUpdatePolarWalkBack(benchmark::State& state) {
 BENCHMARK(BM_EphemerisUpdatePolarWalkBack);
 
 void BM_AlmanacValues(benchmark::State& state) {
-    SunEphemeris sun;
-    MoonEphemeris moon;
     const double almanacJulianDate = JulianDateFromCalendar(21 + 16.5 / 24, 6, 1990);
     for (auto _ : state) {
-        ComputeAlmanacValues(1990, 40.7f, almanacJulianDate, sun, moon);
-        benchmark::DoNotOptimize(sun.daysUntilNextSeason);
-        benchmark::DoNotOptimize(moon.distanceMiles);
+        const AlmanacValues values = ComputeAlmanacValues(1990, 40.7f, almanacJulianDate);
+        benchmark::DoNotOptimize(values.season.daysUntilNextSeason);
+        benchmark::DoNotOptimize(values.distances.moon.distanceMiles);
     }
 }
 BENCHMARK(BM_AlmanacValues);

@@ -14,6 +14,7 @@
 #include "platform/dos/format.h"
 #include "platform/machine.h"
 #include "screens/screen_calls.h"
+#include "screens/season_words.h"
 
 namespace {
 
@@ -148,7 +149,8 @@ void EquationOfTimeRow(Page& page, double equationOfTimeMinutes) {
     page.EndLine();
 }
 
-void DrawPage(TextScreen& text, const ProgramState& state, double almanacJulianDate, int16_t dayOfYear) {
+void DrawPage(TextScreen& text, const ProgramState& state, double almanacJulianDate, int16_t dayOfYear,
+              const AlmanacValues& values) {
     const SunEphemeris& sun = state.sun;
     const MoonEphemeris& moon = state.moon;
     Page page(text);
@@ -169,9 +171,11 @@ void DrawPage(TextScreen& text, const ProgramState& state, double almanacJulianD
     page.EndLine();
     page.EmptyRows(2);
     page.Label("             &", "SEASON:                           ");
-    page.Value("&", {sun.seasonName});
+    const SeasonWords words = SeasonWordsOf(values.season);
+    page.Value("&", {std::string(words.seasonName)});
     page.EndLine();
-    page.Value("                         ##.# &", {sun.daysUntilNextSeason, sun.nextSeasonText});
+    page.Value("                         ##.# &",
+               {values.season.daysUntilNextSeason, std::string(words.nextSeasonText)});
     page.EndLine();
     page.EmptyRows(2);
     if (sun.noRiseOrSet == 1) {
@@ -183,11 +187,15 @@ void DrawPage(TextScreen& text, const ProgramState& state, double almanacJulianD
     EquationOfTimeRow(page, sun.equationOfTimeMinutes);
     page.EmptyRows(2);
     page.Label("    &", "DISTANCE TO SUN:          ");
-    page.Value("#########, &      ###.####&", {sun.distanceMiles, "miles", sun.distancePercent, "% of mean"});
+    const BodyDistance& sunDistance = values.distances.sun;
+    page.Value("#########, &      ###.####&",
+               {sunDistance.distanceMiles, "miles", sunDistance.distancePercent, "% of mean"});
     page.EndLine();
     page.EmptyRows(2);
     page.Label("   &", "DISTANCE TO MOON:            ");
-    page.Value("#######, &      ###.####&", {moon.distanceMiles, "miles", moon.distancePercent, "% of mean"});
+    const BodyDistance& moonDistance = values.distances.moon;
+    page.Value("#######, &      ###.####&",
+               {moonDistance.distanceMiles, "miles", moonDistance.distancePercent, "% of mean"});
     page.EndLine();
     page.EmptyRows(2);
     page.Label("        &", "AGE OF MOON:              ");
@@ -213,11 +221,11 @@ void ShowAlmanac(Machine& machine, ProgramState& state) {
     const double almanacJulianDate =
         JulianDateFromCalendar(pc.day + pc.hour / 24.0 + pc.minute / 1440.0, pc.month, pc.year) +
         state.clockOffsetDays + ZoneOffsetDays(state.zone, state.longitude) - state.dstFlag / 24;
-    ComputeAlmanacValues(state.year, state.latitude, almanacJulianDate, state.sun, state.moon);
+    const AlmanacValues values = ComputeAlmanacValues(state.year, state.latitude, almanacJulianDate);
 
     machine.SetMode(ScreenMode::Text43);
     machine.Text().Clear();
-    DrawPage(machine.Text(), state, almanacJulianDate, dayOfYear);
+    DrawPage(machine.Text(), state, almanacJulianDate, dayOfYear, values);
     machine.WaitKey();
     machine.Text().Clear();
     if (state.edition == Edition::Cga) machine.SetMode(ScreenMode::Text25);
