@@ -210,7 +210,7 @@ TEST(Machine, PointerReportsReachTheMouseInTheirOrderBeforeTheProgramLooks) {
     EXPECT_EQ(first.x, 319);
     EXPECT_EQ(first.y, 20);
     EXPECT_EQ(first.buttons, 1);
-    // A busy program's key poll only shows the screen and gathers input.
+    // A busy program's key poll, without an idle point, gathers them too.
     machine->TakeTypedKey();
     MouseState second = machine->MouseDriver().Position();
     EXPECT_EQ(second.x, 41);
