@@ -43,7 +43,8 @@ std::optional<Key> Machine::PollKey() {
 
 std::optional<Key> Machine::TakeTypedKey() {
     if (!m_script && !m_input.HasKey()) {
-        m_display->CollectInput(m_input, m_mouse, 0);
+        m_display->CollectInput(m_input, 0);
+        m_input.DeliverPointer(m_mouse);
         if (m_input.CloseRequested()) throw WindowClosed{};
     }
     if (!m_input.HasKey()) return std::nullopt;
@@ -96,13 +97,15 @@ void Machine::Idle(double maxWaitSeconds) {
         return;
     }
     PresentIfChanged();
-    m_display->CollectInput(m_input, m_mouse, std::max(0.0, maxWaitSeconds));
+    m_display->CollectInput(m_input, std::max(0.0, maxWaitSeconds));
+    m_input.DeliverPointer(m_mouse);
     if (m_input.CloseRequested()) throw WindowClosed{};
 }
 
 void Machine::ScriptTurn(double sleepSeconds) {
     m_lastActivity = CurrentActivity();
     m_script->AtIdlePoint(*this, m_input, sleepSeconds);
+    m_input.DeliverPointer(m_mouse);
 }
 
 bool Machine::ProgramIdleSincePoll() {

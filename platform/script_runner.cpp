@@ -231,7 +231,7 @@ bool ScriptRunner::CarryOut(Machine& machine, InputQueue& input, const ScriptAct
         m_waitLeftSeconds = action.seconds;
         return action.seconds > 0;
     case ScriptAction::Kind::Mouse:
-        machine.MouseDriver().MoveTo(action.x, action.y);
+        input.PushPointerMove(action.x, action.y);
         return true;
     case ScriptAction::Kind::Shot: {
         Frame frame = machine.CurrentFrame();
