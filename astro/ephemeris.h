@@ -14,22 +14,11 @@ struct Observer {
 };
 
 struct SunEphemeris {
-    // Solar coordinates of the last ComputeSolarCoordinates call.
-    double ephemerisJulianDate = 0;  // universal time, middle of the chosen local hour
-    double centuriesSince1900 = 0;   // T from 1900 January 0.5
-    double centuriesSquared = 0, centuriesCubed = 0;
-    double meanLongitudeDeg = 0, meanLongitudeRad = 0;  // not reduced
-    double meanAnomalyDeg = 0, meanAnomalyRad = 0;      // not reduced
-    double equationOfCentreDeg = 0;
-    double trueLongitudeDeg = 0;      // not reduced
-    double apparentLongitudeDeg = 0;  // not reduced
-    float rightAscensionHours = 0;    // 0 to under 24
-    float declinationDeg = 0;         // north positive
-    double equationOfTimeMinutes = 0; // positive when the sundial is ahead of the clock
+    double ephemerisJulianDate = 0;    // universal time, middle of the chosen local hour
+    float rightAscensionHours = 0;     // 0 to under 24
+    float declinationDeg = 0;          // north positive
+    double equationOfTimeMinutes = 0;  // positive when the sundial is ahead of the clock
     double equationOfTimeHours = 0;
-    double distanceMiles = 0;  // almanac only
-    float distancePercent = 0; // of 149,600,000 km
-    int16_t solarCallCount = 0;
 
     // Sunrise and sunset as local clock angles (0 local midnight, two pi 24 h).
     float riseAngle = 0;
@@ -42,11 +31,6 @@ struct SunEphemeris {
     float noRiseOrSet = 0;  // 1 when the Sun neither rises nor sets on the chosen date
     // The daily model's Sun of the last day evaluated, radians.
     float dailyRightAscension = 0, dailyDeclination = 0, dailyMeanLongitude = 0, dailyTrueLongitude = 0;
-
-    // Seasons countdown (almanac only).
-    std::string seasonName;
-    float daysUntilNextSeason = 0;
-    std::string nextSeasonText;
 };
 
 struct MoonEphemeris {
@@ -58,6 +42,4 @@ struct MoonEphemeris {
     float ageDays = 0;       // since the last mean new moon
     std::string phaseWordUpper;  // "WAXING" / "WANING"
     std::string phaseWordLower;  // "waxing" / "waning"
-    double distanceMiles = 0;    // almanac only
-    float distancePercent = 0;   // of 384,400 km
 };

@@ -2,8 +2,6 @@
 #include "astro/instant_ephemeris.h"
 
 #include "astro/calendar.h"
-#include "astro/moon.h"
-#include "astro/seasons.h"
 #include "astro/solar_coordinates.h"
 #include "astro/sunrise.h"
 
@@ -11,15 +9,16 @@ void ComputeEphemeris(const ChosenHour& chosen, const Observer& observer, SunEph
     const float dayAndHour = static_cast<float>(chosen.day) + static_cast<float>(chosen.hour) / 24 + 1.0f / 48;
     const double local = JulianDateFromCalendar(dayAndHour, chosen.month, chosen.year);
     sun.ephemerisJulianDate = UniversalJulianDate(local, observer.zoneHours, observer.longitudeDeg, observer.dstFlag);
-    ComputeSolarCoordinates(sun.ephemerisJulianDate, sun);
-    ComputeSolarPosition(sun);
+    const SolarPosition position = ComputeSolarPosition(ComputeSolarCoordinates(sun.ephemerisJulianDate));
+    sun.rightAscensionHours = position.rightAscensionHours;
+    sun.declinationDeg = position.declinationDeg;
+    sun.equationOfTimeMinutes = position.equationOfTimeMinutes;
+    sun.equationOfTimeHours = position.equationOfTimeHours;
     const SunriseSearch search = ComputeSunriseSunset(chosen.day, chosen.month, chosen.year, observer, sun);
     ComputeMoon(sun.ephemerisJulianDate, sun.rightAscensionHours, search.today.trueLongitude, moon);
 }
 
-void ComputeAlmanacValues(int16_t year, float latitudeDeg, double almanacJulianDate, SunEphemeris& sun,
-                          MoonEphemeris& moon) {
-    ComputeSeason(year, latitudeDeg, almanacJulianDate, sun);
-    ComputeSolarCoordinates(almanacJulianDate, sun);
-    ComputeDistances(sun, moon);
+AlmanacValues ComputeAlmanacValues(int16_t year, float latitudeDeg, double almanacJulianDate) {
+    return {ComputeSeason(year, latitudeDeg, almanacJulianDate),
+            ComputeDistances(ComputeSolarCoordinates(almanacJulianDate))};
 }

@@ -5,6 +5,8 @@
 #include <cstdint>
 
 #include "astro/ephemeris.h"
+#include "astro/moon.h"
+#include "astro/seasons.h"
 
 struct ChosenHour {
     int16_t year = 0, month = 0, day = 0, hour = 0;  // local civil time
@@ -16,8 +18,12 @@ struct ChosenHour {
 // previous values in sun when the Sun neither rises nor sets that day.
 void ComputeEphemeris(const ChosenHour& chosen, const Observer& observer, SunEphemeris& sun, MoonEphemeris& moon);
 
-// The almanac's values for its universal Julian date: season and countdown
-// for the chosen local year, then the solar coordinates of that instant and
-// the distances to the Sun and the Moon.
-void ComputeAlmanacValues(int16_t year, float latitudeDeg, double almanacJulianDate, SunEphemeris& sun,
-                          MoonEphemeris& moon);
+struct AlmanacValues {
+    Season season;
+    Distances distances;
+};
+
+// The almanac's values for its universal Julian date: the season and its
+// countdown for the chosen local year and the observer's latitude (degrees,
+// north positive), and the distances to the Moon and the Sun at that instant.
+AlmanacValues ComputeAlmanacValues(int16_t year, float latitudeDeg, double almanacJulianDate);

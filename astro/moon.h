@@ -4,6 +4,7 @@
 #pragma once
 
 #include "astro/ephemeris.h"
+#include "astro/solar_coordinates.h"
 
 inline constexpr double SynodicMonthDays = 29.530589;
 
@@ -19,6 +20,11 @@ float MoonPhasePercent(float moonLongitude, float sunTrueLongitude);
 // ascension in hours at that instant and the daily Sun's true longitude.
 void ComputeMoon(double julianDate, float sunRightAscensionHours, float dailyTrueLongitude, MoonEphemeris& moon);
 
-// Distances to the Moon and to the Sun, from the centuriesSince1900 of the
-// last ComputeSolarCoordinates.
-void ComputeDistances(SunEphemeris& sun, MoonEphemeris& moon);
+struct Distances {
+    BodyDistance moon;  // percentage of 384,400 km
+    BodyDistance sun;   // percentage of 149,600,000 km
+};
+
+// The distances to the Moon and to the Sun at the instant of the solar
+// coordinates (their centuries from 1900).
+Distances ComputeDistances(const SolarCoordinates& coordinates);

@@ -29,10 +29,10 @@ BENCHMARK(BM_EphemerisUpdate);
 void BM_UpdateEphemeris(benchmark::State& state) {
     HeadlessMachine machine(FileSystem(".", "."), ClockSeconds("1990-06-21T12:30:00"));
     ProgramState program;
-    program.latitude = newYork.latitudeDeg;
-    program.longitude = newYork.longitudeDeg;
-    program.zone = newYork.zoneHours;
-    program.dstFlag = newYork.dstFlag;
+    program.observer.latitude.decimal = newYork.latitudeDeg;
+    program.observer.longitude.decimal = newYork.longitudeDeg;
+    program.observer.zone = newYork.zoneHours;
+    program.observer.dstFlag = newYork.dstFlag;
     for (auto _ : state) {
         UpdateEphemeris(machine, program);
         benchmark::DoNotOptimize(program.sun.declinationDeg);
@@ -51,13 +51,11 @@ void BM_EphemerisUpdatePolarWalkBack(benchmark::State& state) {
 BENCHMARK(BM_EphemerisUpdatePolarWalkBack);
 
 void BM_AlmanacValues(benchmark::State& state) {
-    SunEphemeris sun;
-    MoonEphemeris moon;
     const double almanacJulianDate = JulianDateFromCalendar(21 + 16.5 / 24, 6, 1990);
     for (auto _ : state) {
-        ComputeAlmanacValues(1990, 40.7f, almanacJulianDate, sun, moon);
-        benchmark::DoNotOptimize(sun.daysUntilNextSeason);
-        benchmark::DoNotOptimize(moon.distanceMiles);
+        const AlmanacValues values = ComputeAlmanacValues(1990, 40.7f, almanacJulianDate);
+        benchmark::DoNotOptimize(values.season.daysUntilNextSeason);
+        benchmark::DoNotOptimize(values.distances.moon.distanceMiles);
     }
 }
 BENCHMARK(BM_AlmanacValues);

@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/pc_clock.h"
+#include "platform/devices/pc_clock.h"
 
 struct ProgramState;
 

@@ -10,5 +10,5 @@
 void UpdateEphemeris(Machine& machine, ProgramState& state) {
     ReadChosenClock(machine, state);
     const ChosenHour chosen{state.year, state.month, state.day, state.hour};
-    ComputeEphemeris(chosen, ObserverOf(state), state.sun, state.moon);
+    ComputeEphemeris(chosen, ObserverOf(state.observer), state.sun, state.moon);
 }

@@ -8,18 +8,18 @@
 #include <string>
 #include <vector>
 
-#include "platform/cga.h"
-#include "platform/command_interpreter.h"
-#include "platform/display.h"
-#include "platform/files.h"
-#include "platform/graphics.h"
-#include "platform/key.h"
-#include "platform/mouse.h"
-#include "platform/pc_clock.h"
-#include "platform/screen_mode.h"
+#include "platform/devices/cga.h"
+#include "platform/devices/graphics.h"
+#include "platform/devices/key.h"
+#include "platform/devices/mouse.h"
+#include "platform/devices/pc_clock.h"
+#include "platform/devices/screen_mode.h"
+#include "platform/devices/text_screen.h"
+#include "platform/devices/vga.h"
+#include "platform/displays/display.h"
+#include "platform/dos/command_interpreter.h"
+#include "platform/dos/files.h"
 #include "platform/script_runner.h"
-#include "platform/text_screen.h"
-#include "platform/vga.h"
 
 // Thrown at an idle point when the window was closed: apps/ then saves and
 // cleans up as the quit sequence does, without the exit screen.
@@ -60,10 +60,11 @@ public:
     std::optional<Key> PollKey();
     // Waits for one key.
     Key WaitKey();
-    // A key already typed, without an idle point: shows the screen and
-    // gathers the display's pending input without waiting, but never lets
-    // time pass or runs a script line. For output that must not be held up,
-    // such as a table whose rows may be cut short by a key.
+    // A key already typed, without an idle point: gathers the display's
+    // pending input without waiting, but never presents the screen (the
+    // next wait does), lets time pass or runs a script line. For output that
+    // must not be held up, such as a table whose rows may be cut short by a
+    // key; a loop that calls it on each pass presents once a pass, at its wait.
     std::optional<Key> TakeTypedKey();
     // Waits until a key is queued, the pointer moves or the clock's second
     // changes, whichever comes first; does not consume the key.

@@ -10,12 +10,12 @@
 #include <span>
 #include <sstream>
 
-#include "platform/cp437_text.h"
+#include "platform/devices/cp437_text.h"
+#include "platform/devices/program_error.h"
+#include "platform/displays/output_file.h"
+#include "platform/displays/png_file.h"
 #include "platform/escaped_text.h"
 #include "platform/machine.h"
-#include "platform/output_file.h"
-#include "platform/png_file.h"
-#include "platform/program_error.h"
 
 namespace {
 

@@ -33,7 +33,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/key.h"
+#include "platform/devices/key.h"
 
 class Machine;
 class InputQueue;

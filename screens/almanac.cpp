@@ -11,9 +11,10 @@
 #include "astro/sunrise.h"
 #include "core/chosen_clock.h"
 #include "core/program_state.h"
-#include "platform/format.h"
+#include "platform/dos/format.h"
 #include "platform/machine.h"
 #include "screens/screen_calls.h"
+#include "screens/season_words.h"
 
 namespace {
 
@@ -89,10 +90,10 @@ void SunriseRows(Page& page, const SunEphemeris& sun) {
 
 void PolarRows(Page& page, const ProgramState& state) {
     page.Label("     &", "SUNRISE/SUNSET:           ");
-    page.Value("&+##.#&", {"None at chosen Latitude (", state.latitude, " deg)"});
+    page.Value("&+##.#&", {"None at chosen Latitude (", state.observer.latitude.decimal, " deg)"});
     page.EndLine();
     page.EmptyRows(1);
-    switch (PolarCondition(state.latitude, state.sun.declinationDeg)) {
+    switch (PolarCondition(state.observer.latitude.decimal, state.sun.declinationDeg)) {
     case PolarState::ContinuousDaylight:
         page.Plain(LabelColour, "  DAYLIGHT INTERVAL:                   ");
         page.Plain(ValueColour, "Continuous daylight");
@@ -148,7 +149,8 @@ void EquationOfTimeRow(Page& page, double equationOfTimeMinutes) {
     page.EndLine();
 }
 
-void DrawPage(TextScreen& text, const ProgramState& state, double almanacJulianDate, int16_t dayOfYear) {
+void DrawPage(TextScreen& text, const ProgramState& state, double almanacJulianDate, int16_t dayOfYear,
+              const AlmanacValues& values) {
     const SunEphemeris& sun = state.sun;
     const MoonEphemeris& moon = state.moon;
     Page page(text);
@@ -156,8 +158,9 @@ void DrawPage(TextScreen& text, const ProgramState& state, double almanacJulianD
     page.Plain(TitleColour, Format("                           &", {"- - -   A L M A N A C  - - -"}));
     page.EndLine();
     page.EmptyRows(1);
+    const ObserverAndZone& observer = state.observer;
     const double localJulianDate =
-        almanacJulianDate - ZoneOffsetDays(state.zone, state.longitude) + state.dstFlag / 24;
+        almanacJulianDate - ZoneOffsetDays(observer.zone, observer.longitude.decimal) + observer.dstFlag / 24;
     const int16_t weekday = WeekdayIndex(localJulianDate);
     page.Plain(TitleColour, Format("                    & & ##& ###& #####",
                                    {state.dayNames[weekday], state.monthNames[state.month], double(state.day), ", the",
@@ -169,9 +172,11 @@ void DrawPage(TextScreen& text, const ProgramState& state, double almanacJulianD
     page.EndLine();
     page.EmptyRows(2);
     page.Label("             &", "SEASON:                           ");
-    page.Value("&", {sun.seasonName});
+    const SeasonWords words = SeasonWordsOf(values.season);
+    page.Value("&", {std::string(words.seasonName)});
     page.EndLine();
-    page.Value("                         ##.# &", {sun.daysUntilNextSeason, sun.nextSeasonText});
+    page.Value("                         ##.# &",
+               {values.season.daysUntilNextSeason, std::string(words.nextSeasonText)});
     page.EndLine();
     page.EmptyRows(2);
     if (sun.noRiseOrSet == 1) {
@@ -183,11 +188,15 @@ void DrawPage(TextScreen& text, const ProgramState& state, double almanacJulianD
     EquationOfTimeRow(page, sun.equationOfTimeMinutes);
     page.EmptyRows(2);
     page.Label("    &", "DISTANCE TO SUN:          ");
-    page.Value("#########, &      ###.####&", {sun.distanceMiles, "miles", sun.distancePercent, "% of mean"});
+    const BodyDistance& sunDistance = values.distances.sun;
+    page.Value("#########, &      ###.####&",
+               {sunDistance.distanceMiles, "miles", sunDistance.distancePercent, "% of mean"});
     page.EndLine();
     page.EmptyRows(2);
     page.Label("   &", "DISTANCE TO MOON:            ");
-    page.Value("#######, &      ###.####&", {moon.distanceMiles, "miles", moon.distancePercent, "% of mean"});
+    const BodyDistance& moonDistance = values.distances.moon;
+    page.Value("#######, &      ###.####&",
+               {moonDistance.distanceMiles, "miles", moonDistance.distancePercent, "% of mean"});
     page.EndLine();
     page.EmptyRows(2);
     page.Label("        &", "AGE OF MOON:              ");
@@ -210,14 +219,15 @@ void ShowAlmanac(Machine& machine, ProgramState& state) {
     ReadChosenClock(machine, state);
     const int16_t dayOfYear = DayOfYear(state.chosenJulianDate, state.hour, state.minute, state.year);
     const ClockReading pc = machine.Clock().Read();
+    const ObserverAndZone& observer = state.observer;
     const double almanacJulianDate =
         JulianDateFromCalendar(pc.day + pc.hour / 24.0 + pc.minute / 1440.0, pc.month, pc.year) +
-        state.clockOffsetDays + ZoneOffsetDays(state.zone, state.longitude) - state.dstFlag / 24;
-    ComputeAlmanacValues(state.year, state.latitude, almanacJulianDate, state.sun, state.moon);
+        state.clockOffsetDays + ZoneOffsetDays(observer.zone, observer.longitude.decimal) - observer.dstFlag / 24;
+    const AlmanacValues values = ComputeAlmanacValues(state.year, observer.latitude.decimal, almanacJulianDate);
 
     machine.SetMode(ScreenMode::Text43);
     machine.Text().Clear();
-    DrawPage(machine.Text(), state, almanacJulianDate, dayOfYear);
+    DrawPage(machine.Text(), state, almanacJulianDate, dayOfYear, values);
     machine.WaitKey();
     machine.Text().Clear();
     if (state.edition == Edition::Cga) machine.SetMode(ScreenMode::Text25);

@@ -9,7 +9,7 @@
 #include "core/program_state.h"
 #include "core/update_ephemeris.h"
 #include "platform/machine.h"
-#include "platform/program_error.h"
+#include "platform/devices/program_error.h"
 #include "vga/day_mask.h"
 #include "vga/elevation_chart.h"
 #include "vga/map_overlays.h"
@@ -86,8 +86,8 @@ void MapDisplay::RedrawMap() {
         SetupMouse(m_machine, m_rowLatitudes);
         m_machine.MouseDriver().SetPosition(m_state.lastMouseX, m_state.lastMouseY);
     }
-    m_crossY = LatitudeToY(m_state.latitude);
-    m_crossX = TurnedLongitudeColumn(m_state.longitude, m_rotation);
+    m_crossY = LatitudeToY(m_state.observer.latitude.decimal);
+    m_crossX = TurnedLongitudeColumn(m_state.observer.longitude.decimal, m_rotation);
     m_optionPanelShown = false;
 }
 
@@ -146,8 +146,9 @@ MapDisplay::Step MapDisplay::InnerPass() {
     Graphics& g = m_machine.Draw();
     g.Line(m_crossX - 1, m_crossY, m_crossX + 1, m_crossY, colour);
     g.Line(m_crossX, m_crossY - 1, m_crossX, m_crossY + 1, colour);
-    // Without a wait (the loop waits for the next key or second after the
-    // pass), and after the mark: the picture goes out once a pass.
+    // Without a wait: the loop waits for the next key or second after the
+    // pass, and the picture goes out at that wait, with the mark and the
+    // clock of the new second together.
     const std::optional<Key> key = m_machine.TakeTypedKey();
 
     const Step step = TestKey(key);

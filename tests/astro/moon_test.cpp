@@ -60,14 +60,11 @@ TEST(Moon, WaxingAcrossTheRightAscensionWrap) {
 }
 
 TEST(Moon, DistancesOnFirstOfJanuary1990) {
-    SunEphemeris sun;
-    MoonEphemeris moon;
-    ComputeSolarCoordinates(JulianDateFromCalendar(1, 1, 1990), sun);
-    ComputeDistances(sun, moon);
-    EXPECT_NEAR(moon.distanceMiles, 236565, 1);
-    EXPECT_NEAR(moon.distancePercent, 99.0, 0.05);
-    EXPECT_NEAR(sun.distanceMiles, 91404000, 500);
-    EXPECT_NEAR(sun.distancePercent, 98.3, 0.05);
+    const Distances distances = ComputeDistances(ComputeSolarCoordinates(JulianDateFromCalendar(1, 1, 1990)));
+    EXPECT_NEAR(distances.moon.distanceMiles, 236565, 1);
+    EXPECT_NEAR(distances.moon.distancePercent, 99.0, 0.05);
+    EXPECT_NEAR(distances.sun.distanceMiles, 91404000, 500);
+    EXPECT_NEAR(distances.sun.distancePercent, 98.3, 0.05);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/program_state.h"
-#include "platform/pc_clock.h"
+#include "platform/devices/pc_clock.h"
 
 namespace {
 

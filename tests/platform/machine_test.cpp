@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "platform/font.h"
-#include "platform/frame_render.h"
+#include "platform/devices/font.h"
+#include "platform/devices/frame_render.h"
 
 namespace {
 
