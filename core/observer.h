@@ -1,7 +1,7 @@
 // The observer of ProgramState as the astronomy engine takes it.
 #pragma once
 
-#include "astro/ephemeris.h"
+#include "astro/observer.h"
 #include "core/program_state.h"
 
 inline Observer ObserverOf(const ProgramState& state) {

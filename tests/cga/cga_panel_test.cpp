@@ -35,11 +35,12 @@ ProgramState PanelState() {
     state.latitudeDegrees = 40, state.latitudeMinutes = 42, state.latitude = 40.7f;
     state.longitudeDegrees = 74, state.longitudeMinutes = 0, state.longitude = 74;
     state.hour = 9, state.minute = 15;
-    state.sun.ephemerisJulianDate = JulianDateFromCalendar(15.5, 6, 2024);
-    state.sun.riseHour12 = 4, state.sun.riseMinute = 25, state.sun.setHour12 = 7, state.sun.setMinute = 29;
-    state.sun.daylightPercent = 62.82f;
-    state.sun.declinationDeg = 23.3f;
-    state.moon.ageDays = 9.2f, state.moon.phasePercent = 65;
+    state.sky.ephemerisJulianDate = JulianDateFromCalendar(15.5, 6, 2024);
+    state.sky.sunrise.riseHour12 = 4, state.sky.sunrise.riseMinute = 25, state.sky.sunrise.setHour12 = 7,
+    state.sky.sunrise.setMinute = 29;
+    state.sky.sunrise.daylightPercent = 62.82f;
+    state.sky.sun.declinationDeg = 23.3f;
+    state.sky.moon.ageDays = 9.2f, state.sky.moon.phasePercent = 65;
     return state;
 }
 
@@ -82,7 +83,7 @@ TEST(CgaPanel, DatesYearAndPosition) {
     state.latitude = -33.9f, state.latitudeDegrees = -33, state.latitudeMinutes = -54;
     state.longitude = -151.2f, state.longitudeDegrees = -151, state.longitudeMinutes = -12;
     state.dstFlag = 1;
-    state.sun.ephemerisJulianDate = JulianDateFromCalendar(15.0, 3, -44) + 0.5;
+    state.sky.ephemerisJulianDate = JulianDateFromCalendar(15.0, 3, -44) + 0.5;
     DrawPanel(east, state);
     ExpectText(east, 0, 16, 3, [](StrokeWriter& w) { w.Text("-0044"); }, "year -44");
     ExpectText(east, 0, 90, 3, [](StrokeWriter& w) { w.Text("-"); w.Gap(1); w.Text("33@54`"); }, "south");
@@ -107,7 +108,7 @@ TEST(CgaPanel, DatesInAHalfHourZoneAreThoseOfTheGreenwichHour) {
         state.hour = 17, state.minute = c.minute;
         // The middle of the local hour in single precision, as the ephemeris takes it.
         const double middleOfLocalHour = JulianDateFromCalendar(10.0f + 17.0f / 24 + 1.0f / 48, 5, 2026);
-        state.sun.ephemerisJulianDate = UniversalJulianDate(middleOfLocalHour, state.zone, state.longitude, 0);
+        state.sky.ephemerisJulianDate = UniversalJulianDate(middleOfLocalHour, state.zone, state.longitude, 0);
         DrawPanel(rig, state);
         ExpectText(rig, 0, 4, 3, [&](StrokeWriter& w) { w.Month(5); w.Gap(2); w.TwoDigits(float(c.earlierDay), AllDigits); }, c.clock);
         ExpectText(rig, 0, 10, 3, [&](StrokeWriter& w) { w.Month(5); w.Gap(2); w.TwoDigits(float(c.earlierDay + 1), AllDigits); }, c.clock);
@@ -127,7 +128,7 @@ TEST(CgaPanel, PositionKeepsATypedMinusNought) {
 TEST(CgaPanel, SunriseSunsetAndDaylight) {
     CgaRig rig;
     ProgramState state = PanelState();
-    state.sun.daylightPercent = 9.5f;
+    state.sky.sunrise.daylightPercent = 9.5f;
     DrawPanel(rig, state);
     ExpectText(rig, 64, 199, 3, [](StrokeWriter& w) { w.Text("04:25"); }, "sunrise");
     ExpectText(rig, 89, 199, 3, [](StrokeWriter& w) { w.Text("07:29"); }, "sunset");
@@ -139,8 +140,8 @@ TEST(CgaPanel, SunriseSunsetAndDaylight) {
         CgaRig polar;
         ProgramState s = PanelState();
         s.latitude = c.latitude;
-        s.sun.declinationDeg = c.declination;
-        s.sun.noRiseOrSet = 1;
+        s.sky.sun.declinationDeg = c.declination;
+        s.sky.noRiseOrSet = 1;
         DrawPanel(polar, s);
         ExpectText(polar, 66, 199, 3, [](StrokeWriter& w) { w.Text("---"); }, "no sunrise");
         ExpectText(polar, 92, 199, 3, [](StrokeWriter& w) { w.Text("---"); }, "no sunset");
@@ -164,16 +165,16 @@ TEST(CgaPanel, MoonAgeAndPhase) {
     for (const Case& c : cases) {
         CgaRig rig;
         ProgramState state = PanelState();
-        state.moon.phasePercent = c.phase;
+        state.sky.moon.phasePercent = c.phase;
         DrawPanel(rig, state, c.waxing);
         ExpectText(rig, 242, 199, 3, c.text, std::to_string(c.phase));
     }
     CgaRig rig;
     ProgramState state = PanelState();
-    state.moon.ageDays = 24.96f;  // 25.01: tens 2
+    state.sky.moon.ageDays = 24.96f;  // 25.01: tens 2
     DrawPanel(rig, state);
     ExpectText(rig, 208, 199, 3, [](StrokeWriter& w) { w.Text("25.0"); w.Gap(3); w.Text("DAY"); }, "age 25.0");
-    state.moon.ageDays = 3.44f;
+    state.sky.moon.ageDays = 3.44f;
     CgaRig young;
     DrawPanel(young, state);
     ExpectText(young, 208, 199, 3, [](StrokeWriter& w) { w.Glyph(BlankGlyph); w.Text("3.4"); w.Gap(3); w.Text("DAY"); }, "age 3.4");
