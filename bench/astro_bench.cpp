@@ -27,10 +27,10 @@ BENCHMARK(BM_EphemerisUpdate);
 void BM_UpdateEphemeris(benchmark::State& state) {
     HeadlessMachine machine(FileSystem(".", "."), ClockSeconds("1990-06-21T12:30:00"));
     ProgramState program;
-    program.latitude = newYork.latitudeDeg;
-    program.longitude = newYork.longitudeDeg;
-    program.zone = newYork.zoneHours;
-    program.dstFlag = newYork.dstFlag;
+    program.observer.latitude.decimal = newYork.latitudeDeg;
+    program.observer.longitude.decimal = newYork.longitudeDeg;
+    program.observer.zone = newYork.zoneHours;
+    program.observer.dstFlag = newYork.dstFlag;
     for (auto _ : state) {
         UpdateEphemeris(machine, program);
         benchmark::DoNotOptimize(program.sky.sun.declinationDeg);

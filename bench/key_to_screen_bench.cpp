@@ -73,9 +73,9 @@ void KeyToScreen(benchmark::State& bench, size_t which) {
         TimedKeyDisplay& keys = *timed;
         Machine machine(std::move(timed), PcClock(PcClock::Source::System, -1), FileSystem(dir, GV_DATA_DIR_FOR_BENCH));
         ProgramState state(Edition::Vga);
-        state.latitude = 40.7167f;
-        state.longitude = 74;
-        state.zone = 5;
+        state.observer.latitude.decimal = 40.7167f;
+        state.observer.longitude.decimal = 74;
+        state.observer.zone = 5;
         state.mapOptions = MapOptions{1, 8, 1, 1, 0};
         MapDisplay map(machine, state);
         map.SelectMap();

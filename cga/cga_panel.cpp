@@ -105,22 +105,22 @@ void DrawPosition(StrokeWriter& w, const ProgramState& state) {
     w.SetColour(3);
     w.MoveTo(0, 90);
     // The sign of the decimal value, or of a typed "-0" (as -0 deg 0 min).
-    w.Text(state.latitude < 0 || state.latitudeNegativeZero ? "-" : "+");
+    w.Text(state.observer.latitude.decimal < 0 || state.observer.latitude.negativeZero ? "-" : "+");
     w.Gap(1);
-    w.TwoDigits(std::fabs(state.latitudeDegrees), AllDigits);
+    w.TwoDigits(std::fabs(state.observer.latitude.degrees), AllDigits);
     w.Glyph(DegreeGlyph);
-    w.TwoDigits(std::fabs(state.latitudeMinutes), AllDigits);
+    w.TwoDigits(std::fabs(state.observer.latitude.minutes), AllDigits);
     w.Glyph(MinuteMarkGlyph);
 
     w.MoveTo(0, 105);
-    w.Text(state.longitude < 0 || state.longitudeNegativeZero ? "-" : "+");
+    w.Text(state.observer.longitude.decimal < 0 || state.observer.longitude.negativeZero ? "-" : "+");
     w.Gap(1);
-    const float degrees = std::fabs(state.longitudeDegrees);
+    const float degrees = std::fabs(state.observer.longitude.degrees);
     const float hundreds = FloorOf(degrees / 100.0f);
     w.Digit(static_cast<int>(hundreds), ZeroWidthTo3);
     w.TwoDigits(degrees - 100.0f * hundreds, AllDigits);
     w.Glyph(DegreeGlyph);
-    w.TwoDigits(std::fabs(state.longitudeMinutes), AllDigits);
+    w.TwoDigits(std::fabs(state.observer.longitude.minutes), AllDigits);
     w.Glyph(MinuteMarkGlyph);
 }
 
@@ -134,7 +134,7 @@ void DrawClockHours(StrokeWriter& w, const ProgramState& state) {
     w.Text(morning ? "(AM)" : "(PM)");
 
     w.SetColour(2);
-    if (state.dstFlag == 0) {
+    if (state.observer.dstFlag == 0) {
         w.MoveTo(5, 125);
         w.Text("LOCAL");
         w.MoveTo(0, 131);
@@ -162,7 +162,7 @@ void DrawSunValues(StrokeWriter& w, const ProgramState& state) {
         w.Text("---");
         w.MoveTo(92, 199);
         w.Text("---");
-        const float lat = state.latitude, dec = sky.sun.declinationDeg;
+        const float lat = state.observer.latitude.decimal, dec = sky.sun.declinationDeg;
         if ((lat > 0 && dec > 0) || (lat < 0 && dec < 0)) {
             w.MoveTo(123, 199);
             w.Text("100%");

@@ -28,7 +28,7 @@ CgaPixel TurnedPlacePixel(float latitudeDeg, float longitudeDeg, float gmtHours)
 }
 
 CgaPixel LocateObserverPixel(const ProgramState& state) {
-    return TurnedPlacePixel(state.latitude, state.longitude, state.gmtHours);
+    return TurnedPlacePixel(state.observer.latitude.decimal, state.observer.longitude.decimal, state.gmtHours);
 }
 
 void DrawCgaAnalemma(Graphics& graphics) {

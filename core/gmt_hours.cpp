@@ -12,5 +12,5 @@ float GmtHoursOf(float zone, float dstFlag, int16_t hour, int16_t minute, int16_
 }
 
 void ComputeGmtHours(const ClockReading& now, ProgramState& state) {
-    state.gmtHours = GmtHoursOf(state.zone, state.dstFlag, state.hour, state.minute, now.second);
+    state.gmtHours = GmtHoursOf(state.observer.zone, state.observer.dstFlag, state.hour, state.minute, now.second);
 }

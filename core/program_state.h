@@ -10,6 +10,7 @@
 
 #include "astro/numeric.h"
 #include "core/sky.h"
+#include "core/typed_angle.h"
 
 enum class Edition { Vga, Cga };
 
@@ -31,6 +32,17 @@ struct MapOptions {
 
 constexpr int MaxLocations = 10;
 
+// The observer's position and the time zone of the chosen clock: the kept
+// settings the astronomy takes. The decimal values change only when a new
+// position is confirmed; at start they are taken from the settings file.
+struct ObserverAndZone {
+    TypedAngle latitude;   // north positive
+    TypedAngle longitude;  // west positive
+    float zone = 0;        // hours west of Greenwich, 0 to under 24
+    float dstFlag = 0;     // 1 daylight-saving time
+    std::string dstText;   // "DAYLIGHT SAVINGS" or "STANDARD", from dstFlag
+};
+
 // The twilight shown on the VGA map (key W), kept in a file of its own.
 enum class TwilightBands { Off, GreyLine, AllThree };
 
@@ -39,18 +51,7 @@ struct ProgramState {
 
     Edition edition;
 
-    // Observer position.
-    float latitudeDegrees = 0, latitudeMinutes = 0;
-    float longitudeDegrees = 0, longitudeMinutes = 0;
-    float latitude = 0, longitude = 0;  // decimal degrees, north and west positive
-    // A typed "-0" degrees keeps its sign (so positions just south of the
-    // equator or east of Greenwich can be entered); the menus show "-0".
-    bool latitudeNegativeZero = false, longitudeNegativeZero = false;
-
-    // Time zone and daylight saving.
-    float zone = 0;     // hours west of Greenwich, 0 to under 24
-    float dstFlag = 0;  // 1 daylight-saving time
-    std::string dstText;
+    ObserverAndZone observer;
 
     // Clock: the chosen instant is the PC clock plus this offset.
     double clockOffsetDays = 0;
@@ -81,7 +82,3 @@ struct ProgramState {
     std::array<std::string, 13> monthAbbreviations;
     std::array<std::string, 24> hourLabels;
 };
-
-// Decimal degrees from degrees and minutes: degrees - minutes/60 when the
-// degrees are negative (or a typed -0), otherwise degrees + minutes/60.
-float DecimalDegrees(float degrees, float minutes, bool negativeZero = false);

@@ -22,5 +22,5 @@ Sky UpdatedSky(const Sky& before, const InstantEphemeris& now) {
 void UpdateEphemeris(Machine& machine, ProgramState& state) {
     ReadChosenClock(machine, state);
     const ChosenHour chosen{state.year, state.month, state.day, state.hour};
-    state.sky = UpdatedSky(state.sky, ComputeEphemeris(chosen, ObserverOf(state)));
+    state.sky = UpdatedSky(state.sky, ComputeEphemeris(chosen, ObserverOf(state.observer)));
 }

@@ -91,10 +91,10 @@ void SunriseRows(Page& page, const Sky& sky) {
 
 void PolarRows(Page& page, const ProgramState& state) {
     page.Label("     &", "SUNRISE/SUNSET:           ");
-    page.Value("&+##.#&", {"None at chosen Latitude (", state.latitude, " deg)"});
+    page.Value("&+##.#&", {"None at chosen Latitude (", state.observer.latitude.decimal, " deg)"});
     page.EndLine();
     page.EmptyRows(1);
-    switch (PolarCondition(state.latitude, state.sky.sun.declinationDeg)) {
+    switch (PolarCondition(state.observer.latitude.decimal, state.sky.sun.declinationDeg)) {
     case PolarState::ContinuousDaylight:
         page.Plain(LabelColour, "  DAYLIGHT INTERVAL:                   ");
         page.Plain(ValueColour, "Continuous daylight");
@@ -159,8 +159,9 @@ void DrawPage(TextScreen& text, const ProgramState& state, double almanacJulianD
     page.Plain(TitleColour, Format("                           &", {"- - -   A L M A N A C  - - -"}));
     page.EndLine();
     page.EmptyRows(1);
+    const ObserverAndZone& observer = state.observer;
     const double localJulianDate =
-        almanacJulianDate - ZoneOffsetDays(state.zone, state.longitude) + state.dstFlag / 24;
+        almanacJulianDate - ZoneOffsetDays(observer.zone, observer.longitude.decimal) + observer.dstFlag / 24;
     const int16_t weekday = WeekdayIndex(localJulianDate);
     page.Plain(TitleColour, Format("                    & & ##& ###& #####",
                                    {state.dayNames[weekday], state.monthNames[state.month], double(state.day), ", the",
@@ -219,10 +220,11 @@ void ShowAlmanac(Machine& machine, ProgramState& state) {
     ReadChosenClock(machine, state);
     const int16_t dayOfYear = DayOfYear(state.chosenJulianDate, state.hour, state.minute, state.year);
     const ClockReading pc = machine.Clock().Read();
+    const ObserverAndZone& observer = state.observer;
     const double almanacJulianDate =
         JulianDateFromCalendar(pc.day + pc.hour / 24.0 + pc.minute / 1440.0, pc.month, pc.year) +
-        state.clockOffsetDays + ZoneOffsetDays(state.zone, state.longitude) - state.dstFlag / 24;
-    const AlmanacValues values = ComputeAlmanacValues(state.year, state.latitude, almanacJulianDate);
+        state.clockOffsetDays + ZoneOffsetDays(observer.zone, observer.longitude.decimal) - observer.dstFlag / 24;
+    const AlmanacValues values = ComputeAlmanacValues(state.year, observer.latitude.decimal, almanacJulianDate);
 
     machine.SetMode(ScreenMode::Text43);
     machine.Text().Clear();

@@ -164,7 +164,7 @@ std::string AskComment(Machine& machine) {
 enum class AddResult { Added, GazetteerShown };
 
 AddResult AddLocation(Machine& machine, ProgramState& state) {
-    const std::optional<EnteredPosition> position = PositionEntry(machine, state);
+    const std::optional<TypedPosition> position = PositionEntry(machine, state);
     if (!position) return AddResult::GazetteerShown;
     const std::string comment = AskComment(machine);
     ++state.locationCount;

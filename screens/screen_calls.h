@@ -2,6 +2,8 @@
 #pragma once
 #include <optional>
 
+#include "core/typed_angle.h"
+
 class Machine;
 class EditionScreens;
 struct ProgramState;
@@ -12,12 +14,7 @@ void TimeEntry(Machine& machine, ProgramState& state);
 
 // Change menu L: the confirmed position, or nothing when the entry ended
 // through the gazetteer.
-struct EnteredPosition {
-    float latitudeDegrees = 0, latitudeMinutes = 0;
-    float longitudeDegrees = 0, longitudeMinutes = 0;
-    bool latitudeNegativeZero = false, longitudeNegativeZero = false;  // a typed "-0"
-};
-std::optional<EnteredPosition> PositionEntry(Machine& machine, ProgramState& state);
+std::optional<TypedPosition> PositionEntry(Machine& machine, ProgramState& state);
 
 // Change menu Z and S.
 void ZoneEntry(Machine& machine, ProgramState& state, EditionScreens& edition);

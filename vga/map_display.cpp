@@ -86,8 +86,8 @@ void MapDisplay::RedrawMap() {
         SetupMouse(m_machine, m_rowLatitudes);
         m_machine.MouseDriver().SetPosition(m_state.lastMouseX, m_state.lastMouseY);
     }
-    m_crossY = LatitudeToY(m_state.latitude);
-    m_crossX = TurnedLongitudeColumn(m_state.longitude, m_rotation);
+    m_crossY = LatitudeToY(m_state.observer.latitude.decimal);
+    m_crossX = TurnedLongitudeColumn(m_state.observer.longitude.decimal, m_rotation);
     m_optionPanelShown = false;
 }
 

@@ -39,7 +39,7 @@ void Cross(Graphics& g, double x, double y, int attribute) {
 void DrawDateBar(Graphics& g, const ProgramState& state, const MapRotation& rotation) {
     // The local-midnight zone boundary moves with the Greenwich minute, so that
     // a fractional zone places it right.
-    const int16_t minute = GreenwichClockOf(state.hour, state.minute, state.dstFlag, state.zone).minute;
+    const int16_t minute = GreenwichClockOf(state.hour, state.minute, state.observer.dstFlag, state.observer.zone).minute;
     float v = static_cast<float>(minute - 30) / 60.0f;
     if (v < 0) v += 24.0f;
     const float m30 = HoursToX(v);

@@ -5,15 +5,15 @@
 
 #include <vector>
 
-#include "core/settings.h"
+#include "core/typed_angle.h"
 #include "screens/entry_rules.h"
 
 std::string PlaceRefusal(Edition edition, const CommandLinePlace& place) {
-    const DegreesAndMinutes latitude = DegreesAndMinutesOf(place.latitude);
+    const TypedAngle latitude = TypedAngleFromDecimal(place.latitude);
     if (LatitudeRefusal(edition, latitude.degrees, latitude.minutes))
         return edition == Edition::Vga ? "--position: the latitude must lie between 70 S and 80 N, both excluded"
                                        : "--position: the latitude must lie between 70 S and 80 N";
-    const DegreesAndMinutes longitude = DegreesAndMinutesOf(place.longitude);
+    const TypedAngle longitude = TypedAngleFromDecimal(place.longitude);
     if (LongitudeRefusal(longitude.degrees, longitude.minutes))
         return "--position: the longitude must not exceed 180 deg 59 min either way";
     return {};

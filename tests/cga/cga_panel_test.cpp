@@ -32,8 +32,8 @@ void ExpectText(CgaRig& rig, int x, int y, int colour, const std::function<void(
 
 ProgramState PanelState() {
     ProgramState state(Edition::Cga);
-    state.latitudeDegrees = 40, state.latitudeMinutes = 42, state.latitude = 40.7f;
-    state.longitudeDegrees = 74, state.longitudeMinutes = 0, state.longitude = 74;
+    state.observer.latitude.degrees = 40, state.observer.latitude.minutes = 42, state.observer.latitude.decimal = 40.7f;
+    state.observer.longitude.degrees = 74, state.observer.longitude.minutes = 0, state.observer.longitude.decimal = 74;
     state.hour = 9, state.minute = 15;
     state.sky.ephemerisJulianDate = JulianDateFromCalendar(15.5, 6, 2024);
     state.sky.sunrise.riseHour12 = 4, state.sky.sunrise.riseMinute = 25, state.sky.sunrise.setHour12 = 7,
@@ -80,9 +80,9 @@ TEST(CgaPanel, DatesYearAndPosition) {
     ExpectText(rig, 0, 131, 2, [](StrokeWriter& w) { w.Text("ST'ND'RD"); }, "standard time");
 
     CgaRig east;
-    state.latitude = -33.9f, state.latitudeDegrees = -33, state.latitudeMinutes = -54;
-    state.longitude = -151.2f, state.longitudeDegrees = -151, state.longitudeMinutes = -12;
-    state.dstFlag = 1;
+    state.observer.latitude = {-33, -54, false, -33.9f};
+    state.observer.longitude = {-151, -12, false, -151.2f};
+    state.observer.dstFlag = 1;
     state.sky.ephemerisJulianDate = JulianDateFromCalendar(15.0, 3, -44) + 0.5;
     DrawPanel(east, state);
     ExpectText(east, 0, 16, 3, [](StrokeWriter& w) { w.Text("-0044"); }, "year -44");
@@ -103,12 +103,12 @@ TEST(CgaPanel, DatesInAHalfHourZoneAreThoseOfTheGreenwichHour) {
     for (const Case& c : cases) {
         CgaRig rig(c.clock);
         ProgramState state = PanelState();
-        state.zone = 18.5f;
-        state.longitude = -72.8f;
+        state.observer.zone = 18.5f;
+        state.observer.longitude.decimal = -72.8f;
         state.hour = 17, state.minute = c.minute;
         // The middle of the local hour in single precision, as the ephemeris takes it.
         const double middleOfLocalHour = JulianDateFromCalendar(10.0f + 17.0f / 24 + 1.0f / 48, 5, 2026);
-        state.sky.ephemerisJulianDate = UniversalJulianDate(middleOfLocalHour, state.zone, state.longitude, 0);
+        state.sky.ephemerisJulianDate = UniversalJulianDate(middleOfLocalHour, state.observer.zone, state.observer.longitude.decimal, 0);
         DrawPanel(rig, state);
         ExpectText(rig, 0, 4, 3, [&](StrokeWriter& w) { w.Month(5); w.Gap(2); w.TwoDigits(float(c.earlierDay), AllDigits); }, c.clock);
         ExpectText(rig, 0, 10, 3, [&](StrokeWriter& w) { w.Month(5); w.Gap(2); w.TwoDigits(float(c.earlierDay + 1), AllDigits); }, c.clock);
@@ -118,8 +118,7 @@ TEST(CgaPanel, DatesInAHalfHourZoneAreThoseOfTheGreenwichHour) {
 TEST(CgaPanel, PositionKeepsATypedMinusNought) {
     CgaRig rig;
     ProgramState state = PanelState();
-    state.latitude = -0.0f, state.latitudeDegrees = -0.0f, state.latitudeMinutes = 0, state.latitudeNegativeZero = true;
-    state.longitude = -0.0f, state.longitudeDegrees = -0.0f, state.longitudeMinutes = 0, state.longitudeNegativeZero = true;
+    state.observer.latitude = state.observer.longitude = {-0.0f, 0, true, -0.0f};
     DrawPanel(rig, state);
     ExpectText(rig, 0, 90, 3, [](StrokeWriter& w) { w.Text("-"); w.Gap(1); w.Text("00@00`"); }, "latitude -0");
     ExpectText(rig, 0, 105, 3, [](StrokeWriter& w) { w.Text("-"); w.Gap(1); w.Text("00@00`"); }, "longitude -0");
@@ -139,7 +138,7 @@ TEST(CgaPanel, SunriseSunsetAndDaylight) {
     for (const Case& c : cases) {
         CgaRig polar;
         ProgramState s = PanelState();
-        s.latitude = c.latitude;
+        s.observer.latitude.decimal = c.latitude;
         s.sky.sun.declinationDeg = c.declination;
         s.sky.noRiseOrSet = 1;
         DrawPanel(polar, s);

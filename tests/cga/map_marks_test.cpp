@@ -29,10 +29,10 @@ TEST(CgaMapMarks, TheObserverStaysInsideTheFrame) {
     struct Case { float latitude, row; };
     const Case cases[] = {{85, CgaLatitudeToY(79.5f)}, {-89, CgaLatitudeToY(-69.5f)}, {40.7f, CgaLatitudeToY(40.7f)}, {80, 18}};
     for (const Case& c : cases) {
-        state.latitude = c.latitude;
+        state.observer.latitude.decimal = c.latitude;
         EXPECT_EQ(LocateObserverPixel(state).y, c.row) << c.latitude;
     }
-    state.latitude = 85;
+    state.observer.latitude.decimal = 85;
     EXPECT_GT(LocateObserverPixel(state).y, CgaFrameTop);
 }
 
@@ -70,7 +70,7 @@ TEST(CgaMapMarks, HighlightedLocationsBeyondTheFrameAreHeldInsideItAsTheObserver
         CgaRig rig;
         ProgramState state(Edition::Cga);
         state.gmtHours = 12;
-        state.latitude = latitude;
+        state.observer.latitude.decimal = latitude;
         state.locationCount = 1;
         state.locations[1] = {latitude, 0, "EDGE"};
         DrawCgaHighlightedLocations(rig.Draw(), state);

@@ -23,7 +23,7 @@ TEST(GmtHours, BringsTheSumIntoOneDay) {
 
 TEST(GmtHours, TakesTheSecondsOfTheClockReading) {
     ProgramState state;
-    state.zone = 5;
+    state.observer.zone = 5;
     state.hour = 7;
     state.minute = 30;
     ClockReading now;

@@ -85,7 +85,7 @@ TEST(QuitSequence, CgaNeitherSavesNorDeletes) {
 TEST(QuitSequence, ClosingTheWindowSavesAndCleansUpLikeQuitWithoutWaiting) {
     QuitFixture vga;  // no keys: any wait would fail the test
     ProgramState state(Edition::Vga);
-    state.zone = 23;
+    state.observer.zone = 23;
     CloseProgram(*vga.machine, state);
     EXPECT_EQ(vga.dir.ReadWorkFile("GVV30.DAT").substr(0, 3), "23,");
     EXPECT_TRUE(vga.dir.WorkFileExists("HLITEV30.DAT"));

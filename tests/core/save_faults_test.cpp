@@ -93,8 +93,8 @@ TEST(SaveFaults, KilledWhileSavingLeavesTheOldOrTheNewFile) {
     TempDir dir;
     const FileSystem files(dir.WorkDir(), dir.Root());
     ProgramState versions[2] = {ProgramState(Edition::Vga), ProgramState(Edition::Vga)};
-    versions[1].zone = 14;
-    versions[1].latitude = -37.8f;
+    versions[1].observer.zone = 14;
+    versions[1].observer.latitude.decimal = -37.8f;
     versions[1].clockOffsetDays = 0.123456789;
     versions[1].locationCount = 3;
     for (int i = 1; i <= 3; ++i) versions[1].locations[i] = {float(10 * i), float(-20 * i), "PLACE " + std::to_string(i)};

@@ -48,7 +48,7 @@ TEST(SettingsMutation, EveryDamagedFileLoadsSanelyOrNamesItself) {
         }
         ASSERT_GE(state.locationCount, 0);
         ASSERT_LE(state.locationCount, MaxLocations);
-        ASSERT_LE(std::abs(state.latitude), 90);
+        ASSERT_LE(std::abs(state.observer.latitude.decimal), 90);
         ASSERT_LE(std::abs(state.clockOffsetDays), 1.5e6);
         for (int i = 1; i <= state.locationCount; ++i)
             ASSERT_EQ(state.locations[i].comment.size(), 15u);

@@ -16,12 +16,16 @@
 namespace {
 bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
+bool SameAngle(const TypedAngle& a, const TypedAngle& b) {
+    return SameBits(a.degrees, b.degrees) && SameBits(a.minutes, b.minutes) && SameBits(a.decimal, b.decimal) &&
+           a.negativeZero == b.negativeZero;
+}
+
 void CheckSameKept(const ProgramState& a, const ProgramState& b) {
-    const bool same = SameBits(a.zone, b.zone) && SameBits(a.latitude, b.latitude) &&
-                      SameBits(a.longitude, b.longitude) && SameBits(a.latitudeDegrees, b.latitudeDegrees) &&
-                      SameBits(a.latitudeMinutes, b.latitudeMinutes) &&
-                      SameBits(a.longitudeDegrees, b.longitudeDegrees) &&
-                      SameBits(a.longitudeMinutes, b.longitudeMinutes) && SameBits(a.dstFlag, b.dstFlag) &&
+    const bool same = SameBits(a.observer.zone, b.observer.zone) &&
+                      SameAngle(a.observer.latitude, b.observer.latitude) &&
+                      SameAngle(a.observer.longitude, b.observer.longitude) &&
+                      SameBits(a.observer.dstFlag, b.observer.dstFlag) &&
                       a.clockOffsetDays == b.clockOffsetDays && a.locationCount == b.locationCount &&
                       a.mapOptions.brightness == b.mapOptions.brightness &&
                       a.mapOptions.zoneLines == b.mapOptions.zoneLines &&

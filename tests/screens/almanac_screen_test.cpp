@@ -31,10 +31,10 @@ AlmanacRun ShowAt(const std::string& clock, Place place, const std::string& scri
            Edition edition = Edition::Vga) {
     AlmanacRun run{std::make_unique<HeadlessMachine>(FileSystem(".", GV_DATA_DIR_FOR_TESTS), ClockSeconds(clock), script),
                    ProgramState(edition)};
-    run.state.latitude = place.latitude;
-    run.state.longitude = place.longitude;
-    run.state.zone = place.zone;
-    run.state.dstFlag = place.dstFlag;
+    run.state.observer.latitude.decimal = place.latitude;
+    run.state.observer.longitude.decimal = place.longitude;
+    run.state.observer.zone = place.zone;
+    run.state.observer.dstFlag = place.dstFlag;
     try {
         UpdateEphemeris(*run.machine, run.state);
         ShowAlmanac(*run.machine, run.state);

@@ -19,7 +19,7 @@ struct Panel {
     Panel() {
         state.labelColour = 12;
         state.mapOptions.mapNumber = 1;
-        state.latitude = 40;
+        state.observer.latitude.decimal = 40;
         sky.earlierDate = {15, 6, 2024};
         sky.laterDate = {16, 6, 2024};
         sky.riseHour = 5;
@@ -74,8 +74,8 @@ TEST(SidePanel, GreenwichRowShowsGreenwichHoursAndMinutes) {
     };
     for (const auto& c : cases) {
         Panel p;
-        p.state.zone = c.zone;
-        p.state.dstFlag = c.dst;
+        p.state.observer.zone = c.zone;
+        p.state.observer.dstFlag = c.dst;
         p.state.hour = c.hour;
         p.state.minute = c.minute;
         p.Draw();
@@ -113,7 +113,7 @@ TEST(SidePanel, SunLineShowsTimesOrThePolarCondition) {
     for (const auto& c : polar) {
         Panel q;
         q.sky.noRiseOrSet = true;
-        q.state.latitude = c.latitude;
+        q.state.observer.latitude.decimal = c.latitude;
         q.sky.sunDeclinationDeg = c.declination;
         q.Draw();
         EXPECT_EQ(q.Text(30, 30, 47), std::string(c.line).append(18 - std::string(c.line).size(), ' '))
@@ -144,9 +144,9 @@ TEST(SidePanel, PositionKeepsATypedMinusNought) {
                           {151, false, 13, "+151 13"}};
     for (const Case& c : cases) {
         Panel p;
-        p.state.latitudeDegrees = p.state.longitudeDegrees = c.degrees;
-        p.state.latitudeMinutes = p.state.longitudeMinutes = c.minutes;
-        p.state.latitudeNegativeZero = p.state.longitudeNegativeZero = c.negativeZero;
+        p.state.observer.latitude.degrees = p.state.observer.longitude.degrees = c.degrees;
+        p.state.observer.latitude.minutes = p.state.observer.longitude.minutes = c.minutes;
+        p.state.observer.latitude.negativeZero = p.state.observer.longitude.negativeZero = c.negativeZero;
         p.Draw();
         EXPECT_EQ(p.Text(14, 1, 7), c.shown) << c.shown;
         EXPECT_EQ(p.Text(16, 1, 7), c.shown) << c.shown;

@@ -24,8 +24,8 @@ TEST(SourceOverlays, HourLabelsStartFromTheHourAtTheDateLine) {
     for (const auto& c : cases) {
         VgaTestMachine vm;
         ProgramState state;
-        state.zone = c.zone;
-        state.dstFlag = c.dst;
+        state.observer.zone = c.zone;
+        state.observer.dstFlag = c.dst;
         state.hour = c.hour;
         state.minute = c.minute;
         DrawHourLabels(vm.machine(), state);

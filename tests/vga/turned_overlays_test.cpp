@@ -101,7 +101,7 @@ TEST(TurnedOverlays, DateBarMarksTheEarlierDateWestOfMidnight) {
     EXPECT_EQ(s.draw().Pixel(400, 22), 0);
     EXPECT_EQ(s.draw().Pixel(635, 22), 15);   // later date again past midnight
     // A fractional zone: the Greenwich minute decides (local 10:15 in zone 23.5 is 09:45 GMT).
-    state.zone = 23.5f;
+    state.observer.zone = 23.5f;
     VgaTestScreen f;
     DrawDateBar(f.draw(), state, r);
     // Minute 45: the midnight boundary at HoursToX(0.25) = 69, the earlier date west of it.
