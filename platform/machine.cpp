@@ -43,7 +43,6 @@ std::optional<Key> Machine::PollKey() {
 
 std::optional<Key> Machine::TakeTypedKey() {
     if (!m_script && !m_input.HasKey()) {
-        PresentIfChanged();
         m_display->CollectInput(m_input, m_mouse, 0);
         if (m_input.CloseRequested()) throw WindowClosed{};
     }

@@ -60,10 +60,11 @@ public:
     std::optional<Key> PollKey();
     // Waits for one key.
     Key WaitKey();
-    // A key already typed, without an idle point: shows the screen and
-    // gathers the display's pending input without waiting, but never lets
-    // time pass or runs a script line. For output that must not be held up,
-    // such as a table whose rows may be cut short by a key.
+    // A key already typed, without an idle point: gathers the display's
+    // pending input without waiting, but never presents the screen (the
+    // next wait does), lets time pass or runs a script line. For output that
+    // must not be held up, such as a table whose rows may be cut short by a
+    // key; a loop that calls it on each pass presents once a pass, at its wait.
     std::optional<Key> TakeTypedKey();
     // Waits until a key is queued, the pointer moves or the clock's second
     // changes, whichever comes first; does not consume the key.

@@ -146,8 +146,9 @@ MapDisplay::Step MapDisplay::InnerPass() {
     Graphics& g = m_machine.Draw();
     g.Line(m_crossX - 1, m_crossY, m_crossX + 1, m_crossY, colour);
     g.Line(m_crossX, m_crossY - 1, m_crossX, m_crossY + 1, colour);
-    // Without a wait (the loop waits for the next key or second after the
-    // pass), and after the mark: the picture goes out once a pass.
+    // Without a wait: the loop waits for the next key or second after the
+    // pass, and the picture goes out at that wait, with the mark and the
+    // clock of the new second together.
     const std::optional<Key> key = m_machine.TakeTypedKey();
 
     const Step step = TestKey(key);
