@@ -20,7 +20,7 @@ Sky UpdatedSky(const Sky& before, const InstantEphemeris& now) {
 }
 
 void UpdateEphemeris(Machine& machine, ProgramState& state) {
-    ReadChosenClock(machine, state);
-    const ChosenHour chosen{state.year, state.month, state.day, state.hour};
+    ReadChosenClock(machine, state.clock);
+    const ChosenHour chosen{state.clock.year, state.clock.month, state.clock.day, state.clock.hour};
     state.sky = UpdatedSky(state.sky, ComputeEphemeris(chosen, ObserverOf(state.observer)));
 }
