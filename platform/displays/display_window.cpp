@@ -15,7 +15,6 @@
 
 #include "platform/devices/cp437_text.h"
 #include "platform/displays/displays.h"
-#include "platform/devices/mouse.h"
 #include "platform/devices/program_error.h"
 #include "platform/displays/scaled_picture.h"
 #include "platform/displays/sdl_beep.h"
@@ -62,7 +61,7 @@ public:
     explicit WindowDisplay(const std::string& title);
     ~WindowDisplay() override { Restore(); }
     void Present(const Frame& frame) override;
-    void CollectInput(InputQueue& input, Mouse& mouse, double maxWaitSeconds) override;
+    void CollectInput(InputQueue& input, double maxWaitSeconds) override;
     void Beep() override { m_beep.Sound(); }
     void Restore() override;
 
@@ -70,12 +69,13 @@ private:
     void Render();
     void DrawBands(const std::vector<WindowPicture::Band>& bands);
     SDL_Rect PictureRect() const;
-    void HandleEvent(const SDL_Event& event, InputQueue& input, Mouse& mouse);
-    void MovePointer(int windowX, int windowY, Mouse& mouse) const;
+    void HandleEvent(const SDL_Event& event, InputQueue& input);
+    void MovePointer(int windowX, int windowY, InputQueue& input) const;
 
     SdlLibrary m_sdl;
     SDL_Window* m_window = nullptr;
     WindowPicture m_picture;
+    int m_heldButtons = 0;  // as last reported: bit 0 left, bit 1 right
     // The window's pixels in 0xFFRRGGBB, handed to the window surface (which
     // converts them if it keeps another format) a band at a time.
     std::vector<uint32_t> m_scaled;
@@ -182,7 +182,7 @@ void WindowDisplay::DrawBands(const std::vector<WindowPicture::Band>& bands) {
         m_sdl.UpdateWindowSurfaceRects(m_window, drawnBands.data(), static_cast<int>(drawnBands.size()));
 }
 
-void WindowDisplay::MovePointer(int windowX, int windowY, Mouse& mouse) const {
+void WindowDisplay::MovePointer(int windowX, int windowY, InputQueue& input) const {
     SDL_Surface* surface = m_sdl.GetWindowSurface(m_window);
     if (m_picture.Width() <= 0 || !surface) return;
     // Window coordinates are in points; the picture is in the surface's pixels.
@@ -190,10 +190,10 @@ void WindowDisplay::MovePointer(int windowX, int windowY, Mouse& mouse) const {
     m_sdl.GetWindowSize(m_window, &pointsWidth, &pointsHeight);
     int x = windowX * surface->w / std::max(1, pointsWidth), y = windowY * surface->h / std::max(1, pointsHeight);
     const auto [frameX, frameY] = m_picture.FramePixelAt(x, y, surface->w, surface->h);
-    mouse.MoveTo(frameX, frameY);
+    input.PushPointerMove(frameX, frameY);
 }
 
-void WindowDisplay::HandleEvent(const SDL_Event& event, InputQueue& input, Mouse& mouse) {
+void WindowDisplay::HandleEvent(const SDL_Event& event, InputQueue& input) {
     switch (event.type) {
     case SDL_QUIT:
         input.RequestClose();
@@ -218,13 +218,14 @@ void WindowDisplay::HandleEvent(const SDL_Event& event, InputQueue& input, Mouse
         for (char code : Cp437FromUtf8(event.text.text)) input.PushKey(Key::Char(static_cast<uint8_t>(code)));
         break;
     case SDL_MOUSEMOTION:
-        MovePointer(event.motion.x, event.motion.y, mouse);
+        MovePointer(event.motion.x, event.motion.y, input);
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
         int bit = event.button.button == SDL_BUTTON_LEFT ? 1 : event.button.button == SDL_BUTTON_RIGHT ? 2 : 0;
-        mouse.SetButtons(ButtonsAfter(mouse.Position().buttons, bit, event.type == SDL_MOUSEBUTTONDOWN));
-        MovePointer(event.button.x, event.button.y, mouse);
+        m_heldButtons = ButtonsAfter(m_heldButtons, bit, event.type == SDL_MOUSEBUTTONDOWN);
+        input.PushPointerButtons(m_heldButtons);
+        MovePointer(event.button.x, event.button.y, input);
         break;
     }
     default:
@@ -232,13 +233,13 @@ void WindowDisplay::HandleEvent(const SDL_Event& event, InputQueue& input, Mouse
     }
 }
 
-void WindowDisplay::CollectInput(InputQueue& input, Mouse& mouse, double maxWaitSeconds) {
+void WindowDisplay::CollectInput(InputQueue& input, double maxWaitSeconds) {
     if (!m_window) return;
     SDL_Event event;
     int timeoutMs = static_cast<int>(std::ceil(maxWaitSeconds * 1000));
     bool got = timeoutMs > 0 ? m_sdl.WaitEventTimeout(&event, timeoutMs) != 0 : m_sdl.PollEvent(&event) != 0;
     while (got) {
-        HandleEvent(event, input, mouse);
+        HandleEvent(event, input);
         got = m_sdl.PollEvent(&event) != 0;
     }
 }

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "platform/devices/cp437_text.h"
-#include "platform/devices/mouse.h"
 #include "platform/displays/sdl_beep.h"
 #include "platform/displays/displays.h"
 #include "platform/displays/window_picture.h"
@@ -49,16 +48,16 @@ public:
     X11WindowDisplay(X11Library x, XDisplay* display, const std::string& title);
     ~X11WindowDisplay() override { Restore(); }
     void Present(const Frame& frame) override;
-    void CollectInput(InputQueue& input, Mouse& mouse, double maxWaitSeconds) override;
+    void CollectInput(InputQueue& input, double maxWaitSeconds) override;
     void Beep() override { m_beep.Sound(); }
     void Restore() override;
 
 private:
     void Render();
     void DrawBand(const WindowPicture::Band& band);
-    void HandleEvent(XEvent& event, InputQueue& input, Mouse& mouse);
+    void HandleEvent(XEvent& event, InputQueue& input);
     void HandleKey(XKeyEvent& event, InputQueue& input);
-    void MovePointer(int x, int y, Mouse& mouse) const;
+    void MovePointer(int x, int y, InputQueue& input) const;
     void ToggleFullScreen();
 
     X11Library m_x;
@@ -69,6 +68,7 @@ private:
     Atom m_deleteWindow = 0, m_wmState = 0, m_wmStateFullScreen = 0;
     int m_windowWidth = 0, m_windowHeight = 0;
     bool m_blankCursorShown = false, m_fullScreen = false;
+    int m_heldButtons = 0;  // as last reported: bit 0 left, bit 1 right
     WindowPicture m_picture;
     std::vector<uint32_t> m_chunk;  // ChunkRows window rows, 0xFFRRGGBB
     XImage m_image{};
@@ -189,10 +189,10 @@ void X11WindowDisplay::DrawBand(const WindowPicture::Band& band) {
     }
 }
 
-void X11WindowDisplay::MovePointer(int x, int y, Mouse& mouse) const {
+void X11WindowDisplay::MovePointer(int x, int y, InputQueue& input) const {
     if (m_picture.Width() <= 0) return;
     const auto [frameX, frameY] = m_picture.FramePixelAt(x, y, m_windowWidth, m_windowHeight);
-    mouse.MoveTo(frameX, frameY);
+    input.PushPointerMove(frameX, frameY);
 }
 
 // Asks the window manager to switch full screen (_NET_WM_STATE); without one nothing changes.
@@ -232,7 +232,7 @@ void X11WindowDisplay::HandleKey(XKeyEvent& event, InputQueue& input) {
     }
 }
 
-void X11WindowDisplay::HandleEvent(XEvent& event, InputQueue& input, Mouse& mouse) {
+void X11WindowDisplay::HandleEvent(XEvent& event, InputQueue& input) {
     switch (event.type) {
     case ClientMessage:
         if (static_cast<Atom>(event.xclient.data.l[0]) == m_deleteWindow) input.RequestClose();
@@ -251,13 +251,14 @@ void X11WindowDisplay::HandleEvent(XEvent& event, InputQueue& input, Mouse& mous
         HandleKey(event.xkey, input);
         break;
     case MotionNotify:
-        MovePointer(event.xmotion.x, event.xmotion.y, mouse);
+        MovePointer(event.xmotion.x, event.xmotion.y, input);
         break;
     case ButtonPress:
     case ButtonRelease: {
         const int bit = event.xbutton.button == Button1 ? 1 : event.xbutton.button == Button3 ? 2 : 0;
-        mouse.SetButtons(ButtonsAfter(mouse.Position().buttons, bit, event.type == ButtonPress));
-        MovePointer(event.xbutton.x, event.xbutton.y, mouse);
+        m_heldButtons = ButtonsAfter(m_heldButtons, bit, event.type == ButtonPress);
+        input.PushPointerButtons(m_heldButtons);
+        MovePointer(event.xbutton.x, event.xbutton.y, input);
         break;
     }
     default:
@@ -265,7 +266,7 @@ void X11WindowDisplay::HandleEvent(XEvent& event, InputQueue& input, Mouse& mous
     }
 }
 
-void X11WindowDisplay::CollectInput(InputQueue& input, Mouse& mouse, double maxWaitSeconds) {
+void X11WindowDisplay::CollectInput(InputQueue& input, double maxWaitSeconds) {
     if (!m_display) return;
     m_x.Flush(m_display);
     const int timeoutMs = static_cast<int>(std::ceil(maxWaitSeconds * 1000));
@@ -276,7 +277,7 @@ void X11WindowDisplay::CollectInput(InputQueue& input, Mouse& mouse, double maxW
     while (m_display && m_x.Pending(m_display) > 0) {
         XEvent event;
         m_x.NextEvent(m_display, &event);
-        HandleEvent(event, input, mouse);
+        HandleEvent(event, input);
     }
 }
 

@@ -12,8 +12,8 @@
 #include "platform/displays/display.h"
 #include "platform/displays/scaled_picture.h"
 
-// The mouse's buttons after a window's button event: bit 1 the left
-// button, 2 the right one, 0 any other.
+// The buttons held after a window's button event (bit 0 left, bit 1 right):
+// bit is 1 for the left button, 2 for the right one, 0 for any other.
 constexpr int ButtonsAfter(int buttons, int bit, bool pressed) { return pressed ? buttons | bit : buttons & ~bit; }
 
 class WindowPicture {
