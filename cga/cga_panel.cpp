@@ -9,6 +9,7 @@
 #include "cga/cga_projection.h"
 #include "cga/stroke_font.h"
 #include "core/gmt_hours.h"
+#include "core/moon_phase_words.h"
 #include "core/program_state.h"
 #include "platform/machine.h"
 
@@ -23,7 +24,7 @@ namespace {
 double MiddleOfGreenwichHour(const ProgramState& state, const ClockReading& now) {
     const float localMinutes = static_cast<float>(state.clock.minute) + static_cast<float>(now.second) / 60.0f;
     const float greenwichMinutes = (state.clock.gmtHours - FloorOf(state.clock.gmtHours)) * 60.0f;
-    return state.sun.ephemerisJulianDate + static_cast<double>(localMinutes - greenwichMinutes) / 1440.0;
+    return state.sky.ephemerisJulianDate + static_cast<double>(localMinutes - greenwichMinutes) / 1440.0;
 }
 
 void DrawFixedWords(StrokeWriter& w) {
@@ -154,14 +155,14 @@ void DrawClockHours(StrokeWriter& w, const ProgramState& state) {
 }
 
 void DrawSunValues(StrokeWriter& w, const ProgramState& state) {
-    const SunEphemeris& sun = state.sun;
+    const Sky& sky = state.sky;
     w.SetColour(3);
-    if (sun.noRiseOrSet == 1) {
+    if (sky.noRiseOrSet == 1) {
         w.MoveTo(66, 199);
         w.Text("---");
         w.MoveTo(92, 199);
         w.Text("---");
-        const float lat = state.observer.latitude.decimal, dec = sun.declinationDeg;
+        const float lat = state.observer.latitude.decimal, dec = sky.sun.declinationDeg;
         if ((lat > 0 && dec > 0) || (lat < 0 && dec < 0)) {
             w.MoveTo(123, 199);
             w.Text("100%");
@@ -172,6 +173,7 @@ void DrawSunValues(StrokeWriter& w, const ProgramState& state) {
         }
         return;
     }
+    const SunEvents& sun = sky.sunrise;
     w.MoveTo(64, 199);
     w.TwoDigits(sun.riseHour12, DigitsTo2);
     w.Text(":");
@@ -220,7 +222,7 @@ void DrawMoonValues(StrokeWriter& w, const MoonEphemeris& moon, bool moonWaxing)
         w.Digit(static_cast<int>(phaseTens), BlankZeroTo9);
         w.Digit(static_cast<int>(FloorOf(p - 10.0f * phaseTens)), AllDigits);
         w.Text("%");
-        w.Text(moonWaxing ? "WAXING" : "WANING");
+        w.Text(PhaseWordUpper(moonWaxing));
     }
 }
 
@@ -241,7 +243,7 @@ void DrawCgaPanel(Machine& machine, ProgramState& state, const ClockReading& now
     DrawPosition(w, state);
     DrawClockHours(w, state);
     DrawSunValues(w, state);
-    DrawMoonValues(w, state.moon, moonWaxing);
+    DrawMoonValues(w, state.sky.moon, moonWaxing);
     CopyScreen(graphics, images.labelLayer);
 }
 

@@ -26,7 +26,7 @@ void LayOverlays(Graphics& graphics, const ProgramState& state, const CgaMapImag
     graphics.PutRect(images.labelLayer, 0, 0, PutMode::Xor);
     DrawFrame(graphics);
     graphics.PutRect(images.terminatorLayer, 0, 0, PutMode::Or);
-    PaintDaylight(graphics, state.sun);
+    PaintDaylight(graphics, state.sky.sun);
     graphics.PutRect(images.terminatorLayer, 0, 0, PutMode::Xor);
     DrawFrame(graphics);
     graphics.PutRect(images.symbolLayer, 0, 0, PutMode::Or);

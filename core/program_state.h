@@ -1,5 +1,5 @@
 // The one record of the whole run: settings, observer, clock, highlighted
-// locations, map options and the derived ephemerides. Every screen reads and
+// locations, map options and the derived sky computed from them. Every screen reads and
 // changes it in place. Numbers keep the widths the program computes in:
 // single = float, double = double, integer = int16_t.
 #pragma once
@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string>
 
-#include "astro/ephemeris.h"
 #include "astro/numeric.h"
+#include "core/sky.h"
 #include "core/typed_angle.h"
 
 enum class Edition { Vga, Cga };
@@ -81,8 +81,8 @@ struct ProgramState {
     int16_t labelColour = 0;
     int lastMouseX = 540, lastMouseY = 407;
 
-    SunEphemeris sun;
-    MoonEphemeris moon;
+    // The Sun and the Moon of the chosen hour (UpdateEphemeris).
+    Sky sky;
 
     // Name tables (slot 0 empty).
     std::array<std::string, 8> dayNames;
