@@ -20,6 +20,7 @@ constexpr double WaitBlockSeconds = 0.5;
 Machine::Machine(std::unique_ptr<Display> display, PcClock clock, FileSystem files,
                  std::unique_ptr<ScriptRunner> script)
     : m_display(std::move(display)), m_clock(clock), m_files(std::move(files)), m_script(std::move(script)) {
+    m_files.HoldInPlaceWrites();
     m_text.NoteGlyphsIn(m_graphics.Glyphs());
     SetMode(ScreenMode::Text25);
 }
@@ -97,11 +98,13 @@ void Machine::Idle(double maxWaitSeconds) {
         return;
     }
     PresentIfChanged();
+    m_files.WriteHeldFiles();
     m_display->CollectInput(m_input, m_mouse, std::max(0.0, maxWaitSeconds));
     if (m_input.CloseRequested()) throw WindowClosed{};
 }
 
 void Machine::ScriptTurn(double sleepSeconds) {
+    m_files.WriteHeldFiles();
     m_lastActivity = CurrentActivity();
     m_script->AtIdlePoint(*this, m_input, sleepSeconds);
 }

@@ -1,7 +1,9 @@
 // The virtual PC: owns the devices and the display, and is the one place
 // where the program waits. Every call that polls or waits lets the display
 // present the screen (if it changed) and collect input; in headless runs it
-// carries out the script and moves the virtual clock.
+// carries out the script and moves the virtual clock. The files the program
+// writes in place (the map's scratch files) are held in memory and written
+// at each idle point, before anything outside the program could look.
 #pragma once
 #include <memory>
 #include <optional>
