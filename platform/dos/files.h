@@ -44,8 +44,9 @@ public:
     // Synced writes atomically: a temporary file in the working directory,
     // flushed to the disk, then renamed over the old one (settings, locations).
     // InPlace overwrites the file itself, no temporary file and no flush: for
-    // the map's scratch files (plane files and TEMP.DUM, rewritten at every
-    // redraw), which only the program reads back.
+    // the map's scratch files (COPY's copies of the map pictures, the plane
+    // files and TEMP.DUM, rewritten at every redraw), which only the program
+    // reads back.
     enum class Durability { Synced, InPlace };
     void WriteAllBytes(std::string_view name, const std::vector<uint8_t>& bytes,
                        Durability durability = Durability::Synced) const;
@@ -56,7 +57,8 @@ public:
     // them and writes them where the program waits, the only time something
     // outside it could look. Copies of this object share what it holds.
     void HoldInPlaceWrites();
-    // Writes the held files whose bytes changed. Each held file is then looked
+    // Writes the held files whose bytes are no longer those of their file
+    // (one rewritten with the bytes it has is left alone). Each held file is then looked
     // at again before its next use: one changed, replaced or removed from
     // outside meanwhile is forgotten and read or written anew.
     void WriteHeldFiles() const;
