@@ -36,8 +36,8 @@ public:
         m_waiting = false;
         latenciesSeconds.push_back(std::chrono::duration<double>(m_lastPresent - m_sent).count());
     }
-    void CollectInput(InputQueue& input, Mouse& mouse, double maxWaitSeconds) override {
-        m_window->CollectInput(input, mouse, m_waiting ? 0 : std::min(maxWaitSeconds, 0.02));
+    void CollectInput(InputQueue& input, double maxWaitSeconds) override {
+        m_window->CollectInput(input, m_waiting ? 0 : std::min(maxWaitSeconds, 0.02));
         // A quiet spell first: the map drawn, no frame for 150 ms.
         if (m_waiting || Clock::now() - m_lastPresent < std::chrono::milliseconds(150)) return;
         if (m_presses == 0) {

@@ -31,8 +31,8 @@ ProgramState NewYorkObserver() {
     state.observer.zone = 5;
     state.observer.dstFlag = 1;
     state.mapOptions = MapOptions{1, 8, 1, 1, 0};
-    state.locationCount = 1;
-    state.locations[1] = {51.5f, 0, "London         "};
+    state.highlighted.locationCount = 1;
+    state.highlighted.locations[1] = {51.5f, 0, "London         "};
     return state;
 }
 

@@ -21,8 +21,8 @@ namespace {
 // as 18.5 the middle of the local hour is a whole Greenwich hour, on which
 // the dates would change in mid-hour.
 double MiddleOfGreenwichHour(const ProgramState& state, const ClockReading& now) {
-    const float localMinutes = static_cast<float>(state.minute) + static_cast<float>(now.second) / 60.0f;
-    const float greenwichMinutes = (state.gmtHours - FloorOf(state.gmtHours)) * 60.0f;
+    const float localMinutes = static_cast<float>(state.clock.minute) + static_cast<float>(now.second) / 60.0f;
+    const float greenwichMinutes = (state.clock.gmtHours - FloorOf(state.clock.gmtHours)) * 60.0f;
     return state.sun.ephemerisJulianDate + static_cast<double>(localMinutes - greenwichMinutes) / 1440.0;
 }
 
@@ -124,10 +124,10 @@ void DrawPosition(StrokeWriter& w, const ProgramState& state) {
 }
 
 void DrawClockHours(StrokeWriter& w, const ProgramState& state) {
-    const bool morning = state.hour < 12;
+    const bool morning = state.clock.hour < 12;
     w.SetColour(3);
     w.MoveTo(0, 143);
-    w.TwoDigits(static_cast<float>(TwelveHour(state.hour)), DigitsTo1);
+    w.TwoDigits(static_cast<float>(TwelveHour(state.clock.hour)), DigitsTo1);
     w.Text(":");
     w.MoveTo(7, 150);
     w.Text(morning ? "(AM)" : "(PM)");
@@ -149,7 +149,7 @@ void DrawClockHours(StrokeWriter& w, const ProgramState& state) {
     }
     w.SetColour(3);
     w.MoveTo(0, 185);
-    w.TwoDigits(FloorOf(state.gmtHours), DigitsTo2);
+    w.TwoDigits(FloorOf(state.clock.gmtHours), DigitsTo2);
     w.Text(":");
 }
 
@@ -233,7 +233,7 @@ void DrawCgaPanel(Machine& machine, ProgramState& state, const ClockReading& now
     StrokeWriter w(graphics, 2);
     DrawFixedWords(w);
     DrawKeyHint(graphics, w);
-    ComputeGmtHours(now, state);
+    ComputeGmtHours(now, state.observer, state.clock);
     const double datesJulianDate = MiddleOfGreenwichHour(state, now);
     DrawDate(w, 4, CalendarFromJulianDate(datesJulianDate - 0.5));
     DrawDate(w, 10, CalendarFromJulianDate(datesJulianDate + 0.5));
@@ -284,7 +284,7 @@ void UpdateCgaPanelClock(Graphics& graphics, const ProgramState& state, const Cl
         graphics.FilledBox(21, baseline - 4, 27, baseline, 0);
         if (now.second == 0) graphics.FilledBox(12, baseline - 4, 18, baseline, 0);
         w.MoveTo(10, baseline);
-        w.TwoDigits(state.minute, DigitsTo5);
+        w.TwoDigits(state.clock.minute, DigitsTo5);
         w.Text(":");
         w.Digit(now.timeText[6] - '0', DigitsTo5);
         w.Digit(now.timeText[7] - '0', AllDigits);

@@ -43,6 +43,24 @@ struct ObserverAndZone {
     std::string dstText;   // "DAYLIGHT SAVINGS" or "STANDARD", from dstFlag
 };
 
+// The user's chosen instant, kept as its distance from the PC clock so that
+// it keeps running, and the calendar fields of its last reading
+// (ReadChosenClock).
+struct ChosenClock {
+    double clockOffsetDays = 0;   // kept: chosen local instant minus the PC clock's, in days
+    double systemJulianDate = 0;  // the PC clock at the last reading
+    double chosenJulianDate = 0;  // systemJulianDate + clockOffsetDays
+    int16_t year = 0, month = 0, day = 0, hour = 0, minute = 0;  // of chosenJulianDate; year may be negative
+    float gmtHours = 0;  // Greenwich time of day in hours, both maps (ComputeGmtHours)
+};
+
+// The user's highlighted locations, kept in the locations file: entries
+// 1..locationCount in use (index 0 unused), the others zero and empty.
+struct HighlightedLocations {
+    int16_t locationCount = 0;
+    std::array<HighlightedLocation, MaxLocations + 1> locations{};
+};
+
 // The twilight shown on the VGA map (key W), kept in a file of its own.
 enum class TwilightBands { Off, GreyLine, AllThree };
 
@@ -53,15 +71,8 @@ struct ProgramState {
 
     ObserverAndZone observer;
 
-    // Clock: the chosen instant is the PC clock plus this offset.
-    double clockOffsetDays = 0;
-    double systemJulianDate = 0;
-    double chosenJulianDate = 0;
-    int16_t year = 0, month = 0, day = 0, hour = 0, minute = 0;
-
-    // Highlighted locations, entries 1..locationCount in use (index 0 unused).
-    int16_t locationCount = 0;
-    std::array<HighlightedLocation, MaxLocations + 1> locations{};
+    ChosenClock clock;
+    HighlightedLocations highlighted;
 
     // VGA edition.
     MapOptions mapOptions;
@@ -69,9 +80,6 @@ struct ProgramState {
     TwilightBands twilightBands = TwilightBands::Off;
     int16_t labelColour = 0;
     int lastMouseX = 540, lastMouseY = 407;
-
-    // Greenwich time of day in hours, both editions (ComputeGmtHours).
-    float gmtHours = 0;
 
     SunEphemeris sun;
     MoonEphemeris moon;

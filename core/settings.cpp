@@ -41,7 +41,7 @@ void ReadSettingsRecord(SequentialReader& reader, ProgramState& state) {
     observer.longitude.degrees = reader.ReadSingle();
     observer.longitude.minutes = reader.ReadSingle();
     observer.dstFlag = reader.ReadSingle();
-    state.clockOffsetDays = reader.ReadDouble();
+    state.clock.clockOffsetDays = reader.ReadDouble();
     if (state.edition == Edition::Vga) {
         MapOptions& options = state.mapOptions;
         options.brightness = reader.ReadInteger();
@@ -99,7 +99,7 @@ void ReadSettingsFile(const FileSystem& files, ProgramState& state) {
     // after the last record end the file.
     while (!reader.AtEnd())
         ReadSettingsRecord(reader, state);
-    CheckSettings(reader, state.edition, state.observer, state.clockOffsetDays);
+    CheckSettings(reader, state.edition, state.observer, state.clock.clockOffsetDays);
     DeriveNegativeZero(state.observer.latitude);
     DeriveNegativeZero(state.observer.longitude);
 }
@@ -125,11 +125,11 @@ int16_t ReadLocationCount(SequentialReader& reader) {
 
 void ReadLocationsFile(const FileSystem& files, ProgramState& state) {
     SequentialReader reader(files, LocationsFileName(state), MaxLocationsFileBytes);
-    state.locationCount = ReadLocationCount(reader);
-    for (int i = 1; i < static_cast<int>(state.locations.size()); ++i) {
-        HighlightedLocation& location = state.locations[i];
+    state.highlighted.locationCount = ReadLocationCount(reader);
+    for (int i = 1; i < static_cast<int>(state.highlighted.locations.size()); ++i) {
+        HighlightedLocation& location = state.highlighted.locations[i];
         location = HighlightedLocation{};
-        if (i > state.locationCount)
+        if (i > state.highlighted.locationCount)
             continue;
         location.latitude = reader.ReadSingle();
         location.longitude = reader.ReadSingle();
@@ -186,7 +186,7 @@ void LoadShippedSettingsAt(Machine& machine, ProgramState& state, const CommandL
     state.observer.longitude = TypedAngleFromDecimal(place.longitude);
     state.observer.zone = place.zone;
     state.observer.dstFlag = place.daylightSaving ? 1.0f : 0.0f;
-    state.clockOffsetDays = 0;
+    state.clock.clockOffsetDays = 0;
     DeriveEphemerisAndDstText(machine, state);
 }
 
@@ -201,7 +201,7 @@ void WriteSettingsFiles(const FileSystem& files, const ProgramState& state) {
                                    observer.longitude.degrees,
                                    observer.longitude.minutes,
                                    observer.dstFlag,
-                                   state.clockOffsetDays};
+                                   state.clock.clockOffsetDays};
     if (state.edition == Edition::Vga) {
         const MapOptions& options = state.mapOptions;
         for (int16_t option : {options.brightness, options.zoneLines, options.mouseReadout, options.mapNumber,
@@ -210,11 +210,11 @@ void WriteSettingsFiles(const FileSystem& files, const ProgramState& state) {
     }
     settings.WriteLine(items);
 
-    assert(state.locationCount >= 0 && state.locationCount <= MaxLocations);
+    assert(state.highlighted.locationCount >= 0 && state.highlighted.locationCount <= MaxLocations);
     SequentialWriter locations(files, LocationsFileName(state));
-    locations.WriteLine({state.locationCount});
-    for (int i = 1; i <= state.locationCount; ++i) {
-        const HighlightedLocation& location = state.locations[i];
+    locations.WriteLine({state.highlighted.locationCount});
+    for (int i = 1; i <= state.highlighted.locationCount; ++i) {
+        const HighlightedLocation& location = state.highlighted.locations[i];
         locations.WriteLine({location.latitude, location.longitude, FitComment(state, location.comment)});
     }
     // Both files are complete in memory before either is replaced, so a

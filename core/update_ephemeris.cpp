@@ -8,7 +8,7 @@
 #include "core/program_state.h"
 
 void UpdateEphemeris(Machine& machine, ProgramState& state) {
-    ReadChosenClock(machine, state);
-    const ChosenHour chosen{state.year, state.month, state.day, state.hour};
+    ReadChosenClock(machine, state.clock);
+    const ChosenHour chosen{state.clock.year, state.clock.month, state.clock.day, state.clock.hour};
     ComputeEphemeris(chosen, ObserverOf(state.observer), state.sun, state.moon);
 }

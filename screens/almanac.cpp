@@ -162,9 +162,10 @@ void DrawPage(TextScreen& text, const ProgramState& state, double almanacJulianD
     const double localJulianDate =
         almanacJulianDate - ZoneOffsetDays(observer.zone, observer.longitude.decimal) + observer.dstFlag / 24;
     const int16_t weekday = WeekdayIndex(localJulianDate);
+    const ChosenClock& clock = state.clock;
     page.Plain(TitleColour, Format("                    & & ##& ###& #####",
-                                   {state.dayNames[weekday], state.monthNames[state.month], double(state.day), ", the",
-                                    double(dayOfYear), OrdinalSuffix(dayOfYear), double(state.year)}));
+                                   {state.dayNames[weekday], state.monthNames[clock.month], double(clock.day), ", the",
+                                    double(dayOfYear), OrdinalSuffix(dayOfYear), double(clock.year)}));
     page.EndLine();
     page.EmptyRows(3);
     page.Label("        &", "JULIAN DATE:                        ");
@@ -184,7 +185,7 @@ void DrawPage(TextScreen& text, const ProgramState& state, double almanacJulianD
     } else {
         SunriseRows(page, sun);
     }
-    DeclinationRows(page, sun.declinationDeg, state.month);
+    DeclinationRows(page, sun.declinationDeg, clock.month);
     EquationOfTimeRow(page, sun.equationOfTimeMinutes);
     page.EmptyRows(2);
     page.Label("    &", "DISTANCE TO SUN:          ");
@@ -216,14 +217,15 @@ void DrawPage(TextScreen& text, const ProgramState& state, double almanacJulianD
 }  // namespace
 
 void ShowAlmanac(Machine& machine, ProgramState& state) {
-    ReadChosenClock(machine, state);
-    const int16_t dayOfYear = DayOfYear(state.chosenJulianDate, state.hour, state.minute, state.year);
+    ChosenClock& clock = state.clock;
+    ReadChosenClock(machine, clock);
+    const int16_t dayOfYear = DayOfYear(clock.chosenJulianDate, clock.hour, clock.minute, clock.year);
     const ClockReading pc = machine.Clock().Read();
     const ObserverAndZone& observer = state.observer;
     const double almanacJulianDate =
         JulianDateFromCalendar(pc.day + pc.hour / 24.0 + pc.minute / 1440.0, pc.month, pc.year) +
-        state.clockOffsetDays + ZoneOffsetDays(observer.zone, observer.longitude.decimal) - observer.dstFlag / 24;
-    const AlmanacValues values = ComputeAlmanacValues(state.year, observer.latitude.decimal, almanacJulianDate);
+        clock.clockOffsetDays + ZoneOffsetDays(observer.zone, observer.longitude.decimal) - observer.dstFlag / 24;
+    const AlmanacValues values = ComputeAlmanacValues(clock.year, observer.latitude.decimal, almanacJulianDate);
 
     machine.SetMode(ScreenMode::Text43);
     machine.Text().Clear();

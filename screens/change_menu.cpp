@@ -64,24 +64,24 @@ NextScreen SaveAndReturn(Machine& machine, ProgramState& state) {
 }  // namespace
 
 NextScreen ChangeMenu(Machine& machine, ProgramState& state, EditionScreens& edition) {
-    ReadChosenClock(machine, state);
+    ReadChosenClock(machine, state.clock);
     DrawChangeMenu(machine, state);
     while (true) {
         const Key key = machine.WaitKey();
         if (key.IsLetter('D')) {
-            DateEntry(machine, state);
+            DateEntry(machine, state.edition, state.clock);
             return SaveAndReturn(machine, state);
         }
         if (key.IsLetter('T')) {
-            TimeEntry(machine, state);
+            TimeEntry(machine, state.clock);
             return SaveAndReturn(machine, state);
         }
         if (key.IsChar(' ')) {
-            state.clockOffsetDays = 0;
+            state.clock.clockOffsetDays = 0;
             return SaveAndReturn(machine, state);
         }
         if (key.IsLetter('L')) {
-            const std::optional<TypedPosition> position = PositionEntry(machine, state);
+            const std::optional<TypedPosition> position = PositionEntry(machine, state.edition);
             if (!position)
                 return NextScreen::ChangeMenu;
             TakePosition(machine, state, edition, *position);

@@ -112,7 +112,7 @@ const AngleForm kLongitudeForm{
 
 }  // namespace
 
-std::optional<TypedPosition> PositionEntry(Machine& machine, ProgramState& state) {
+std::optional<TypedPosition> PositionEntry(Machine& machine, Edition edition) {
     EnsureTextScreen(machine);
     for (;;) {
         if (AskForGazetteer(machine)) {
@@ -121,7 +121,7 @@ std::optional<TypedPosition> PositionEntry(Machine& machine, ProgramState& state
         }
         TypedPosition position;
         position.latitude = AskAngle(machine, kLatitudeForm, [&](float degrees, float minutes) {
-            return LatitudeRefusal(state.edition, degrees, minutes);
+            return LatitudeRefusal(edition, degrees, minutes);
         });
         position.longitude = AskAngle(machine, kLongitudeForm, LongitudeRefusal);
         if (Confirm(machine, position)) return position;

@@ -2,19 +2,18 @@
 #pragma once
 #include <optional>
 
-#include "core/typed_angle.h"
+#include "core/program_state.h"
 
 class Machine;
 class EditionScreens;
-struct ProgramState;
 
 // Change menu D and T: a valid entry sets the clock offset.
-void DateEntry(Machine& machine, ProgramState& state);
-void TimeEntry(Machine& machine, ProgramState& state);
+void DateEntry(Machine& machine, Edition edition, ChosenClock& clock);
+void TimeEntry(Machine& machine, ChosenClock& clock);
 
 // Change menu L: the confirmed position, or nothing when the entry ended
 // through the gazetteer.
-std::optional<TypedPosition> PositionEntry(Machine& machine, ProgramState& state);
+std::optional<TypedPosition> PositionEntry(Machine& machine, Edition edition);
 
 // Change menu Z and S.
 void ZoneEntry(Machine& machine, ProgramState& state, EditionScreens& edition);

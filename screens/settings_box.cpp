@@ -68,12 +68,12 @@ int DrawSettingsBox(Machine& machine, const ProgramState& state, SettingsBoxStyl
     PrintFrameSides(text, row++);
 
     text.LocateRow(row++);
-    text.PrintLine(Format(state.year < 0 ? NegativeYearDateFormat : DateFormat,
-                          {std::string("*"), std::string("DATE:"), double(state.month), std::string("/"),
-                           double(state.day), std::string("/"), double(state.year), std::string("*")}));
+    text.PrintLine(Format(state.clock.year < 0 ? NegativeYearDateFormat : DateFormat,
+                          {std::string("*"), std::string("DATE:"), double(state.clock.month), std::string("/"),
+                           double(state.clock.day), std::string("/"), double(state.clock.year), std::string("*")}));
     text.LocateRow(row++);
-    text.PrintLine(Format(TimeFormat, {std::string("*"), std::string("TIME:"), double(state.hour),
-                                       std::string(":"), double(state.minute), std::string("*")}));
+    text.PrintLine(Format(TimeFormat, {std::string("*"), std::string("TIME:"), double(state.clock.hour),
+                                       std::string(":"), double(state.clock.minute), std::string("*")}));
 
     PrintPositionRow(text, row++, "LATITUDE:", state.observer.latitude);
     PrintPositionRow(text, row++, "LONGITUDE:", state.observer.longitude);

@@ -86,10 +86,10 @@ void DrawSidePanel(Machine& machine, const ProgramState& state, const MapSky& sk
     PrintAt(text, 18, 1, label, "LOCAL");
     PrintAt(text, 19, 1, label, state.observer.dstFlag == 1 ? "DAYLIGHT" : "STANDARD");
     PrintAt(text, 20, 1, label, "TIME:");
-    PrintClockHour(text, 21, TwelveHour(state.hour));
-    PrintAt(text, 22, 1, ValueAttribute, Format("  &", {state.hour < 12 ? "(AM)" : "(PM)"}));
+    PrintClockHour(text, 21, TwelveHour(state.clock.hour));
+    PrintAt(text, 22, 1, ValueAttribute, Format("  &", {state.clock.hour < 12 ? "(AM)" : "(PM)"}));
     PrintAt(text, 23, 1, label, "GMT:");
-    PrintClockHour(text, 24, static_cast<int>(FloorOf(state.gmtHours)));
+    PrintClockHour(text, 24, static_cast<int>(FloorOf(state.clock.gmtHours)));
 
     PrintAt(text, 26, 1, label, "MAP: ");
     PrintAt(text, 26, 6, ValueAttribute, state.mapOptions.mapNumber == 1 ? "1" : "2");
@@ -111,9 +111,9 @@ void DrawSidePanel(Machine& machine, const ProgramState& state, const MapSky& sk
 
 void UpdatePanelClock(Machine& machine, const ProgramState& state, const ClockReading& now) {
     TextScreen& text = machine.Text();
-    PrintClockMinutes(text, 21, state.minute, now.second);
+    PrintClockMinutes(text, 21, state.clock.minute, now.second);
     // The Greenwich row shows Greenwich minutes: they differ from the local
     // ones in a fractional zone such as 23.5.
-    const GreenwichClock gmt = GreenwichClockOf(state.hour, state.minute, state.observer.dstFlag, state.observer.zone);
+    const GreenwichClock gmt = GreenwichClockOf(state.clock, state.observer);
     PrintClockMinutes(text, 24, gmt.minute, now.second);
 }

@@ -42,7 +42,7 @@ bool IsMarker(const LonLat& p, float marker) { return p.lonDeg == marker && p.la
 void DrawHourLabels(Machine& machine, const ProgramState& state) {
     // The hour at the 180 degree meridian, from the Greenwich clock so that a
     // fractional zone gives a whole label hour.
-    const GreenwichClock gmt = GreenwichClockOf(state.hour, state.minute, state.observer.dstFlag, state.observer.zone);
+    const GreenwichClock gmt = GreenwichClockOf(state.clock, state.observer);
     const int b = (gmt.hour + 12) % 24;
     TextScreen& text = machine.Text();
     text.SetColour(15, 0);

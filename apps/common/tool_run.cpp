@@ -51,7 +51,8 @@ std::unique_ptr<ScriptRunner> ToolRunScript(const LaunchOptions& options, const 
     if (*options.print == PrintedScreen::Almanac) {
         actions = {KeysAction(escape), KeysAction("A"), PrintAction()};
     } else {
-        const auto [month, year] = options.printMonth.value_or(std::pair<int, int>{state.month, state.year});
+        const ChosenClock& clock = state.clock;
+        const auto [month, year] = options.printMonth.value_or(std::pair<int, int>{clock.month, clock.year});
         const std::string enter(1, static_cast<char>(Ascii::Enter));
         actions = {KeysAction(escape), KeysAction("S"), KeysAction(std::to_string(month) + "," + std::to_string(year) + enter),
                    PrintAction()};

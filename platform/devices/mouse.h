@@ -42,7 +42,8 @@ public:
     const uint16_t* PointerMasks() const { return m_masks; }  // 16 screen-mask words, 16 cursor-mask words
     int MickeysX() const { return m_mickeysX; }
     int MickeysY() const { return m_mickeysY; }
-    // The display reports pointer moves and buttons here (clamped to the ranges).
+    // The pointer moves and buttons that a display or a script reported,
+    // delivered by the input queue (moves clamped to the ranges).
     void MoveTo(int x, int y);
     void SetButtons(int buttons) { m_state.buttons = buttons; }
     uint64_t Version() const { return m_version; }

@@ -6,7 +6,7 @@ namespace {
 class HeadlessDisplay final : public Display {
 public:
     void Present(const Frame&) override {}
-    void CollectInput(InputQueue&, Mouse&, double) override {}
+    void CollectInput(InputQueue&, double) override {}
 };
 
 }  // namespace

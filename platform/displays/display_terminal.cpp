@@ -16,7 +16,6 @@
 
 #include "platform/devices/cp437_text.h"
 #include "platform/devices/frame_render.h"
-#include "platform/devices/mouse.h"
 #include "platform/devices/text_screen.h"
 #include "platform/displays/displays.h"
 #include "platform/displays/picture_text.h"
@@ -49,7 +48,7 @@ public:
     TerminalDisplay() : m_depth(ColourDepthOf(std::getenv("COLORTERM"))) { EnterTerminalSession(); }
     ~TerminalDisplay() override { Restore(); }
     void Present(const Frame& frame) override;
-    void CollectInput(InputQueue& input, Mouse& mouse, double maxWaitSeconds) override;
+    void CollectInput(InputQueue& input, double maxWaitSeconds) override;
     void Beep() override { WriteToTerminal("\a", 1); }
     void Restore() override { LeaveTerminalSession(); }
 
@@ -61,7 +60,7 @@ private:
     void LayOutMessage(std::vector<ShownCell>& cells, const std::string& message, int row) const;
     uint32_t AverageColour(int x0, int y0, int x1, int y1) const;
     bool ScrollsTheText(const TerminalEvent& event);
-    void HandleMouse(const TerminalEvent& event, Mouse& mouse) const;
+    void HandleMouse(const TerminalEvent& event, InputQueue& input) const;
     ShownCell& CellAt(std::vector<ShownCell>& cells, int row, int column) const {
         return cells[static_cast<size_t>(row) * m_columns + column];
     }
@@ -297,7 +296,7 @@ bool TerminalDisplay::ScrollsTheText(const TerminalEvent& event) {
     return true;
 }
 
-void TerminalDisplay::HandleMouse(const TerminalEvent& event, Mouse& mouse) const {
+void TerminalDisplay::HandleMouse(const TerminalEvent& event, InputQueue& input) const {
     if (!m_haveFrame || event.column > m_columns || event.row > m_rows) return;
     const int column = event.column - 1, row = event.row - 1;  // both within the terminal now
     int x = 0, y = 0;
@@ -312,11 +311,11 @@ void TerminalDisplay::HandleMouse(const TerminalEvent& event, Mouse& mouse) cons
         x = (2 * (column - m_pictureLeft) + 1) * m_width / (2 * m_pictureColumns);
         y = (2 * row + 1) * m_height / (2 * m_pictureRows);
     }
-    mouse.MoveTo(std::clamp(x, 0, m_width - 1), std::clamp(y, 0, m_height - 1));
-    mouse.SetButtons(event.buttons);
+    input.PushPointerMove(std::clamp(x, 0, m_width - 1), std::clamp(y, 0, m_height - 1));
+    input.PushPointerButtons(event.buttons);
 }
 
-void TerminalDisplay::CollectInput(InputQueue& input, Mouse& mouse, double maxWaitSeconds) {
+void TerminalDisplay::CollectInput(InputQueue& input, double maxWaitSeconds) {
     winsize size{};
     const bool resized = ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && (size.ws_col != m_columns || size.ws_row != m_rows);
     if (TerminalNeedsRedraw() || resized) {
@@ -350,7 +349,7 @@ void TerminalDisplay::CollectInput(InputQueue& input, Mouse& mouse, double maxWa
             input.PushKey(event.key);
             m_scroll = 0;  // the program answers the key: its window starts afresh
         } else if (event.kind == TerminalEvent::Kind::Mouse) {
-            HandleMouse(event, mouse);
+            HandleMouse(event, input);
         }
     }
     if (m_decoder.HasPending() && (!hadPending || !bytes.empty())) m_pendingSince = std::chrono::steady_clock::now();

@@ -62,7 +62,7 @@ public:
     explicit WindowDisplay(const std::string& title);
     ~WindowDisplay() override { Restore(); }
     void Present(const Frame& frame) override;
-    void CollectInput(InputQueue& input, Mouse& mouse, double maxWaitSeconds) override;
+    void CollectInput(InputQueue& input, double maxWaitSeconds) override;
     void Beep() override;
     void Restore() override;
 
@@ -70,12 +70,13 @@ private:
     void Render();
     void DrawBands(const std::vector<std::pair<int, int>>& bands);
     SDL_Rect PictureRect() const;
-    void HandleEvent(const SDL_Event& event, InputQueue& input, Mouse& mouse);
-    void MovePointer(int windowX, int windowY, Mouse& mouse) const;
+    void HandleEvent(const SDL_Event& event, InputQueue& input);
+    void MovePointer(int windowX, int windowY, InputQueue& input) const;
 
     SdlLibrary m_sdl;
     SDL_Window* m_window = nullptr;
     int m_frameWidth = 0, m_frameHeight = 0;
+    int m_heldButtons = 0;  // as last reported: bit 0 left, bit 1 right
     ScreenMode m_mode = ScreenMode::Text25;
     std::vector<uint32_t> m_argb, m_shown;  // the newest frame, and the one the window shows
     // The colour indices, palette and pointer of the frame the window shows.
@@ -223,7 +224,7 @@ void WindowDisplay::DrawBands(const std::vector<std::pair<int, int>>& bands) {
         m_sdl.UpdateWindowSurfaceRects(m_window, drawnBands.data(), static_cast<int>(drawnBands.size()));
 }
 
-void WindowDisplay::MovePointer(int windowX, int windowY, Mouse& mouse) const {
+void WindowDisplay::MovePointer(int windowX, int windowY, InputQueue& input) const {
     SDL_Surface* surface = m_sdl.GetWindowSurface(m_window);
     if (m_frameWidth <= 0 || !surface) return;
     // Window coordinates are in points; the picture is in the surface's pixels.
@@ -233,10 +234,10 @@ void WindowDisplay::MovePointer(int windowX, int windowY, Mouse& mouse) const {
     SDL_Rect picture = PictureRect();
     int frameX = (x - picture.x) * m_frameWidth / std::max(1, picture.w);
     int frameY = (y - picture.y) * m_frameHeight / std::max(1, picture.h);
-    mouse.MoveTo(std::clamp(frameX, 0, m_frameWidth - 1), std::clamp(frameY, 0, m_frameHeight - 1));
+    input.PushPointerMove(std::clamp(frameX, 0, m_frameWidth - 1), std::clamp(frameY, 0, m_frameHeight - 1));
 }
 
-void WindowDisplay::HandleEvent(const SDL_Event& event, InputQueue& input, Mouse& mouse) {
+void WindowDisplay::HandleEvent(const SDL_Event& event, InputQueue& input) {
     switch (event.type) {
     case SDL_QUIT:
         input.RequestClose();
@@ -261,14 +262,14 @@ void WindowDisplay::HandleEvent(const SDL_Event& event, InputQueue& input, Mouse
         for (char code : Cp437FromUtf8(event.text.text)) input.PushKey(Key::Char(static_cast<uint8_t>(code)));
         break;
     case SDL_MOUSEMOTION:
-        MovePointer(event.motion.x, event.motion.y, mouse);
+        MovePointer(event.motion.x, event.motion.y, input);
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
         int bit = event.button.button == SDL_BUTTON_LEFT ? 1 : event.button.button == SDL_BUTTON_RIGHT ? 2 : 0;
-        int buttons = mouse.Position().buttons;
-        mouse.SetButtons(event.type == SDL_MOUSEBUTTONDOWN ? buttons | bit : buttons & ~bit);
-        MovePointer(event.button.x, event.button.y, mouse);
+        m_heldButtons = event.type == SDL_MOUSEBUTTONDOWN ? m_heldButtons | bit : m_heldButtons & ~bit;
+        input.PushPointerButtons(m_heldButtons);
+        MovePointer(event.button.x, event.button.y, input);
         break;
     }
     default:
@@ -276,13 +277,13 @@ void WindowDisplay::HandleEvent(const SDL_Event& event, InputQueue& input, Mouse
     }
 }
 
-void WindowDisplay::CollectInput(InputQueue& input, Mouse& mouse, double maxWaitSeconds) {
+void WindowDisplay::CollectInput(InputQueue& input, double maxWaitSeconds) {
     if (!m_window) return;
     SDL_Event event;
     int timeoutMs = static_cast<int>(std::ceil(maxWaitSeconds * 1000));
     bool got = timeoutMs > 0 ? m_sdl.WaitEventTimeout(&event, timeoutMs) != 0 : m_sdl.PollEvent(&event) != 0;
     while (got) {
-        HandleEvent(event, input, mouse);
+        HandleEvent(event, input);
         got = m_sdl.PollEvent(&event) != 0;
     }
 }

@@ -34,7 +34,7 @@ ProgramState PanelState() {
     ProgramState state(Edition::Cga);
     state.observer.latitude.degrees = 40, state.observer.latitude.minutes = 42, state.observer.latitude.decimal = 40.7f;
     state.observer.longitude.degrees = 74, state.observer.longitude.minutes = 0, state.observer.longitude.decimal = 74;
-    state.hour = 9, state.minute = 15;
+    state.clock.hour = 9, state.clock.minute = 15;
     state.sun.ephemerisJulianDate = JulianDateFromCalendar(15.5, 6, 2024);
     state.sun.riseHour12 = 4, state.sun.riseMinute = 25, state.sun.setHour12 = 7, state.sun.setMinute = 29;
     state.sun.daylightPercent = 62.82f;
@@ -56,7 +56,7 @@ TEST(CgaPanel, TwelveHourClock) {
     for (const Case& c : cases) {
         CgaRig rig;
         ProgramState state = PanelState();
-        state.hour = c.hour;
+        state.clock.hour = c.hour;
         DrawPanel(rig, state);
         ExpectText(rig, 0, 143, 3, [&](StrokeWriter& w) { w.Text(c.digits); }, c.digits);
         ExpectText(rig, 7, 150, 3, [&](StrokeWriter& w) { w.Text(c.marker); }, c.marker);
@@ -104,7 +104,7 @@ TEST(CgaPanel, DatesInAHalfHourZoneAreThoseOfTheGreenwichHour) {
         ProgramState state = PanelState();
         state.observer.zone = 18.5f;
         state.observer.longitude.decimal = -72.8f;
-        state.hour = 17, state.minute = c.minute;
+        state.clock.hour = 17, state.clock.minute = c.minute;
         // The middle of the local hour in single precision, as the ephemeris takes it.
         const double middleOfLocalHour = JulianDateFromCalendar(10.0f + 17.0f / 24 + 1.0f / 48, 5, 2026);
         state.sun.ephemerisJulianDate = UniversalJulianDate(middleOfLocalHour, state.observer.zone, state.observer.longitude.decimal, 0);
@@ -220,11 +220,11 @@ TEST(CgaPanel, DateBarsPartAtTheMidnightZone) {
 TEST(CgaPanel, ClocksShowTheLocalMinuteAndTheSystemSeconds) {
     CgaRig rig("2024-06-15T10:37:45");
     ProgramState state = PanelState();
-    state.minute = 52;
+    state.clock.minute = 52;
     UpdateCgaPanelClock(rig.Draw(), state, rig.machine.Clock().Read());
     for (int y : {143, 185}) ExpectText(rig, 10, y, 3, [](StrokeWriter& w) { w.Text("52:45"); }, "clock");
     // A new second erases only the seconds; second 0 the minutes too.
-    state.minute = 53;
+    state.clock.minute = 53;
     CgaRig next("2024-06-15T10:38:00");
     next.Draw().FilledBox(0, 130, 40, 190, 3);
     UpdateCgaPanelClock(next.Draw(), state, next.machine.Clock().Read());

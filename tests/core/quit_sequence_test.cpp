@@ -19,7 +19,7 @@ class TypingDisplay : public Display {
 public:
     explicit TypingDisplay(std::deque<Key> keys) : m_keys(std::move(keys)) {}
     void Present(const Frame&) override {}
-    void CollectInput(InputQueue& input, Mouse&, double) override {
+    void CollectInput(InputQueue& input, double) override {
         if (m_keys.empty())
             throw std::runtime_error("TypingDisplay: waited for a key that the test did not give");
         input.PushKey(m_keys.front());

@@ -95,9 +95,10 @@ TEST(SaveFaults, KilledWhileSavingLeavesTheOldOrTheNewFile) {
     ProgramState versions[2] = {ProgramState(Edition::Vga), ProgramState(Edition::Vga)};
     versions[1].observer.zone = 14;
     versions[1].observer.latitude.decimal = -37.8f;
-    versions[1].clockOffsetDays = 0.123456789;
-    versions[1].locationCount = 3;
-    for (int i = 1; i <= 3; ++i) versions[1].locations[i] = {float(10 * i), float(-20 * i), "PLACE " + std::to_string(i)};
+    versions[1].clock.clockOffsetDays = 0.123456789;
+    versions[1].highlighted.locationCount = 3;
+    for (int i = 1; i <= 3; ++i)
+        versions[1].highlighted.locations[i] = {float(10 * i), float(-20 * i), "PLACE " + std::to_string(i)};
     std::string settingsText[2], locationsText[2];
     for (int v = 0; v < 2; ++v) {
         WriteSettingsFiles(files, versions[v]);

@@ -26,14 +26,15 @@ void CheckSameKept(const ProgramState& a, const ProgramState& b) {
                       SameAngle(a.observer.latitude, b.observer.latitude) &&
                       SameAngle(a.observer.longitude, b.observer.longitude) &&
                       SameBits(a.observer.dstFlag, b.observer.dstFlag) &&
-                      a.clockOffsetDays == b.clockOffsetDays && a.locationCount == b.locationCount &&
+                      a.clock.clockOffsetDays == b.clock.clockOffsetDays &&
+                      a.highlighted.locationCount == b.highlighted.locationCount &&
                       a.mapOptions.brightness == b.mapOptions.brightness &&
                       a.mapOptions.zoneLines == b.mapOptions.zoneLines &&
                       a.mapOptions.mouseReadout == b.mapOptions.mouseReadout &&
                       a.mapOptions.mapNumber == b.mapOptions.mapNumber && a.mapOptions.cities == b.mapOptions.cities;
     if (!same) std::abort();
-    for (int i = 1; i <= a.locationCount; ++i) {
-        const HighlightedLocation &x = a.locations[i], &y = b.locations[i];
+    for (int i = 1; i <= a.highlighted.locationCount; ++i) {
+        const HighlightedLocation &x = a.highlighted.locations[i], &y = b.highlighted.locations[i];
         if (!SameBits(x.latitude, y.latitude) || !SameBits(x.longitude, y.longitude) || x.comment != y.comment)
             std::abort();
     }

@@ -204,7 +204,7 @@ public:
     struct Waited {};
     explicit TypeAhead(std::string keys) : m_keys(std::move(keys)) {}
     void Present(const Frame&) override {}
-    void CollectInput(InputQueue& input, Mouse&, double maxWaitSeconds) override {
+    void CollectInput(InputQueue& input, double maxWaitSeconds) override {
         for (char c : m_keys) input.PushKey(Key::Char(static_cast<uint8_t>(c)));
         m_keys.clear();
         if (!input.HasKey() && maxWaitSeconds > 0) throw Waited{};

@@ -38,7 +38,7 @@ struct Panel {
     void Draw(int second = 7) {
         ClockReading now;
         now.second = static_cast<int16_t>(second);
-        ComputeGmtHours(now, state);
+        ComputeGmtHours(now, state.observer, state.clock);
         DrawSidePanel(vm.machine(), state, sky);
         UpdatePanelClock(vm.machine(), state, now);
     }
@@ -56,8 +56,8 @@ TEST(SidePanel, LocalClockUsesTwelveHoursWithLeadingZeros) {
     };
     for (const auto& c : cases) {
         Panel p;
-        p.state.hour = c.hour;
-        p.state.minute = c.minute;
+        p.state.clock.hour = c.hour;
+        p.state.clock.minute = c.minute;
         p.Draw();
         EXPECT_EQ(p.Text(21, 1, 8), c.clock) << c.hour << ':' << c.minute;
         EXPECT_EQ(p.Text(22, 1, 6), c.half) << c.hour << ':' << c.minute;
@@ -76,8 +76,8 @@ TEST(SidePanel, GreenwichRowShowsGreenwichHoursAndMinutes) {
         Panel p;
         p.state.observer.zone = c.zone;
         p.state.observer.dstFlag = c.dst;
-        p.state.hour = c.hour;
-        p.state.minute = c.minute;
+        p.state.clock.hour = c.hour;
+        p.state.clock.minute = c.minute;
         p.Draw();
         EXPECT_EQ(p.Text(24, 1, 8), c.gmt) << c.zone << ' ' << c.hour << ':' << c.minute;
     }

@@ -26,8 +26,8 @@ TEST(SourceOverlays, HourLabelsStartFromTheHourAtTheDateLine) {
         ProgramState state;
         state.observer.zone = c.zone;
         state.observer.dstFlag = c.dst;
-        state.hour = c.hour;
-        state.minute = c.minute;
+        state.clock.hour = c.hour;
+        state.clock.minute = c.minute;
         DrawHourLabels(vm.machine(), state);
         EXPECT_EQ(vm.machine().Text().RowText(3).substr(7), c.row) << c.zone << ' ' << c.hour << ':' << c.minute;
     }
