@@ -15,12 +15,10 @@ namespace {
 const Observer newYork{40.7f, 74.0f, 5, 1};
 
 void BM_EphemerisUpdate(benchmark::State& state) {
-    SunEphemeris sun;
-    MoonEphemeris moon;
     for (auto _ : state) {
-        ComputeEphemeris({1990, 6, 21, 12}, newYork, sun, moon);
-        benchmark::DoNotOptimize(sun.declinationDeg);
-        benchmark::DoNotOptimize(moon.phasePercent);
+        const InstantEphemeris now = ComputeEphemeris({1990, 6, 21, 12}, newYork);
+        benchmark::DoNotOptimize(now.sun.declinationDeg);
+        benchmark::DoNotOptimize(now.moon.phasePercent);
     }
 }
 BENCHMARK(BM_EphemerisUpdate);
@@ -35,17 +33,15 @@ void BM_UpdateEphemeris(benchmark::State& state) {
     program.observer.dstFlag = newYork.dstFlag;
     for (auto _ : state) {
         UpdateEphemeris(machine, program);
-        benchmark::DoNotOptimize(program.sun.declinationDeg);
+        benchmark::DoNotOptimize(program.sky.sun.declinationDeg);
     }
 }
 BENCHMARK(BM_UpdateEphemeris);
 
 void BM_EphemerisUpdatePolarWalkBack(benchmark::State& state) {
-    SunEphemeris sun;
-    MoonEphemeris moon;
     for (auto _ : state) {
-        ComputeEphemeris({1990, 6, 21, 12}, {70, 0, 0, 0}, sun, moon);
-        benchmark::DoNotOptimize(sun.previousRiseAngle);
+        const InstantEphemeris now = ComputeEphemeris({1990, 6, 21, 12}, {70, 0, 0, 0});
+        benchmark::DoNotOptimize(now.sunrise.previous);
     }
 }
 BENCHMARK(BM_EphemerisUpdatePolarWalkBack);

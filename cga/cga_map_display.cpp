@@ -38,11 +38,11 @@ NextScreen CgaMapDisplay::Show(Machine& machine, ProgramState& state) {
 void CgaMapDisplay::Rebuild(Machine& machine, ProgramState& state, const ClockReading& now) {
     Graphics& graphics = machine.Draw();
     UpdateEphemeris(machine, state);
-    DrawTerminatorOutline(graphics, state.sun, m_images);
-    m_moonWaxing = DrawSunMoonSymbols(graphics, state.sun, state.moon, m_images);
+    DrawTerminatorOutline(graphics, state.sky.sun, m_images);
+    m_moonWaxing = DrawSunMoonSymbols(graphics, state.sky.sun, state.sky.moon, m_images);
     DrawCgaPanel(machine, state, now, m_moonWaxing, m_images);
     ComposeCgaMap(graphics, state, m_images);
-    m_observer = LocateObserverPixel(state);
+    m_observer = LocateObserverPixel(state.observer, state.clock.gmtHours);
     m_refresh.Composed(now, state.clock.gmtHours);
 }
 
@@ -52,7 +52,7 @@ void CgaMapDisplay::SecondPass(Machine& machine, ProgramState& state) {
     case MapRefresh::Rebuild: Rebuild(machine, state, now); break;
     case MapRefresh::Turn:
         TurnCgaMap(machine.Draw(), state, m_images);
-        m_observer = LocateObserverPixel(state);
+        m_observer = LocateObserverPixel(state.observer, state.clock.gmtHours);
         break;
     case MapRefresh::None: break;
     }

@@ -9,6 +9,7 @@
 #include "cga/cga_projection.h"
 #include "cga/stroke_font.h"
 #include "core/gmt_hours.h"
+#include "core/moon_phase_words.h"
 #include "core/program_state.h"
 #include "platform/machine.h"
 
@@ -23,7 +24,7 @@ namespace {
 double MiddleOfGreenwichHour(const ProgramState& state, const ClockReading& now) {
     const float localMinutes = static_cast<float>(state.clock.minute) + static_cast<float>(now.second) / 60.0f;
     const float greenwichMinutes = (state.clock.gmtHours - FloorOf(state.clock.gmtHours)) * 60.0f;
-    return state.sun.ephemerisJulianDate + static_cast<double>(localMinutes - greenwichMinutes) / 1440.0;
+    return state.sky.ephemerisJulianDate + static_cast<double>(localMinutes - greenwichMinutes) / 1440.0;
 }
 
 void DrawFixedWords(StrokeWriter& w) {
@@ -100,26 +101,26 @@ void DrawYear(StrokeWriter& w, int16_t year) {
     }
 }
 
-void DrawPosition(StrokeWriter& w, const ProgramState& state) {
+void DrawPosition(StrokeWriter& w, const ObserverAndZone& observer) {
     w.SetColour(3);
     w.MoveTo(0, 90);
     // The sign of the decimal value, or of a typed "-0" (as -0 deg 0 min).
-    w.Text(state.observer.latitude.decimal < 0 || state.observer.latitude.negativeZero ? "-" : "+");
+    w.Text(observer.latitude.decimal < 0 || observer.latitude.negativeZero ? "-" : "+");
     w.Gap(1);
-    w.TwoDigits(std::fabs(state.observer.latitude.degrees), AllDigits);
+    w.TwoDigits(std::fabs(observer.latitude.degrees), AllDigits);
     w.Glyph(DegreeGlyph);
-    w.TwoDigits(std::fabs(state.observer.latitude.minutes), AllDigits);
+    w.TwoDigits(std::fabs(observer.latitude.minutes), AllDigits);
     w.Glyph(MinuteMarkGlyph);
 
     w.MoveTo(0, 105);
-    w.Text(state.observer.longitude.decimal < 0 || state.observer.longitude.negativeZero ? "-" : "+");
+    w.Text(observer.longitude.decimal < 0 || observer.longitude.negativeZero ? "-" : "+");
     w.Gap(1);
-    const float degrees = std::fabs(state.observer.longitude.degrees);
+    const float degrees = std::fabs(observer.longitude.degrees);
     const float hundreds = FloorOf(degrees / 100.0f);
     w.Digit(static_cast<int>(hundreds), ZeroWidthTo3);
     w.TwoDigits(degrees - 100.0f * hundreds, AllDigits);
     w.Glyph(DegreeGlyph);
-    w.TwoDigits(std::fabs(state.observer.longitude.minutes), AllDigits);
+    w.TwoDigits(std::fabs(observer.longitude.minutes), AllDigits);
     w.Glyph(MinuteMarkGlyph);
 }
 
@@ -154,14 +155,14 @@ void DrawClockHours(StrokeWriter& w, const ProgramState& state) {
 }
 
 void DrawSunValues(StrokeWriter& w, const ProgramState& state) {
-    const SunEphemeris& sun = state.sun;
+    const Sky& sky = state.sky;
     w.SetColour(3);
-    if (sun.noRiseOrSet == 1) {
+    if (sky.noRiseOrSet == 1) {
         w.MoveTo(66, 199);
         w.Text("---");
         w.MoveTo(92, 199);
         w.Text("---");
-        const float lat = state.observer.latitude.decimal, dec = sun.declinationDeg;
+        const float lat = state.observer.latitude.decimal, dec = sky.sun.declinationDeg;
         if ((lat > 0 && dec > 0) || (lat < 0 && dec < 0)) {
             w.MoveTo(123, 199);
             w.Text("100%");
@@ -172,6 +173,7 @@ void DrawSunValues(StrokeWriter& w, const ProgramState& state) {
         }
         return;
     }
+    const SunEvents& sun = sky.sunrise;
     w.MoveTo(64, 199);
     w.TwoDigits(sun.riseHour12, DigitsTo2);
     w.Text(":");
@@ -220,7 +222,7 @@ void DrawMoonValues(StrokeWriter& w, const MoonEphemeris& moon, bool moonWaxing)
         w.Digit(static_cast<int>(phaseTens), BlankZeroTo9);
         w.Digit(static_cast<int>(FloorOf(p - 10.0f * phaseTens)), AllDigits);
         w.Text("%");
-        w.Text(moonWaxing ? "WAXING" : "WANING");
+        w.Text(PhaseWordUpper(moonWaxing));
     }
 }
 
@@ -238,10 +240,10 @@ void DrawCgaPanel(Machine& machine, ProgramState& state, const ClockReading& now
     DrawDate(w, 4, CalendarFromJulianDate(datesJulianDate - 0.5));
     DrawDate(w, 10, CalendarFromJulianDate(datesJulianDate + 0.5));
     DrawYear(w, CalendarFromJulianDate(datesJulianDate - 0.5).year);
-    DrawPosition(w, state);
+    DrawPosition(w, state.observer);
     DrawClockHours(w, state);
     DrawSunValues(w, state);
-    DrawMoonValues(w, state.moon, moonWaxing);
+    DrawMoonValues(w, state.sky.moon, moonWaxing);
     CopyScreen(graphics, images.labelLayer);
 }
 

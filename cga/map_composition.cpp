@@ -26,12 +26,12 @@ void LayOverlays(Graphics& graphics, const ProgramState& state, const CgaMapImag
     graphics.PutRect(images.labelLayer, 0, 0, PutMode::Xor);
     DrawFrame(graphics);
     graphics.PutRect(images.terminatorLayer, 0, 0, PutMode::Or);
-    PaintDaylight(graphics, state.sun);
+    PaintDaylight(graphics, state.sky.sun);
     graphics.PutRect(images.terminatorLayer, 0, 0, PutMode::Xor);
     DrawFrame(graphics);
     graphics.PutRect(images.symbolLayer, 0, 0, PutMode::Or);
     DrawCgaAnalemma(graphics);
-    DrawCgaHighlightedLocations(graphics, state);
+    DrawCgaHighlightedLocations(graphics, state.highlighted, state.clock.gmtHours);
 }
 
 void KeepTurnedImage(Graphics& graphics, CgaMapImages& images, int bottomRow) {

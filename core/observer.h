@@ -1,7 +1,7 @@
 // The observer and zone of ProgramState as the astronomy engine takes them.
 #pragma once
 
-#include "astro/ephemeris.h"
+#include "astro/observer.h"
 #include "core/program_state.h"
 
 inline Observer ObserverOf(const ObserverAndZone& observer) {

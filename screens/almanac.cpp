@@ -65,8 +65,9 @@ void ClockValue(Page& page, float hour, float minute) {
     digits(minute);
 }
 
-void SunriseRows(Page& page, const SunEphemeris& sun) {
-    const SunChange change = ChangeSincePreviousDay(sun);
+void SunriseRows(Page& page, const Sky& sky) {
+    const SunEvents& sun = sky.sunrise;
+    const SunChange change = ChangeSincePreviousDay(sun, sky.previousDay);
     const float p = change.riseSeconds, q = change.setSeconds;
     page.Label("            &", "SUNRISE:          ");
     ClockValue(page, sun.riseHour, sun.riseMinute);
@@ -77,7 +78,7 @@ void SunriseRows(Page& page, const SunEphemeris& sun) {
     page.Value("   #### &", {std::fabs(q), q < 0 ? "seconds earlier than yesterday" : "seconds later than yesterday"});
     page.EndLine();
     page.EmptyRows(2);
-    const Daylight daylight = DaylightInterval(sun);
+    const Daylight daylight = DaylightInterval(sun.daylightPercent);
     page.Label("  &", "DAYLIGHT INTERVAL:                     ");
     page.Value("## & ## &", {daylight.hours, "hours", daylight.minutes, "minutes"});
     page.EndLine();
@@ -93,7 +94,7 @@ void PolarRows(Page& page, const ProgramState& state) {
     page.Value("&+##.#&", {"None at chosen Latitude (", state.observer.latitude.decimal, " deg)"});
     page.EndLine();
     page.EmptyRows(1);
-    switch (PolarCondition(state.observer.latitude.decimal, state.sun.declinationDeg)) {
+    switch (PolarCondition(state.observer.latitude.decimal, state.sky.sun.declinationDeg)) {
     case PolarState::ContinuousDaylight:
         page.Plain(LabelColour, "  DAYLIGHT INTERVAL:                   ");
         page.Plain(ValueColour, "Continuous daylight");
@@ -151,8 +152,8 @@ void EquationOfTimeRow(Page& page, double equationOfTimeMinutes) {
 
 void DrawPage(TextScreen& text, const ProgramState& state, double almanacJulianDate, int16_t dayOfYear,
               const AlmanacValues& values) {
-    const SunEphemeris& sun = state.sun;
-    const MoonEphemeris& moon = state.moon;
+    const Sky& sky = state.sky;
+    const MoonEphemeris& moon = sky.moon;
     Page page(text);
     page.EmptyRows(1);
     page.Plain(TitleColour, Format("                           &", {"- - -   A L M A N A C  - - -"}));
@@ -180,13 +181,13 @@ void DrawPage(TextScreen& text, const ProgramState& state, double almanacJulianD
                {values.season.daysUntilNextSeason, std::string(words.nextSeasonText)});
     page.EndLine();
     page.EmptyRows(2);
-    if (sun.noRiseOrSet == 1) {
+    if (sky.noRiseOrSet == 1) {
         PolarRows(page, state);
     } else {
-        SunriseRows(page, sun);
+        SunriseRows(page, sky);
     }
-    DeclinationRows(page, sun.declinationDeg, clock.month);
-    EquationOfTimeRow(page, sun.equationOfTimeMinutes);
+    DeclinationRows(page, sky.sun.declinationDeg, clock.month);
+    EquationOfTimeRow(page, sky.sun.equationOfTimeMinutes);
     page.EmptyRows(2);
     page.Label("    &", "DISTANCE TO SUN:          ");
     const BodyDistance& sunDistance = values.distances.sun;
@@ -207,7 +208,7 @@ void DrawPage(TextScreen& text, const ProgramState& state, double almanacJulianD
     page.EndLine();
     page.EmptyRows(2);
     page.Label("      &", "PHASE OF MOON:                        ");
-    page.Value("###.#& &", {moon.phasePercent, "%", moon.phaseWordLower});
+    page.Value("###.#& &", {moon.phasePercent, "%", moon.waxing ? "waxing" : "waning"});
     page.EndLine();
     page.EmptyRows(2);
     page.Plain(TitleColour, Format("                 &", {"- - - PRESS ANY KEY TO RETURN TO MAIN MENU - - -"}));

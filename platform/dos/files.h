@@ -99,7 +99,7 @@ public:
     int ItemLine() const { return m_lastItemLine; }
 
 private:
-    std::string NextItem(bool& quoted);
+    std::string_view NextItem(bool& quoted);  // a view into m_content
     template <typename T>
     T ReadNumber(const char* what);
 

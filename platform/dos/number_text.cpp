@@ -2,6 +2,7 @@
 // without undefined behaviour for any input.
 #include "platform/dos/number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -19,17 +20,21 @@ std::string_view TrimBlanks(std::string_view text) {
 }
 
 // The number syntax as from_chars reads it: no leading "+", exponent "e".
-std::string Normalised(std::string_view number) {
+// Most numbers are already so and are read where they stand.
+bool IsOtherExponentMark(char c) { return c == 'E' || c == 'D' || c == 'd'; }
+
+std::string_view Normalised(std::string_view number, std::string& rewritten) {
     if (!number.empty() && number.front() == '+') number.remove_prefix(1);
-    std::string out(number);
-    for (char& c : out)
-        if (c == 'E' || c == 'D' || c == 'd') c = 'e';
-    return out;
+    if (std::none_of(number.begin(), number.end(), IsOtherExponentMark)) return number;
+    rewritten.assign(number);
+    for (char& c : rewritten)
+        if (IsOtherExponentMark(c)) c = 'e';
+    return rewritten;
 }
 
 // The power of ten of a number's leading digit (1234 -> 3, 0.05 -> -2, 2e40 -> 40),
 // saturated far beyond any floating range; used only to tell overflow from underflow.
-long DecimalMagnitude(const std::string& number) {
+long DecimalMagnitude(std::string_view number) {
     long magnitude = 0;
     bool seenPoint = false, seenNonZero = false;
     size_t i = 0;
@@ -51,7 +56,8 @@ long DecimalMagnitude(const std::string& number) {
 
 template <typename T>
 std::optional<T> ParseExact(std::string_view number) {
-    const std::string text = Normalised(number);
+    std::string rewritten;
+    const std::string_view text = Normalised(number, rewritten);
     T value{};
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (end != text.data() + text.size()) return std::nullopt;

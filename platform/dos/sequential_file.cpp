@@ -22,9 +22,20 @@ bool IsWritableText(std::string_view text) {
     return true;
 }
 
-std::string TrimTrailingBlanks(std::string text) {
-    while (!text.empty() && IsBlank(text.back())) text.pop_back();
+std::string_view TrimTrailingBlanks(std::string_view text) {
+    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
     return text;
+}
+
+// Where the item that starts at pos ends: at the first comma (when
+// commaEnds), double quote (when quoteEnds) or line end, else at the end.
+// A plain loop: the files are read a character at a time anyway.
+size_t ItemEnd(std::string_view content, size_t pos, bool commaEnds, bool quoteEnds) {
+    for (; pos < content.size(); ++pos) {
+        const char c = content[pos];
+        if (IsLineEnd(c) || (commaEnds && c == ',') || (quoteEnds && c == '"')) return pos;
+    }
+    return pos;
 }
 
 }  // namespace
@@ -51,7 +62,7 @@ bool SequentialReader::AtEnd() const {
 
 // The next item: skips blanks and line ends, then reads a quoted text or an
 // unquoted item up to the next comma or line end, and moves past the separator.
-std::string SequentialReader::NextItem(bool& quoted) {
+std::string_view SequentialReader::NextItem(bool& quoted) {
     while (m_pos < m_content.size() && (IsBlank(m_content[m_pos]) || IsLineEnd(m_content[m_pos]))) {
         if (m_content[m_pos] == '\n') ++m_line;
         ++m_pos;
@@ -59,23 +70,24 @@ std::string SequentialReader::NextItem(bool& quoted) {
     if (m_pos >= m_content.size())
         throw ProgramError(m_name + ": line " + std::to_string(m_lastItemLine) + ": item missing at end of file");
     m_lastItemLine = m_line;
-    std::string item;
-    quoted = m_content[m_pos] == '"';
+    const std::string_view content = m_content;
+    std::string_view item;
+    quoted = content[m_pos] == '"';
     if (quoted) {
-        const size_t close = m_content.find_first_of("\"\r\n", m_pos + 1);
-        if (close == std::string::npos || m_content[close] != '"')
+        const size_t close = ItemEnd(content, m_pos + 1, false, true);
+        if (close == content.size() || content[close] != '"')
             throw ProgramError(m_name + ": line " + std::to_string(m_line) + ": text without its closing quote");
-        item = m_content.substr(m_pos + 1, close - m_pos - 1);
+        item = content.substr(m_pos + 1, close - m_pos - 1);
         m_pos = close + 1;
-        while (m_pos < m_content.size() && IsBlank(m_content[m_pos])) ++m_pos;
-        if (m_pos < m_content.size() && m_content[m_pos] != ',' && !IsLineEnd(m_content[m_pos]))
+        while (m_pos < content.size() && IsBlank(content[m_pos])) ++m_pos;
+        if (m_pos < content.size() && content[m_pos] != ',' && !IsLineEnd(content[m_pos]))
             throw ProgramError(m_name + ": line " + std::to_string(m_line) + ": unexpected text after a quoted text");
     } else {
-        const size_t end = std::min(m_content.find_first_of(",\r\n", m_pos), m_content.size());
-        item = TrimTrailingBlanks(m_content.substr(m_pos, end - m_pos));
+        const size_t end = ItemEnd(content, m_pos, true, false);
+        item = TrimTrailingBlanks(content.substr(m_pos, end - m_pos));
         m_pos = end;
     }
-    if (m_pos < m_content.size() && m_content[m_pos] == ',') ++m_pos;
+    if (m_pos < content.size() && content[m_pos] == ',') ++m_pos;
     return item;
 }
 
@@ -83,14 +95,14 @@ std::string SequentialReader::NextItem(bool& quoted) {
 template <typename T>
 T SequentialReader::ReadNumber(const char* what) {
     bool quoted = false;
-    const std::string item = NextItem(quoted);
+    const std::string_view item = NextItem(quoted);
     std::optional<T> value;
     if (!quoted) {
         if constexpr (std::is_same_v<T, float>) value = ParseSingleField(item);
         else value = ParseDoubleField(item);
     }
     if (!value) {
-        const std::string found = item.empty() && !quoted ? std::string("nothing") : "\"" + item + "\"";
+        const std::string found = item.empty() && !quoted ? std::string("nothing") : std::string("\"").append(item).append("\"");
         throw ProgramError(m_name + ": line " + std::to_string(m_line) + ": expected " + what + ", found " + found);
     }
     return *value;
@@ -111,7 +123,7 @@ int16_t SequentialReader::ReadInteger() {
 // unquoted item, a tab): a file that loads can always be saved again.
 std::string SequentialReader::ReadText() {
     bool quoted = false;
-    std::string text = NextItem(quoted);
+    std::string text(NextItem(quoted));
     if (!IsWritableText(text))
         throw ProgramError(m_name + ": line " + std::to_string(m_line) + ": text \"" + text +
                            "\" holds a quote or a tab");

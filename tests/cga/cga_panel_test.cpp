@@ -35,11 +35,12 @@ ProgramState PanelState() {
     state.observer.latitude.degrees = 40, state.observer.latitude.minutes = 42, state.observer.latitude.decimal = 40.7f;
     state.observer.longitude.degrees = 74, state.observer.longitude.minutes = 0, state.observer.longitude.decimal = 74;
     state.clock.hour = 9, state.clock.minute = 15;
-    state.sun.ephemerisJulianDate = JulianDateFromCalendar(15.5, 6, 2024);
-    state.sun.riseHour12 = 4, state.sun.riseMinute = 25, state.sun.setHour12 = 7, state.sun.setMinute = 29;
-    state.sun.daylightPercent = 62.82f;
-    state.sun.declinationDeg = 23.3f;
-    state.moon.ageDays = 9.2f, state.moon.phasePercent = 65;
+    state.sky.ephemerisJulianDate = JulianDateFromCalendar(15.5, 6, 2024);
+    state.sky.sunrise.riseHour12 = 4, state.sky.sunrise.riseMinute = 25, state.sky.sunrise.setHour12 = 7,
+    state.sky.sunrise.setMinute = 29;
+    state.sky.sunrise.daylightPercent = 62.82f;
+    state.sky.sun.declinationDeg = 23.3f;
+    state.sky.moon.ageDays = 9.2f, state.sky.moon.phasePercent = 65;
     return state;
 }
 
@@ -82,7 +83,7 @@ TEST(CgaPanel, DatesYearAndPosition) {
     state.observer.latitude = {-33, -54, false, -33.9f};
     state.observer.longitude = {-151, -12, false, -151.2f};
     state.observer.dstFlag = 1;
-    state.sun.ephemerisJulianDate = JulianDateFromCalendar(15.0, 3, -44) + 0.5;
+    state.sky.ephemerisJulianDate = JulianDateFromCalendar(15.0, 3, -44) + 0.5;
     DrawPanel(east, state);
     ExpectText(east, 0, 16, 3, [](StrokeWriter& w) { w.Text("-0044"); }, "year -44");
     ExpectText(east, 0, 90, 3, [](StrokeWriter& w) { w.Text("-"); w.Gap(1); w.Text("33@54`"); }, "south");
@@ -107,7 +108,7 @@ TEST(CgaPanel, DatesInAHalfHourZoneAreThoseOfTheGreenwichHour) {
         state.clock.hour = 17, state.clock.minute = c.minute;
         // The middle of the local hour in single precision, as the ephemeris takes it.
         const double middleOfLocalHour = JulianDateFromCalendar(10.0f + 17.0f / 24 + 1.0f / 48, 5, 2026);
-        state.sun.ephemerisJulianDate = UniversalJulianDate(middleOfLocalHour, state.observer.zone, state.observer.longitude.decimal, 0);
+        state.sky.ephemerisJulianDate = UniversalJulianDate(middleOfLocalHour, state.observer.zone, state.observer.longitude.decimal, 0);
         DrawPanel(rig, state);
         ExpectText(rig, 0, 4, 3, [&](StrokeWriter& w) { w.Month(5); w.Gap(2); w.TwoDigits(float(c.earlierDay), AllDigits); }, c.clock);
         ExpectText(rig, 0, 10, 3, [&](StrokeWriter& w) { w.Month(5); w.Gap(2); w.TwoDigits(float(c.earlierDay + 1), AllDigits); }, c.clock);
@@ -126,7 +127,7 @@ TEST(CgaPanel, PositionKeepsATypedMinusNought) {
 TEST(CgaPanel, SunriseSunsetAndDaylight) {
     CgaRig rig;
     ProgramState state = PanelState();
-    state.sun.daylightPercent = 9.5f;
+    state.sky.sunrise.daylightPercent = 9.5f;
     DrawPanel(rig, state);
     ExpectText(rig, 64, 199, 3, [](StrokeWriter& w) { w.Text("04:25"); }, "sunrise");
     ExpectText(rig, 89, 199, 3, [](StrokeWriter& w) { w.Text("07:29"); }, "sunset");
@@ -138,8 +139,8 @@ TEST(CgaPanel, SunriseSunsetAndDaylight) {
         CgaRig polar;
         ProgramState s = PanelState();
         s.observer.latitude.decimal = c.latitude;
-        s.sun.declinationDeg = c.declination;
-        s.sun.noRiseOrSet = 1;
+        s.sky.sun.declinationDeg = c.declination;
+        s.sky.noRiseOrSet = 1;
         DrawPanel(polar, s);
         ExpectText(polar, 66, 199, 3, [](StrokeWriter& w) { w.Text("---"); }, "no sunrise");
         ExpectText(polar, 92, 199, 3, [](StrokeWriter& w) { w.Text("---"); }, "no sunset");
@@ -163,16 +164,16 @@ TEST(CgaPanel, MoonAgeAndPhase) {
     for (const Case& c : cases) {
         CgaRig rig;
         ProgramState state = PanelState();
-        state.moon.phasePercent = c.phase;
+        state.sky.moon.phasePercent = c.phase;
         DrawPanel(rig, state, c.waxing);
         ExpectText(rig, 242, 199, 3, c.text, std::to_string(c.phase));
     }
     CgaRig rig;
     ProgramState state = PanelState();
-    state.moon.ageDays = 24.96f;  // 25.01: tens 2
+    state.sky.moon.ageDays = 24.96f;  // 25.01: tens 2
     DrawPanel(rig, state);
     ExpectText(rig, 208, 199, 3, [](StrokeWriter& w) { w.Text("25.0"); w.Gap(3); w.Text("DAY"); }, "age 25.0");
-    state.moon.ageDays = 3.44f;
+    state.sky.moon.ageDays = 3.44f;
     CgaRig young;
     DrawPanel(young, state);
     ExpectText(young, 208, 199, 3, [](StrokeWriter& w) { w.Glyph(BlankGlyph); w.Text("3.4"); w.Gap(3); w.Text("DAY"); }, "age 3.4");

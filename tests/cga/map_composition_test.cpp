@@ -19,7 +19,7 @@ void ComposeMarks(CgaRig& rig, CgaMapImages& images, ProgramState& state, std::i
     CopyScreen(g, images.baseMap);
     g.Clear();
     for (ImageBuffer* layer : {&images.terminatorLayer, &images.symbolLayer, &images.labelLayer}) CopyScreen(g, *layer);
-    state.sun.declinationDeg = 0.2f;  // the daylight band between two straight lines
+    state.sky.sun.declinationDeg = 0.2f;  // the daylight band between two straight lines
     ComposeCgaMap(g, state, images);
 }
 

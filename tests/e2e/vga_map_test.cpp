@@ -57,7 +57,7 @@ SunNow SunAt(const Place& o, const std::string& clock) {
     state.observer.latitude.decimal = o.latitude;
     state.observer.longitude.decimal = o.longitude;
     UpdateEphemeris(machine, state);
-    return {state.sun.declinationDeg, static_cast<float>(state.sun.equationOfTimeHours)};
+    return {state.sky.sun.declinationDeg, static_cast<float>(state.sky.sun.equationOfTimeHours)};
 }
 
 float TerminatorLatitude(float t, float declinationDeg, float eotHours) {

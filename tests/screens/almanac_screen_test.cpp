@@ -104,11 +104,9 @@ TEST(AlmanacScreen, PolarLabelsInLabelColour) {
 
 // An equation of time whose seconds round to 60 carries into the minutes.
 TEST(AlmanacScreen, EquationOfTimeSecondsCarry) {
-    SunEphemeris sun;
-    MoonEphemeris moon;
     for (int16_t day = 1; day <= 28; ++day) {
         for (int16_t hour = 0; hour < 24; ++hour) {
-            ComputeEphemeris({1990, 2, day, hour}, {51.5f, 0, 0, 0}, sun, moon);
+            const SolarPosition sun = ComputeEphemeris({1990, 2, day, hour}, {51.5f, 0, 0, 0}).sun;
             const double size = std::fabs(sun.equationOfTimeMinutes);
             if ((size - std::floor(size)) * 60 + 0.5 < 60) continue;
             char clockText[32];
