@@ -29,8 +29,9 @@ void RenderVgaPlanes(const Vga& vga, std::vector<uint8_t>& pixels);
 void RenderVgaRow(const Vga& vga, int y, int firstByte, int endByte, uint8_t* rowPixels);
 // The interlaced memory, four pixels a byte, leftmost in the top two bits.
 void RenderCgaMemory(const Cga& cga, std::vector<uint8_t>& pixels);
-// The same for screen row y into rowPixels (the whole 320-pixel row).
-void RenderCgaRow(const Cga& cga, int y, uint8_t* rowPixels);
+// The same for the bytes firstByte..endByte-1 of screen row y: pixel x of
+// the row goes to rowPixels[x] (rowPixels holds the whole 320-pixel row).
+void RenderCgaRow(const Cga& cga, int y, int firstByte, int endByte, uint8_t* rowPixels);
 
 // A 6-bit palette channel (0-63) as 8 bits (0-255), 63 -> 255.
 constexpr uint8_t Channel8(uint8_t channel6) {

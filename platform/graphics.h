@@ -97,6 +97,8 @@ private:
     // The pixels of a rectangle copy and its put-back, without the glyph notes.
     void CopyRectPixels(int left, int top, ImageBuffer& buffer) const;
     void PutRectPixels(const ImageBuffer& buffer, int x, int y, PutMode mode);
+    // The flood fill from a seed on the screen that is not of the border colour.
+    void FillRegion(int seedX, int seedY, int fillColour, uint8_t border);
     void Plot(int x, int y, int colour);
     int Read(int x, int y) const;
 

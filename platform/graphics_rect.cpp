@@ -100,21 +100,53 @@ uint8_t PackCgaPixels(const uint8_t* four) {
     return static_cast<uint8_t>(((pixels & 0x03030303ull) * 0x40100401ull) >> 24);
 }
 
+// One screen byte put back: packed holds the buffer's pixels, covered the
+// bits of the pixels the buffer has.
+uint8_t CombineCgaByte(uint8_t old, uint8_t packed, uint8_t covered, PutMode mode) {
+    switch (mode) {
+    case PutMode::Or: return static_cast<uint8_t>(old | packed);
+    case PutMode::Xor: return static_cast<uint8_t>(old ^ packed);
+    case PutMode::Overwrite: return static_cast<uint8_t>((old & ~covered) | packed);
+    }
+    return old;
+}
+
 // CGA put-back a screen byte at a time: each screen byte the row covers is
 // packed from its four buffer pixels (with a mask of those the buffer has, at
-// the row's ends) and combined with the screen's byte.
+// the row's ends) and combined with the screen's byte. OR and XOR with colour
+// 0 leave the screen as it is, so eight blank pixels are passed over at once:
+// the map's whole-screen layers are mostly blank.
 void PutCgaRect(Cga& cga, const ImageBuffer& buffer, int x, int y, PutMode mode) {
     const int firstRow = std::max(0, -y), endRow = std::min(buffer.height, Cga::Height - y);
     const int firstColumn = std::max(0, -x), endColumn = std::min(buffer.width, Cga::Width - x);
     if (firstColumn >= endColumn) return;
     const int firstByte = (x + firstColumn) / 4, endByte = (x + endColumn - 1) / 4 + 1;
+    // The screen bytes all four of whose pixels the buffer has.
+    const int firstWholeByte = (x + firstColumn + 3) / 4, endWholeByte = (x + endColumn) / 4;
+    const bool blankIsNoChange = mode != PutMode::Overwrite;
     for (int row = firstRow; row < endRow; ++row) {
         const uint8_t* in = buffer.pixels.data() + static_cast<size_t>(row) * buffer.width;
-        const int rowBase = CgaRowOffset(y + row);
-        for (int byte = firstByte; byte < endByte; ++byte) {
+        uint8_t* screen = nullptr;  // the row's bytes, taken at its first change
+        auto put = [&](int byte, uint8_t packed, uint8_t covered) {
+            if (packed == 0 && blankIsNoChange) return;
+            if (screen == nullptr) screen = cga.RowForWriting(y + row);
+            screen[byte] = CombineCgaByte(screen[byte], packed, covered, mode);
+        };
+        for (int byte = firstByte; byte < endByte;) {
             const int column = byte * 4 - x;  // the buffer column of the byte's leftmost pixel
+            const bool whole = byte >= firstWholeByte && byte < endWholeByte;
+            if (whole && byte + 1 < endWholeByte) {
+                uint64_t eight = 0;
+                std::memcpy(&eight, in + column, 8);
+                if (eight != 0 || !blankIsNoChange) {
+                    put(byte, PackCgaPixels(in + column), 0xFF);
+                    put(byte + 1, PackCgaPixels(in + column + 4), 0xFF);
+                }
+                byte += 2;
+                continue;
+            }
             uint8_t packed = 0, covered = 0xFF;
-            if (column >= firstColumn && column + 4 <= endColumn) {
+            if (whole) {
                 packed = PackCgaPixels(in + column);
             } else {
                 covered = 0;
@@ -124,14 +156,8 @@ void PutCgaRect(Cga& cga, const ImageBuffer& buffer, int x, int y, PutMode mode)
                         covered = static_cast<uint8_t>(covered | 3 << (6 - 2 * i));
                     }
             }
-            // OR and XOR with colour 0 leave the screen as it is.
-            if (packed == 0 && mode != PutMode::Overwrite) continue;
-            const uint8_t old = cga.ReadByte(rowBase + byte);
-            switch (mode) {
-            case PutMode::Or: cga.WriteByte(rowBase + byte, static_cast<uint8_t>(old | packed)); break;
-            case PutMode::Xor: cga.WriteByte(rowBase + byte, static_cast<uint8_t>(old ^ packed)); break;
-            case PutMode::Overwrite: cga.WriteByte(rowBase + byte, static_cast<uint8_t>((old & ~covered) | packed)); break;
-            }
+            put(byte, packed, covered);
+            ++byte;
         }
     }
 }
@@ -170,7 +196,7 @@ void Graphics::CopyRectPixels(int left, int top, ImageBuffer& buffer) const {
     const int first = std::max(0, -left), last = std::min(width, Cga::Width - left);
     std::array<uint8_t, Cga::Width> row{};
     for (int y = std::max(0, -top); y < height && top + y < Cga::Height && first < last; ++y) {
-        RenderCgaRow(m_cga, top + y, row.data());
+        RenderCgaRow(m_cga, top + y, (left + first) >> 2, ((left + last - 1) >> 2) + 1, row.data());
         std::memcpy(buffer.pixels.data() + static_cast<size_t>(y) * width + first, row.data() + left + first,
                     static_cast<size_t>(last - first));
     }
