@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/cga.h"
+#include "platform/cga_rect.h"
 #include "platform/frame_render.h"
 #include "platform/graphics.h"
 #include "platform/program_error.h"
@@ -91,76 +92,6 @@ void PutVgaRect(Vga& vga, const ImageBuffer& buffer, int x, int y, PutMode mode)
     }
     vga.SetMapMask(savedMask);
 }
-// Four pixel bytes (leftmost first in memory) as one CGA byte, leftmost in
-// the top two bits: the multiply moves the low two bits of byte i to bits
-// 30 - 2i without any two products overlapping.
-uint8_t PackCgaPixels(const uint8_t* four) {
-    uint32_t pixels = 0;
-    std::memcpy(&pixels, four, 4);
-    return static_cast<uint8_t>(((pixels & 0x03030303ull) * 0x40100401ull) >> 24);
-}
-
-// One screen byte put back: packed holds the buffer's pixels, covered the
-// bits of the pixels the buffer has.
-uint8_t CombineCgaByte(uint8_t old, uint8_t packed, uint8_t covered, PutMode mode) {
-    switch (mode) {
-    case PutMode::Or: return static_cast<uint8_t>(old | packed);
-    case PutMode::Xor: return static_cast<uint8_t>(old ^ packed);
-    case PutMode::Overwrite: return static_cast<uint8_t>((old & ~covered) | packed);
-    }
-    return old;
-}
-
-// CGA put-back a screen byte at a time: each screen byte the row covers is
-// packed from its four buffer pixels (with a mask of those the buffer has, at
-// the row's ends) and combined with the screen's byte. OR and XOR with colour
-// 0 leave the screen as it is, so eight blank pixels are passed over at once:
-// the map's whole-screen layers are mostly blank.
-void PutCgaRect(Cga& cga, const ImageBuffer& buffer, int x, int y, PutMode mode) {
-    const int firstRow = std::max(0, -y), endRow = std::min(buffer.height, Cga::Height - y);
-    const int firstColumn = std::max(0, -x), endColumn = std::min(buffer.width, Cga::Width - x);
-    if (firstColumn >= endColumn) return;
-    const int firstByte = (x + firstColumn) / 4, endByte = (x + endColumn - 1) / 4 + 1;
-    // The screen bytes all four of whose pixels the buffer has.
-    const int firstWholeByte = (x + firstColumn + 3) / 4, endWholeByte = (x + endColumn) / 4;
-    const bool blankIsNoChange = mode != PutMode::Overwrite;
-    for (int row = firstRow; row < endRow; ++row) {
-        const uint8_t* in = buffer.pixels.data() + static_cast<size_t>(row) * buffer.width;
-        uint8_t* screen = nullptr;  // the row's bytes, taken at its first change
-        auto put = [&](int byte, uint8_t packed, uint8_t covered) {
-            if (packed == 0 && blankIsNoChange) return;
-            if (screen == nullptr) screen = cga.RowForWriting(y + row);
-            screen[byte] = CombineCgaByte(screen[byte], packed, covered, mode);
-        };
-        for (int byte = firstByte; byte < endByte;) {
-            const int column = byte * 4 - x;  // the buffer column of the byte's leftmost pixel
-            const bool whole = byte >= firstWholeByte && byte < endWholeByte;
-            if (whole && byte + 1 < endWholeByte) {
-                uint64_t eight = 0;
-                std::memcpy(&eight, in + column, 8);
-                if (eight != 0 || !blankIsNoChange) {
-                    put(byte, PackCgaPixels(in + column), 0xFF);
-                    put(byte + 1, PackCgaPixels(in + column + 4), 0xFF);
-                }
-                byte += 2;
-                continue;
-            }
-            uint8_t packed = 0, covered = 0xFF;
-            if (whole) {
-                packed = PackCgaPixels(in + column);
-            } else {
-                covered = 0;
-                for (int i = 0; i < 4; ++i)
-                    if (column + i >= firstColumn && column + i < endColumn) {
-                        packed = static_cast<uint8_t>(packed | (in[column + i] & 3) << (6 - 2 * i));
-                        covered = static_cast<uint8_t>(covered | 3 << (6 - 2 * i));
-                    }
-            }
-            put(byte, packed, covered);
-            ++byte;
-        }
-    }
-}
 }  // namespace
 
 int Graphics::RectWords(int width, int height) const {
@@ -187,11 +118,13 @@ void Graphics::GetRect(int x1, int y1, int x2, int y2, ImageBuffer& buffer) cons
 }
 
 void Graphics::CopyRectPixels(int left, int top, ImageBuffer& buffer) const {
+    buffer.packedRows.clear();
     if (m_mode == ScreenMode::Vga) {
         GetVgaRect(m_vga, left, top, buffer);
         return;
     }
     if (m_mode != ScreenMode::Cga) return;
+    PackCgaRect(m_cga, left, top, buffer);
     const int width = buffer.width, height = buffer.height;
     const int first = std::max(0, -left), last = std::min(width, Cga::Width - left);
     std::array<uint8_t, Cga::Width> row{};
