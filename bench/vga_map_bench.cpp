@@ -26,17 +26,13 @@ std::unique_ptr<HeadlessMachine> MakeMachine(const fs::path& workDir) {
 
 ProgramState NewYorkObserver() {
     ProgramState state(Edition::Vga);
-    state.latitudeDegrees = 40;
-    state.latitudeMinutes = 43;
-    state.longitudeDegrees = 74;
-    state.longitudeMinutes = 0;
-    state.latitude = 40.7167f;
-    state.longitude = 74;
-    state.zone = 5;
-    state.dstFlag = 1;
+    state.observer.latitude = {40, 43, false, 40.7167f};
+    state.observer.longitude = {74, 0, false, 74};
+    state.observer.zone = 5;
+    state.observer.dstFlag = 1;
     state.mapOptions = MapOptions{1, 8, 1, 1, 0};
-    state.locationCount = 1;
-    state.locations[1] = {51.5f, 0, "London         "};
+    state.highlighted.locationCount = 1;
+    state.highlighted.locations[1] = {51.5f, 0, "London         "};
     return state;
 }
 
@@ -89,11 +85,11 @@ void BM_ZoneFinderTokyo(benchmark::State& bench) {
     TempDir dir;
     auto machine = MakeMachine(dir.WorkDir());
     ProgramState state = NewYorkObserver();
-    state.latitude = 35.68f;
-    state.longitude = -139.77f;  // found late: zone 15 is the 21st block
+    state.observer.latitude.decimal = 35.68f;
+    state.observer.longitude.decimal = -139.77f;  // found late: zone 15 is the 21st block
     for (auto _ : bench) {
         FindZoneGraphically(*machine, state);
-        benchmark::DoNotOptimize(state.zone);
+        benchmark::DoNotOptimize(state.observer.zone);
     }
 }
 BENCHMARK(BM_ZoneFinderTokyo)->Unit(benchmark::kMillisecond);

@@ -28,7 +28,7 @@ CgaPixel TurnedPlacePixel(float latitudeDeg, float longitudeDeg, float gmtHours)
 }
 
 CgaPixel LocateObserverPixel(const ProgramState& state) {
-    return TurnedPlacePixel(state.latitude, state.longitude, state.gmtHours);
+    return TurnedPlacePixel(state.observer.latitude.decimal, state.observer.longitude.decimal, state.clock.gmtHours);
 }
 
 void DrawCgaAnalemma(Graphics& graphics) {
@@ -41,9 +41,9 @@ void DrawCgaAnalemma(Graphics& graphics) {
 }
 
 void DrawCgaHighlightedLocations(Graphics& graphics, const ProgramState& state) {
-    for (int i = 1; i <= state.locationCount && i <= MaxLocations; ++i) {
-        const HighlightedLocation& place = state.locations[static_cast<size_t>(i)];
-        const CgaPixel p = TurnedPlacePixel(place.latitude, place.longitude, state.gmtHours);
+    for (int i = 1; i <= state.highlighted.locationCount && i <= MaxLocations; ++i) {
+        const HighlightedLocation& place = state.highlighted.locations[static_cast<size_t>(i)];
+        const CgaPixel p = TurnedPlacePixel(place.latitude, place.longitude, state.clock.gmtHours);
         graphics.SetPixel(p.x, p.y, 3);
     }
 }

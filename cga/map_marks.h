@@ -3,7 +3,7 @@
 // stands at column CgaHoursToX(G) - 0.8 L, wrapped into the frame, G being
 // Greenwich time: the same place as on the turned world image.
 #pragma once
-#include "platform/graphics.h"
+#include "platform/devices/graphics.h"
 
 struct ProgramState;
 

@@ -7,7 +7,7 @@
 class Machine;
 struct ProgramState;
 
-// Sets state.zone. When a zone was found the screen is left in 80 x 25 text
+// Sets state.observer.zone. When a zone was found the screen is left in 80 x 25 text
 // mode; otherwise zone 12 stays and the graphics screen is still shown.
 void FindCgaZoneGraphically(Machine& machine, ProgramState& state);
 // The world image turned so that about 36 W stands at the left edge, with the

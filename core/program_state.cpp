@@ -1,4 +1,4 @@
-// The program state's name tables and the position rule.
+// The program state's name tables.
 #include "core/program_state.h"
 
 ProgramState::ProgramState(Edition e) : edition(e) {
@@ -8,8 +8,4 @@ ProgramState::ProgramState(Edition e) : edition(e) {
     monthAbbreviations = {"", "JAN", "FEB", "MAR", "APR", "May", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
     for (int h = 0; h < 24; ++h)
         hourLabels[h] = std::string(1, char('0' + h / 10)) + char('0' + h % 10);
-}
-
-float DecimalDegrees(float degrees, float minutes, bool negativeZero) {
-    return (degrees < 0 || negativeZero) ? degrees - minutes / 60 : degrees + minutes / 60;
 }

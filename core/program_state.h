@@ -1,5 +1,5 @@
 // The one record of the whole run: settings, observer, clock, highlighted
-// locations, map options and the derived ephemerides. Every screen reads and
+// locations, map options and the derived sky computed from them. Every screen reads and
 // changes it in place. Numbers keep the widths the program computes in:
 // single = float, double = double, integer = int16_t.
 #pragma once
@@ -8,8 +8,9 @@
 #include <cstdint>
 #include <string>
 
-#include "astro/ephemeris.h"
 #include "astro/numeric.h"
+#include "core/sky.h"
+#include "core/typed_angle.h"
 
 enum class Edition { Vga, Cga };
 
@@ -31,6 +32,35 @@ struct MapOptions {
 
 constexpr int MaxLocations = 10;
 
+// The observer's position and the time zone of the chosen clock: the kept
+// settings the astronomy takes. The decimal values change only when a new
+// position is confirmed; at start they are taken from the settings file.
+struct ObserverAndZone {
+    TypedAngle latitude;   // north positive
+    TypedAngle longitude;  // west positive
+    float zone = 0;        // hours west of Greenwich, 0 to under 24
+    float dstFlag = 0;     // 1 daylight-saving time
+    std::string dstText;   // "DAYLIGHT SAVINGS" or "STANDARD", from dstFlag
+};
+
+// The user's chosen instant, kept as its distance from the PC clock so that
+// it keeps running, and the calendar fields of its last reading
+// (ReadChosenClock).
+struct ChosenClock {
+    double clockOffsetDays = 0;   // kept: chosen local instant minus the PC clock's, in days
+    double systemJulianDate = 0;  // the PC clock at the last reading
+    double chosenJulianDate = 0;  // systemJulianDate + clockOffsetDays
+    int16_t year = 0, month = 0, day = 0, hour = 0, minute = 0;  // of chosenJulianDate; year may be negative
+    float gmtHours = 0;  // Greenwich time of day in hours, both maps (ComputeGmtHours)
+};
+
+// The user's highlighted locations, kept in the locations file: entries
+// 1..locationCount in use (index 0 unused), the others zero and empty.
+struct HighlightedLocations {
+    int16_t locationCount = 0;
+    std::array<HighlightedLocation, MaxLocations + 1> locations{};
+};
+
 // The twilight shown on the VGA map (key W), kept in a file of its own.
 enum class TwilightBands { Off, GreyLine, AllThree };
 
@@ -39,28 +69,10 @@ struct ProgramState {
 
     Edition edition;
 
-    // Observer position.
-    float latitudeDegrees = 0, latitudeMinutes = 0;
-    float longitudeDegrees = 0, longitudeMinutes = 0;
-    float latitude = 0, longitude = 0;  // decimal degrees, north and west positive
-    // A typed "-0" degrees keeps its sign (so positions just south of the
-    // equator or east of Greenwich can be entered); the menus show "-0".
-    bool latitudeNegativeZero = false, longitudeNegativeZero = false;
+    ObserverAndZone observer;
 
-    // Time zone and daylight saving.
-    float zone = 0;     // hours west of Greenwich, 0 to under 24
-    float dstFlag = 0;  // 1 daylight-saving time
-    std::string dstText;
-
-    // Clock: the chosen instant is the PC clock plus this offset.
-    double clockOffsetDays = 0;
-    double systemJulianDate = 0;
-    double chosenJulianDate = 0;
-    int16_t year = 0, month = 0, day = 0, hour = 0, minute = 0;
-
-    // Highlighted locations, entries 1..locationCount in use (index 0 unused).
-    int16_t locationCount = 0;
-    std::array<HighlightedLocation, MaxLocations + 1> locations{};
+    ChosenClock clock;
+    HighlightedLocations highlighted;
 
     // VGA edition.
     MapOptions mapOptions;
@@ -69,11 +81,8 @@ struct ProgramState {
     int16_t labelColour = 0;
     int lastMouseX = 540, lastMouseY = 407;
 
-    // Greenwich time of day in hours, both editions (ComputeGmtHours).
-    float gmtHours = 0;
-
-    SunEphemeris sun;
-    MoonEphemeris moon;
+    // The Sun and the Moon of the chosen hour (UpdateEphemeris).
+    Sky sky;
 
     // Name tables (slot 0 empty).
     std::array<std::string, 8> dayNames;
@@ -81,7 +90,3 @@ struct ProgramState {
     std::array<std::string, 13> monthAbbreviations;
     std::array<std::string, 24> hourLabels;
 };
-
-// Decimal degrees from degrees and minutes: degrees - minutes/60 when the
-// degrees are negative (or a typed -0), otherwise degrees + minutes/60.
-float DecimalDegrees(float degrees, float minutes, bool negativeZero = false);

@@ -9,10 +9,10 @@
 #include "core/entry_limits.h"
 #include "core/program_state.h"
 #include "core/update_ephemeris.h"
-#include "platform/files.h"
+#include "platform/devices/program_error.h"
+#include "platform/dos/files.h"
 #include "platform/launch.h"
 #include "platform/machine.h"
-#include "platform/program_error.h"
 
 namespace {
 
@@ -32,15 +32,16 @@ std::string FitComment(const ProgramState& state, std::string comment) {
 }
 
 void ReadSettingsRecord(SequentialReader& reader, ProgramState& state) {
-    state.zone = reader.ReadSingle();
-    state.latitude = reader.ReadSingle();
-    state.longitude = reader.ReadSingle();
-    state.latitudeDegrees = reader.ReadSingle();
-    state.latitudeMinutes = reader.ReadSingle();
-    state.longitudeDegrees = reader.ReadSingle();
-    state.longitudeMinutes = reader.ReadSingle();
-    state.dstFlag = reader.ReadSingle();
-    state.clockOffsetDays = reader.ReadDouble();
+    ObserverAndZone& observer = state.observer;
+    observer.zone = reader.ReadSingle();
+    observer.latitude.decimal = reader.ReadSingle();
+    observer.longitude.decimal = reader.ReadSingle();
+    observer.latitude.degrees = reader.ReadSingle();
+    observer.latitude.minutes = reader.ReadSingle();
+    observer.longitude.degrees = reader.ReadSingle();
+    observer.longitude.minutes = reader.ReadSingle();
+    observer.dstFlag = reader.ReadSingle();
+    state.clock.clockOffsetDays = reader.ReadDouble();
     if (state.edition == Edition::Vga) {
         MapOptions& options = state.mapOptions;
         options.brightness = reader.ReadInteger();
@@ -51,17 +52,7 @@ void ReadSettingsRecord(SequentialReader& reader, ProgramState& state) {
     }
 }
 
-// A typed "-0" degrees is written as -0, and its decimal value carries the
-// sign too (a position just south or east of zero has 0 degrees and a
-// negative decimal value); either tells a "-0" when the file is read.
-bool IsNegativeZero(float degrees, float decimal) {
-    return degrees == 0 && (std::signbit(degrees) || decimal < 0);
-}
-
-void DeriveNegativeZeros(ProgramState& state) {
-    state.latitudeNegativeZero = IsNegativeZero(state.latitudeDegrees, state.latitude);
-    state.longitudeNegativeZero = IsNegativeZero(state.longitudeDegrees, state.longitude);
-}
+void DeriveNegativeZero(TypedAngle& angle) { angle.negativeZero = IsNegativeZero(angle.degrees, angle.decimal); }
 
 std::string NumberText(double value) {
     std::ostringstream text;
@@ -83,21 +74,23 @@ void CheckAngle(const SequentialReader& reader, const char* item, float value, D
     CheckRange(reader, item, value, range.low, range.high);
 }
 
-void CheckSettings(const SequentialReader& reader, const ProgramState& state) {
-    if (!IsAcceptedZone(state.zone)) Refuse(reader, "zone", state.zone, "0 to under 24");
-    CheckAngle(reader, "latitude", state.latitude, AcceptedLatitudeRange());
-    CheckAngle(reader, "longitude", state.longitude, AcceptedLongitudeRange());
-    if (!IsAcceptedLatitudeDegrees(state.edition, state.latitudeDegrees))
-        Refuse(reader, "latitude degrees", state.latitudeDegrees,
-               state.edition == Edition::Vga ? "over -70 and under 80" : "-70 to 80");
-    if (!IsAcceptedMinutes(state.latitudeMinutes))
-        Refuse(reader, "latitude minutes", state.latitudeMinutes, "0 to 59");
-    if (!IsAcceptedLongitudeDegrees(state.longitudeDegrees))
-        Refuse(reader, "longitude degrees", state.longitudeDegrees, "-180 to 180");
-    if (!IsAcceptedMinutes(state.longitudeMinutes))
-        Refuse(reader, "longitude minutes", state.longitudeMinutes, "0 to 59");
-    if (state.dstFlag != 0 && state.dstFlag != 1) Refuse(reader, "daylight-saving flag", state.dstFlag, "0 or 1");
-    CheckRange(reader, "clock offset", state.clockOffsetDays, -MaxClockOffsetDays, MaxClockOffsetDays);
+void CheckSettings(const SequentialReader& reader, Edition edition, const ObserverAndZone& observer,
+                   double clockOffsetDays) {
+    if (!IsAcceptedZone(observer.zone)) Refuse(reader, "zone", observer.zone, "0 to under 24");
+    CheckAngle(reader, "latitude", observer.latitude.decimal, AcceptedLatitudeRange());
+    CheckAngle(reader, "longitude", observer.longitude.decimal, AcceptedLongitudeRange());
+    if (!IsAcceptedLatitudeDegrees(edition, observer.latitude.degrees))
+        Refuse(reader, "latitude degrees", observer.latitude.degrees,
+               edition == Edition::Vga ? "over -70 and under 80" : "-70 to 80");
+    if (!IsAcceptedMinutes(observer.latitude.minutes))
+        Refuse(reader, "latitude minutes", observer.latitude.minutes, "0 to 59");
+    if (!IsAcceptedLongitudeDegrees(observer.longitude.degrees))
+        Refuse(reader, "longitude degrees", observer.longitude.degrees, "-180 to 180");
+    if (!IsAcceptedMinutes(observer.longitude.minutes))
+        Refuse(reader, "longitude minutes", observer.longitude.minutes, "0 to 59");
+    if (observer.dstFlag != 0 && observer.dstFlag != 1)
+        Refuse(reader, "daylight-saving flag", observer.dstFlag, "0 or 1");
+    CheckRange(reader, "clock offset", clockOffsetDays, -MaxClockOffsetDays, MaxClockOffsetDays);
 }
 
 void ReadSettingsFile(const FileSystem& files, ProgramState& state) {
@@ -106,8 +99,9 @@ void ReadSettingsFile(const FileSystem& files, ProgramState& state) {
     // after the last record end the file.
     while (!reader.AtEnd())
         ReadSettingsRecord(reader, state);
-    CheckSettings(reader, state);
-    DeriveNegativeZeros(state);
+    CheckSettings(reader, state.edition, state.observer, state.clock.clockOffsetDays);
+    DeriveNegativeZero(state.observer.latitude);
+    DeriveNegativeZero(state.observer.longitude);
 }
 
 // The CGA edition keeps a comment as typed, so one longer than the form
@@ -131,11 +125,11 @@ int16_t ReadLocationCount(SequentialReader& reader) {
 
 void ReadLocationsFile(const FileSystem& files, ProgramState& state) {
     SequentialReader reader(files, LocationsFileName(state), MaxLocationsFileBytes);
-    state.locationCount = ReadLocationCount(reader);
-    for (int i = 1; i < static_cast<int>(state.locations.size()); ++i) {
-        HighlightedLocation& location = state.locations[i];
+    state.highlighted.locationCount = ReadLocationCount(reader);
+    for (int i = 1; i < static_cast<int>(state.highlighted.locations.size()); ++i) {
+        HighlightedLocation& location = state.highlighted.locations[i];
         location = HighlightedLocation{};
-        if (i > state.locationCount)
+        if (i > state.highlighted.locationCount)
             continue;
         location.latitude = reader.ReadSingle();
         location.longitude = reader.ReadSingle();
@@ -164,7 +158,7 @@ namespace {
 
 void DeriveEphemerisAndDstText(Machine& machine, ProgramState& state) {
     UpdateEphemeris(machine, state);
-    state.dstText = state.dstFlag == 1 ? "DAYLIGHT SAVINGS" : "STANDARD";
+    state.observer.dstText = state.observer.dstFlag == 1 ? "DAYLIGHT SAVINGS" : "STANDARD";
 }
 
 }  // namespace
@@ -185,45 +179,29 @@ void SeedSettingsFiles(const FileSystem& files, const ProgramState& state) {
     }
 }
 
-DegreesAndMinutes DegreesAndMinutesOf(float decimalDegrees) {
-    float degrees = std::trunc(decimalDegrees);
-    float minutes = std::round(std::fabs(decimalDegrees - degrees) * 60);
-    if (minutes == 60) {
-        degrees += decimalDegrees < 0 ? -1.0f : 1.0f;
-        minutes = 0;
-    }
-    return {degrees, minutes};
-}
-
 void LoadShippedSettingsAt(Machine& machine, ProgramState& state, const CommandLinePlace& place) {
     const FileSystem shipped(machine.SettingsFiles().DataDir(), machine.SettingsFiles().DataDir());
     ReadSettingsFiles(shipped, state);
-    const DegreesAndMinutes latitude = DegreesAndMinutesOf(place.latitude);
-    const DegreesAndMinutes longitude = DegreesAndMinutesOf(place.longitude);
-    state.latitude = place.latitude;
-    state.longitude = place.longitude;
-    state.latitudeDegrees = latitude.degrees;
-    state.latitudeMinutes = latitude.minutes;
-    state.longitudeDegrees = longitude.degrees;
-    state.longitudeMinutes = longitude.minutes;
-    DeriveNegativeZeros(state);
-    state.zone = place.zone;
-    state.dstFlag = place.daylightSaving ? 1.0f : 0.0f;
-    state.clockOffsetDays = 0;
+    state.observer.latitude = TypedAngleFromDecimal(place.latitude);
+    state.observer.longitude = TypedAngleFromDecimal(place.longitude);
+    state.observer.zone = place.zone;
+    state.observer.dstFlag = place.daylightSaving ? 1.0f : 0.0f;
+    state.clock.clockOffsetDays = 0;
     DeriveEphemerisAndDstText(machine, state);
 }
 
 void WriteSettingsFiles(const FileSystem& files, const ProgramState& state) {
     SequentialWriter settings(files, SettingsFileName(state));
-    std::vector<FileItem> items = {state.zone,
-                                   state.latitude,
-                                   state.longitude,
-                                   state.latitudeDegrees,
-                                   state.latitudeMinutes,
-                                   state.longitudeDegrees,
-                                   state.longitudeMinutes,
-                                   state.dstFlag,
-                                   state.clockOffsetDays};
+    const ObserverAndZone& observer = state.observer;
+    std::vector<FileItem> items = {observer.zone,
+                                   observer.latitude.decimal,
+                                   observer.longitude.decimal,
+                                   observer.latitude.degrees,
+                                   observer.latitude.minutes,
+                                   observer.longitude.degrees,
+                                   observer.longitude.minutes,
+                                   observer.dstFlag,
+                                   state.clock.clockOffsetDays};
     if (state.edition == Edition::Vga) {
         const MapOptions& options = state.mapOptions;
         for (int16_t option : {options.brightness, options.zoneLines, options.mouseReadout, options.mapNumber,
@@ -232,11 +210,11 @@ void WriteSettingsFiles(const FileSystem& files, const ProgramState& state) {
     }
     settings.WriteLine(items);
 
-    assert(state.locationCount >= 0 && state.locationCount <= MaxLocations);
+    assert(state.highlighted.locationCount >= 0 && state.highlighted.locationCount <= MaxLocations);
     SequentialWriter locations(files, LocationsFileName(state));
-    locations.WriteLine({state.locationCount});
-    for (int i = 1; i <= state.locationCount; ++i) {
-        const HighlightedLocation& location = state.locations[i];
+    locations.WriteLine({state.highlighted.locationCount});
+    for (int i = 1; i <= state.highlighted.locationCount; ++i) {
+        const HighlightedLocation& location = state.highlighted.locations[i];
         locations.WriteLine({location.latitude, location.longitude, FitComment(state, location.comment)});
     }
     // Both files are complete in memory before either is replaced, so a

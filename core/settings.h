@@ -25,14 +25,8 @@ void SeedSettingsFiles(const FileSystem& files, const ProgramState& state);
 // as shipped (read from the data directory, never the working directory),
 // the observer's position, zone and daylight saving replaced, the clock not
 // moved; then as LoadSettings. Degrees and minutes are those of the decimal
-// values, minutes rounded to whole ones.
+// values (TypedAngleFromDecimal).
 void LoadShippedSettingsAt(Machine& machine, ProgramState& state, const CommandLinePlace& place);
-// The degrees and whole minutes of a decimal angle, as the entry forms
-// would take them (-33.5 is -33 degrees 30 minutes).
-struct DegreesAndMinutes {
-    float degrees = 0, minutes = 0;
-};
-DegreesAndMinutes DegreesAndMinutesOf(float decimalDegrees);
 
 // Writes both files from the state. Each file is replaced whole: a failed
 // write leaves the former file as it was.

@@ -2,9 +2,9 @@
 #include "core/twilight_choice.h"
 
 #include "core/program_state.h"
-#include "platform/files.h"
+#include "platform/devices/program_error.h"
+#include "platform/dos/files.h"
 #include "platform/machine.h"
-#include "platform/program_error.h"
 
 namespace {
 constexpr const char* choiceFileName = "TWILV30.DAT";

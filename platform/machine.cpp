@@ -4,8 +4,7 @@
 #include <algorithm>
 #include <chrono>
 
-#include "platform/frame_render.h"
-#include "platform/script_runner.h"
+#include "platform/devices/frame_render.h"
 
 namespace {
 
@@ -18,8 +17,8 @@ constexpr double WaitBlockSeconds = 0.5;
 }  // namespace
 
 Machine::Machine(std::unique_ptr<Display> display, PcClock clock, FileSystem files,
-                 std::unique_ptr<ScriptRunner> script)
-    : m_display(std::move(display)), m_clock(clock), m_files(std::move(files)), m_script(std::move(script)) {
+                 std::unique_ptr<InputDriver> script)
+    : m_display(std::move(display)), m_clock(clock), m_files(std::move(files)), m_driver(std::move(script)) {
     m_text.NoteGlyphsIn(m_graphics.Glyphs());
     SetMode(ScreenMode::Text25);
 }
@@ -35,16 +34,16 @@ void Machine::SetMode(ScreenMode mode) {
 }
 
 std::optional<Key> Machine::PollKey() {
-    if (!m_input.HasKey() && (!m_script || ProgramIdleSincePoll()))
+    if (!m_input.HasKey() && (!m_driver || ProgramIdleSincePoll()))
         Idle(std::min(PollBlockSeconds, m_clock.SecondsToNextSecond()));
     if (!m_input.HasKey()) return std::nullopt;
     return m_input.PopKey();
 }
 
 std::optional<Key> Machine::TakeTypedKey() {
-    if (!m_script && !m_input.HasKey()) {
-        PresentIfChanged();
-        m_display->CollectInput(m_input, m_mouse, 0);
+    if (!m_driver && !m_input.HasKey()) {
+        m_display->CollectInput(m_input, 0);
+        m_input.DeliverPointer(m_mouse);
         if (m_input.CloseRequested()) throw WindowClosed{};
     }
     if (!m_input.HasKey()) return std::nullopt;
@@ -74,7 +73,7 @@ void Machine::WaitForEvent() {
 
 void Machine::Sleep(double seconds) {
     if (seconds <= 0) return;
-    if (m_script) {
+    if (m_driver) {
         ScriptTurn(seconds);
         return;
     }
@@ -92,18 +91,20 @@ void Machine::Sleep(double seconds) {
 void Machine::Beep() { m_display->Beep(); }
 
 void Machine::Idle(double maxWaitSeconds) {
-    if (m_script) {
+    if (m_driver) {
         ScriptTurn(0);
         return;
     }
     PresentIfChanged();
-    m_display->CollectInput(m_input, m_mouse, std::max(0.0, maxWaitSeconds));
+    m_display->CollectInput(m_input, std::max(0.0, maxWaitSeconds));
+    m_input.DeliverPointer(m_mouse);
     if (m_input.CloseRequested()) throw WindowClosed{};
 }
 
 void Machine::ScriptTurn(double sleepSeconds) {
     m_lastActivity = CurrentActivity();
-    m_script->AtIdlePoint(*this, m_input, sleepSeconds);
+    m_driver->AtIdlePoint(m_input, m_clock, ScreenView{m_text, [this] { return CurrentFrame(); }}, sleepSeconds);
+    m_input.DeliverPointer(m_mouse);
 }
 
 bool Machine::ProgramIdleSincePoll() {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/program_state.h"
-#include "platform/files.h"
-#include "platform/format.h"
+#include "platform/dos/files.h"
+#include "platform/dos/format.h"
 #include "platform/machine.h"
 #include "screens/paged_viewer.h"
 #include "screens/screen_calls.h"

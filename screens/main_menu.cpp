@@ -36,7 +36,7 @@ void DrawMainMenu(Machine& machine, const ProgramState& state) {
 
 NextScreen MainMenu(Machine& machine, ProgramState& state, MenuClock clock) {
     if (clock == MenuClock::ReadNow)
-        ReadChosenClock(machine, state);
+        ReadChosenClock(machine, state.clock);
     DrawMainMenu(machine, state);
     while (true) {
         const Key key = machine.WaitKey();

@@ -7,7 +7,7 @@
 
 #include "core/degrees_text.h"
 #include "core/program_state.h"
-#include "platform/format.h"
+#include "platform/dos/format.h"
 #include "platform/line_entry.h"
 #include "platform/machine.h"
 #include "screens/entry_rules.h"
@@ -42,11 +42,6 @@ bool AskForGazetteer(Machine& machine) {
     }
 }
 
-struct Angle {
-    float degrees = 0, minutes = 0;
-    bool negativeZero = false;  // "-0" typed for the degrees
-};
-
 struct AngleForm {
     std::array<std::string_view, 12> lines;  // rows 4 to 15
     std::string_view prompt;                         // row 19
@@ -55,7 +50,7 @@ struct AngleForm {
 
 // Asks until `refusal` has no objection; minutes lose their sign first.
 template <typename Refusal>
-Angle AskAngle(Machine& machine, const AngleForm& form, Refusal refusal) {
+TypedAngle AskAngle(Machine& machine, const AngleForm& form, Refusal refusal) {
     TextScreen& text = machine.Text();
     for (;;) {
         ClearInColour(text, 11);
@@ -63,7 +58,7 @@ Angle AskAngle(Machine& machine, const AngleForm& form, Refusal refusal) {
         text.SetColour(14, 0);
         text.Locate(19, 1);
         const std::vector<float> v = EnterNumbers(machine, form.prompt, 2);
-        const Angle angle{v[0], std::fabs(v[1]), v[0] == 0 && std::signbit(v[0])};
+        const TypedAngle angle = TypedAngleOf(v[0], std::fabs(v[1]), v[0] == 0 && std::signbit(v[0]));
         text.NewLine();
         const std::optional<std::string_view> message = refusal(angle.degrees, angle.minutes);
         if (!message) return angle;
@@ -75,16 +70,18 @@ Angle AskAngle(Machine& machine, const AngleForm& form, Refusal refusal) {
 }
 
 // True when the user confirms the position, false to enter it again.
-bool Confirm(Machine& machine, const Angle& latitude, const Angle& longitude) {
+bool Confirm(Machine& machine, const TypedPosition& position) {
     TextScreen& text = machine.Text();
     ClearInColour(text, 11);
+    const TypedAngle& latitude = position.latitude;
+    const TypedAngle& longitude = position.longitude;
     PrintAt(text, 8, 1,
             Format("                              &   &&##",
-                   {std::string("LATITUDE:"), SignedDegreesText("+##", latitude.degrees, latitude.negativeZero),
+                   {std::string("LATITUDE:"), SignedDegreesText("+##", latitude),
                     std::string(","), double(latitude.minutes)}));
     PrintAt(text, 9, 1,
             Format("                              & &&##",
-                   {std::string("LONGITUDE:"), SignedDegreesText("+###", longitude.degrees, longitude.negativeZero),
+                   {std::string("LONGITUDE:"), SignedDegreesText("+###", longitude),
                     std::string(","), double(longitude.minutes)}));
     text.SetColour(14, 0);
     PrintAt(text, 11, 1, "                 Enter C if Correct, R to Re-enter Lat & Long:");
@@ -115,25 +112,18 @@ const AngleForm kLongitudeForm{
 
 }  // namespace
 
-std::optional<EnteredPosition> PositionEntry(Machine& machine, ProgramState& state) {
+std::optional<TypedPosition> PositionEntry(Machine& machine, Edition edition) {
     EnsureTextScreen(machine);
     for (;;) {
         if (AskForGazetteer(machine)) {
             Gazetteer(machine);
             return std::nullopt;
         }
-        const Angle latitude = AskAngle(machine, kLatitudeForm, [&](float degrees, float minutes) {
-            return LatitudeRefusal(state.edition, degrees, minutes);
+        TypedPosition position;
+        position.latitude = AskAngle(machine, kLatitudeForm, [&](float degrees, float minutes) {
+            return LatitudeRefusal(edition, degrees, minutes);
         });
-        const Angle longitude = AskAngle(machine, kLongitudeForm, LongitudeRefusal);
-        if (!Confirm(machine, latitude, longitude)) continue;
-        EnteredPosition position;
-        position.latitudeDegrees = latitude.degrees;
-        position.latitudeMinutes = latitude.minutes;
-        position.longitudeDegrees = longitude.degrees;
-        position.longitudeMinutes = longitude.minutes;
-        position.latitudeNegativeZero = latitude.negativeZero;
-        position.longitudeNegativeZero = longitude.negativeZero;
-        return position;
+        position.longitude = AskAngle(machine, kLongitudeForm, LongitudeRefusal);
+        if (Confirm(machine, position)) return position;
     }
 }

@@ -9,7 +9,7 @@
 #include "core/program_state.h"
 #include "core/update_ephemeris.h"
 #include "platform/machine.h"
-#include "platform/program_error.h"
+#include "platform/devices/program_error.h"
 #include "vga/day_mask.h"
 #include "vga/elevation_chart.h"
 #include "vga/map_overlays.h"
@@ -47,8 +47,9 @@ void MapDisplay::BuildMap() {
 
 void MapDisplay::RecomputeAll() {
     UpdateEphemeris(m_machine, m_state);
-    ComputeGmtHours(m_machine.Clock().Read(), m_state);
-    m_lastRecompute = {m_state.year, m_state.month, m_state.day, m_state.hour, m_state.minute};
+    ComputeGmtHours(m_machine.Clock().Read(), m_state.observer, m_state.clock);
+    const ChosenClock& clock = m_state.clock;
+    m_lastRecompute = {clock.year, clock.month, clock.day, clock.hour, clock.minute};
     m_sky = MapSkyOf(m_state);
     m_machine.SetMode(ScreenMode::Vga);
     DrawMask();
@@ -86,8 +87,8 @@ void MapDisplay::RedrawMap() {
         SetupMouse(m_machine, m_rowLatitudes);
         m_machine.MouseDriver().SetPosition(m_state.lastMouseX, m_state.lastMouseY);
     }
-    m_crossY = LatitudeToY(m_state.latitude);
-    m_crossX = TurnedLongitudeColumn(m_state.longitude, m_rotation);
+    m_crossY = LatitudeToY(m_state.observer.latitude.decimal);
+    m_crossX = TurnedLongitudeColumn(m_state.observer.longitude.decimal, m_rotation);
     m_optionPanelShown = false;
 }
 
@@ -110,24 +111,25 @@ MapDisplay::Exit MapDisplay::ShowMap() {
 }
 
 MapDisplay::Step MapDisplay::OuterPass() {
-    ReadChosenClock(m_machine, m_state);
+    ReadChosenClock(m_machine, m_state.clock);
     const ClockReading now = m_machine.Clock().Read();
-    ComputeGmtHours(now, m_state);
+    ComputeGmtHours(now, m_state.observer, m_state.clock);
     UpdatePanelClock(m_machine, m_state, now);
 
     // The full recomputation: at minute 0, second 1, and whenever the chosen
     // hour or date is no longer that of the last one (a chart or a slow
     // redraw over second 1 would otherwise leave dates and sunrise stale).
-    const HourStamp current{m_state.year, m_state.month, m_state.day, m_state.hour, m_state.minute};
+    const ChosenClock& clock = m_state.clock;
+    const HourStamp current{clock.year, clock.month, clock.day, clock.hour, clock.minute};
     const bool hourChanged = current.year != m_lastRecompute.year || current.month != m_lastRecompute.month ||
                              current.day != m_lastRecompute.day || current.hour != m_lastRecompute.hour;
     const int s = now.second;
-    if (hourChanged || (m_state.minute == 0 && s == 1 && !(current == m_lastRecompute))) {
+    if (hourChanged || (clock.minute == 0 && s == 1 && !(current == m_lastRecompute))) {
         m_machine.Draw().Clear();
         return Step::Recompute;
     }
     // The turn of the map every 150 seconds, once per trigger second.
-    const int m = m_state.minute % 10;
+    const int m = m_state.clock.minute % 10;
     const bool trigger = (s == 1 && (m == 0 || m == 5)) || (s == 30 && (m == 2 || m == 7));
     const std::string second = now.dateText + now.timeText;
     if (trigger && second != m_lastTriggerSecond) {
@@ -146,8 +148,9 @@ MapDisplay::Step MapDisplay::InnerPass() {
     Graphics& g = m_machine.Draw();
     g.Line(m_crossX - 1, m_crossY, m_crossX + 1, m_crossY, colour);
     g.Line(m_crossX, m_crossY - 1, m_crossX, m_crossY + 1, colour);
-    // Without a wait (the loop waits for the next key or second after the
-    // pass), and after the mark: the picture goes out once a pass.
+    // Without a wait: the loop waits for the next key or second after the
+    // pass, and the picture goes out at that wait, with the mark and the
+    // clock of the new second together.
     const std::optional<Key> key = m_machine.TakeTypedKey();
 
     const Step step = TestKey(key);

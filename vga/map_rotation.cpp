@@ -19,7 +19,7 @@ MapRotation ComputeMapRotation(int16_t hour, int16_t minute, float dstFlag, floa
 }
 
 MapRotation ComputeMapRotation(const ProgramState& state) {
-    return ComputeMapRotation(state.hour, state.minute, state.dstFlag, state.zone);
+    return ComputeMapRotation(state.clock.hour, state.clock.minute, state.observer.dstFlag, state.observer.zone);
 }
 
 float TurnedLongitudeColumn(float lonDeg, const MapRotation& rotation) {

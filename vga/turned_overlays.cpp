@@ -5,7 +5,7 @@
 
 #include "astro/numeric.h"
 #include "core/program_state.h"
-#include "platform/graphics.h"
+#include "platform/devices/graphics.h"
 #include "vga/city_table.h"
 #include "vga/greenwich_clock.h"
 #include "vga/map_glyphs.h"
@@ -39,7 +39,7 @@ void Cross(Graphics& g, double x, double y, int attribute) {
 void DrawDateBar(Graphics& g, const ProgramState& state, const MapRotation& rotation) {
     // The local-midnight zone boundary moves with the Greenwich minute, so that
     // a fractional zone places it right.
-    const int16_t minute = GreenwichClockOf(state.hour, state.minute, state.dstFlag, state.zone).minute;
+    const int16_t minute = GreenwichClockOf(state.clock, state.observer).minute;
     float v = static_cast<float>(minute - 30) / 60.0f;
     if (v < 0) v += 24.0f;
     const float m30 = HoursToX(v);
@@ -58,8 +58,8 @@ void DrawDateBar(Graphics& g, const ProgramState& state, const MapRotation& rota
 }
 
 void DrawHighlightedLocations(Graphics& g, const ProgramState& state, const MapRotation& rotation) {
-    for (int i = 1; i <= state.locationCount && i <= MaxLocations; ++i) {
-        const HighlightedLocation& location = state.locations[i];
+    for (int i = 1; i <= state.highlighted.locationCount && i <= MaxLocations; ++i) {
+        const HighlightedLocation& location = state.highlighted.locations[i];
         Cross(g, TurnedLongitudeColumn(location.longitude, rotation), LatitudeToY(location.latitude), MarkAttribute);
     }
 }

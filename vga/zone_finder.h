@@ -7,7 +7,7 @@
 class Machine;
 struct ProgramState;
 
-// Sets state.zone. On a match the text screen is back; without one the zone
+// Sets state.observer.zone. On a match the text screen is back; without one the zone
 // is 12 (the last tried) and the graphics screen stays.
 void FindZoneGraphically(Machine& machine, ProgramState& state);
 

@@ -19,7 +19,7 @@ NextScreen StartUp(Machine& machine, ProgramState& state, const std::optional<Co
         LoadTwilightChoice(machine, state);
         DetectMouseDriver(machine, state);
     }
-    ReadChosenClock(machine, state);
+    ReadChosenClock(machine, state.clock);
     // VGA enters through the preparation of the chosen map picture.
     return state.edition == Edition::Vga ? NextScreen::SelectMap : NextScreen::Map;
 }

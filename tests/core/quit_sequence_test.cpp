@@ -19,7 +19,7 @@ class TypingDisplay : public Display {
 public:
     explicit TypingDisplay(std::deque<Key> keys) : m_keys(std::move(keys)) {}
     void Present(const Frame&) override {}
-    void CollectInput(InputQueue& input, Mouse&, double) override {
+    void CollectInput(InputQueue& input, double) override {
         if (m_keys.empty())
             throw std::runtime_error("TypingDisplay: waited for a key that the test did not give");
         input.PushKey(m_keys.front());
@@ -85,7 +85,7 @@ TEST(QuitSequence, CgaNeitherSavesNorDeletes) {
 TEST(QuitSequence, ClosingTheWindowSavesAndCleansUpLikeQuitWithoutWaiting) {
     QuitFixture vga;  // no keys: any wait would fail the test
     ProgramState state(Edition::Vga);
-    state.zone = 23;
+    state.observer.zone = 23;
     CloseProgram(*vga.machine, state);
     EXPECT_EQ(vga.dir.ReadWorkFile("GVV30.DAT").substr(0, 3), "23,");
     EXPECT_TRUE(vga.dir.WorkFileExists("HLITEV30.DAT"));

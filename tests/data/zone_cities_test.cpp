@@ -49,10 +49,10 @@ TEST(ShippedZoneOutlines, FinderGivesEachCityItsStandardZone) {
     for (const City& c : cities) {
         ShippedDataMachine data;
         ProgramState state;
-        state.latitude = c.latitudeDeg;
-        state.longitude = c.longitudeDeg;
+        state.observer.latitude.decimal = c.latitudeDeg;
+        state.observer.longitude.decimal = c.longitudeDeg;
         FindZoneGraphically(data.Get(), state);
-        EXPECT_EQ(state.zone, c.zone) << c.name;
+        EXPECT_EQ(state.observer.zone, c.zone) << c.name;
         zoneSeen[c.zone] = true;
     }
     for (int z = 0; z < 24; ++z) EXPECT_TRUE(zoneSeen[z]) << "no city of zone " << z;

@@ -70,10 +70,10 @@ TEST_P(ShippedZonePlaces, FinderGivesEachPlaceItsStandardZone) {
     ShippedDataMachine data;
     for (size_t i = GetParam(); i < byPixel.size(); i += kShards) {
         ProgramState state;
-        state.latitude = byPixel[i][0].latitudeDeg;
-        state.longitude = byPixel[i][0].longitudeDeg;
+        state.observer.latitude.decimal = byPixel[i][0].latitudeDeg;
+        state.observer.longitude.decimal = byPixel[i][0].longitudeDeg;
         FindZoneGraphically(data.Get(), state);
-        for (const Place& p : byPixel[i]) EXPECT_EQ(state.zone, p.zone) << p.name << " (" << p.timeZone << ")";
+        for (const Place& p : byPixel[i]) EXPECT_EQ(state.observer.zone, p.zone) << p.name << " (" << p.timeZone << ")";
     }
 }
 

@@ -10,7 +10,7 @@
 
 #include "core/program_state.h"
 #include "fuzz_support.h"
-#include "platform/program_error.h"
+#include "platform/devices/program_error.h"
 #include "screens/gazetteer.h"
 #include "screens/screen_calls.h"
 

@@ -7,7 +7,7 @@
 
 #include "core/program_state.h"
 #include "fuzz_support.h"
-#include "platform/program_error.h"
+#include "platform/devices/program_error.h"
 #include "vga/map_rotation.h"
 #include "vga/mouse_readout.h"
 

@@ -7,7 +7,7 @@
 #include "core/program_state.h"
 #include "core/twilight_choice.h"
 #include "fuzz_support.h"
-#include "platform/program_error.h"
+#include "platform/devices/program_error.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzDir dir;

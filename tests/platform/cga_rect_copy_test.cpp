@@ -5,9 +5,9 @@
 
 #include <random>
 
-#include "platform/cga.h"
-#include "platform/graphics.h"
-#include "platform/vga.h"
+#include "platform/devices/cga.h"
+#include "platform/devices/graphics.h"
+#include "platform/devices/vga.h"
 
 TEST(CgaRectCopy, AgreesWithThePixelRuleAtEveryShiftAndAtTheEdges) {
     std::mt19937 random(5);

@@ -12,11 +12,11 @@ namespace {
 int16_t ZoneOf(float latitudeDeg, float longitudeDeg) {
     VgaTestMachine vm;
     ProgramState state;
-    state.latitude = latitudeDeg;
-    state.longitude = longitudeDeg;
-    state.zone = -1;
+    state.observer.latitude.decimal = latitudeDeg;
+    state.observer.longitude.decimal = longitudeDeg;
+    state.observer.zone = -1;
     FindZoneGraphically(vm.machine(), state);
-    return static_cast<int16_t>(state.zone);
+    return static_cast<int16_t>(state.observer.zone);
 }
 }  // namespace
 
@@ -39,8 +39,8 @@ TEST(VgaZoneFinder, FindsTheZonesOfWellKnownCities) {
 TEST(VgaZoneFinder, ReturnsToTheTextScreenOnAMatch) {
     VgaTestMachine vm;
     ProgramState state;
-    state.latitude = 40.71f;
-    state.longitude = 74.01f;
+    state.observer.latitude.decimal = 40.71f;
+    state.observer.longitude.decimal = 74.01f;
     FindZoneGraphically(vm.machine(), state);
     EXPECT_EQ(vm.machine().Mode(), ScreenMode::Text25);
 }
