@@ -76,7 +76,7 @@ void KeyToScreen(benchmark::State& bench, size_t which) {
         state.observer.latitude.decimal = 40.7167f;
         state.observer.longitude.decimal = 74;
         state.observer.zone = 5;
-        state.mapOptions = MapOptions{1, 8, 1, 1, 0};
+        state.vgaMap.mapOptions = MapOptions{1, 8, 1, 1, 0};
         MapDisplay map(machine, state);
         map.SelectMap();
         map.ShowMap();

@@ -30,7 +30,7 @@ ProgramState NewYorkObserver() {
     state.observer.longitude = {74, 0, false, 74};
     state.observer.zone = 5;
     state.observer.dstFlag = 1;
-    state.mapOptions = MapOptions{1, 8, 1, 1, 0};
+    state.vgaMap.mapOptions = MapOptions{1, 8, 1, 1, 0};
     state.highlighted.locationCount = 1;
     state.highlighted.locations[1] = {51.5f, 0, "London         "};
     return state;
@@ -65,7 +65,7 @@ void RunMapStepWithTwilight(benchmark::State& bench, MapStep step) {
     TempDir dir;
     auto machine = MakeMachine(dir.WorkDir());
     ProgramState state = NewYorkObserver();
-    state.twilightBands = static_cast<TwilightBands>(bench.range(0));
+    state.vgaMap.twilightBands = static_cast<TwilightBands>(bench.range(0));
     MapDisplay display(*machine, state);
     display.SelectMap();
     display.BuildMap();
@@ -88,7 +88,7 @@ void BM_ZoneFinderTokyo(benchmark::State& bench) {
     state.observer.latitude.decimal = 35.68f;
     state.observer.longitude.decimal = -139.77f;  // found late: zone 15 is the 21st block
     for (auto _ : bench) {
-        FindZoneGraphically(*machine, state);
+        FindZoneGraphically(*machine, state.observer);
         benchmark::DoNotOptimize(state.observer.zone);
     }
 }

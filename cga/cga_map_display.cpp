@@ -42,7 +42,7 @@ void CgaMapDisplay::Rebuild(Machine& machine, ProgramState& state, const ClockRe
     m_moonWaxing = DrawSunMoonSymbols(graphics, state.sky.sun, state.sky.moon, m_images);
     DrawCgaPanel(machine, state, now, m_moonWaxing, m_images);
     ComposeCgaMap(graphics, state, m_images);
-    m_observer = LocateObserverPixel(state);
+    m_observer = LocateObserverPixel(state.observer, state.clock.gmtHours);
     m_refresh.Composed(now, state.clock.gmtHours);
 }
 
@@ -52,7 +52,7 @@ void CgaMapDisplay::SecondPass(Machine& machine, ProgramState& state) {
     case MapRefresh::Rebuild: Rebuild(machine, state, now); break;
     case MapRefresh::Turn:
         TurnCgaMap(machine.Draw(), state, m_images);
-        m_observer = LocateObserverPixel(state);
+        m_observer = LocateObserverPixel(state.observer, state.clock.gmtHours);
         break;
     case MapRefresh::None: break;
     }

@@ -101,26 +101,26 @@ void DrawYear(StrokeWriter& w, int16_t year) {
     }
 }
 
-void DrawPosition(StrokeWriter& w, const ProgramState& state) {
+void DrawPosition(StrokeWriter& w, const ObserverAndZone& observer) {
     w.SetColour(3);
     w.MoveTo(0, 90);
     // The sign of the decimal value, or of a typed "-0" (as -0 deg 0 min).
-    w.Text(state.observer.latitude.decimal < 0 || state.observer.latitude.negativeZero ? "-" : "+");
+    w.Text(observer.latitude.decimal < 0 || observer.latitude.negativeZero ? "-" : "+");
     w.Gap(1);
-    w.TwoDigits(std::fabs(state.observer.latitude.degrees), AllDigits);
+    w.TwoDigits(std::fabs(observer.latitude.degrees), AllDigits);
     w.Glyph(DegreeGlyph);
-    w.TwoDigits(std::fabs(state.observer.latitude.minutes), AllDigits);
+    w.TwoDigits(std::fabs(observer.latitude.minutes), AllDigits);
     w.Glyph(MinuteMarkGlyph);
 
     w.MoveTo(0, 105);
-    w.Text(state.observer.longitude.decimal < 0 || state.observer.longitude.negativeZero ? "-" : "+");
+    w.Text(observer.longitude.decimal < 0 || observer.longitude.negativeZero ? "-" : "+");
     w.Gap(1);
-    const float degrees = std::fabs(state.observer.longitude.degrees);
+    const float degrees = std::fabs(observer.longitude.degrees);
     const float hundreds = FloorOf(degrees / 100.0f);
     w.Digit(static_cast<int>(hundreds), ZeroWidthTo3);
     w.TwoDigits(degrees - 100.0f * hundreds, AllDigits);
     w.Glyph(DegreeGlyph);
-    w.TwoDigits(std::fabs(state.observer.longitude.minutes), AllDigits);
+    w.TwoDigits(std::fabs(observer.longitude.minutes), AllDigits);
     w.Glyph(MinuteMarkGlyph);
 }
 
@@ -240,7 +240,7 @@ void DrawCgaPanel(Machine& machine, ProgramState& state, const ClockReading& now
     DrawDate(w, 4, CalendarFromJulianDate(datesJulianDate - 0.5));
     DrawDate(w, 10, CalendarFromJulianDate(datesJulianDate + 0.5));
     DrawYear(w, CalendarFromJulianDate(datesJulianDate - 0.5).year);
-    DrawPosition(w, state);
+    DrawPosition(w, state.observer);
     DrawClockHours(w, state);
     DrawSunValues(w, state);
     DrawMoonValues(w, state.sky.moon, moonWaxing);

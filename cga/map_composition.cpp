@@ -31,7 +31,7 @@ void LayOverlays(Graphics& graphics, const ProgramState& state, const CgaMapImag
     DrawFrame(graphics);
     graphics.PutRect(images.symbolLayer, 0, 0, PutMode::Or);
     DrawCgaAnalemma(graphics);
-    DrawCgaHighlightedLocations(graphics, state);
+    DrawCgaHighlightedLocations(graphics, state.highlighted, state.clock.gmtHours);
 }
 
 void KeepTurnedImage(Graphics& graphics, CgaMapImages& images, int bottomRow) {

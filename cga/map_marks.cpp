@@ -27,8 +27,8 @@ CgaPixel TurnedPlacePixel(float latitudeDeg, float longitudeDeg, float gmtHours)
     return {CgaLongitudeToX(l), CgaLatitudeToY(ClampToCgaFrame(latitudeDeg))};
 }
 
-CgaPixel LocateObserverPixel(const ProgramState& state) {
-    return TurnedPlacePixel(state.observer.latitude.decimal, state.observer.longitude.decimal, state.clock.gmtHours);
+CgaPixel LocateObserverPixel(const ObserverAndZone& observer, float gmtHours) {
+    return TurnedPlacePixel(observer.latitude.decimal, observer.longitude.decimal, gmtHours);
 }
 
 void DrawCgaAnalemma(Graphics& graphics) {
@@ -40,10 +40,10 @@ void DrawCgaAnalemma(Graphics& graphics) {
     }
 }
 
-void DrawCgaHighlightedLocations(Graphics& graphics, const ProgramState& state) {
-    for (int i = 1; i <= state.highlighted.locationCount && i <= MaxLocations; ++i) {
-        const HighlightedLocation& place = state.highlighted.locations[static_cast<size_t>(i)];
-        const CgaPixel p = TurnedPlacePixel(place.latitude, place.longitude, state.clock.gmtHours);
+void DrawCgaHighlightedLocations(Graphics& graphics, const HighlightedLocations& highlighted, float gmtHours) {
+    for (int i = 1; i <= highlighted.locationCount && i <= MaxLocations; ++i) {
+        const HighlightedLocation& place = highlighted.locations[static_cast<size_t>(i)];
+        const CgaPixel p = TurnedPlacePixel(place.latitude, place.longitude, gmtHours);
         graphics.SetPixel(p.x, p.y, 3);
     }
 }

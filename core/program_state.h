@@ -28,6 +28,7 @@ struct MapOptions {
     int16_t zoneLines = 0;     // 1 shown
     int16_t cities = 0;        // 1 shown
     int16_t mouseReadout = 0;  // 1 on
+    bool operator==(const MapOptions&) const = default;
 };
 
 constexpr int MaxLocations = 10;
@@ -64,6 +65,15 @@ struct HighlightedLocations {
 // The twilight shown on the VGA map (key W), kept in a file of its own.
 enum class TwilightBands { Off, GreyLine, AllThree };
 
+// The VGA map's options and what the map keeps from one showing to the next.
+struct VgaMapState {
+    MapOptions mapOptions;                             // kept in the settings file
+    TwilightBands twilightBands = TwilightBands::Off;  // kept in a file of its own
+    int16_t mouseDriverPresent = 0;                    // 1 when a mouse driver answers (DetectMouseDriver)
+    int16_t labelColour = 0;                           // attribute of the map's text: 12 map 1, 14 map 2
+    int lastMouseX = 540, lastMouseY = 407;            // the pointer where the map last left it
+};
+
 struct ProgramState {
     explicit ProgramState(Edition e = Edition::Vga);
 
@@ -74,12 +84,7 @@ struct ProgramState {
     ChosenClock clock;
     HighlightedLocations highlighted;
 
-    // VGA edition.
-    MapOptions mapOptions;
-    int16_t mouseDriverPresent = 0;
-    TwilightBands twilightBands = TwilightBands::Off;
-    int16_t labelColour = 0;
-    int lastMouseX = 540, lastMouseY = 407;
+    VgaMapState vgaMap;  // VGA edition only
 
     // The Sun and the Moon of the chosen hour (UpdateEphemeris).
     Sky sky;

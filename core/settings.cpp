@@ -43,7 +43,7 @@ void ReadSettingsRecord(SequentialReader& reader, ProgramState& state) {
     observer.dstFlag = reader.ReadSingle();
     state.clock.clockOffsetDays = reader.ReadDouble();
     if (state.edition == Edition::Vga) {
-        MapOptions& options = state.mapOptions;
+        MapOptions& options = state.vgaMap.mapOptions;
         options.brightness = reader.ReadInteger();
         options.zoneLines = reader.ReadInteger();
         options.mouseReadout = reader.ReadInteger();
@@ -204,7 +204,7 @@ void WriteSettingsFiles(const FileSystem& files, const ProgramState& state) {
                                    observer.dstFlag,
                                    state.clock.clockOffsetDays};
     if (state.edition == Edition::Vga) {
-        const MapOptions& options = state.mapOptions;
+        const MapOptions& options = state.vgaMap.mapOptions;
         for (int16_t option : {options.brightness, options.zoneLines, options.mouseReadout, options.mapNumber,
                                options.cities})
             items.emplace_back(option);

@@ -11,10 +11,17 @@ Sky UpdatedSky(const Sky& before, const InstantEphemeris& now) {
     sky.ephemerisJulianDate = now.ephemerisJulianDate;
     sky.sun = now.sun;
     sky.moon = now.moon;
-    // A polar date shows its condition instead of times: yesterday's values
-    // stay rather than being cleared.
-    sky.noRiseOrSet = now.sunrise.events ? 0 : 1;
-    if (now.sunrise.events) sky.sunrise = *now.sunrise.events;
+    if (now.sunrise.events) {
+        sky.noRiseOrSet = 0;
+        sky.sunrise = *now.sunrise.events;
+    } else {
+        // The Sun neither rises nor sets on the chosen date: the screens show
+        // the polar condition, and the sunrise values of the last date that
+        // had them stay as they were.
+        sky.noRiseOrSet = 1;
+    }
+    // The change since yesterday counts from the day the search settled on
+    // (SunriseSearch::previous); with none, the last one stays.
     if (now.sunrise.previous) sky.previousDay = *now.sunrise.previous;
     return sky;
 }

@@ -127,14 +127,15 @@ void Machine::PresentIfChanged() {
     PresentedVersions now = CurrentVersions();
     if (now == m_presented) return;
     // Programs redraw unchanged things (a blinking mark in its same colour),
-    // so a new version is checked against the picture last presented.
+    // so a new version presents only a picture whose pixels or palette
+    // changed since the one last presented.
     Frame frame = CurrentFrame();
     bool samePicture = m_presented.any && now.mode == m_presented.mode && now.mouse == m_presented.mouse &&
-                       std::equal(frame.pixels.begin(), frame.pixels.end(), m_presentedPixels.begin(), m_presentedPixels.end()) &&
+                       !m_framePixelsChanged &&
                        std::equal(frame.palette.begin(), frame.palette.end(), m_presentedPalette.begin(), m_presentedPalette.end());
     m_presented = now;
     if (samePicture) return;
-    m_presentedPixels.assign(frame.pixels.begin(), frame.pixels.end());
+    m_framePixelsChanged = false;
     m_presentedPalette.assign(frame.palette.begin(), frame.palette.end());
     m_display->Present(frame);
 }
@@ -144,17 +145,20 @@ Frame Machine::CurrentFrame() {
     switch (m_mode) {
     case ScreenMode::Text25:
     case ScreenMode::Text43: {
-        RenderTextCells(m_text, m_mode, m_framePixels);
+        RenderTextCells(m_text, m_mode, m_textPixels);
+        m_framePixelsChanged = m_framePixelsChanged || m_textPixels != m_framePixels;
+        m_textPixels.swap(m_framePixels);
+        m_renderedMemory.mode = m_mode;
         auto palette = Vga::StandardPalette();
         m_framePalette.assign(palette.begin(), palette.end());
         break;
     }
     case ScreenMode::Vga:
-        RenderVgaPlanes(m_vga, m_framePixels);
+        m_framePixelsChanged = RenderChangedVgaRows(m_vga, m_renderedMemory, m_framePixels) || m_framePixelsChanged;
         m_framePalette.assign(m_vga.Palette().begin(), m_vga.Palette().end());
         break;
     case ScreenMode::Cga: {
-        RenderCgaMemory(m_cga, m_framePixels);
+        m_framePixelsChanged = RenderChangedCgaRows(m_cga, m_renderedMemory, m_framePixels) || m_framePixelsChanged;
         auto palette = m_cga.Palette();
         m_framePalette.assign(palette.begin(), palette.end());
         break;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/devices/cga.h"
+#include "platform/devices/frame_render.h"
 #include "platform/devices/graphics.h"
 #include "platform/devices/key.h"
 #include "platform/devices/mouse.h"
@@ -109,7 +110,11 @@ private:
     CommandInterpreter m_commands{m_files};
     InputQueue m_input;
     ScreenMode m_mode = ScreenMode::Text25;
-    std::vector<uint8_t> m_framePixels;
+    // The frame's pixels, rendered anew only where display memory changed,
+    // and whether they changed since the last frame presented.
+    std::vector<uint8_t> m_framePixels, m_textPixels;
+    RenderedMemory m_renderedMemory;
+    bool m_framePixelsChanged = true;
     std::vector<Rgb666> m_framePalette;
 
     // What the display was last given, to present only frames that changed.
@@ -130,6 +135,5 @@ private:
     };
     ActivityMark CurrentActivity() const;
     ActivityMark m_lastActivity;
-    std::vector<uint8_t> m_presentedPixels;
     std::vector<Rgb666> m_presentedPalette;
 };

@@ -52,7 +52,7 @@ void DrawChangeMenu(Machine& machine, const ProgramState& state) {
 void TakePosition(Machine& machine, ProgramState& state, EditionScreens& edition, const TypedPosition& position) {
     state.observer.latitude = position.latitude;
     state.observer.longitude = position.longitude;
-    edition.FindZoneGraphically(machine, state);
+    edition.FindZoneGraphically(machine, state.observer);
 }
 
 // After an accepted change: on disk before the menu shows again.
@@ -92,7 +92,7 @@ NextScreen ChangeMenu(Machine& machine, ProgramState& state, EditionScreens& edi
             return SaveAndReturn(machine, state);
         }
         if (key.IsLetter('S')) {
-            DstEntry(machine, state);
+            DstEntry(machine, state.observer);
             return SaveAndReturn(machine, state);
         }
         if (key.IsLetter('I')) {
@@ -104,7 +104,7 @@ NextScreen ChangeMenu(Machine& machine, ProgramState& state, EditionScreens& edi
         if (key.IsLetter('Q'))
             return NextScreen::Quit;
         if (key.IsLetter('H')) {
-            HelpViewer(machine, state);
+            HelpViewer(machine, state.edition);
             return NextScreen::ChangeMenu;
         }
     }

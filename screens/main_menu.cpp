@@ -58,7 +58,7 @@ NextScreen MainMenu(Machine& machine, ProgramState& state, MenuClock clock) {
             return NextScreen::MainMenu;
         }
         if (key.IsLetter('H')) {
-            HelpViewer(machine, state);
+            HelpViewer(machine, state.edition);
             machine.Text().Clear();
             return NextScreen::MainMenuReadClock;
         }

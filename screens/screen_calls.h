@@ -17,11 +17,11 @@ std::optional<TypedPosition> PositionEntry(Machine& machine, Edition edition);
 
 // Change menu Z and S.
 void ZoneEntry(Machine& machine, ProgramState& state, EditionScreens& edition);
-void DstEntry(Machine& machine, ProgramState& state);
+void DstEntry(Machine& machine, ObserverAndZone& observer);
 // Change menu I; saves the settings whenever the user leaves it.
 void LocationsMenu(Machine& machine, ProgramState& state);
 // H in both menus.
-void HelpViewer(Machine& machine, ProgramState& state);
+void HelpViewer(Machine& machine, Edition edition);
 // Main menu A (after UpdateEphemeris) and S.
 void ShowAlmanac(Machine& machine, ProgramState& state);
-void ShowSolunar(Machine& machine, ProgramState& state);
+void ShowSolunar(Machine& machine, const ProgramState& state);

@@ -103,7 +103,7 @@ std::string DayCell(const SolunarDay& day, Edition edition) {
 
 }  // namespace
 
-void ShowSolunar(Machine& machine, ProgramState& state) {
+void ShowSolunar(Machine& machine, const ProgramState& state) {
     if (state.edition == Edition::Vga || machine.Mode() != ScreenMode::Text43) machine.SetMode(ScreenMode::Text25);
     TextScreen& text = machine.Text();
     text.Clear();

@@ -48,12 +48,12 @@ void ZoneEntry(Machine& machine, ProgramState& state, EditionScreens& edition) {
     }
 }
 
-void DstEntry(Machine& machine, ProgramState& state) {
+void DstEntry(Machine& machine, ObserverAndZone& observer) {
     EnsureTextScreen(machine);
     TextScreen& text = machine.Text();
     ClearInColour(text, 14);
     text.Locate(8, 1);
     const bool daylight = IsDaylightAnswer(EnterText(machine, "              STANDARD or DAYLIGHT SAVINGS TIME?  (S or D): "));
-    state.observer.dstFlag = daylight ? 1.0f : 0.0f;
-    state.observer.dstText = daylight ? "DAYLIGHT SAVINGS" : "STANDARD";
+    observer.dstFlag = daylight ? 1.0f : 0.0f;
+    observer.dstText = daylight ? "DAYLIGHT SAVINGS" : "STANDARD";
 }

@@ -60,8 +60,8 @@ int main(int argc, char** argv) {
         ProgramState vga(Edition::Vga), cga(Edition::Cga);
         vga.observer.latitude.decimal = cga.observer.latitude.decimal = *latitude;
         vga.observer.longitude.decimal = cga.observer.longitude.decimal = *longitude;
-        FindZoneGraphically(machine, vga);
-        FindCgaZoneGraphically(machine, cga);
+        FindZoneGraphically(machine, vga.observer);
+        FindCgaZoneGraphically(machine, cga.observer);
         std::printf("%d %d\n", static_cast<int>(vga.observer.zone), static_cast<int>(cga.observer.zone));
         std::fflush(stdout);
     }

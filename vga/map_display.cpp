@@ -29,11 +29,11 @@ MapDisplay::MapDisplay(Machine& machine, ProgramState& state)
     : m_machine(machine), m_state(state), m_pieces(MakeMapPieces()) {}
 
 void MapDisplay::SelectMap() {
-    ClampMapOptions(m_state.mapOptions);
-    const bool natural = m_state.mapOptions.mapNumber == 2;
+    ClampMapOptions(m_state.vgaMap.mapOptions);
+    const bool natural = m_state.vgaMap.mapOptions.mapNumber == 2;
     const CommandResult result = m_machine.Commands().Run(natural ? "COPYM2" : "COPYM1");
     if (!result.ok) throw ProgramError((natural ? "COPYM2: " : "COPYM1: ") + result.message);
-    m_state.labelColour = natural ? 14 : 12;
+    m_state.vgaMap.labelColour = natural ? 14 : 12;
 }
 
 void MapDisplay::SetPaletteBlack() {
@@ -58,7 +58,8 @@ void MapDisplay::RecomputeAll() {
 void MapDisplay::DrawMask() {
     SetPaletteBlack();
     DrawDayMask(m_machine.Draw(), m_machine.VgaCard(), m_sky.sunDeclinationDeg, m_sky.equationOfTimeHours, m_sky.moonAgeDays);
-    DrawTwilightBands(m_machine.VgaCard(), m_state.twilightBands, m_sky.sunDeclinationDeg, m_sky.equationOfTimeHours);
+    DrawTwilightBands(m_machine.VgaCard(), m_state.vgaMap.twilightBands, m_sky.sunDeclinationDeg,
+                      m_sky.equationOfTimeHours);
     SavePlanes(m_machine, "VVTERM");
 }
 
@@ -67,25 +68,25 @@ void MapDisplay::RedrawMap() {
     SetPaletteBlack();
     LoadPlanes(m_machine, "TEMPMAP");
     DrawHourLabels(m_machine, m_state);
-    if (m_state.mapOptions.zoneLines == 1) {
+    if (m_state.vgaMap.mapOptions.zoneLines == 1) {
         if (m_zoneLines.mask.empty()) m_zoneLines = ReadZoneLines(m_machine);
         DrawZoneLines(m_machine.VgaCard(), m_zoneLines);
         DrawEquatorAndDateLine(g);
     }
-    m_rotation = ComputeMapRotation(m_state);
+    m_rotation = ComputeMapRotation(m_state.clock, m_state.observer);
     TurnMapOntoMask(m_machine, m_rotation, m_pieces);
 
-    DrawDateBar(g, m_state, m_rotation);
-    DrawHighlightedLocations(g, m_state, m_rotation);
-    if (m_state.mapOptions.cities == 1) DrawCities(g, m_rotation);
+    DrawDateBar(g, m_state.clock, m_state.observer, m_rotation);
+    DrawHighlightedLocations(g, m_state.highlighted, m_rotation);
+    if (m_state.vgaMap.mapOptions.cities == 1) DrawCities(g, m_rotation);
     DrawSunMoonAnalemma(g, m_sky);
     g.Box(65, 47, 639, 446, 7);
     DrawSidePanel(m_machine, m_state, m_sky);
-    ApplyPalette(m_machine.VgaCard(), m_state.mapOptions);
+    ApplyPalette(m_machine.VgaCard(), m_state.vgaMap.mapOptions);
 
-    if (m_state.mapOptions.mouseReadout == 1) {
+    if (m_state.vgaMap.mapOptions.mouseReadout == 1) {
         SetupMouse(m_machine, m_rowLatitudes);
-        m_machine.MouseDriver().SetPosition(m_state.lastMouseX, m_state.lastMouseY);
+        m_machine.MouseDriver().SetPosition(m_state.vgaMap.lastMouseX, m_state.vgaMap.lastMouseY);
     }
     m_crossY = LatitudeToY(m_state.observer.latitude.decimal);
     m_crossX = TurnedLongitudeColumn(m_state.observer.longitude.decimal, m_rotation);
@@ -93,7 +94,7 @@ void MapDisplay::RedrawMap() {
 }
 
 MapDisplay::Exit MapDisplay::ShowMap() {
-    ClampMapOptions(m_state.mapOptions);
+    ClampMapOptions(m_state.vgaMap.mapOptions);
     for (;;) {
         BuildMap();
         Step step = Step::Outer;
@@ -114,7 +115,7 @@ MapDisplay::Step MapDisplay::OuterPass() {
     ReadChosenClock(m_machine, m_state.clock);
     const ClockReading now = m_machine.Clock().Read();
     ComputeGmtHours(now, m_state.observer, m_state.clock);
-    UpdatePanelClock(m_machine, m_state, now);
+    UpdatePanelClock(m_machine, m_state.clock, m_state.observer, now);
 
     // The full recomputation: at minute 0, second 1, and whenever the chosen
     // hour or date is no longer that of the last one (a chart or a slow
@@ -165,7 +166,7 @@ MapDisplay::Step MapDisplay::InnerPass() {
 }
 
 MapDisplay::Step MapDisplay::TestKey(const std::optional<Key>& key) {
-    MapOptions& options = m_state.mapOptions;
+    MapOptions& options = m_state.vgaMap.mapOptions;
     auto is = [&key](char letter) { return key && key->IsLetter(letter); };
     if (key && key->IsScan(Scan::Up) && options.brightness < 15) {
         ++options.brightness;
@@ -178,7 +179,7 @@ MapDisplay::Step MapDisplay::TestKey(const std::optional<Key>& key) {
     if (is('M')) {
         if (m_optionPanelShown) return Redraw();
         m_optionPanelShown = true;
-        ShowOptionPanel(m_machine, m_state.labelColour);
+        ShowOptionPanel(m_machine, m_state.vgaMap.labelColour);
     }
     if (key && key->IsChar('1') && options.mapNumber != 1) {
         options.mapNumber = 1;
@@ -197,13 +198,13 @@ MapDisplay::Step MapDisplay::TestKey(const std::optional<Key>& key) {
         return Redraw();
     }
     if (is('W')) {
-        m_state.twilightBands = NextTwilightBands(m_state.twilightBands);
-        SaveTwilightChoice(m_machine, m_state);
+        m_state.vgaMap.twilightBands = NextTwilightBands(m_state.vgaMap.twilightBands);
+        SaveTwilightChoice(m_machine, m_state.vgaMap.twilightBands);
         DrawMask();
         return Redraw();
     }
     if (is('L')) {
-        if (m_state.mouseDriverPresent == 0) {
+        if (m_state.vgaMap.mouseDriverPresent == 0) {
             ShowMouseNotice();
         } else if (options.mouseReadout == 0) {
             options.mouseReadout = 1;
@@ -213,7 +214,7 @@ MapDisplay::Step MapDisplay::TestKey(const std::optional<Key>& key) {
         }
         return Redraw();
     }
-    if (options.mouseReadout == 1) UpdateMouseReadout(m_machine, m_state, m_rotation, m_rowLatitudes);
+    if (options.mouseReadout == 1) UpdateMouseReadout(m_machine, m_state.vgaMap, m_rotation, m_rowLatitudes);
     if (is('E')) {
         ShowElevationChart(m_machine);
         return Redraw();

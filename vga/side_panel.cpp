@@ -60,7 +60,7 @@ void PrintClockMinutes(TextScreen& text, int row, int minute, int seconds) {
 void DrawSidePanel(Machine& machine, const ProgramState& state, const MapSky& sky) {
     TextScreen& text = machine.Text();
     Graphics& g = machine.Draw();
-    const int label = state.labelColour;
+    const int label = state.vgaMap.labelColour;
     const auto& months = state.monthAbbreviations;
 
     PrintAt(text, 1, 1, ValueAttribute, Format("& ##", {months[sky.earlierDate.month], double(sky.earlierDate.day)}));
@@ -92,8 +92,8 @@ void DrawSidePanel(Machine& machine, const ProgramState& state, const MapSky& sk
     PrintClockHour(text, 24, static_cast<int>(FloorOf(state.clock.gmtHours)));
 
     PrintAt(text, 26, 1, label, "MAP: ");
-    PrintAt(text, 26, 6, ValueAttribute, state.mapOptions.mapNumber == 1 ? "1" : "2");
-    PrintAt(text, 27, 1, ValueAttribute, state.mapOptions.mapNumber == 1 ? "elevat'n" : " natural");
+    PrintAt(text, 26, 6, ValueAttribute, state.vgaMap.mapOptions.mapNumber == 1 ? "1" : "2");
+    PrintAt(text, 27, 1, ValueAttribute, state.vgaMap.mapOptions.mapNumber == 1 ? "elevat'n" : " natural");
 
     PrintAt(text, 29, 2, ValueAttribute, "ESC");
     PrintAt(text, 29, 5, label, " for Main Menu");
@@ -109,11 +109,12 @@ void DrawSidePanel(Machine& machine, const ProgramState& state, const MapSky& sk
     PrintMoonLine(text, sky);
 }
 
-void UpdatePanelClock(Machine& machine, const ProgramState& state, const ClockReading& now) {
+void UpdatePanelClock(Machine& machine, const ChosenClock& clock, const ObserverAndZone& observer,
+                      const ClockReading& now) {
     TextScreen& text = machine.Text();
-    PrintClockMinutes(text, 21, state.clock.minute, now.second);
+    PrintClockMinutes(text, 21, clock.minute, now.second);
     // The Greenwich row shows Greenwich minutes: they differ from the local
     // ones in a fractional zone such as 23.5.
-    const GreenwichClock gmt = GreenwichClockOf(state.clock, state.observer);
+    const GreenwichClock gmt = GreenwichClockOf(clock, observer);
     PrintClockMinutes(text, 24, gmt.minute, now.second);
 }

@@ -100,6 +100,54 @@ void RenderCgaMemory(const Cga& cga, std::vector<uint8_t>& pixels) {
     for (int y = 0; y < Cga::Height; ++y) RenderCgaRow(cga, y, pixels.data() + static_cast<size_t>(y) * Cga::Width);
 }
 
+bool RenderChangedVgaRows(const Vga& vga, RenderedMemory& rendered, std::vector<uint8_t>& pixels) {
+    const auto& planes = vga.Planes();
+    const size_t planeBytes = Vga::PlaneBytes;
+    if (rendered.mode != ScreenMode::Vga || rendered.bytes.size() != 4 * planeBytes ||
+        pixels.size() != static_cast<size_t>(Vga::Width) * Vga::Height) {
+        RenderVgaPlanes(vga, pixels);
+        rendered.mode = ScreenMode::Vga;
+        rendered.bytes.resize(4 * planeBytes);
+        for (size_t plane = 0; plane < 4; ++plane) std::memcpy(&rendered.bytes[plane * planeBytes], planes[plane].data(), planeBytes);
+        return true;
+    }
+    bool any = false;
+    for (int y = 0; y < Vga::Height; ++y) {
+        const size_t at = static_cast<size_t>(y) * Vga::RowBytes;
+        bool changed = false;
+        for (size_t plane = 0; plane < 4; ++plane) {
+            uint8_t* seen = &rendered.bytes[plane * planeBytes + at];
+            if (std::memcmp(seen, &planes[plane][at], Vga::RowBytes) == 0) continue;
+            std::memcpy(seen, &planes[plane][at], Vga::RowBytes);
+            changed = true;
+        }
+        if (changed) RenderVgaRow(vga, y, 0, Vga::RowBytes, pixels.data() + static_cast<size_t>(y) * Vga::Width);
+        any = any || changed;
+    }
+    return any;
+}
+
+bool RenderChangedCgaRows(const Cga& cga, RenderedMemory& rendered, std::vector<uint8_t>& pixels) {
+    const auto& memory = cga.Memory();
+    if (rendered.mode != ScreenMode::Cga || rendered.bytes.size() != memory.size() ||
+        pixels.size() != static_cast<size_t>(Cga::Width) * Cga::Height) {
+        RenderCgaMemory(cga, pixels);
+        rendered.mode = ScreenMode::Cga;
+        rendered.bytes.assign(memory.begin(), memory.end());
+        return true;
+    }
+    constexpr int rowBytes = Cga::Width / 4;
+    bool any = false;
+    for (int y = 0; y < Cga::Height; ++y) {
+        const size_t at = static_cast<size_t>(CgaRowOffset(y));
+        if (std::memcmp(&rendered.bytes[at], &memory[at], rowBytes) == 0) continue;
+        std::memcpy(&rendered.bytes[at], &memory[at], rowBytes);
+        RenderCgaRow(cga, y, pixels.data() + static_cast<size_t>(y) * Cga::Width);
+        any = true;
+    }
+    return any;
+}
+
 void FrameToArgb(const Frame& frame, std::vector<uint32_t>& argb) {
     std::array<uint32_t, 256> colours{};
     for (size_t i = 0; i < frame.palette.size() && i < colours.size(); ++i) colours[i] = Argb(frame.palette[i]);

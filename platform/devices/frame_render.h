@@ -29,6 +29,20 @@ void RenderVgaPlanes(const Vga& vga, std::vector<uint8_t>& pixels);
 void RenderVgaRow(const Vga& vga, int y, int firstByte, int endByte, uint8_t* rowPixels);
 // The interlaced memory, four pixels a byte, leftmost in the top two bits.
 void RenderCgaMemory(const Cga& cga, std::vector<uint8_t>& pixels);
+
+// The display memory that pixels were last rendered from, so that the next
+// frame renders only the rows whose memory changed (an idle map changes a
+// few rows a second).
+struct RenderedMemory {
+    ScreenMode mode = ScreenMode::Text25;  // a text mode: nothing rendered from display memory
+    std::vector<uint8_t> bytes;            // VGA: the four planes one after another; CGA: its memory
+};
+// RenderVgaPlanes and RenderCgaMemory for the rows whose memory differs from
+// rendered (every row when rendered holds another mode), which then holds
+// the memory as it is now. Returns whether any row was rendered: the pixels
+// differ from what they were exactly then.
+bool RenderChangedVgaRows(const Vga& vga, RenderedMemory& rendered, std::vector<uint8_t>& pixels);
+bool RenderChangedCgaRows(const Cga& cga, RenderedMemory& rendered, std::vector<uint8_t>& pixels);
 // The same for screen row y into rowPixels (the whole 320-pixel row).
 void RenderCgaRow(const Cga& cga, int y, uint8_t* rowPixels);
 

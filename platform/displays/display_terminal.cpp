@@ -11,7 +11,9 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/devices/cp437_text.h"
@@ -42,6 +44,7 @@ struct ShownCell {
     uint32_t foreground = 0, background = 0;
     bool operator==(const ShownCell&) const = default;
 };
+static_assert(std::has_unique_object_representations_v<ShownCell>, "rows of cells are compared as bytes");
 
 class TerminalDisplay final : public Display {
 public:
@@ -70,6 +73,7 @@ private:
     ScreenMode m_mode = ScreenMode::Text25;
     int m_width = 0, m_height = 0;
     std::vector<uint8_t> m_pixels;
+    std::vector<uint8_t> m_changedRows;  // frame rows whose pixels changed since the picture was last laid out
     std::vector<uint32_t> m_colours;  // palette as 0xRRGGBB, for each of the 256 byte values
     std::vector<TextCell> m_cells;    // text modes
     int m_textRows = 0, m_textColumns = 0, m_cursorRow = 1;
@@ -83,7 +87,7 @@ private:
     int m_pictureLeft = 0, m_pictureColumns = 1, m_pictureRows = 1;
     // The half-block cells of the last picture and what they were averaged from.
     struct AveragedPicture {
-        std::vector<uint8_t> pixels;
+        int width = 0, height = 0;
         std::vector<uint32_t> colours;
         int columns = 0, rows = 0;
         std::vector<ShownCell> cells;  // rows x columns
@@ -100,22 +104,34 @@ void TerminalDisplay::Present(const Frame& frame) {
     m_mode = frame.mode;
     m_width = frame.width;
     m_height = frame.height;
-    m_pixels.assign(frame.pixels.begin(), frame.pixels.end());
+    // Only the rows that changed are copied, and marked for the layout.
+    const size_t rowBytes = static_cast<size_t>(std::max(frame.width, 0));
+    if (m_pixels.size() != frame.pixels.size() || m_changedRows.size() != static_cast<size_t>(frame.height)) {
+        m_pixels.assign(frame.pixels.begin(), frame.pixels.end());
+        m_changedRows.assign(static_cast<size_t>(std::max(frame.height, 0)), 1);
+    } else {
+        for (size_t row = 0; row < m_changedRows.size(); ++row) {
+            const uint8_t* now = frame.pixels.data() + row * rowBytes;
+            if (std::equal(now, now + rowBytes, m_pixels.begin() + static_cast<std::ptrdiff_t>(row * rowBytes))) continue;
+            std::copy(now, now + rowBytes, m_pixels.begin() + static_cast<std::ptrdiff_t>(row * rowBytes));
+            m_changedRows[row] = 1;
+        }
+    }
     // Every byte value has its colour (the palette's, taken modulo its
     // size), so that averaging the picture needs no division per pixel.
     m_colours.assign(256, 0);
     for (size_t i = 0; i < m_colours.size() && !frame.palette.empty(); ++i)
         m_colours[i] = Argb(frame.palette[i % frame.palette.size()]) & 0xFFFFFF;
     m_cells.clear();
-    m_labels.clear();
     if (frame.text && IsTextMode(frame.mode)) {
+        m_labels.clear();
         m_textRows = frame.text->Rows();
         m_textColumns = frame.text->Columns();
         m_cursorRow = frame.text->CursorRow();
         for (int row = 1; row <= m_textRows; ++row)
             for (int column = 1; column <= m_textColumns; ++column) m_cells.push_back(frame.text->Cell(row, column));
     } else if (!IsTextMode(frame.mode)) {
-        m_labels = NotedLabels(frame.glyphs, frame);
+        m_labels = NotedLabels(frame.glyphs, frame, m_labels, m_changedRows);
     }
     m_haveFrame = true;
     Redraw();
@@ -191,15 +207,15 @@ void TerminalDisplay::LayOutGraphics(std::vector<ShownCell>& cells) {
     auto sourceY = [&](int y) { return y * m_height / (2 * m_pictureRows); };
     // A row of cells is averaged again only when its source rows changed
     // since the last picture (an idle map changes a few rows a second).
-    const bool sameLayout = m_averaged.pixels.size() == m_pixels.size() && m_averaged.colours == m_colours &&
+    const bool sameLayout = m_averaged.width == m_width && m_averaged.height == m_height && m_averaged.colours == m_colours &&
                             m_averaged.columns == m_pictureColumns && m_averaged.rows == m_pictureRows &&
                             m_averaged.cells.size() == static_cast<size_t>(m_pictureColumns) * m_pictureRows;
     if (!sameLayout) m_averaged.cells.assign(static_cast<size_t>(m_pictureColumns) * m_pictureRows, ShownCell{});
     for (int row = 0; row < m_pictureRows && row < m_rows; ++row) {
         ShownCell* cached = &m_averaged.cells[static_cast<size_t>(row) * m_pictureColumns];
         const int firstSource = sourceY(2 * row), endSource = std::max(sourceY(2 * row + 2), firstSource + 1);
-        const size_t from = static_cast<size_t>(firstSource) * m_width, to = static_cast<size_t>(endSource) * m_width;
-        if (!sameLayout || !std::equal(m_pixels.begin() + from, m_pixels.begin() + to, m_averaged.pixels.begin() + from))
+        const auto changed = m_changedRows.begin();
+        if (!sameLayout || std::any_of(changed + firstSource, changed + endSource, [](uint8_t c) { return c != 0; }))
             for (int column = 0; column < m_pictureColumns; ++column) {
                 int x0 = sourceX(column), x1 = sourceX(column + 1);
                 uint32_t top = AverageColour(x0, sourceY(2 * row), x1, sourceY(2 * row + 1));
@@ -208,7 +224,9 @@ void TerminalDisplay::LayOutGraphics(std::vector<ShownCell>& cells) {
             }
         std::copy(cached, cached + m_pictureColumns, &CellAt(cells, row, m_pictureLeft));
     }
-    m_averaged.pixels = m_pixels;
+    std::fill(m_changedRows.begin(), m_changedRows.end(), 0);
+    m_averaged.width = m_width;
+    m_averaged.height = m_height;
     m_averaged.colours = m_colours;
     m_averaged.columns = m_pictureColumns;
     m_averaged.rows = m_pictureRows;
@@ -252,8 +270,11 @@ void TerminalDisplay::Redraw() {
     int cursorRow = -1, cursorColumn = -1;
     uint32_t foreground = 0xFFFFFFFF, background = 0xFFFFFFFF;
     for (int row = 0; row < m_rows; ++row) {
+        // Most rows are as shown (an idle map changes two or three a second).
+        const size_t rowStart = static_cast<size_t>(row) * m_columns;
+        if (std::memcmp(&cells[rowStart], &m_shown[rowStart], m_columns * sizeof(ShownCell)) == 0) continue;
         for (int column = 0; column < m_columns; ++column) {
-            size_t i = static_cast<size_t>(row) * m_columns + column;
+            size_t i = rowStart + column;
             if (cells[i] == m_shown[i]) continue;
             if (row != cursorRow || column != cursorColumn)
                 out += "\x1b[" + std::to_string(row + 1) + ";" + std::to_string(column + 1) + "H";

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <tuple>
 
 #include "platform/devices/frame.h"
 
@@ -33,7 +34,8 @@ uint8_t CommonestOtherColour(const Frame& frame, const PictureLabel& label) {
 
 }  // namespace
 
-std::vector<PictureLabel> NotedLabels(std::span<const NotedGlyph> glyphs, const Frame& frame) {
+std::vector<PictureLabel> NotedLabels(std::span<const NotedGlyph> glyphs, const Frame& frame,
+                                      const std::vector<PictureLabel>& before, std::span<const uint8_t> changedRows) {
     std::vector<const NotedGlyph*> sorted;
     for (const NotedGlyph& g : glyphs) sorted.push_back(&g);
     std::sort(sorted.begin(), sorted.end(), [](const NotedGlyph* a, const NotedGlyph* b) {
@@ -58,7 +60,21 @@ std::vector<PictureLabel> NotedLabels(std::span<const NotedGlyph> glyphs, const 
         }
         lastX = g->x;
     }
-    for (PictureLabel& label : labels) label.background = CommonestOtherColour(frame, label);
+    std::map<std::tuple<int, int, int, int, uint8_t>, const PictureLabel*> known;
+    for (const PictureLabel& label : before) known[{label.x, label.y, label.width, label.height, label.foreground}] = &label;
+    auto unchanged = [&](const PictureLabel& label) {
+        if (changedRows.size() != static_cast<size_t>(frame.height)) return false;
+        for (int y = std::max(0, label.y); y < std::min(frame.height, label.y + label.height); ++y)
+            if (changedRows[static_cast<size_t>(y)]) return false;
+        return true;
+    };
+    for (PictureLabel& label : labels) {
+        const auto found = known.find({label.x, label.y, label.width, label.height, label.foreground});
+        if (found != known.end() && found->second->text == label.text && unchanged(label))
+            label.background = found->second->background;
+        else
+            label.background = CommonestOtherColour(frame, label);
+    }
     return labels;
 }
 

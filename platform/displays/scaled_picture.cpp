@@ -85,6 +85,7 @@ std::pair<int, int> ChangedColumns(std::span<const uint8_t> before, std::span<co
     for (int row = std::max(firstRow, 0); row < endRow && static_cast<size_t>(row + 1) * width <= now.size(); ++row) {
         const uint8_t* a = before.data() + static_cast<size_t>(row) * width;
         const uint8_t* b = now.data() + static_cast<size_t>(row) * width;
+        if (std::memcmp(a, b, static_cast<size_t>(width)) == 0) continue;
         int left = 0, right = width;
         while (left < first && a[left] == b[left]) ++left;
         first = std::min(first, left);

@@ -28,6 +28,11 @@ TEST(Sunrise, KnownRisesAndSets) {
         EXPECT_EQ(sun.setHour, c.setHour) << c.place;
         EXPECT_EQ(sun.setMinute, c.setMinute) << c.place;
         EXPECT_EQ(sun.setHour12, c.setHour12) << c.place;
+        // The change is counted from the day before, as that day computes its own events.
+        const SunriseSearch dayBefore = ComputeSunriseSunset(c.day - 1, c.month, 1990, c.observer);
+        ASSERT_TRUE(search.previous && dayBefore.events) << c.place;
+        EXPECT_EQ(search.previous->previousRiseAngle, dayBefore.events->riseAngle) << c.place;
+        EXPECT_EQ(search.previous->previousSetAngle, dayBefore.events->setAngle) << c.place;
     }
 }
 

@@ -31,7 +31,7 @@ TEST(CgaZoneFinder, FindsPlacesInTheirZones) {
         ProgramState state(Edition::Cga);
         state.observer.latitude.decimal = c.latitude;
         state.observer.longitude.decimal = c.longitude;
-        FindCgaZoneGraphically(rig.machine, state);
+        FindCgaZoneGraphically(rig.machine, state.observer);
         EXPECT_EQ(state.observer.zone, c.zone) << c.place;
         // Found: the finder has gone back to text mode.
         EXPECT_EQ(rig.machine.Mode(), ScreenMode::Text25) << c.place;

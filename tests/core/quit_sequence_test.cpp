@@ -54,8 +54,8 @@ struct QuitFixture {
 TEST(QuitSequence, VgaSavesResetsTheMouseWaitsAndLeavesAClearedPlainScreen) {
     QuitFixture f({Key::Char('x')});
     ProgramState state(Edition::Vga);
-    state.mapOptions.mapNumber = 2;  // a map option changed on the map
-    state.mouseDriverPresent = 1;
+    state.vgaMap.mapOptions.mapNumber = 2;  // a map option changed on the map
+    state.vgaMap.mouseDriverPresent = 1;
     f.machine->MouseDriver().SetDriverInstalled(true);
     f.machine->MouseDriver().Show();
     QuitProgram(*f.machine, state, MarkingExitScreen);

@@ -48,11 +48,11 @@ TEST(Settings, LoadsTheClevelandExampleLine) {
     EXPECT_EQ(state.observer.longitude.minutes, 42);
     EXPECT_EQ(state.observer.dstFlag, 0);
     EXPECT_EQ(state.clock.clockOffsetDays, 0);
-    EXPECT_EQ(state.mapOptions.brightness, 8);
-    EXPECT_EQ(state.mapOptions.zoneLines, 1);
-    EXPECT_EQ(state.mapOptions.mouseReadout, 0);
-    EXPECT_EQ(state.mapOptions.mapNumber, 1);
-    EXPECT_EQ(state.mapOptions.cities, 1);
+    EXPECT_EQ(state.vgaMap.mapOptions.brightness, 8);
+    EXPECT_EQ(state.vgaMap.mapOptions.zoneLines, 1);
+    EXPECT_EQ(state.vgaMap.mapOptions.mouseReadout, 0);
+    EXPECT_EQ(state.vgaMap.mapOptions.mapNumber, 1);
+    EXPECT_EQ(state.vgaMap.mapOptions.cities, 1);
     EXPECT_FALSE(state.observer.latitude.negativeZero);
     ASSERT_EQ(state.highlighted.locationCount, 1);
     EXPECT_EQ(state.highlighted.locations[1].comment, "Paris          ");  // the VGA field of 15
@@ -84,7 +84,7 @@ ProgramState SampleState(Edition edition) {
     state.observer.longitude.decimal = DecimalDegrees(-12, 29);
     state.observer.dstFlag = 1;
     state.clock.clockOffsetDays = -730119.2708333334;  // a chosen date two thousand years back
-    state.mapOptions = {2, 15, 0, 1, 1};
+    state.vgaMap.mapOptions = {2, 15, 0, 1, 1};
     state.highlighted.locationCount = 2;
     state.highlighted.locations[1] = {51.4833f, 0.1f, "Greenwich"};
     state.highlighted.locations[2] = {-33.8667f, -151.2f, "Paris"};
@@ -113,11 +113,11 @@ TEST(Settings, RoundTripKeepsEveryKeptFieldInBothEditions) {
         EXPECT_EQ(loaded.observer.dstFlag, 1);
         EXPECT_EQ(loaded.clock.clockOffsetDays, saved.clock.clockOffsetDays);  // double, to the last bit
         if (edition == Edition::Vga) {
-            EXPECT_EQ(loaded.mapOptions.mapNumber, 2);
-            EXPECT_EQ(loaded.mapOptions.brightness, 15);
-            EXPECT_EQ(loaded.mapOptions.zoneLines, 0);
-            EXPECT_EQ(loaded.mapOptions.cities, 1);
-            EXPECT_EQ(loaded.mapOptions.mouseReadout, 1);
+            EXPECT_EQ(loaded.vgaMap.mapOptions.mapNumber, 2);
+            EXPECT_EQ(loaded.vgaMap.mapOptions.brightness, 15);
+            EXPECT_EQ(loaded.vgaMap.mapOptions.zoneLines, 0);
+            EXPECT_EQ(loaded.vgaMap.mapOptions.cities, 1);
+            EXPECT_EQ(loaded.vgaMap.mapOptions.mouseReadout, 1);
         }
         ASSERT_EQ(loaded.highlighted.locationCount, 2);
         for (int i = 1; i <= 2; ++i) {

@@ -51,7 +51,7 @@ TEST(ShippedZoneOutlines, FinderGivesEachCityItsStandardZone) {
         ProgramState state;
         state.observer.latitude.decimal = c.latitudeDeg;
         state.observer.longitude.decimal = c.longitudeDeg;
-        FindZoneGraphically(data.Get(), state);
+        FindZoneGraphically(data.Get(), state.observer);
         EXPECT_EQ(state.observer.zone, c.zone) << c.name;
         zoneSeen[c.zone] = true;
     }

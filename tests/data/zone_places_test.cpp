@@ -72,7 +72,7 @@ TEST_P(ShippedZonePlaces, FinderGivesEachPlaceItsStandardZone) {
         ProgramState state;
         state.observer.latitude.decimal = byPixel[i][0].latitudeDeg;
         state.observer.longitude.decimal = byPixel[i][0].longitudeDeg;
-        FindZoneGraphically(data.Get(), state);
+        FindZoneGraphically(data.Get(), state.observer);
         for (const Place& p : byPixel[i]) EXPECT_EQ(state.observer.zone, p.zone) << p.name << " (" << p.timeZone << ")";
     }
 }

@@ -28,6 +28,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     machine->MouseDriver().SetPosition(x, y);
-    UpdateMouseReadout(*machine, state, rotation, rows);
+    UpdateMouseReadout(*machine, state.vgaMap, rotation, rows);
     return 0;
 }

@@ -28,10 +28,7 @@ void CheckSameKept(const ProgramState& a, const ProgramState& b) {
                       SameBits(a.observer.dstFlag, b.observer.dstFlag) &&
                       a.clock.clockOffsetDays == b.clock.clockOffsetDays &&
                       a.highlighted.locationCount == b.highlighted.locationCount &&
-                      a.mapOptions.brightness == b.mapOptions.brightness &&
-                      a.mapOptions.zoneLines == b.mapOptions.zoneLines &&
-                      a.mapOptions.mouseReadout == b.mapOptions.mouseReadout &&
-                      a.mapOptions.mapNumber == b.mapOptions.mapNumber && a.mapOptions.cities == b.mapOptions.cities;
+                      a.vgaMap.mapOptions == b.vgaMap.mapOptions;
     if (!same) std::abort();
     for (int i = 1; i <= a.highlighted.locationCount; ++i) {
         const HighlightedLocation &x = a.highlighted.locations[i], &y = b.highlighted.locations[i];

@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     dir.Write("V30TZDET.DAT", in.ConsumeRemainingBytesAsString());
     const auto machine = dir.MakeMachine();
     try {
-        FindZoneGraphically(*machine, state);
+        FindZoneGraphically(*machine, state.observer);
     } catch (const ProgramError&) {
         return 0;
     }

@@ -39,7 +39,7 @@ TEST(ProjectionLimits, ZoneFilesWithPointsFarOffTheMapStillDraw) {
     rig.dir().WriteWorkFile("V30TZDET.DAT", outlines);
     ProgramState state(Edition::Vga);
     state.observer.latitude.decimal = 90;  // the settings file allows the pole
-    FindZoneGraphically(rig.machine(), state);
+    FindZoneGraphically(rig.machine(), state.observer);
     EXPECT_GE(state.observer.zone, 0);
     EXPECT_LT(state.observer.zone, 24);
 }

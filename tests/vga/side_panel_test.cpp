@@ -17,8 +17,8 @@ struct Panel {
     ProgramState state;
     MapSky sky;
     Panel() {
-        state.labelColour = 12;
-        state.mapOptions.mapNumber = 1;
+        state.vgaMap.labelColour = 12;
+        state.vgaMap.mapOptions.mapNumber = 1;
         state.observer.latitude.decimal = 40;
         sky.earlierDate = {15, 6, 2024};
         sky.laterDate = {16, 6, 2024};
@@ -40,7 +40,7 @@ struct Panel {
         now.second = static_cast<int16_t>(second);
         ComputeGmtHours(now, state.observer, state.clock);
         DrawSidePanel(vm.machine(), state, sky);
-        UpdatePanelClock(vm.machine(), state, now);
+        UpdatePanelClock(vm.machine(), state.clock, state.observer, now);
     }
 };
 }  // namespace

@@ -15,7 +15,7 @@ int16_t ZoneOf(float latitudeDeg, float longitudeDeg) {
     state.observer.latitude.decimal = latitudeDeg;
     state.observer.longitude.decimal = longitudeDeg;
     state.observer.zone = -1;
-    FindZoneGraphically(vm.machine(), state);
+    FindZoneGraphically(vm.machine(), state.observer);
     return static_cast<int16_t>(state.observer.zone);
 }
 }  // namespace
@@ -41,6 +41,6 @@ TEST(VgaZoneFinder, ReturnsToTheTextScreenOnAMatch) {
     ProgramState state;
     state.observer.latitude.decimal = 40.71f;
     state.observer.longitude.decimal = 74.01f;
-    FindZoneGraphically(vm.machine(), state);
+    FindZoneGraphically(vm.machine(), state.observer);
     EXPECT_EQ(vm.machine().Mode(), ScreenMode::Text25);
 }
