@@ -36,48 +36,44 @@ ProgramState NewYorkObserver() {
     return state;
 }
 
-void BM_RedrawMap(benchmark::State& bench) {
+// The redraw, and the recomputation an hour later each time (as in the
+// program, so that the day mask's plane files change). Each step is followed
+// by what the program does where it next waits: the scratch files held in
+// memory that changed are written, and each is looked at again before its
+// next use.
+enum class MapStep { Redraw, Recomputation };
+void RunMapStep(benchmark::State& bench, MapStep step, TwilightBands bands) {
     TempDir dir;
     auto machine = MakeMachine(dir.WorkDir());
     ProgramState state = NewYorkObserver();
+    state.vgaMap.twilightBands = bands;
     MapDisplay display(*machine, state);
     display.SelectMap();
     display.BuildMap();
-    for (auto _ : bench) display.RedrawMap();
+    for (auto _ : bench) {
+        if (step == MapStep::Redraw) {
+            display.RedrawMap();
+        } else {
+            machine->Clock().Advance(3600);
+            display.BuildMap();
+        }
+        machine->Files().WriteHeldFiles();
+    }
 }
+void BM_RedrawMap(benchmark::State& bench) { RunMapStep(bench, MapStep::Redraw, TwilightBands::Off); }
 BENCHMARK(BM_RedrawMap)->Unit(benchmark::kMillisecond);
-
-void BM_ShowMapRecomputation(benchmark::State& bench) {
-    TempDir dir;
-    auto machine = MakeMachine(dir.WorkDir());
-    ProgramState state = NewYorkObserver();
-    MapDisplay display(*machine, state);
-    display.SelectMap();
-    for (auto _ : bench) display.BuildMap();
-}
+void BM_ShowMapRecomputation(benchmark::State& bench) { RunMapStep(bench, MapStep::Recomputation, TwilightBands::Off); }
 BENCHMARK(BM_ShowMapRecomputation)->Unit(benchmark::kMillisecond);
 
 // The same two steps with the twilight bands of key W: Arg 0 off, 1 the grey
 // line, 2 all three. The bands are drawn into the day mask at the
 // recomputation (and at the key itself), so the redraw loads them ready-made.
-enum class MapStep { Redraw, Recomputation };
-void RunMapStepWithTwilight(benchmark::State& bench, MapStep step) {
-    TempDir dir;
-    auto machine = MakeMachine(dir.WorkDir());
-    ProgramState state = NewYorkObserver();
-    state.vgaMap.twilightBands = static_cast<TwilightBands>(bench.range(0));
-    MapDisplay display(*machine, state);
-    display.SelectMap();
-    display.BuildMap();
-    for (auto _ : bench) {
-        if (step == MapStep::Redraw) display.RedrawMap();
-        else display.BuildMap();
-    }
+void BM_RedrawMapWithTwilight(benchmark::State& bench) {
+    RunMapStep(bench, MapStep::Redraw, static_cast<TwilightBands>(bench.range(0)));
 }
-void BM_RedrawMapWithTwilight(benchmark::State& bench) { RunMapStepWithTwilight(bench, MapStep::Redraw); }
 BENCHMARK(BM_RedrawMapWithTwilight)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 void BM_ShowMapRecomputationWithTwilight(benchmark::State& bench) {
-    RunMapStepWithTwilight(bench, MapStep::Recomputation);
+    RunMapStep(bench, MapStep::Recomputation, static_cast<TwilightBands>(bench.range(0)));
 }
 BENCHMARK(BM_ShowMapRecomputationWithTwilight)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 

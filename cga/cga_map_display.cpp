@@ -40,6 +40,7 @@ void CgaMapDisplay::Rebuild(Machine& machine, ProgramState& state, const ClockRe
     UpdateEphemeris(machine, state);
     DrawTerminatorOutline(graphics, state.sky.sun, m_images);
     m_moonWaxing = DrawSunMoonSymbols(graphics, state.sky.sun, state.sky.moon, m_images);
+    ComputeGmtHours(now, state.observer, state.clock);
     DrawCgaPanel(machine, state, now, m_moonWaxing, m_images);
     ComposeCgaMap(graphics, state, m_images);
     m_observer = LocateObserverPixel(state.observer, state.clock.gmtHours);

@@ -8,7 +8,6 @@
 #include "astro/numeric.h"
 #include "cga/cga_projection.h"
 #include "cga/stroke_font.h"
-#include "core/gmt_hours.h"
 #include "core/moon_phase_words.h"
 #include "core/program_state.h"
 #include "platform/machine.h"
@@ -228,14 +227,13 @@ void DrawMoonValues(StrokeWriter& w, const MoonEphemeris& moon, bool moonWaxing)
 
 }  // namespace
 
-void DrawCgaPanel(Machine& machine, ProgramState& state, const ClockReading& now, bool moonWaxing,
+void DrawCgaPanel(Machine& machine, const ProgramState& state, const ClockReading& now, bool moonWaxing,
                   CgaMapImages& images) {
     machine.SetMode(ScreenMode::Cga);
     Graphics& graphics = machine.Draw();
     StrokeWriter w(graphics, 2);
     DrawFixedWords(w);
     DrawKeyHint(graphics, w);
-    ComputeGmtHours(now, state.observer, state.clock);
     const double datesJulianDate = MiddleOfGreenwichHour(state, now);
     DrawDate(w, 4, CalendarFromJulianDate(datesJulianDate - 0.5));
     DrawDate(w, 10, CalendarFromJulianDate(datesJulianDate + 0.5));

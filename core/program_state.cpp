@@ -1,7 +1,7 @@
-// The program state's name tables.
+// The name tables of the program state.
 #include "core/program_state.h"
 
-ProgramState::ProgramState(Edition e) : edition(e) {
+NameTables::NameTables() {
     dayNames = {"", "Monday,", "Tuesday,", "Wednesday,", "Thursday,", "Friday,", "Saturday,", "Sunday,"};
     monthNames = {"",     "January", "February", "March",     "April",   "May",     "June",
                   "July", "August",  "September", "October", "November", "December"};

@@ -1,7 +1,8 @@
-// The one record of the whole run: settings, observer, clock, highlighted
-// locations, map options and the derived sky computed from them. Every screen reads and
-// changes it in place. Numbers keep the widths the program computes in:
-// single = float, double = double, integer = int16_t.
+// The one record of the whole run, in named parts: the observer and zone,
+// the chosen clock, the highlighted locations, the VGA map's options, the sky
+// computed from them and the name tables. Screens and map functions take the
+// part they use, const where they only read it. Numbers keep the widths the
+// program computes in: single = float, double = double, integer = int16_t.
 #pragma once
 #include <array>
 #include <cstddef>
@@ -74,24 +75,27 @@ struct VgaMapState {
     int lastMouseX = 540, lastMouseY = 407;            // the pointer where the map last left it
 };
 
+// The names the screens print, filled at start and never changed.
+struct NameTables {
+    NameTables();
+    std::array<std::string, 8> dayNames;             // 1 Monday to 7 Sunday, each with its comma; slot 0 empty
+    std::array<std::string, 13> monthNames;          // 1 to 12; slot 0 empty
+    std::array<std::string, 13> monthAbbreviations;  // 1 to 12, three letters each; slot 0 empty
+    std::array<std::string, 24> hourLabels;          // "00" to "23"
+};
+
 struct ProgramState {
-    explicit ProgramState(Edition e = Edition::Vga);
+    explicit ProgramState(Edition e = Edition::Vga) : edition(e) {}
 
     Edition edition;
 
     ObserverAndZone observer;
-
     ChosenClock clock;
     HighlightedLocations highlighted;
-
     VgaMapState vgaMap;  // VGA edition only
 
     // The Sun and the Moon of the chosen hour (UpdateEphemeris).
     Sky sky;
 
-    // Name tables (slot 0 empty).
-    std::array<std::string, 8> dayNames;
-    std::array<std::string, 13> monthNames;
-    std::array<std::string, 13> monthAbbreviations;
-    std::array<std::string, 24> hourLabels;
+    NameTables names;
 };

@@ -1,7 +1,10 @@
 // The virtual PC: owns the devices and the display, and is the one place
 // where the program waits. Every call that polls or waits lets the display
 // present the screen (if it changed) and collect input; in headless runs its
-// driver (a script) gives the input and moves the virtual clock instead.
+// driver (a script) gives the input and moves the virtual clock instead. The
+// files the program writes in place (the map's scratch files) are held in
+// memory and written at each idle point, before anything outside the program
+// could look.
 #pragma once
 #include <memory>
 #include <optional>

@@ -165,7 +165,7 @@ void DrawPage(TextScreen& text, const ProgramState& state, double almanacJulianD
     const int16_t weekday = WeekdayIndex(localJulianDate);
     const ChosenClock& clock = state.clock;
     page.Plain(TitleColour, Format("                    & & ##& ###& #####",
-                                   {state.dayNames[weekday], state.monthNames[clock.month], double(clock.day), ", the",
+                                   {state.names.dayNames[weekday], state.names.monthNames[clock.month], double(clock.day), ", the",
                                     double(dayOfYear), OrdinalSuffix(dayOfYear), double(clock.year)}));
     page.EndLine();
     page.EmptyRows(3);

@@ -17,6 +17,16 @@
 
 namespace {
 
+// Waits for one of two letters (either case): true for yes, false for no;
+// every other key is ignored.
+bool WaitForYesOrNo(Machine& machine, char yes, char no) {
+    for (;;) {
+        const Key key = machine.WaitKey();
+        if (key.IsLetter(yes)) return true;
+        if (key.IsLetter(no)) return false;
+    }
+}
+
 // True when the user asks for the gazetteer, false to type the position.
 bool AskForGazetteer(Machine& machine) {
     TextScreen& text = machine.Text();
@@ -35,11 +45,7 @@ bool AskForGazetteer(Machine& machine) {
     PrintAt(text, 20, 1, "         DISPLAY GAZETTEER OF LAT & LONG COORDINATES FOR MAJOR CITIES?");
     text.SetColour(15, 0);
     PrintAt(text, 22, 1, "                                 (ENTER Y or N)");
-    for (;;) {
-        const Key key = machine.WaitKey();
-        if (key.IsLetter('Y')) return true;
-        if (key.IsLetter('N')) return false;
-    }
+    return WaitForYesOrNo(machine, 'Y', 'N');
 }
 
 struct AngleForm {
@@ -85,11 +91,7 @@ bool Confirm(Machine& machine, const TypedPosition& position) {
                     std::string(","), double(longitude.minutes)}));
     text.SetColour(14, 0);
     PrintAt(text, 11, 1, "                 Enter C if Correct, R to Re-enter Lat & Long:");
-    for (;;) {
-        const Key key = machine.WaitKey();
-        if (key.IsLetter('C')) return true;
-        if (key.IsLetter('R')) return false;
-    }
+    return WaitForYesOrNo(machine, 'C', 'R');
 }
 
 const AngleForm kLatitudeForm{

@@ -71,7 +71,7 @@ void DrawHeader(TextScreen& text, const ProgramState& state, const MonthAndYear&
     text.PrintLine(Format("      & &&##  & &&##      & #####",
                           {"Lat", SignedDegreesText("+##", latitude), ",",
                            latitude.minutes, "Lon", SignedDegreesText("+###", longitude),
-                           ",", longitude.minutes, state.monthNames[monthIndex], entry.year}));
+                           ",", longitude.minutes, state.names.monthNames[monthIndex], entry.year}));
     text.SetColour(12, 0);
     text.PrintLine(Format("                   &", {"(add one hour for daylight savings time)"}));
     text.NewLine();

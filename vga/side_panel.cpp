@@ -61,7 +61,7 @@ void DrawSidePanel(Machine& machine, const ProgramState& state, const MapSky& sk
     TextScreen& text = machine.Text();
     Graphics& g = machine.Draw();
     const int label = state.vgaMap.labelColour;
-    const auto& months = state.monthAbbreviations;
+    const auto& months = state.names.monthAbbreviations;
 
     PrintAt(text, 1, 1, ValueAttribute, Format("& ##", {months[sky.earlierDate.month], double(sky.earlierDate.day)}));
     PrintAt(text, 2, 1, ValueAttribute, Format("& ##", {months[sky.laterDate.month], double(sky.laterDate.day)}));

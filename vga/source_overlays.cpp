@@ -48,7 +48,7 @@ void DrawHourLabels(Machine& machine, const ProgramState& state) {
     text.SetColour(15, 0);
     text.Locate(3, 8);
     text.Print(Format(" # ", {double(b % 10)}));
-    for (int i = 1; i <= 23; ++i) text.Print(Format("& ", {state.hourLabels[(b + i) % 24]}));
+    for (int i = 1; i <= 23; ++i) text.Print(Format("& ", {state.names.hourLabels[(b + i) % 24]}));
     text.Locate(3, 80);
     text.Print(Format("#", {double(b / 10)}));
 }

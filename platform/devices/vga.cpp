@@ -57,6 +57,13 @@ void Vga::WriteBytes(int offset, const uint8_t* bytes, int count) {
     ++m_version;
 }
 
+void Vga::ClearBytes(int plane, int offset, int count) {
+    const int first = std::max(offset, 0), last = std::min(offset + count, PlaneBytes);
+    if (first >= last) return;
+    std::fill(&m_planes[plane & 3][first], &m_planes[plane & 3][0] + last, uint8_t{0});
+    ++m_version;
+}
+
 void Vga::WritePattern(int offset, uint8_t pattern, uint8_t foreground, uint8_t background) {
     if (offset < 0 || offset >= PlaneBytes) return;
     for (int plane = 0; plane < 4; ++plane) {

@@ -33,6 +33,9 @@ public:
     void WriteByte(int offset, uint8_t value);
     // WriteByte for count bytes from offset (clipped to the plane), at once.
     void WriteBytes(int offset, const uint8_t* bytes, int count);
+    // Zeroes count bytes of one plane from offset (clipped to the plane),
+    // whatever Map Mask says.
+    void ClearBytes(int plane, int offset, int count);
 
     // Eight pixels of one byte in all planes: the set bits of pattern in
     // foreground, the clear ones in background (a glyph row).

@@ -112,6 +112,7 @@ CommandResult CommandInterpreter::Delete(const std::vector<std::string>& args) {
     std::sort(matches.begin(), matches.end());
     for (const fs::path& path : matches) {
         if (!fs::remove(path, ec) && ec) return Failure("DEL: cannot delete " + path.filename().string() + " (" + ec.message() + ")");
+        m_files.ForgetHeld(path.filename().string());
     }
     return {};
 }

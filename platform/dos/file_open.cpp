@@ -100,6 +100,12 @@ void OpenFile::Close(std::string_view name) {
     if (::close(fd) != 0) ThrowSystemError(name, "cannot write", errno);
 }
 
+void RefuseLargerThan(std::string_view name, unsigned long long size, size_t maxBytes) {
+    if (size > maxBytes)
+        throw ProgramError(std::string(name) + ": too large (" + std::to_string(size) + " bytes; at most " +
+                           std::to_string(maxBytes) + ")");
+}
+
 FileToRead OpenForReading(const fs::path& path, std::string_view name, size_t maxBytes) {
     const PlaceInDirectory place = PlaceOf(path, name);
     // Look before opening: opening a FIFO waits for a writer, a device may act.
@@ -110,9 +116,7 @@ FileToRead OpenForReading(const fs::path& path, std::string_view name, size_t ma
     const struct stat info = StatusOf(file, name);
     RefuseUnlessRegular(info, name);
     const auto size = static_cast<unsigned long long>(info.st_size);
-    if (size > maxBytes)
-        throw ProgramError(std::string(name) + ": too large (" + std::to_string(size) + " bytes; at most " +
-                           std::to_string(maxBytes) + ")");
+    RefuseLargerThan(name, size, maxBytes);
     return {std::move(file), static_cast<size_t>(size)};
 }
 
@@ -134,6 +138,29 @@ OpenFile OpenForWritingInPlace(const fs::path& path, std::string_view name) {
     RefuseUnlessRegular(info, name);
     if (info.st_nlink > 1) throw ProgramError(std::string(name) + ": has other names (hard links)");
     return file;
+}
+
+void WriteFully(int fd, const uint8_t* data, size_t size, std::string_view name) {
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) ThrowSystemError(name, "cannot write", written < 0 ? errno : ENOSPC);
+        data += written;
+        size -= static_cast<size_t>(written);
+    }
+}
+
+struct stat WriteInPlace(const fs::path& path, const std::vector<uint8_t>& bytes, std::string_view name) {
+    OpenFile out = OpenForWritingInPlace(path, name);
+    WriteFully(out.Fd(), bytes.data(), bytes.size(), name);
+    struct stat info {};
+    if (::fstat(out.Fd(), &info) != 0) ThrowSystemError(name, "cannot write", errno);
+    if (info.st_size != static_cast<off_t>(bytes.size())) {
+        if (::ftruncate(out.Fd(), static_cast<off_t>(bytes.size())) != 0 || ::fstat(out.Fd(), &info) != 0)
+            ThrowSystemError(name, "cannot write", errno);
+    }
+    out.Close(name);
+    return info;
 }
 
 std::optional<struct stat> FileToReplace(const fs::path& path, std::string_view name) {

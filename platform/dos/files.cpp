@@ -44,16 +44,6 @@ std::optional<fs::path> FindInDirectory(const fs::path& dir, std::string_view na
     return best;
 }
 
-void WriteFully(int fd, const uint8_t* data, size_t size, std::string_view name) {
-    while (size > 0) {
-        const ssize_t written = ::write(fd, data, size);
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) ThrowSystemError(name, "cannot write", written < 0 ? errno : ENOSPC);
-        data += written;
-        size -= static_cast<size_t>(written);
-    }
-}
-
 constexpr std::string_view TemporaryPrefix = ".gv-write-";
 // No write in progress takes this long.
 constexpr auto StaleTemporaryAge = std::chrono::minutes(1);
@@ -71,18 +61,6 @@ void RemoveStaleTemporaries(const fs::path& dir) {
         const auto written = fs::last_write_time(it->path(), ignored);
         if (!ignored && now - written > StaleTemporaryAge) fs::remove(it->path(), ignored);
     }
-}
-
-// Overwrites the file where it is: no temporary file, no rename, and no
-// truncation to zero (which would make the file system flush it at close).
-void WriteInPlace(const fs::path& target, const std::vector<uint8_t>& bytes, std::string_view name) {
-    OpenFile out = OpenForWritingInPlace(target, name);
-    WriteFully(out.Fd(), bytes.data(), bytes.size(), name);
-    struct stat info {};
-    if (::fstat(out.Fd(), &info) != 0) ThrowSystemError(name, "cannot write", errno);
-    if (info.st_size != static_cast<off_t>(bytes.size()) && ::ftruncate(out.Fd(), static_cast<off_t>(bytes.size())) != 0)
-        ThrowSystemError(name, "cannot write", errno);
-    out.Close(name);
 }
 
 }  // namespace
@@ -112,6 +90,22 @@ fs::path FileSystem::PathForWriting(std::string_view name) const {
 }
 
 std::vector<uint8_t> FileSystem::ReadAllBytes(std::string_view name, size_t maxBytes) const {
+    if (const auto held = HeldBytes(name)) {
+        RefuseLargerThan(name, held->size(), maxBytes);  // as its file would be
+        return *held;
+    }
+    return ReadFromDisk(name, maxBytes);
+}
+
+std::shared_ptr<const std::vector<uint8_t>> FileSystem::ShareAllBytes(std::string_view name, size_t maxBytes) const {
+    if (auto held = HeldBytes(name)) {
+        RefuseLargerThan(name, held->size(), maxBytes);
+        return held;
+    }
+    return std::make_shared<const std::vector<uint8_t>>(ReadFromDisk(name, maxBytes));
+}
+
+std::vector<uint8_t> FileSystem::ReadFromDisk(std::string_view name, size_t maxBytes) const {
     const std::optional<fs::path> path = FindForReading(name);
     if (!path) throw ProgramError(std::string(name) + ": file not found");
     const FileToRead in = OpenForReading(*path, name, maxBytes);
@@ -138,11 +132,14 @@ std::vector<uint8_t> FileSystem::ReadAllBytes(std::string_view name, size_t maxB
 
 void FileSystem::WriteAllBytes(std::string_view name, const std::vector<uint8_t>& bytes,
                                Durability durability) const {
+    if (durability == Durability::InPlace && WriteHeld(name, bytes)) return;
     const fs::path target = PathForWriting(name);
     if (durability == Durability::InPlace) {
-        WriteInPlace(target, bytes, name);
+        const struct stat entry = WriteInPlace(target, bytes, name);
+        if (target.filename() == name) Hold(name, target, bytes, entry);
         return;
     }
+    ForgetHeld(target.filename().string());  // replaced whole
     const std::optional<struct stat> replaced = FileToReplace(target, name);
     RemoveStaleTemporaries(m_workDir);
     fs::path temp;

@@ -11,11 +11,14 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
+
+struct stat;
 
 class FileSystem {
 public:
@@ -36,17 +39,47 @@ public:
 
     // The whole file, at most maxBytes long; throws when missing or larger.
     std::vector<uint8_t> ReadAllBytes(std::string_view name, size_t maxBytes) const;
+    // The same without a copy where the bytes are held (see HoldInPlaceWrites).
+    std::shared_ptr<const std::vector<uint8_t>> ShareAllBytes(std::string_view name, size_t maxBytes) const;
     // Synced writes atomically: a temporary file in the working directory,
     // flushed to the disk, then renamed over the old one (settings, locations).
     // InPlace overwrites the file itself, no temporary file and no flush: for
-    // the map's scratch files (plane files and TEMP.DUM, rewritten at every
-    // redraw), which only the program reads back.
+    // the map's scratch files (COPY's copies of the map pictures, the plane
+    // files and TEMP.DUM, rewritten at every redraw), which only the program
+    // reads back.
     enum class Durability { Synced, InPlace };
     void WriteAllBytes(std::string_view name, const std::vector<uint8_t>& bytes,
                        Durability durability = Durability::Synced) const;
 
+    // From now on the files written in place are held in memory: the first
+    // write of each still goes to its file, later ones reach the file at the
+    // next WriteHeldFiles, and reads take the held bytes. The machine holds
+    // them and writes them where the program waits, the only time something
+    // outside it could look. Copies of this object share what it holds.
+    void HoldInPlaceWrites();
+    // Writes the held files whose bytes are no longer those of their file
+    // (one rewritten with the bytes it has is left alone). Each held file is then looked
+    // at again before its next use: one changed, replaced or removed from
+    // outside meanwhile is forgotten and read or written anew.
+    void WriteHeldFiles() const;
+    // The file of exactly this name in the working directory was removed or
+    // replaced whole: what was held for it is dropped.
+    void ForgetHeld(std::string_view fileName) const;
+
 private:
+    class HeldFiles;
+    std::vector<uint8_t> ReadFromDisk(std::string_view name, size_t maxBytes) const;
+    // The bytes held for this name, or null when none are (or its file was
+    // changed from outside since the last wait).
+    std::shared_ptr<const std::vector<uint8_t>> HeldBytes(std::string_view name) const;
+    // Takes a write of a held file; false when the name is not held.
+    bool WriteHeld(std::string_view name, const std::vector<uint8_t>& bytes) const;
+    // Starts holding a file just written in place (entry: its status after the write).
+    void Hold(std::string_view name, const std::filesystem::path& path, const std::vector<uint8_t>& bytes,
+              const struct stat& entry) const;
+
     std::filesystem::path m_workDir, m_dataDir;
+    std::shared_ptr<HeldFiles> m_held;  // null until HoldInPlaceWrites
 };
 
 // Reads items across commas and line ends, the way the PC's sequential input

@@ -5,10 +5,11 @@
 
 void Graphics::SaveMemoryImage(const FileSystem& files, std::string_view name, int offset, int count) const {
     // Memory images are the map's scratch pictures, rewritten at every redraw:
-    // written over in place, without the flush a replacing rename brings.
+    // written over in place, without the flush a replacing rename brings (and
+    // held in memory where the machine holds such writes).
     files.WriteAllBytes(name, EncodeMemoryImage(name, offset, count), FileSystem::Durability::InPlace);
 }
 
 void Graphics::LoadMemoryImage(const FileSystem& files, std::string_view name) {
-    DecodeMemoryImage(name, files.ReadAllBytes(name, MemoryImageMaxBytes()));
+    DecodeMemoryImage(name, *files.ShareAllBytes(name, MemoryImageMaxBytes()));
 }

@@ -8,6 +8,7 @@
 
 #include "astro/calendar.h"
 #include "cga/stroke_font.h"
+#include "core/gmt_hours.h"
 #include "core/program_state.h"
 #include "support/cga_rig.h"
 
@@ -46,7 +47,9 @@ ProgramState PanelState() {
 
 void DrawPanel(CgaRig& rig, ProgramState& state, bool waxing = true) {
     CgaMapImages images;
-    DrawCgaPanel(rig.machine, state, rig.machine.Clock().Read(), waxing, images);
+    const ClockReading now = rig.machine.Clock().Read();
+    ComputeGmtHours(now, state.observer, state.clock);
+    DrawCgaPanel(rig.machine, state, now, waxing, images);
 }
 
 }  // namespace
