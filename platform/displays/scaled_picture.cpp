@@ -68,3 +68,20 @@ std::vector<std::pair<int, int>> ChangedBands(std::span<const uint8_t> before, s
     if (width <= 0) return {};
     return ChangedByteBands(before.data(), before.size(), now.data(), now.size(), static_cast<size_t>(width), joinGapRows);
 }
+
+std::pair<int, int> ChangedColumns(std::span<const uint8_t> before, std::span<const uint8_t> now, int width,
+                                   int firstRow, int endRow) {
+    if (width <= 0 || before.size() != now.size()) return {0, std::max(width, 0)};
+    int first = width, end = 0;
+    for (int row = std::max(firstRow, 0); row < endRow && static_cast<size_t>(row + 1) * width <= now.size(); ++row) {
+        const uint8_t* a = before.data() + static_cast<size_t>(row) * width;
+        const uint8_t* b = now.data() + static_cast<size_t>(row) * width;
+        if (std::memcmp(a, b, static_cast<size_t>(width)) == 0) continue;
+        int left = 0, right = width;
+        while (left < first && a[left] == b[left]) ++left;
+        first = std::min(first, left);
+        while (right > end && a[right - 1] == b[right - 1]) --right;
+        end = std::max(end, right);
+    }
+    return first < end ? std::pair{first, end} : std::pair{0, 0};
+}

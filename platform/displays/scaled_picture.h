@@ -33,3 +33,7 @@ std::vector<std::pair<int, int>> ChangedBands(const std::vector<uint32_t>& befor
 // The same for frames of one byte a pixel (colour indices).
 std::vector<std::pair<int, int>> ChangedBands(std::span<const uint8_t> before, std::span<const uint8_t> now, int width,
                                               int joinGapRows);
+// The columns [first, end) in which the rows [firstRow, endRow) of two frames
+// of one byte a pixel and of this width differ; {0, 0} when they do not.
+std::pair<int, int> ChangedColumns(std::span<const uint8_t> before, std::span<const uint8_t> now, int width,
+                                   int firstRow, int endRow);
