@@ -136,7 +136,7 @@ TEST(Settings, VgaWritesTheCommentAsItsFullFieldCgaAsTyped) {
         state.highlighted.locationCount = 1;
         state.highlighted.locations[1] = {48.8667f, -2.3333f, edition == Edition::Vga ? "Paris          " : "Paris"};
         WriteSettingsFiles(d.files, state);
-        const std::string locations = d.dir.ReadWorkFile(LocationsFileName(state));
+        const std::string locations = d.dir.ReadWorkFile(LocationsFileName(state.edition));
         EXPECT_THAT(locations, HasSubstr(edition == Edition::Vga ? "\"Paris          \"" : "\"Paris\""));
     }
 }
