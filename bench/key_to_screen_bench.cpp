@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -64,7 +65,8 @@ void KeyToScreen(benchmark::State& bench, size_t which) {
         bench.SkipWithError("no X display (DISPLAY) to open the window on");
         return;
     }
-    const fs::path dir = fs::temp_directory_path() / ("gv_key_bench_" + std::to_string(std::rand()));
+    // A name of its own: an unseeded rand() gives every bench process the same one.
+    const fs::path dir = fs::temp_directory_path() / ("gv_key_bench_" + std::to_string(std::random_device{}()));
     fs::create_directories(dir);
     std::vector<double> latencies;
     try {
