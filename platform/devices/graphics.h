@@ -98,6 +98,8 @@ private:
     void CopyRectPixels(int left, int top, ImageBuffer& buffer) const;
     void PutRectPixels(const ImageBuffer& buffer, int x, int y, PutMode mode);
     void Plot(int x, int y, int colour);
+    // Plot for pixels firstX..lastX of row y, a byte at a time where the mode allows.
+    void PlotRow(int y, int firstX, int lastX, int colour);
     int Read(int x, int y) const;
 
     Vga& m_vga;
