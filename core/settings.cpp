@@ -4,7 +4,7 @@
 
 #include <cassert>
 #include <cmath>
-#include <sstream>
+#include <cstdio>
 
 #include "core/entry_limits.h"
 #include "core/program_state.h"
@@ -54,10 +54,11 @@ void ReadSettingsRecord(SequentialReader& reader, ProgramState& state) {
 
 void DeriveNegativeZero(TypedAngle& angle) { angle.negativeZero = IsNegativeZero(angle.degrees, angle.decimal); }
 
+// As a stream writes it: six significant digits.
 std::string NumberText(double value) {
-    std::ostringstream text;
-    text << value;
-    return text.str();
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
 }
 
 // The loader takes exactly what the forms accept and the writer writes;

@@ -6,9 +6,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
+#include <memory>
 #include <span>
-#include <sstream>
+#include <string>
 
 #include "platform/devices/cp437_text.h"
 #include "platform/devices/program_error.h"
@@ -166,12 +166,13 @@ ParsedScript ParseScript(std::string_view name, std::string_view content) {
 std::unique_ptr<ScriptRunner> ScriptRunner::FromFile(const std::filesystem::path& file) {
     // The name heads every message of the script, on one line whatever it holds.
     const std::string name = EscapedControls(file.string(), LineBreaks::Escape);
-    std::ifstream in(file, std::ios::binary);
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"), &std::fclose);
     if (!in) throw ProgramError(name + ": cannot read the script");
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad()) throw ProgramError(name + ": cannot read the script");
-    return std::make_unique<ScriptRunner>(name, content.str());
+    std::string content;
+    char buffer[4096];
+    while (const size_t got = std::fread(buffer, 1, sizeof buffer, in.get())) content.append(buffer, got);
+    if (std::ferror(in.get())) throw ProgramError(name + ": cannot read the script");
+    return std::make_unique<ScriptRunner>(name, content);
 }
 
 ScriptRunner::ScriptRunner(std::string name, std::string_view content)

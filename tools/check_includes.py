@@ -6,20 +6,24 @@ it below, always as "folder/file.h"; only platform/ includes system, SDL and
 library headers (an angle include with a dot or a slash in its name); the
 others use the C++ standard library alone. Inside platform/ the rooms are
 layered too: its own files (the machine) tie the devices, the DOS services
-and the displays; the DOS services and the displays stand on the devices.
-README.md ("Where things are") tells the same rules in words. Prints each include that breaks them and
-exits 1; run from anywhere: tools/check_includes.py [SOURCE_ROOT]
+and the displays; the DOS services and the displays stand on the devices;
+the program above sees no display. README.md ("Where things are") tells the
+same rules in words. Prints each include that breaks them and exits 1; run
+from anywhere: tools/check_includes.py [SOURCE_ROOT]
 """
 import pathlib
 import re
 import sys
 
+# What the program sees of the virtual PC: the machine and its devices and
+# DOS services, never its displays (the machine chooses and feeds them).
+PC = {"platform", "platform/devices", "platform/dos"}
 MAY_INCLUDE = {
-    "apps": {"apps", "screens", "vga", "cga", "core", "astro", "platform"},
-    "screens": {"screens", "core", "astro", "platform"},
-    "vga": {"vga", "core", "astro", "platform"},
-    "cga": {"cga", "core", "astro", "platform"},
-    "core": {"core", "astro", "platform"},
+    "apps": {"apps", "screens", "vga", "cga", "core", "astro"} | PC,
+    "screens": {"screens", "core", "astro"} | PC,
+    "vga": {"vga", "core", "astro"} | PC,
+    "cga": {"cga", "core", "astro"} | PC,
+    "core": {"core", "astro"} | PC,
     "astro": {"astro"},
     "platform": {"platform", "platform/devices", "platform/dos", "platform/displays"},
     "platform/displays": {"platform/displays", "platform/devices"},
@@ -55,7 +59,7 @@ def problems(root):
                         yield f"{where}: only platform/ includes system and library headers"
                 elif "/" not in name:
                     yield f"{where}: name the folder (\"{folder}/{name}\")"
-                elif name.split("/")[0] not in allowed and room_of(name) not in allowed:
+                elif room_of(name) not in allowed:
                     yield f"{where}: {folder}/ may include only {', '.join(sorted(allowed))}"
 
 

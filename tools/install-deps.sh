@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 TZ_LOOKUP_VERSION=11.8.0
 npm_dir=build/data-npm
-packages=(cmake make g++ pkg-config libsdl2-dev libx11-dev libdeflate-dev libpng-dev zlib1g-dev
+packages=(cmake make g++ pkg-config libsdl2-dev libpng-dev zlib1g-dev
           libgtest-dev libgmock-dev libbenchmark-dev kbd console-data xvfb xauth tmux x11-apps xdotool python3
           clang libclang-rt-14-dev time man-db desktop-file-utils)
 data_packages=(python3 python3-numpy python3-scipy python3-pil python3-pyshp

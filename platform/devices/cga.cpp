@@ -3,6 +3,7 @@
 #include "platform/devices/cga.h"
 
 #include <cassert>
+#include <cstring>
 
 void Cga::EnterMode() {
     Clear();
@@ -25,6 +26,25 @@ void Cga::WritePattern(int x, int y, uint8_t pattern, uint8_t foreground, uint8_
             value = static_cast<uint8_t>(value | ((on ? foreground : background) & 3) << (6 - 2 * i));
         }
         bytes[half] = value;
+    }
+    ++m_version;
+}
+
+void Cga::FillPixels(int y, int left, int right, uint8_t colour) {
+    assert(OnScreen(left, y) && OnScreen(right, y) && left <= right);
+    uint8_t* row = m_memory.data() + CgaRowOffset(y);
+    const auto four = static_cast<uint8_t>((colour & 3) * 0x55);
+    // The bits of the pixels of a byte from pixel `from` (0-3) on, and up to pixel `to`.
+    auto from = [](int pixel) { return static_cast<uint8_t>(0xFF >> (2 * pixel)); };
+    auto to = [](int pixel) { return static_cast<uint8_t>(0xFF << (6 - 2 * pixel)); };
+    const int firstByte = left / 4, lastByte = right / 4;
+    auto paint = [&](int byte, uint8_t mask) { row[byte] = static_cast<uint8_t>((row[byte] & ~mask) | (four & mask)); };
+    if (firstByte == lastByte) {
+        paint(firstByte, from(left % 4) & to(right % 4));
+    } else {
+        paint(firstByte, from(left % 4));
+        std::memset(row + firstByte + 1, four, static_cast<size_t>(lastByte - firstByte - 1));
+        paint(lastByte, to(right % 4));
     }
     ++m_version;
 }

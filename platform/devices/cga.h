@@ -20,6 +20,11 @@ public:
 
     uint8_t ReadByte(int offset) const { return m_memory[offset & (MemoryBytes - 1)]; }
     void WriteByte(int offset, uint8_t value) { m_memory[offset & (MemoryBytes - 1)] = value; ++m_version; }
+    // The 80 bytes of row y (0-199), to be written at once; counts as a change.
+    uint8_t* RowForWriting(int y) {
+        ++m_version;
+        return m_memory.data() + CgaRowOffset(y);
+    }
 
     // Inline: the map's whole-screen copies and fills go through them pixel by pixel.
     uint8_t Pixel(int x, int y) const {  // 0-3
@@ -33,6 +38,9 @@ public:
         byte = static_cast<uint8_t>((byte & ~(3 << shift)) | ((colour & 3) << shift));
         ++m_version;
     }
+
+    // Pixels left..right (0-319) of row y take colour (0-3).
+    void FillPixels(int y, int left, int right, uint8_t colour);
 
     // Eight pixels from x (a multiple of 4) on row y: the set bits of pattern
     // in foreground, the clear ones in background, both taken modulo 4.

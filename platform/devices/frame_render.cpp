@@ -89,15 +89,15 @@ void RenderVgaPlanes(const Vga& vga, std::vector<uint8_t>& pixels) {
         RenderVgaRow(vga, y, 0, Vga::RowBytes, pixels.data() + static_cast<size_t>(y) * Vga::Width);
 }
 
-void RenderCgaRow(const Cga& cga, int y, uint8_t* rowPixels) {
+void RenderCgaRow(const Cga& cga, int y, int firstByte, int endByte, uint8_t* rowPixels) {
     static const std::array<uint32_t, 256> spread = CgaSpreadTable();
     const uint8_t* source = cga.Memory().data() + CgaRowOffset(y);
-    for (int byte = 0; byte < Cga::Width / 4; ++byte) std::memcpy(rowPixels + 4 * byte, &spread[source[byte]], 4);
+    for (int byte = firstByte; byte < endByte; ++byte) std::memcpy(rowPixels + 4 * byte, &spread[source[byte]], 4);
 }
 
 void RenderCgaMemory(const Cga& cga, std::vector<uint8_t>& pixels) {
     pixels.resize(static_cast<size_t>(Cga::Width) * Cga::Height);
-    for (int y = 0; y < Cga::Height; ++y) RenderCgaRow(cga, y, pixels.data() + static_cast<size_t>(y) * Cga::Width);
+    for (int y = 0; y < Cga::Height; ++y) RenderCgaRow(cga, y, 0, Cga::Width / 4, pixels.data() + static_cast<size_t>(y) * Cga::Width);
 }
 
 bool RenderChangedVgaRows(const Vga& vga, RenderedMemory& rendered, std::vector<uint8_t>& pixels) {
@@ -142,7 +142,7 @@ bool RenderChangedCgaRows(const Cga& cga, RenderedMemory& rendered, std::vector<
         const size_t at = static_cast<size_t>(CgaRowOffset(y));
         if (std::memcmp(&rendered.bytes[at], &memory[at], rowBytes) == 0) continue;
         std::memcpy(&rendered.bytes[at], &memory[at], rowBytes);
-        RenderCgaRow(cga, y, pixels.data() + static_cast<size_t>(y) * Cga::Width);
+        RenderCgaRow(cga, y, 0, Cga::Width / 4, pixels.data() + static_cast<size_t>(y) * Cga::Width);
         any = true;
     }
     return any;

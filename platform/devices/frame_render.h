@@ -43,8 +43,9 @@ struct RenderedMemory {
 // differ from what they were exactly then.
 bool RenderChangedVgaRows(const Vga& vga, RenderedMemory& rendered, std::vector<uint8_t>& pixels);
 bool RenderChangedCgaRows(const Cga& cga, RenderedMemory& rendered, std::vector<uint8_t>& pixels);
-// The same for screen row y into rowPixels (the whole 320-pixel row).
-void RenderCgaRow(const Cga& cga, int y, uint8_t* rowPixels);
+// RenderCgaMemory for the bytes firstByte..endByte-1 of screen row y: pixel
+// x of the row goes to rowPixels[x] (rowPixels holds the whole 320-pixel row).
+void RenderCgaRow(const Cga& cga, int y, int firstByte, int endByte, uint8_t* rowPixels);
 
 // A 6-bit palette channel (0-63) as 8 bits (0-255), 63 -> 255.
 constexpr uint8_t Channel8(uint8_t channel6) {

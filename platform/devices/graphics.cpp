@@ -1,8 +1,8 @@
 // The drawing services on the active graphics mode: pixels and the pen,
-// styled Bresenham lines, boxes, midpoint circles and the four-connected
-// flood fill. Every pixel goes through Plot, which clips to the screen (the
-// rows of boxes through PlotRow, a byte at a time on the VGA; the fill, which
-// paints whole runs, through the rectangle put-back).
+// styled Bresenham lines, boxes, midpoint circles and the seed of the
+// four-connected flood fill. Every pixel goes through Plot, which clips to
+// the screen (the rows of boxes through PlotRow, a byte at a time on the VGA;
+// the fill, which paints whole runs, through the rectangle put-back).
 #include "platform/devices/graphics.h"
 
 #include <algorithm>
@@ -10,7 +10,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 
 #include "platform/devices/cga.h"
 #include "platform/devices/frame_render.h"
@@ -82,12 +81,15 @@ std::vector<uint8_t> Graphics::PixelsOf(int x, int y, int width, int height) con
     return pixels;
 }
 
-// VGA rows wholly on the screen are read eight pixels at a time from the planes.
+// Rows wholly on the screen are read a byte of display memory at a time
+// (eight VGA pixels from the planes, four CGA pixels).
 void Graphics::ReadPixels(int x, int y, int width, int height, uint8_t* out) const {
     std::array<uint8_t, Vga::Width> line;
+    const bool wholeRows = width > 0 && x >= 0 && x + width <= Width();
     for (int row = y; row < y + height; ++row, out += width) {
-        if (m_mode == ScreenMode::Vga && row >= 0 && row < Vga::Height && x >= 0 && x + width <= Vga::Width && width > 0) {
-            RenderVgaRow(m_vga, row, x >> 3, ((x + width - 1) >> 3) + 1, line.data());
+        if (wholeRows && row >= 0 && row < Height()) {
+            if (m_mode == ScreenMode::Vga) RenderVgaRow(m_vga, row, x >> 3, ((x + width - 1) >> 3) + 1, line.data());
+            else RenderCgaRow(m_cga, row, x >> 2, ((x + width - 1) >> 2) + 1, line.data());
             std::memcpy(out, line.data() + x, static_cast<size_t>(width));
             continue;
         }
@@ -160,76 +162,11 @@ void Graphics::Circle(double cx, double cy, double radius, int colour) {
     }
 }
 
-// Scan-line fill without recursion: a stack of seed pixels, each run of
-// fillable pixels taken at once, every pixel visited once. The fill works on
-// a copy of the rows it reaches, each read from the screen when first needed,
-// in which a filled pixel becomes Filled (no colour, so the count stays
-// bounded whatever the fill colour is); the rows that took paint go back to
-// the screen at the end. Its row copies leave the glyph notes alone: the
-// fill moves nothing, and paint over a glyph is judged when it is shown.
+// The region itself is filled by FillRegion (flood_fill.cpp).
 void Graphics::FloodFill(double x, double y, int fillColour, int borderColour) {
     MovePen(x, y);
-    const int w = Width(), h = Height();
     const int seedX = ToPixel(x), seedY = ToPixel(y);
-    const int border = borderColour & ColourMask();
-    if (seedX < 0 || seedX >= w || seedY < 0 || seedY >= h || Read(seedX, seedY) == border) return;
-
-    constexpr uint8_t Filled = 0xFF;
-    enum class RowState : uint8_t { Unread, Read, Painted };
-    const auto pixels = std::make_unique_for_overwrite<uint8_t[]>(static_cast<size_t>(w) * h);  // rows read when reached
-    std::vector<RowState> rows(static_cast<size_t>(h), RowState::Unread);
-    std::vector<std::pair<int, int>> painted(static_cast<size_t>(h), {w, -1});  // first and last filled column
-    ImageBuffer row;
-    auto rowPixels = [&](int py) {
-        uint8_t* start = pixels.get() + static_cast<size_t>(py) * w;
-        if (rows[static_cast<size_t>(py)] == RowState::Unread) {
-            row.width = w;
-            row.height = 1;
-            row.pixels.assign(static_cast<size_t>(w), 0);
-            CopyRectPixels(0, py, row);
-            std::copy(row.pixels.begin(), row.pixels.end(), start);
-            rows[static_cast<size_t>(py)] = RowState::Read;
-        }
-        return start;
-    };
-    auto fillable = [&](const uint8_t* line, int px) { return line[px] != Filled && line[px] != border; };
-    std::vector<std::pair<int, int>> seeds{{seedX, seedY}};
-    while (!seeds.empty()) {
-        const auto [sx, sy] = seeds.back();
-        seeds.pop_back();
-        uint8_t* line = rowPixels(sy);
-        if (!fillable(line, sx)) continue;
-        int left = sx, right = sx;
-        while (left > 0 && fillable(line, left - 1)) --left;
-        while (right < w - 1 && fillable(line, right + 1)) ++right;
-        std::fill(line + left, line + right + 1, Filled);
-        rows[static_cast<size_t>(sy)] = RowState::Painted;
-        auto& [first, last] = painted[static_cast<size_t>(sy)];
-        first = std::min(first, left);
-        last = std::max(last, right);
-        // One seed for every run of fillable pixels on the rows above and below.
-        for (int ny : {sy - 1, sy + 1}) {
-            if (ny < 0 || ny >= h) continue;
-            const uint8_t* next = rowPixels(ny);
-            bool inRun = false;
-            for (int px = left; px <= right; ++px) {
-                const bool f = fillable(next, px);
-                if (f && !inRun) seeds.emplace_back(px, ny);
-                inRun = f;
-            }
-        }
-    }
-    // Each painted row goes back from its first to its last painted pixel,
-    // the pixels between them that took no paint as they were.
-    row.height = 1;
-    for (int py = 0; py < h; ++py) {
-        if (rows[static_cast<size_t>(py)] != RowState::Painted) continue;
-        const auto [first, last] = painted[static_cast<size_t>(py)];
-        const uint8_t* line = pixels.get() + static_cast<size_t>(py) * w;
-        row.width = last - first + 1;
-        row.pixels.assign(line + first, line + last + 1);
-        for (uint8_t& pixel : row.pixels)
-            if (pixel == Filled) pixel = static_cast<uint8_t>(fillColour);
-        PutRectPixels(row, first, py, PutMode::Overwrite);
-    }
+    const auto border = static_cast<uint8_t>(borderColour & ColourMask());
+    if (seedX < 0 || seedX >= Width() || seedY < 0 || seedY >= Height() || Read(seedX, seedY) == border) return;
+    FillRegion(seedX, seedY, fillColour, border);
 }

@@ -24,6 +24,11 @@ struct ImageBuffer {
     int capacityWords = 0;
     // The noted glyphs that the copy holds, at positions within it.
     std::vector<NotedGlyph> glyphs;
+    // A CGA copy of a rectangle on the screen: its rows as the adapter packs
+    // them (2 bits a pixel from the top bit, each row rounded up to whole
+    // bytes, the bits past the width 0), which the put-back uses instead of
+    // the pixels. Whoever changes pixels by hand clears it.
+    std::vector<uint8_t> packedRows;
 };
 
 enum class PutMode { Or, Xor, Overwrite };
@@ -97,6 +102,8 @@ private:
     // The pixels of a rectangle copy and its put-back, without the glyph notes.
     void CopyRectPixels(int left, int top, ImageBuffer& buffer) const;
     void PutRectPixels(const ImageBuffer& buffer, int x, int y, PutMode mode);
+    // The flood fill from a seed on the screen that is not of the border colour.
+    void FillRegion(int seedX, int seedY, int fillColour, uint8_t border);
     void Plot(int x, int y, int colour);
     // Plot for pixels firstX..lastX of row y, a byte at a time where the mode allows.
     void PlotRow(int y, int firstX, int lastX, int colour);

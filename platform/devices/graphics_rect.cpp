@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/devices/cga.h"
+#include "platform/devices/cga_rect.h"
 #include "platform/devices/frame_render.h"
 #include "platform/devices/graphics.h"
 #include "platform/devices/program_error.h"
@@ -91,50 +92,6 @@ void PutVgaRect(Vga& vga, const ImageBuffer& buffer, int x, int y, PutMode mode)
     }
     vga.SetMapMask(savedMask);
 }
-// Four pixel bytes (leftmost first in memory) as one CGA byte, leftmost in
-// the top two bits: the multiply moves the low two bits of byte i to bits
-// 30 - 2i without any two products overlapping.
-uint8_t PackCgaPixels(const uint8_t* four) {
-    uint32_t pixels = 0;
-    std::memcpy(&pixels, four, 4);
-    return static_cast<uint8_t>(((pixels & 0x03030303ull) * 0x40100401ull) >> 24);
-}
-
-// CGA put-back a screen byte at a time: each screen byte the row covers is
-// packed from its four buffer pixels (with a mask of those the buffer has, at
-// the row's ends) and combined with the screen's byte.
-void PutCgaRect(Cga& cga, const ImageBuffer& buffer, int x, int y, PutMode mode) {
-    const int firstRow = std::max(0, -y), endRow = std::min(buffer.height, Cga::Height - y);
-    const int firstColumn = std::max(0, -x), endColumn = std::min(buffer.width, Cga::Width - x);
-    if (firstColumn >= endColumn) return;
-    const int firstByte = (x + firstColumn) / 4, endByte = (x + endColumn - 1) / 4 + 1;
-    for (int row = firstRow; row < endRow; ++row) {
-        const uint8_t* in = buffer.pixels.data() + static_cast<size_t>(row) * buffer.width;
-        const int rowBase = CgaRowOffset(y + row);
-        for (int byte = firstByte; byte < endByte; ++byte) {
-            const int column = byte * 4 - x;  // the buffer column of the byte's leftmost pixel
-            uint8_t packed = 0, covered = 0xFF;
-            if (column >= firstColumn && column + 4 <= endColumn) {
-                packed = PackCgaPixels(in + column);
-            } else {
-                covered = 0;
-                for (int i = 0; i < 4; ++i)
-                    if (column + i >= firstColumn && column + i < endColumn) {
-                        packed = static_cast<uint8_t>(packed | (in[column + i] & 3) << (6 - 2 * i));
-                        covered = static_cast<uint8_t>(covered | 3 << (6 - 2 * i));
-                    }
-            }
-            // OR and XOR with colour 0 leave the screen as it is.
-            if (packed == 0 && mode != PutMode::Overwrite) continue;
-            const uint8_t old = cga.ReadByte(rowBase + byte);
-            switch (mode) {
-            case PutMode::Or: cga.WriteByte(rowBase + byte, static_cast<uint8_t>(old | packed)); break;
-            case PutMode::Xor: cga.WriteByte(rowBase + byte, static_cast<uint8_t>(old ^ packed)); break;
-            case PutMode::Overwrite: cga.WriteByte(rowBase + byte, static_cast<uint8_t>((old & ~covered) | packed)); break;
-            }
-        }
-    }
-}
 }  // namespace
 
 int Graphics::RectWords(int width, int height) const {
@@ -161,16 +118,18 @@ void Graphics::GetRect(int x1, int y1, int x2, int y2, ImageBuffer& buffer) cons
 }
 
 void Graphics::CopyRectPixels(int left, int top, ImageBuffer& buffer) const {
+    buffer.packedRows.clear();
     if (m_mode == ScreenMode::Vga) {
         GetVgaRect(m_vga, left, top, buffer);
         return;
     }
     if (m_mode != ScreenMode::Cga) return;
+    PackCgaRect(m_cga, left, top, buffer);
     const int width = buffer.width, height = buffer.height;
     const int first = std::max(0, -left), last = std::min(width, Cga::Width - left);
     std::array<uint8_t, Cga::Width> row{};
     for (int y = std::max(0, -top); y < height && top + y < Cga::Height && first < last; ++y) {
-        RenderCgaRow(m_cga, top + y, row.data());
+        RenderCgaRow(m_cga, top + y, (left + first) >> 2, ((left + last - 1) >> 2) + 1, row.data());
         std::memcpy(buffer.pixels.data() + static_cast<size_t>(y) * width + first, row.data() + left + first,
                     static_cast<size_t>(last - first));
     }

@@ -21,6 +21,7 @@
 #include "platform/devices/text_screen.h"
 #include "platform/displays/displays.h"
 #include "platform/displays/picture_text.h"
+#include "platform/displays/scaled_picture.h"
 #include "platform/displays/terminal_colour.h"
 #include "platform/displays/terminal_input.h"
 #include "platform/displays/terminal_session.h"
@@ -73,7 +74,10 @@ private:
     ScreenMode m_mode = ScreenMode::Text25;
     int m_width = 0, m_height = 0;
     std::vector<uint8_t> m_pixels;
-    std::vector<uint8_t> m_changedRows;  // frame rows whose pixels changed since the picture was last laid out
+    // Since the picture was last laid out: the frame rows whose pixels
+    // changed, and in each the columns [first, end) that did.
+    std::vector<uint8_t> m_changedRows;
+    std::vector<std::pair<int, int>> m_changedColumns;
     std::vector<uint32_t> m_colours;  // palette as 0xRRGGBB, for each of the 256 byte values
     std::vector<TextCell> m_cells;    // text modes
     int m_textRows = 0, m_textColumns = 0, m_cursorRow = 1;
@@ -104,16 +108,24 @@ void TerminalDisplay::Present(const Frame& frame) {
     m_mode = frame.mode;
     m_width = frame.width;
     m_height = frame.height;
-    // Only the rows that changed are copied, and marked for the layout.
-    const size_t rowBytes = static_cast<size_t>(std::max(frame.width, 0));
-    if (m_pixels.size() != frame.pixels.size() || m_changedRows.size() != static_cast<size_t>(frame.height)) {
+    // Only the pixels that changed are copied, and marked for the layout.
+    const size_t rows = static_cast<size_t>(std::max(frame.height, 0));
+    if (m_pixels.size() != frame.pixels.size() || m_changedRows.size() != rows) {
         m_pixels.assign(frame.pixels.begin(), frame.pixels.end());
-        m_changedRows.assign(static_cast<size_t>(std::max(frame.height, 0)), 1);
+        m_changedRows.assign(rows, 1);
+        m_changedColumns.assign(rows, {0, frame.width});
     } else {
-        for (size_t row = 0; row < m_changedRows.size(); ++row) {
-            const uint8_t* now = frame.pixels.data() + row * rowBytes;
-            if (std::equal(now, now + rowBytes, m_pixels.begin() + static_cast<std::ptrdiff_t>(row * rowBytes))) continue;
-            std::copy(now, now + rowBytes, m_pixels.begin() + static_cast<std::ptrdiff_t>(row * rowBytes));
+        for (size_t row = 0; row < rows; ++row) {
+            const int y = static_cast<int>(row);
+            const auto [left, right] = ChangedColumns(m_pixels, frame.pixels, frame.width, y, y + 1);
+            if (left >= right) continue;
+            const size_t start = row * static_cast<size_t>(frame.width);
+            std::copy(frame.pixels.begin() + static_cast<std::ptrdiff_t>(start + left),
+                      frame.pixels.begin() + static_cast<std::ptrdiff_t>(start + right),
+                      m_pixels.begin() + static_cast<std::ptrdiff_t>(start + left));
+            auto& [first, end] = m_changedColumns[row];
+            first = m_changedRows[row] ? std::min(first, left) : left;
+            end = m_changedRows[row] ? std::max(end, right) : right;
             m_changedRows[row] = 1;
         }
     }
@@ -205,8 +217,8 @@ void TerminalDisplay::LayOutGraphics(std::vector<ShownCell>& cells) {
     m_pictureLeft = (m_columns - m_pictureColumns) / 2;
     auto sourceX = [&](int x) { return x * m_width / m_pictureColumns; };
     auto sourceY = [&](int y) { return y * m_height / (2 * m_pictureRows); };
-    // A row of cells is averaged again only when its source rows changed
-    // since the last picture (an idle map changes a few rows a second).
+    // A cell is averaged again only when its source pixels changed since the
+    // last picture (an idle map changes a few small spots a second).
     const bool sameLayout = m_averaged.width == m_width && m_averaged.height == m_height && m_averaged.colours == m_colours &&
                             m_averaged.columns == m_pictureColumns && m_averaged.rows == m_pictureRows &&
                             m_averaged.cells.size() == static_cast<size_t>(m_pictureColumns) * m_pictureRows;
@@ -214,14 +226,19 @@ void TerminalDisplay::LayOutGraphics(std::vector<ShownCell>& cells) {
     for (int row = 0; row < m_pictureRows && row < m_rows; ++row) {
         ShownCell* cached = &m_averaged.cells[static_cast<size_t>(row) * m_pictureColumns];
         const int firstSource = sourceY(2 * row), endSource = std::max(sourceY(2 * row + 2), firstSource + 1);
-        const auto changed = m_changedRows.begin();
-        if (!sameLayout || std::any_of(changed + firstSource, changed + endSource, [](uint8_t c) { return c != 0; }))
-            for (int column = 0; column < m_pictureColumns; ++column) {
-                int x0 = sourceX(column), x1 = sourceX(column + 1);
-                uint32_t top = AverageColour(x0, sourceY(2 * row), x1, sourceY(2 * row + 1));
-                uint32_t bottom = AverageColour(x0, sourceY(2 * row + 1), x1, sourceY(2 * row + 2));
-                cached[column] = {U'\u2580', top, bottom};
+        int changedFirst = sameLayout ? m_width : 0, changedEnd = sameLayout ? 0 : m_width;
+        for (int y = firstSource; y < endSource; ++y)
+            if (m_changedRows[static_cast<size_t>(y)]) {
+                changedFirst = std::min(changedFirst, m_changedColumns[static_cast<size_t>(y)].first);
+                changedEnd = std::max(changedEnd, m_changedColumns[static_cast<size_t>(y)].second);
             }
+        for (int column = 0; column < m_pictureColumns && changedFirst < changedEnd; ++column) {
+            int x0 = sourceX(column), x1 = sourceX(column + 1);
+            if (x0 >= changedEnd || std::max(x1, x0 + 1) <= changedFirst) continue;
+            uint32_t top = AverageColour(x0, sourceY(2 * row), x1, sourceY(2 * row + 1));
+            uint32_t bottom = AverageColour(x0, sourceY(2 * row + 1), x1, sourceY(2 * row + 2));
+            cached[column] = {U'\u2580', top, bottom};
+        }
         std::copy(cached, cached + m_pictureColumns, &CellAt(cells, row, m_pictureLeft));
     }
     std::fill(m_changedRows.begin(), m_changedRows.end(), 0);

@@ -1,20 +1,25 @@
-// Indexed-colour PNG output: the image data compressed in one piece by
-// libdeflate, the file's few chunks put together here, the whole written at
-// once.
+// Indexed-colour PNG output through libpng, encoded in memory and then
+// written whole.
 #include "platform/displays/png_file.h"
 
-#include <libdeflate.h>
+#include <png.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cassert>
-#include <memory>
-#include <string_view>
 #include <vector>
 
 #include "platform/devices/frame_render.h"
 #include "platform/displays/output_file.h"
 
 namespace {
+
+void AppendToBuffer(png_structp png, png_bytep data, png_size_t length) {
+    auto* encoded = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
+    encoded->insert(encoded->end(), data, data + length);
+}
+
+void NothingToFlush(png_structp) {}
 
 // As few bits a pixel as the palette needs.
 int BitDepthFor(size_t paletteSize) {
@@ -33,83 +38,65 @@ void PackBits(const uint8_t* pixels, size_t count, uint8_t* packed) {
     }
 }
 
-// The image data before compression: each row of the picture, every pixel
-// repeated scale times across and each row scale times down, packed bitDepth
-// bits a pixel, after a zero byte (the row is not filtered: libdeflate makes
-// the map smaller from the plain rows than from any of PNG's filters).
-std::vector<uint8_t> PlainRows(std::span<const uint8_t> pixels, int width, int height, int scale, int bitDepth) {
-    const size_t rowBytes = (static_cast<size_t>(width) * scale * bitDepth + 7) / 8;
-    const size_t lineBytes = 1 + rowBytes;
-    std::vector<uint8_t> spread(rowBytes * 8 / bitDepth);  // its tail past the row's end stays zero
-    std::vector<uint8_t> rows(lineBytes * height * scale);
-    for (int y = 0; y < height; ++y) {
-        const auto row = pixels.subspan(static_cast<size_t>(y) * width, width);
+// One row of the picture at a time as PNG stores it: each pixel repeated
+// scale times across, packed bitDepth bits a pixel.
+struct RowPacker {
+    RowPacker(size_t width, int bitDepth)
+        : bitDepth(bitDepth), packed((width * bitDepth + 7) / 8), spread(packed.size() * 8 / bitDepth) {}
+
+    const uint8_t* Pack(std::span<const uint8_t> row, int scale) {
         if (scale == 1) {
-            std::copy(row.begin(), row.end(), spread.begin());
+            std::copy(row.begin(), row.end(), spread.begin());  // the tail past the row's end stays zero
         } else {
             auto out = spread.begin();
             for (const uint8_t pixel : row) out = std::fill_n(out, scale, pixel);
         }
-        uint8_t* line = rows.data() + lineBytes * y * scale;
         switch (bitDepth) {
-            case 1: PackBits<1>(spread.data(), spread.size(), line + 1); break;
-            case 2: PackBits<2>(spread.data(), spread.size(), line + 1); break;
-            case 4: PackBits<4>(spread.data(), spread.size(), line + 1); break;
-            default: std::copy(spread.begin(), spread.end(), line + 1); break;
+            case 1: PackBits<1>(spread.data(), spread.size(), packed.data()); break;
+            case 2: PackBits<2>(spread.data(), spread.size(), packed.data()); break;
+            case 4: PackBits<4>(spread.data(), spread.size(), packed.data()); break;
+            default: return spread.data();
         }
-        for (int copy = 1; copy < scale; ++copy) std::copy(line, line + lineBytes, line + lineBytes * copy);
+        return packed.data();
     }
-    return rows;
-}
 
-void AppendBigEndian(std::vector<uint8_t>& out, uint32_t value) {
-    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(value >> shift));
-}
-
-// A chunk: its length, its type and data, and the CRC of type and data.
-void AppendChunk(std::vector<uint8_t>& out, std::string_view type, std::span<const uint8_t> data) {
-    AppendBigEndian(out, static_cast<uint32_t>(data.size()));
-    const size_t typeStart = out.size();
-    out.insert(out.end(), type.begin(), type.end());
-    out.insert(out.end(), data.begin(), data.end());
-    AppendBigEndian(out, libdeflate_crc32(0, out.data() + typeStart, out.size() - typeStart));
-}
-
-struct CompressorDeleter {
-    void operator()(libdeflate_compressor* compressor) const { libdeflate_free_compressor(compressor); }
+    int bitDepth;
+    std::vector<uint8_t> packed, spread;
 };
 
-// The PNG file's bytes, or nothing when the compressor cannot be had.
-std::vector<uint8_t> EncodePng(int width, int height, std::span<const uint8_t> pixels,
-                               std::span<const Rgb666> palette, int scale) {
-    const int bitDepth = BitDepthFor(palette.size());
-    const std::vector<uint8_t> rows = PlainRows(pixels, width, height, scale, bitDepth);
-    // The fastest level: a shot is a few tens of kilobytes at any level.
-    std::unique_ptr<libdeflate_compressor, CompressorDeleter> compressor(libdeflate_alloc_compressor(1));
-    if (!compressor) return {};
-    // Room for the worst case, of which only what is written is touched.
-    const size_t bound = libdeflate_zlib_compress_bound(compressor.get(), rows.size());
-    const auto room = std::make_unique_for_overwrite<uint8_t[]>(bound);
-    const size_t compressedBytes = libdeflate_zlib_compress(compressor.get(), rows.data(), rows.size(), room.get(), bound);
-    if (compressedBytes == 0) return {};
-    const std::span<const uint8_t> compressed(room.get(), compressedBytes);
-
-    constexpr uint8_t ColourTypePalette = 3;
-    std::vector<uint8_t> header;
-    AppendBigEndian(header, static_cast<uint32_t>(width * scale));
-    AppendBigEndian(header, static_cast<uint32_t>(height * scale));
-    header.insert(header.end(), {static_cast<uint8_t>(bitDepth), ColourTypePalette, 0, 0, 0});
-    std::vector<uint8_t> colours;
-    for (const Rgb666& c : palette) colours.insert(colours.end(), {Channel8(c.red), Channel8(c.green), Channel8(c.blue)});
-
-    constexpr uint8_t Signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    std::vector<uint8_t> file(std::begin(Signature), std::end(Signature));
-    file.reserve(compressed.size() + colours.size() + 64);
-    AppendChunk(file, "IHDR", header);
-    AppendChunk(file, "PLTE", colours);
-    AppendChunk(file, "IDAT", compressed);
-    AppendChunk(file, "IEND", {});
-    return file;
+// The PNG file's bytes into encoded; false when libpng fails.
+bool EncodePng(std::vector<uint8_t>& encoded, int width, int height, std::span<const uint8_t> pixels,
+               std::span<const Rgb666> palette, int scale, RowPacker& rows) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    std::vector<png_color> colours;
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return false;
+    }
+    png_set_write_fn(png, &encoded, AppendToBuffer, NothingToFlush);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width) * scale, static_cast<png_uint_32>(height) * scale, rows.bitDepth,
+                 PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    // Each row as its difference from the one above (the map's rows are
+    // mostly like their neighbours), coded as runs of repeated bytes: zlib's
+    // cheapest strategy, and as small as its fastest level here. The full
+    // window and memory level keep zlib from sliding its window and coding
+    // short blocks.
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
+    png_set_compression_level(png, 1);
+    png_set_compression_strategy(png, Z_RLE);
+    png_set_compression_window_bits(png, 15);
+    png_set_compression_mem_level(png, 8);
+    for (const Rgb666& c : palette) colours.push_back({Channel8(c.red), Channel8(c.green), Channel8(c.blue)});
+    png_set_PLTE(png, info, colours.data(), static_cast<int>(colours.size()));
+    png_write_info(png, info);
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* packed = rows.Pack(pixels.subspan(static_cast<size_t>(y) * width, width), scale);
+        for (int copy = 0; copy < scale; ++copy) png_write_row(png, packed);
+    }
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return true;
 }
 
 }  // namespace
@@ -117,8 +104,9 @@ std::vector<uint8_t> EncodePng(int width, int height, std::span<const uint8_t> p
 std::string WriteIndexedPng(const std::filesystem::path& file, int width, int height,
                             std::span<const uint8_t> pixels, std::span<const Rgb666> palette, int scale) {
     assert(scale >= 1 && scale <= 8);
-    assert(!palette.empty() && palette.size() <= 256);
-    const std::vector<uint8_t> encoded = EncodePng(width, height, pixels, palette, scale);
-    if (encoded.empty()) return "cannot write " + file.string() + ": PNG encoding failed";
+    std::vector<uint8_t> encoded;
+    RowPacker rows(static_cast<size_t>(width) * scale, BitDepthFor(palette.size()));
+    if (!EncodePng(encoded, width, height, pixels, palette, scale, rows))
+        return "cannot write " + file.string() + ": PNG encoding failed";
     return WriteOutputFile(file, encoded);
 }

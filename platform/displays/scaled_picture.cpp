@@ -5,26 +5,17 @@
 #include <algorithm>
 #include <cstring>
 
-std::pair<int, int> WindowSpanOf(int firstPixel, int endPixel, int frameSize, int pictureStart, int pictureSize) {
-    // Window pixels whose frame pixel falls in the span: P - pictureStart from
-    // ceil(firstPixel * pictureSize / frameSize) up to ceil(endPixel * pictureSize / frameSize).
-    if (frameSize <= 0) return {pictureStart, pictureStart};
-    const auto ceilDiv = [](long long a, long long b) { return static_cast<int>((a + b - 1) / b); };
-    return {pictureStart + ceilDiv(static_cast<long long>(firstPixel) * pictureSize, frameSize),
-            pictureStart + ceilDiv(static_cast<long long>(endPixel) * pictureSize, frameSize)};
-}
-
 PixelRect ScaleRows(const std::vector<uint32_t>& frame, int width, int height, int firstRow, int endRow,
-                    const PixelRect& picture, const TargetPixels& target, int firstColumn, int endColumn) {
+                    const PixelRect& picture, const TargetPixels& target) {
     firstRow = std::max(firstRow, 0);
     endRow = std::min(endRow, height);
-    firstColumn = std::max(firstColumn, 0);
-    endColumn = std::min(endColumn, width);
-    if (firstRow >= endRow || firstColumn >= endColumn || picture.width <= 0 || picture.height <= 0) return {};
-    const auto [bandTop, bandBottom] = WindowSpanOf(firstRow, endRow, height, picture.y, picture.height);
-    const auto [bandLeft, bandRight] = WindowSpanOf(firstColumn, endColumn, width, picture.x, picture.width);
-    const int top = std::max(bandTop, target.top), bottom = std::min(bandBottom, target.top + target.height);
-    const int left = std::max(bandLeft, 0), right = std::min(bandRight, target.width);
+    if (firstRow >= endRow || picture.width <= 0 || picture.height <= 0 || width <= 0) return {};
+    // Target rows whose frame row falls in the band: Y - picture.y from
+    // ceil(firstRow * h / height) up to ceil(endRow * h / height).
+    const auto ceilDiv = [](long long a, long long b) { return static_cast<int>((a + b - 1) / b); };
+    const int top = std::max(picture.y + ceilDiv(static_cast<long long>(firstRow) * picture.height, height), 0);
+    const int bottom = std::min(picture.y + ceilDiv(static_cast<long long>(endRow) * picture.height, height), target.height);
+    const int left = std::max(picture.x, 0), right = std::min(picture.x + picture.width, target.width);
     if (top >= bottom || left >= right) return {};
     std::vector<int> column(static_cast<size_t>(right - left));
     for (int x = left; x < right; ++x)
@@ -33,7 +24,7 @@ PixelRect ScaleRows(const std::vector<uint32_t>& frame, int width, int height, i
     uint32_t* lastRow = nullptr;
     for (int y = top; y < bottom; ++y) {
         const int source = static_cast<int>(static_cast<long long>(y - picture.y) * height / picture.height);
-        uint32_t* out = target.pixels + static_cast<size_t>(y - target.top) * target.pitch + left;
+        uint32_t* out = target.pixels + static_cast<size_t>(y) * target.pitch + left;
         if (source == lastSource) {
             std::memcpy(out, lastRow, column.size() * sizeof(uint32_t));  // a repeated row, as it was just drawn
         } else {

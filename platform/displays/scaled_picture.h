@@ -3,7 +3,6 @@
 // changed (a blinking mark) costs only those rows.
 #pragma once
 #include <cstdint>
-#include <limits>
 #include <span>
 #include <utility>
 #include <vector>
@@ -13,28 +12,18 @@ struct PixelRect {
     bool operator==(const PixelRect&) const = default;
 };
 
-// A block of 32-bit pixels, row after row, pitch pixels from one row to the
-// next: rows top .. top + height - 1 of a window width pixels wide (a window
-// may be drawn whole, top 0, or a few rows at a time).
+// A block of 32-bit pixels, row after row, pitch pixels from one row to the next.
 struct TargetPixels {
     uint32_t* pixels = nullptr;
     int width = 0, height = 0, pitch = 0;
-    int top = 0;
 };
 
-// The rows [firstRow, endRow) of a width x height frame (of those rows, the
-// columns [firstColumn, endColumn)) drawn into picture, a rectangle of target
-// (clipped to it): target pixel (X, Y) of the picture shows frame pixel
-// ((X - picture.x) * width / picture.width, likewise for Y). Returns the part
-// of target that was drawn (empty when nothing was), in window coordinates.
+// The rows [firstRow, endRow) of a width x height frame drawn into picture, a
+// rectangle of target (clipped to it): target pixel (X, Y) of the picture
+// shows frame pixel ((X - picture.x) * width / picture.width, likewise for Y).
+// Returns the part of target that was drawn (empty when nothing was).
 PixelRect ScaleRows(const std::vector<uint32_t>& frame, int width, int height, int firstRow, int endRow,
-                    const PixelRect& picture, const TargetPixels& target, int firstColumn = 0,
-                    int endColumn = std::numeric_limits<int>::max());
-
-// The window pixels [first, end) along one axis that show the frame pixels
-// [firstPixel, endPixel) of a frame frameSize pixels long drawn from window
-// pixel pictureStart on, pictureSize long (not clipped).
-std::pair<int, int> WindowSpanOf(int firstPixel, int endPixel, int frameSize, int pictureStart, int pictureSize);
+                    const PixelRect& picture, const TargetPixels& target);
 
 // The bands [first, end) of rows in which two frames of this width differ,
 // top to bottom; bands fewer than joinGapRows apart are joined into one.

@@ -6,7 +6,7 @@
 #include <SDL.h>
 
 #define GV_SDL_FUNCTIONS(X)                                                                                    \
-    X(InitSubSystem) X(QuitSubSystem) X(Quit) X(GetError) X(SetHint) X(GetDisplayUsableBounds) X(CreateWindow) X(DestroyWindow) \
+    X(InitSubSystem) X(Quit) X(GetError) X(SetHint) X(GetDisplayUsableBounds) X(CreateWindow) X(DestroyWindow) \
     X(GetWindowSurface) X(GetWindowSize) X(GetWindowFlags) X(SetWindowFullscreen) X(SetWindowMinimumSize)      \
     X(UpdateWindowSurface) X(UpdateWindowSurfaceRects) X(CreateRGBSurfaceWithFormatFrom) X(FreeSurface)        \
     X(SetSurfaceBlendMode) X(UpperBlit) X(ShowCursor) X(StartTextInput) X(PollEvent) X(WaitEventTimeout)       \

@@ -93,14 +93,14 @@ public:
         args.insert(args.begin(), "DISPLAY=" + m_display);
         return RunProcess("/usr/bin/env", args, m_dir.Root());
     }
-    // Starts a program in a window, with further environment settings; SDL's
-    // X11 and D-Bus libraries keep a few allocations until exit, which the
-    // leak checker of a sanitizer build would report.
-    std::unique_ptr<BackgroundProcess> Start(const std::string& program, const std::vector<std::string>& environment = {}) const {
-        std::vector<std::string> args{"DISPLAY=" + m_display, "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"};
-        args.insert(args.end(), environment.begin(), environment.end());
-        args.insert(args.end(), {program, "--display=window", "--dir=" + m_dir.WorkDir().string()});
-        return std::make_unique<BackgroundProcess>("/usr/bin/env", args, m_dir.Root(), m_dir.Root() / "program.log");
+    // Starts a program in a window; SDL's X11 and D-Bus libraries keep a few
+    // allocations until exit, which the leak checker of a sanitizer build would report.
+    std::unique_ptr<BackgroundProcess> Start(const std::string& program) const {
+        return std::make_unique<BackgroundProcess>(
+            "/usr/bin/env",
+            std::vector<std::string>{"DISPLAY=" + m_display, "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0",
+                                     program, "--display=window", "--dir=" + m_dir.WorkDir().string()},
+            m_dir.Root(), m_dir.Root() / "program.log");
     }
     // Asks the window to close as a window manager does (WM_DELETE_WINDOW),
     // through libX11 from Python's ctypes.
@@ -169,17 +169,11 @@ std::string ReadFile(const std::filesystem::path& file) {
 
 }  // namespace
 
-// The window through Xlib (the default on an X server), and SDL's (asked for
-// by naming an SDL video driver).
-class WindowKinds : public testing::TestWithParam<std::vector<std::string>> {};
-INSTANTIATE_TEST_SUITE_P(WindowDisplay, WindowKinds,
-                         testing::Values(std::vector<std::string>{}, std::vector<std::string>{"SDL_VIDEODRIVER=x11"}));
-
-TEST_P(WindowKinds, ShowsEveryModePixelExactAtFourThirdsWithKeysPointerAndResizing) {
+TEST(WindowDisplay, ShowsEveryModePixelExactAtFourThirdsWithKeysPointerAndResizing) {
     TempDir dir;
     XvfbSession x(dir);
     ASSERT_TRUE(x.Ready()) << ReadFile(dir.Root() / "xvfb.log");
-    auto probe = x.Start(GV_PROBE_PATH, GetParam());
+    auto probe = x.Start(GV_PROBE_PATH);
     auto hasColour = [](uint32_t rgb) { return [rgb](const ScreenPicture& p) { return BoxOf(p, rgb).width > 0; }; };
 
     // The text screen: "PROBE READY" yellow on blue in row 1, 11 cells of 8 x 16 at 4:3 and twice the size.
