@@ -23,6 +23,10 @@ struct HighlightedLocation {
     std::string comment;  // at most 15 characters, no commas; VGA: padded to exactly 15
 };
 
+// A comment as the edition holds it: the VGA edition as a field of exactly 15
+// characters (padded or cut), the CGA edition as typed.
+std::string FitComment(Edition edition, std::string comment);
+
 struct MapOptions {
     int16_t mapNumber = 0;     // 1 elevation, 2 natural
     int16_t brightness = 0;    // 1-15

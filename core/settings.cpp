@@ -24,13 +24,6 @@ constexpr double MaxClockOffsetDays = 1.5e6;
 constexpr size_t MaxSettingsFileBytes = 4096;
 constexpr size_t MaxLocationsFileBytes = 4096;
 
-// The VGA edition keeps a comment as a field of exactly 15 characters.
-std::string FitComment(const ProgramState& state, std::string comment) {
-    if (state.edition == Edition::Vga)
-        comment.resize(MaxCommentLength, ' ');
-    return comment;
-}
-
 void ReadSettingsRecord(SequentialReader& reader, ProgramState& state) {
     ObserverAndZone& observer = state.observer;
     observer.zone = reader.ReadSingle();
@@ -95,7 +88,7 @@ void CheckSettings(const SequentialReader& reader, Edition edition, const Observ
 }
 
 void ReadSettingsFile(const FileSystem& files, ProgramState& state) {
-    SequentialReader reader(files, SettingsFileName(state), MaxSettingsFileBytes);
+    SequentialReader reader(files, SettingsFileName(state.edition), MaxSettingsFileBytes);
     // Several lines leave the values of the last one; blanks and line ends
     // after the last record end the file.
     while (!reader.AtEnd())
@@ -108,9 +101,9 @@ void ReadSettingsFile(const FileSystem& files, ProgramState& state) {
 // The CGA edition keeps a comment as typed, so one longer than the form
 // takes was not written by the program; the VGA edition fits any comment to
 // its field.
-std::string ReadComment(SequentialReader& reader, const ProgramState& state) {
+std::string ReadComment(SequentialReader& reader, Edition edition) {
     std::string comment = reader.ReadText();
-    if (state.edition == Edition::Cga && comment.size() > MaxCommentLength)
+    if (edition == Edition::Cga && comment.size() > MaxCommentLength)
         throw ProgramError(reader.Name() + ": line " + std::to_string(reader.ItemLine()) + ": comment \"" + comment +
                            "\" is longer than " + std::to_string(MaxCommentLength) + " characters");
     return comment;
@@ -125,7 +118,7 @@ int16_t ReadLocationCount(SequentialReader& reader) {
 }
 
 void ReadLocationsFile(const FileSystem& files, ProgramState& state) {
-    SequentialReader reader(files, LocationsFileName(state), MaxLocationsFileBytes);
+    SequentialReader reader(files, LocationsFileName(state.edition), MaxLocationsFileBytes);
     state.highlighted.locationCount = ReadLocationCount(reader);
     for (int i = 1; i < static_cast<int>(state.highlighted.locations.size()); ++i) {
         HighlightedLocation& location = state.highlighted.locations[i];
@@ -136,18 +129,18 @@ void ReadLocationsFile(const FileSystem& files, ProgramState& state) {
         location.longitude = reader.ReadSingle();
         CheckAngle(reader, "location latitude", location.latitude, AcceptedLatitudeRange());
         CheckAngle(reader, "location longitude", location.longitude, AcceptedLongitudeRange());
-        location.comment = FitComment(state, ReadComment(reader, state));
+        location.comment = FitComment(state.edition, ReadComment(reader, state.edition));
     }
 }
 
 }  // namespace
 
-std::string SettingsFileName(const ProgramState& state) {
-    return state.edition == Edition::Vga ? "GVV30.DAT" : "GVC30.DAT";
+std::string SettingsFileName(Edition edition) {
+    return edition == Edition::Vga ? "GVV30.DAT" : "GVC30.DAT";
 }
 
-std::string LocationsFileName(const ProgramState& state) {
-    return state.edition == Edition::Vga ? "HLITEV30.DAT" : "HLITEC30.DAT";
+std::string LocationsFileName(Edition edition) {
+    return edition == Edition::Vga ? "HLITEV30.DAT" : "HLITEC30.DAT";
 }
 
 void ReadSettingsFiles(const FileSystem& files, ProgramState& state) {
@@ -170,9 +163,9 @@ void LoadSettings(Machine& machine, ProgramState& state) {
     ReadLocationsFile(machine.SettingsFiles(), state);
 }
 
-void SeedSettingsFiles(const FileSystem& files, const ProgramState& state) {
-    const std::pair<std::string, size_t> kept[] = {{SettingsFileName(state), MaxSettingsFileBytes},
-                                                   {LocationsFileName(state), MaxLocationsFileBytes}};
+void SeedSettingsFiles(const FileSystem& files, Edition edition) {
+    const std::pair<std::string, size_t> kept[] = {{SettingsFileName(edition), MaxSettingsFileBytes},
+                                                   {LocationsFileName(edition), MaxLocationsFileBytes}};
     for (const auto& [name, maxBytes] : kept) {
         const std::optional<std::filesystem::path> found = files.FindForReading(name);
         if (found && found->parent_path() != files.WorkDir())
@@ -192,7 +185,7 @@ void LoadShippedSettingsAt(Machine& machine, ProgramState& state, const CommandL
 }
 
 void WriteSettingsFiles(const FileSystem& files, const ProgramState& state) {
-    SequentialWriter settings(files, SettingsFileName(state));
+    SequentialWriter settings(files, SettingsFileName(state.edition));
     const ObserverAndZone& observer = state.observer;
     std::vector<FileItem> items = {observer.zone,
                                    observer.latitude.decimal,
@@ -212,11 +205,11 @@ void WriteSettingsFiles(const FileSystem& files, const ProgramState& state) {
     settings.WriteLine(items);
 
     assert(state.highlighted.locationCount >= 0 && state.highlighted.locationCount <= MaxLocations);
-    SequentialWriter locations(files, LocationsFileName(state));
+    SequentialWriter locations(files, LocationsFileName(state.edition));
     locations.WriteLine({state.highlighted.locationCount});
     for (int i = 1; i <= state.highlighted.locationCount; ++i) {
         const HighlightedLocation& location = state.highlighted.locations[i];
-        locations.WriteLine({location.latitude, location.longitude, FitComment(state, location.comment)});
+        locations.WriteLine({location.latitude, location.longitude, FitComment(state.edition, location.comment)});
     }
     // Both files are complete in memory before either is replaced, so a
     // comment that cannot be written leaves both files as they were.

@@ -164,8 +164,9 @@ void DrawPage(TextScreen& text, const ProgramState& state, double almanacJulianD
         almanacJulianDate - ZoneOffsetDays(observer.zone, observer.longitude.decimal) + observer.dstFlag / 24;
     const int16_t weekday = WeekdayIndex(localJulianDate);
     const ChosenClock& clock = state.clock;
+    const NameTables& names = state.names;
     page.Plain(TitleColour, Format("                    & & ##& ###& #####",
-                                   {state.names.dayNames[weekday], state.names.monthNames[clock.month], double(clock.day), ", the",
+                                   {names.dayNames[weekday], names.monthNames[clock.month], double(clock.day), ", the",
                                     double(dayOfYear), OrdinalSuffix(dayOfYear), double(clock.year)}));
     page.EndLine();
     page.EmptyRows(3);

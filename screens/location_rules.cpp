@@ -16,8 +16,7 @@ HighlightedLocation NewLocation(Edition edition, const TypedPosition& position, 
     HighlightedLocation location;
     location.latitude = position.latitude.decimal;
     location.longitude = position.longitude.decimal;
-    location.comment = comment;
-    if (edition == Edition::Vga) location.comment.resize(MaxCommentLength, ' ');
+    location.comment = FitComment(edition, comment);
     return location;
 }
 

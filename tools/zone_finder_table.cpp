@@ -57,12 +57,12 @@ int main(int argc, char** argv) {
             std::fflush(stdout);
             continue;
         }
-        ProgramState vga(Edition::Vga), cga(Edition::Cga);
-        vga.observer.latitude.decimal = cga.observer.latitude.decimal = *latitude;
-        vga.observer.longitude.decimal = cga.observer.longitude.decimal = *longitude;
-        FindZoneGraphically(machine, vga.observer);
-        FindCgaZoneGraphically(machine, cga.observer);
-        std::printf("%d %d\n", static_cast<int>(vga.observer.zone), static_cast<int>(cga.observer.zone));
+        ObserverAndZone vga, cga;
+        vga.latitude.decimal = cga.latitude.decimal = *latitude;
+        vga.longitude.decimal = cga.longitude.decimal = *longitude;
+        FindZoneGraphically(machine, vga);
+        FindCgaZoneGraphically(machine, cga);
+        std::printf("%d %d\n", static_cast<int>(vga.zone), static_cast<int>(cga.zone));
         std::fflush(stdout);
     }
     return 0;

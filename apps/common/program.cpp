@@ -106,7 +106,7 @@ int RunProgram(Edition edition, EditionScreens& screens, int argc, char** argv) 
         try {
             machine = CreateMachine(options);
             if (FileDirectoriesOf(options).userDirectories && !options.place)
-                SeedSettingsFiles(machine->SettingsFiles(), *state);
+                SeedSettingsFiles(machine->SettingsFiles(), state->edition);
             const NextScreen first = StartUp(*machine, *state, options.place);
             settingsLoaded = true;
             if (std::unique_ptr<ScriptRunner> toolRun = ToolRunScript(options, *state))

@@ -56,6 +56,19 @@ uint8_t PackCgaPixels(const uint8_t* four) {
     return true;
 }
 
+// Whether count bytes are all 0, looked at a word at a time.
+bool Blank(const uint8_t* bytes, int count) {
+    uint64_t any = 0;
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        uint64_t word = 0;
+        std::memcpy(&word, bytes + i, 8);
+        any |= word;
+    }
+    for (; i < count; ++i) any |= bytes[i];
+    return any == 0;
+}
+
 // One row of packed pixels (count of them, from the top bits of packed[0])
 // combined into screen row `line` (a padded copy) from pixel x on.
 void CombinePackedRow(const PaddedRow& source, const PaddedRow& covered, int count, int x, PutMode mode, PaddedRow& line) {
@@ -92,7 +105,7 @@ void PutPackedCgaRect(Cga& cga, const ImageBuffer& buffer, int x, int y, PutMode
     PaddedRow source{}, line{};
     for (int row = std::max(0, -y); row < std::min(buffer.height, Cga::Height - y); ++row) {
         const uint8_t* packed = buffer.packedRows.data() + static_cast<size_t>(row) * rowBytes;
-        if (mode != PutMode::Overwrite && std::all_of(packed, packed + rowBytes, [](uint8_t b) { return b == 0; })) continue;
+        if (mode != PutMode::Overwrite && Blank(packed, rowBytes)) continue;
         std::memcpy(source.data() + 1, packed, static_cast<size_t>(rowBytes));
         uint8_t* screen = cga.RowForWriting(y + row);
         std::memcpy(line.data(), screen, RowBytes);

@@ -119,8 +119,9 @@ void Graphics::FillRegion(int seedX, int seedY, int fillColour, uint8_t border) 
     auto fillFrom = [&](int row, int left, int right) {  // every unfilled run of row meeting columns left..right
         const RowRuns r = runsOf(row);
         const auto begin = runs.begin() + r.first, end = begin + r.count;
-        for (auto run = std::partition_point(begin, end, [&](const PixelRun& p) { return p.right < left; });
-             run != end && run->left <= right; ++run) {
+        auto run = begin;
+        while (run != end && run->right < left) ++run;
+        for (; run != end && run->left <= right; ++run) {
             if (run->filled) continue;
             run->filled = true;
             pending.emplace_back(row, static_cast<int>(run - runs.begin()));

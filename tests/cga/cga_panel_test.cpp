@@ -33,8 +33,8 @@ void ExpectText(CgaRig& rig, int x, int y, int colour, const std::function<void(
 
 ProgramState PanelState() {
     ProgramState state(Edition::Cga);
-    state.observer.latitude.degrees = 40, state.observer.latitude.minutes = 42, state.observer.latitude.decimal = 40.7f;
-    state.observer.longitude.degrees = 74, state.observer.longitude.minutes = 0, state.observer.longitude.decimal = 74;
+    state.observer.latitude = {40, 42, false, 40.7f};
+    state.observer.longitude = {74, 0, false, 74};
     state.clock.hour = 9, state.clock.minute = 15;
     state.sky.ephemerisJulianDate = JulianDateFromCalendar(15.5, 6, 2024);
     state.sky.sunrise.riseHour12 = 4, state.sky.sunrise.riseMinute = 25, state.sky.sunrise.setHour12 = 7,
@@ -111,7 +111,9 @@ TEST(CgaPanel, DatesInAHalfHourZoneAreThoseOfTheGreenwichHour) {
         state.clock.hour = 17, state.clock.minute = c.minute;
         // The middle of the local hour in single precision, as the ephemeris takes it.
         const double middleOfLocalHour = JulianDateFromCalendar(10.0f + 17.0f / 24 + 1.0f / 48, 5, 2026);
-        state.sky.ephemerisJulianDate = UniversalJulianDate(middleOfLocalHour, state.observer.zone, state.observer.longitude.decimal, 0);
+        const ObserverAndZone& observer = state.observer;
+        state.sky.ephemerisJulianDate =
+            UniversalJulianDate(middleOfLocalHour, observer.zone, observer.longitude.decimal, 0);
         DrawPanel(rig, state);
         ExpectText(rig, 0, 4, 3, [&](StrokeWriter& w) { w.Month(5); w.Gap(2); w.TwoDigits(float(c.earlierDay), AllDigits); }, c.clock);
         ExpectText(rig, 0, 10, 3, [&](StrokeWriter& w) { w.Month(5); w.Gap(2); w.TwoDigits(float(c.earlierDay + 1), AllDigits); }, c.clock);

@@ -75,13 +75,8 @@ TEST(Settings, ShippedFilesAreFoundThroughTheDataDirectory) {
 ProgramState SampleState(Edition edition) {
     ProgramState state(edition);
     state.observer.zone = 23.5f;
-    state.observer.latitude.degrees = 0;  // typed as -0: just south of the equator
-    state.observer.latitude.minutes = 30;
-    state.observer.latitude.negativeZero = true;
-    state.observer.latitude.decimal = DecimalDegrees(0, 30, true);
-    state.observer.longitude.degrees = -12;
-    state.observer.longitude.minutes = 29;
-    state.observer.longitude.decimal = DecimalDegrees(-12, 29);
+    state.observer.latitude = TypedAngleOf(0, 30, true);  // typed as -0: just south of the equator
+    state.observer.longitude = TypedAngleOf(-12, 29);
     state.observer.dstFlag = 1;
     state.clock.clockOffsetDays = -730119.2708333334;  // a chosen date two thousand years back
     state.vgaMap.mapOptions = {2, 15, 0, 1, 1};
@@ -136,7 +131,7 @@ TEST(Settings, VgaWritesTheCommentAsItsFullFieldCgaAsTyped) {
         state.highlighted.locationCount = 1;
         state.highlighted.locations[1] = {48.8667f, -2.3333f, edition == Edition::Vga ? "Paris          " : "Paris"};
         WriteSettingsFiles(d.files, state);
-        const std::string locations = d.dir.ReadWorkFile(LocationsFileName(state));
+        const std::string locations = d.dir.ReadWorkFile(LocationsFileName(state.edition));
         EXPECT_THAT(locations, HasSubstr(edition == Edition::Vga ? "\"Paris          \"" : "\"Paris\""));
     }
 }

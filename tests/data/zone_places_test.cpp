@@ -69,11 +69,11 @@ TEST_P(ShippedZonePlaces, FinderGivesEachPlaceItsStandardZone) {
     ASSERT_FALSE(byPixel.empty());
     ShippedDataMachine data;
     for (size_t i = GetParam(); i < byPixel.size(); i += kShards) {
-        ProgramState state;
-        state.observer.latitude.decimal = byPixel[i][0].latitudeDeg;
-        state.observer.longitude.decimal = byPixel[i][0].longitudeDeg;
-        FindZoneGraphically(data.Get(), state.observer);
-        for (const Place& p : byPixel[i]) EXPECT_EQ(state.observer.zone, p.zone) << p.name << " (" << p.timeZone << ")";
+        ObserverAndZone observer;
+        observer.latitude.decimal = byPixel[i][0].latitudeDeg;
+        observer.longitude.decimal = byPixel[i][0].longitudeDeg;
+        FindZoneGraphically(data.Get(), observer);
+        for (const Place& p : byPixel[i]) EXPECT_EQ(observer.zone, p.zone) << p.name << " (" << p.timeZone << ")";
     }
 }
 

@@ -48,8 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     FuzzDir dir;
     ProgramState state(edition);
-    dir.Write(SettingsFileName(state), settings);
-    dir.Write(LocationsFileName(state), locations);
+    dir.Write(SettingsFileName(edition), settings);
+    dir.Write(LocationsFileName(edition), locations);
     const auto machine = dir.MakeMachine();
     try {
         LoadSettings(*machine, state);

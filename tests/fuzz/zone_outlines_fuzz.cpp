@@ -13,17 +13,17 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzedDataProvider in(data, size);
-    ProgramState state(Edition::Vga);
-    state.observer.latitude.decimal = in.ConsumeFloatingPointInRange<float>(-90, 90);
-    state.observer.longitude.decimal = in.ConsumeFloatingPointInRange<float>(-180, 180);
+    ObserverAndZone observer;
+    observer.latitude.decimal = in.ConsumeFloatingPointInRange<float>(-90, 90);
+    observer.longitude.decimal = in.ConsumeFloatingPointInRange<float>(-180, 180);
     FuzzDir dir;
     dir.Write("V30TZDET.DAT", in.ConsumeRemainingBytesAsString());
     const auto machine = dir.MakeMachine();
     try {
-        FindZoneGraphically(*machine, state.observer);
+        FindZoneGraphically(*machine, observer);
     } catch (const ProgramError&) {
         return 0;
     }
-    if (!(state.observer.zone >= 0 && state.observer.zone < 24)) std::abort();
+    if (!(observer.zone >= 0 && observer.zone < 24)) std::abort();
     return 0;
 }

@@ -11,7 +11,8 @@ TEST(NewLocation, FollowsTheSignRuleOfTheObserversPosition) {
     const Case cases[] = {
         {{TypedAngleOf(41, 30), TypedAngleOf(81, 42)}, 41.5f, 81.7f},
         {{TypedAngleOf(-26, 8), TypedAngleOf(-116, 4)}, -26.133333f, -116.066667f},
-        {{TypedAngleOf(-0.0f, 13, true), TypedAngleOf(-0.0f, 30, true)}, -0.216667f, -0.5f},  // a typed "-0" keeps its sign
+        // a typed "-0" keeps its sign
+        {{TypedAngleOf(-0.0f, 13, true), TypedAngleOf(-0.0f, 30, true)}, -0.216667f, -0.5f},
         {{TypedAngleOf(0, 13), TypedAngleOf(0, 30)}, 0.216667f, 0.5f},
     };
     for (const Case& c : cases) {

@@ -16,12 +16,8 @@ namespace {
 
 ProgramState Observer4040(Edition edition) {
     ProgramState state(edition);
-    state.observer.latitude.degrees = 40;
-    state.observer.latitude.minutes = 42;
-    state.observer.longitude.degrees = 74;
-    state.observer.longitude.minutes = 0;
-    state.observer.latitude.decimal = 40.7f;
-    state.observer.longitude.decimal = 74.0f;
+    state.observer.latitude = {40, 42, false, 40.7f};
+    state.observer.longitude = {74, 0, false, 74.0f};
     state.observer.zone = 5;
     state.observer.dstFlag = 1;
     return state;

@@ -37,9 +37,9 @@ TEST(ProjectionLimits, ZoneFilesWithPointsFarOffTheMapStillDraw) {
     std::string outlines;
     for (int zone = 0; zone < 24; ++zone) outlines += points;
     rig.dir().WriteWorkFile("V30TZDET.DAT", outlines);
-    ProgramState state(Edition::Vga);
-    state.observer.latitude.decimal = 90;  // the settings file allows the pole
-    FindZoneGraphically(rig.machine(), state.observer);
-    EXPECT_GE(state.observer.zone, 0);
-    EXPECT_LT(state.observer.zone, 24);
+    ObserverAndZone observer;
+    observer.latitude.decimal = 90;  // the settings file allows the pole
+    FindZoneGraphically(rig.machine(), observer);
+    EXPECT_GE(observer.zone, 0);
+    EXPECT_LT(observer.zone, 24);
 }

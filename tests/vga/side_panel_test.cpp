@@ -144,9 +144,7 @@ TEST(SidePanel, PositionKeepsATypedMinusNought) {
                           {151, false, 13, "+151 13"}};
     for (const Case& c : cases) {
         Panel p;
-        p.state.observer.latitude.degrees = p.state.observer.longitude.degrees = c.degrees;
-        p.state.observer.latitude.minutes = p.state.observer.longitude.minutes = c.minutes;
-        p.state.observer.latitude.negativeZero = p.state.observer.longitude.negativeZero = c.negativeZero;
+        p.state.observer.latitude = p.state.observer.longitude = TypedAngleOf(c.degrees, c.minutes, c.negativeZero);
         p.Draw();
         EXPECT_EQ(p.Text(14, 1, 7), c.shown) << c.shown;
         EXPECT_EQ(p.Text(16, 1, 7), c.shown) << c.shown;
