@@ -174,7 +174,8 @@ Frame Machine::CurrentFrame() {
     frame.pixels = m_framePixels;
     frame.palette = m_framePalette;
     frame.text = IsTextMode(m_mode) ? &m_text : nullptr;
-    m_graphics.Glyphs().ForgetOverdrawn(m_graphics);
+    // In the graphics modes the frame is the screen's pixels, where the notes are looked up.
+    m_graphics.Glyphs().ForgetOverdrawn(m_graphics, IsTextMode(m_mode) ? std::span<const uint8_t>() : std::span<const uint8_t>(m_framePixels));
     frame.glyphs = m_graphics.Glyphs().Notes();
     frame.mouse = &m_mouse;
     return frame;

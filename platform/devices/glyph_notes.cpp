@@ -17,6 +17,23 @@ constexpr uint32_t Forgotten = UINT32_MAX;  // Compact's new index of a forgotte
 int TileColumn(int x) { return std::clamp(x >> TileShift, 0, TileColumns - 1); }
 int TileRow(int y) { return std::clamp(y >> TileShift, 0, TileRows - 1); }
 
+// A note's pixels as they are now, into now: from picture (the rectangle of
+// width x height at left, top, row-major) where it holds the whole note,
+// else read from the screen.
+void PixelsNow(const NotedGlyph& note, const Graphics& graphics, std::span<const uint8_t> picture, int left, int top,
+               int width, int height, std::vector<uint8_t>& now) {
+    now.resize(static_cast<size_t>(note.width) * note.height);
+    const bool inside = note.x >= left && note.x + note.width <= left + width && note.y >= top && note.y + note.height <= top + height;
+    if (!inside || picture.empty()) {
+        graphics.ReadPixels(note.x, note.y, note.width, note.height, now.data());
+        return;
+    }
+    for (int row = 0; row < note.height; ++row)
+        std::memcpy(now.data() + static_cast<size_t>(row) * note.width,
+                    picture.data() + static_cast<size_t>(note.y - top + row) * width + (note.x - left),
+                    static_cast<size_t>(note.width));
+}
+
 bool Overlap(const NotedGlyph& a, const NotedGlyph& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
@@ -134,13 +151,14 @@ bool GlyphNotes::StillShown(uint32_t index, const uint8_t* now) const {
     return differing * 4 <= static_cast<int>(count) && litKept * 2 >= lit;
 }
 
-void GlyphNotes::ForgetOverdrawn(const Graphics& graphics) {
+void GlyphNotes::ForgetOverdrawn(const Graphics& graphics, std::span<const uint8_t> screenPixels) {
+    const int screenWidth = graphics.Width(), screenHeight = graphics.Height();
+    assert(screenPixels.empty() || screenPixels.size() == static_cast<size_t>(screenWidth) * screenHeight);
     std::vector<uint8_t> now;
     for (uint32_t index = 0; index < m_notes.size(); ++index) {
         const NotedGlyph& note = m_notes[index];
         if (note.width == 0) continue;
-        now.resize(PixelCount(note));
-        graphics.ReadPixels(note.x, note.y, note.width, note.height, now.data());
+        PixelsNow(note, graphics, screenPixels, 0, 0, screenWidth, screenHeight, now);
         if (!StillShown(index, now.data())) Forget(index);
     }
     if (m_forgottenCount > 0) Compact();
@@ -156,16 +174,7 @@ void GlyphNotes::ShownIn(int left, int top, int width, int height, const Graphic
         if (note.width == 0) continue;
         const int middleX = note.x + note.width / 2, middleY = note.y + note.height / 2;
         if (middleX < left || middleX >= left + width || middleY < top || middleY >= top + height) continue;
-        now.resize(PixelCount(note));
-        const bool inside = note.x >= left && note.x + note.width <= left + width && note.y >= top && note.y + note.height <= top + height;
-        if (inside && !rectPixels.empty()) {
-            for (int row = 0; row < note.height; ++row)
-                std::memcpy(now.data() + static_cast<size_t>(row) * note.width,
-                            rectPixels.data() + static_cast<size_t>(note.y - top + row) * width + (note.x - left),
-                            static_cast<size_t>(note.width));
-        } else {
-            graphics.ReadPixels(note.x, note.y, note.width, note.height, now.data());
-        }
+        PixelsNow(note, graphics, rectPixels, left, top, width, height, now);
         if (!StillShown(index, now.data())) continue;
         NotedGlyph& copy = shown.emplace_back(note);
         copy.x -= left;

@@ -30,8 +30,10 @@ public:
     void Note(const NotedGlyph& glyph, std::span<const uint8_t> pixels);
     // The same with the pixels as the screen shows them now.
     void NoteAsShown(const NotedGlyph& glyph, const Graphics& graphics);
-    // Forgets the notes whose pixels have been drawn over since.
-    void ForgetOverdrawn(const Graphics& graphics);
+    // Forgets the notes whose pixels have been drawn over since. screenPixels,
+    // when given, holds the whole screen as it is now (row-major), which
+    // spares reading the screen for the notes on it.
+    void ForgetOverdrawn(const Graphics& graphics, std::span<const uint8_t> screenPixels = {});
     void Clear();
     // The notes, in the order noted.
     std::span<const NotedGlyph> Notes();

@@ -1,7 +1,8 @@
 // The drawing services on the active graphics mode: pixels and the pen,
 // styled Bresenham lines, boxes, midpoint circles and the seed of the
 // four-connected flood fill. Every pixel goes through Plot, which clips to
-// the screen (the fill, which paints whole runs, through the rectangle put-back).
+// the screen (the rows of boxes through PlotRow, a byte at a time on the VGA;
+// the fill, which paints whole runs, through the rectangle put-back).
 #include "platform/devices/graphics.h"
 
 #include <algorithm>
@@ -46,6 +47,14 @@ int Graphics::ColourMask() const { return m_mode == ScreenMode::Cga ? 3 : 15; }
 void Graphics::Plot(int x, int y, int colour) {
     if (m_mode == ScreenMode::Vga) m_vga.SetPixel(x, y, static_cast<uint8_t>(colour & 15));
     else if (m_mode == ScreenMode::Cga) m_cga.SetPixel(x, y, static_cast<uint8_t>(colour & 3));
+}
+
+void Graphics::PlotRow(int y, int firstX, int lastX, int colour) {
+    if (m_mode == ScreenMode::Vga) {
+        m_vga.FillSpan(y, firstX, lastX, static_cast<uint8_t>(colour & 15));
+        return;
+    }
+    for (int x = firstX; x <= lastX; ++x) Plot(x, y, colour);
 }
 
 int Graphics::Read(int x, int y) const {
@@ -114,10 +123,8 @@ void Graphics::LineFromPen(double x2, double y2, int colour, uint16_t style) {
 void Graphics::Box(double x1, double y1, double x2, double y2, int colour) {
     const int left = std::min(ToPixel(x1), ToPixel(x2)), right = std::max(ToPixel(x1), ToPixel(x2));
     const int top = std::min(ToPixel(y1), ToPixel(y2)), bottom = std::max(ToPixel(y1), ToPixel(y2));
-    for (int x = std::max(left, 0); x <= std::min(right, Width() - 1); ++x) {
-        Plot(x, top, colour);
-        Plot(x, bottom, colour);
-    }
+    PlotRow(top, std::max(left, 0), std::min(right, Width() - 1), colour);
+    PlotRow(bottom, std::max(left, 0), std::min(right, Width() - 1), colour);
     for (int y = std::max(top, 0); y <= std::min(bottom, Height() - 1); ++y) {
         Plot(left, y, colour);
         Plot(right, y, colour);
@@ -130,8 +137,7 @@ void Graphics::FilledBox(double x1, double y1, double x2, double y2, int colour)
     const int right = std::min(std::max(ToPixel(x1), ToPixel(x2)), Width() - 1);
     const int top = std::max(std::min(ToPixel(y1), ToPixel(y2)), 0);
     const int bottom = std::min(std::max(ToPixel(y1), ToPixel(y2)), Height() - 1);
-    for (int y = top; y <= bottom; ++y)
-        for (int x = left; x <= right; ++x) Plot(x, y, colour);
+    for (int y = top; y <= bottom; ++y) PlotRow(y, left, right, colour);
     MovePen(x2, y2);
 }
 

@@ -105,6 +105,8 @@ private:
     // The flood fill from a seed on the screen that is not of the border colour.
     void FillRegion(int seedX, int seedY, int fillColour, uint8_t border);
     void Plot(int x, int y, int colour);
+    // Plot for pixels firstX..lastX of row y, a byte at a time where the mode allows.
+    void PlotRow(int y, int firstX, int lastX, int colour);
     int Read(int x, int y) const;
 
     Vga& m_vga;

@@ -82,36 +82,45 @@ void Vga::OrPlaneBits(int plane, int y, int x, const uint8_t* sourceRow, int sou
     count = std::min(count, Width - sourceX);
     const int first = std::max(x, 0), last = std::min(x + count, Width) - 1;
     if (y < 0 || y >= Height || first > last) return;
-    // The source row with a zero byte either side, so that the edge bytes
-    // read zeros where they take pixels from beyond it. Every destination
-    // byte takes its eight source pixels from two neighbouring bytes at the
-    // same shift.
-    std::array<uint8_t, Vga::RowBytes + 3> padded{};
-    std::copy(sourceRow, sourceRow + Vga::RowBytes, padded.begin() + 1);
-    const int firstByte = first / 8, lastByte = last / 8;
-    const int source = firstByte * 8 + sourceX - x;  // the source pixel of the first byte's leftmost pixel
-    const int shift = source & 7;
-    int index = (source >> 3) + 1;  // arithmetic shift: the byte left of the row is index 0
-    uint8_t* row = &m_planes[plane & 3][y * Vga::RowBytes];
-    auto take = [&](int at) {
-        return shift == 0 ? padded[at] : static_cast<uint8_t>(padded[at] << shift | padded[at + 1] >> (8 - shift));
-    };
-    row[firstByte] |= static_cast<uint8_t>(take(index) & (0xFF >> (first % 8)) &
-                                           (firstByte == lastByte ? 0xFF << (7 - last % 8) : 0xFF));
-    if (firstByte == lastByte) {
-        ++m_version;
-        return;
+    // The source row as big-endian words with a zero word either side. Each
+    // destination word of 64 pixels takes the 64 source pixels from `shift`
+    // on, which straddle two source words, and keeps those of first..last.
+    std::array<uint64_t, RowBytes / 8 + 2> source;
+    source.front() = source.back() = 0;
+    uint64_t any = 0;
+    for (int i = 0; i < RowBytes / 8; ++i) any |= source[i + 1] = BigEndianWord(sourceRow + 8 * i);
+    if (any == 0) return;  // nothing to OR (as the plane of the bright colours often has)
+    const int shift = sourceX - x;
+    uint8_t* row = &m_planes[plane & 3][y * RowBytes];
+    for (int word = first / 64; word <= last / 64; ++word) {
+        const int from = 64 * word + shift;
+        const int index = (from >> 6) + 1, bit = from & 63;  // arithmetic shift: floor
+        const uint64_t bits = bit == 0 ? source[index] : source[index] << bit | source[index + 1] >> (64 - bit);
+        const int lo = std::max(first - 64 * word, 0), hi = std::min(last - 64 * word, 63);
+        const uint64_t keep = (~uint64_t{0} >> lo) & (~uint64_t{0} << (63 - hi));
+        StoreBigEndianWord(row + 8 * word, BigEndianWord(row + 8 * word) | (bits & keep));
     }
-    int byte = firstByte + 1;
-    ++index;
-    // Eight whole bytes at a time, as one big-endian word.
-    for (; byte + 8 <= lastByte; byte += 8, index += 8) {
-        uint64_t bits = BigEndianWord(&padded[index]);
-        if (shift != 0) bits = bits << shift | padded[index + 8] >> (8 - shift);
-        StoreBigEndianWord(row + byte, BigEndianWord(row + byte) | bits);
+    ++m_version;
+}
+
+void Vga::FillSpan(int y, int firstX, int lastX, uint8_t attribute) {
+    firstX = std::max(firstX, 0);
+    lastX = std::min(lastX, Width - 1);
+    if (y < 0 || y >= Height || firstX > lastX) return;
+    const int firstByte = firstX / 8, lastByte = lastX / 8;
+    const auto head = static_cast<uint8_t>(0xFF >> (firstX % 8)), tail = static_cast<uint8_t>(0xFF << (7 - lastX % 8));
+    for (int plane = 0; plane < 4; ++plane) {
+        uint8_t* row = &m_planes[plane][y * RowBytes];
+        const bool on = (attribute >> plane) & 1;
+        auto put = [&](int at, uint8_t mask) { row[at] = static_cast<uint8_t>(on ? row[at] | mask : row[at] & ~mask); };
+        if (firstByte == lastByte) {
+            put(firstByte, head & tail);
+            continue;
+        }
+        put(firstByte, head);
+        std::memset(row + firstByte + 1, on ? 0xFF : 0, static_cast<size_t>(lastByte - firstByte - 1));
+        put(lastByte, tail);
     }
-    for (; byte < lastByte; ++byte, ++index) row[byte] |= take(index);
-    row[lastByte] |= static_cast<uint8_t>(take(index) & (0xFF << (7 - last % 8)));
     ++m_version;
 }
 

@@ -42,12 +42,16 @@ public:
     void WritePattern(int offset, uint8_t pattern, uint8_t foreground, uint8_t background);
 
     // ORs count pixels of a row of one plane's bytes (sourceRow, 80 bytes),
-    // from pixel sourceX on, into plane's row y from pixel x on, a byte at a
-    // time; pixels that would land off the row are dropped.
+    // from pixel sourceX on, into plane's row y from pixel x on, 64 pixels at
+    // a time; pixels that would land off the row are dropped.
     void OrPlaneBits(int plane, int y, int x, const uint8_t* sourceRow, int sourceX, int count);
 
     // Every pixel whose bit is set in mask (one plane's layout) takes attribute.
     void PaintMask(std::span<const uint8_t> mask, uint8_t attribute);
+
+    // Pixels firstX..lastX of row y (clipped to the screen) take attribute, a
+    // byte of each plane at a time.
+    void FillSpan(int y, int firstX, int lastX, uint8_t attribute);
 
     // Pixel access for the drawing services (all planes at once).
     uint8_t Pixel(int x, int y) const;

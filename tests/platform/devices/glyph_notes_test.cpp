@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -54,4 +55,36 @@ TEST(GlyphNotes, EachNoteReplacesTheOnesItOverlapsAndTheRestKeepTheirOrder) {
     const NotedGlyph everything{'X', -50, -50, 800, 600, 3, 4};
     notes.NoteMoved(std::span(&everything, 1), 0, 0, graphics);
     EXPECT_EQ(Describe(notes.Notes()), Describe(std::span(&everything, 1)));
+}
+
+TEST(GlyphNotes, OverdrawnNotesAreTheSameWhetherReadFromTheScreenOrFromItsPicture) {
+    // The same notes and strokes twice; one forgets by reading the screen,
+    // the other by the picture of the whole screen (notes off its edge still
+    // read from the screen).
+    auto run = [](bool fromPicture) {
+        auto vga = std::make_unique<Vga>();
+        Cga cga;
+        Graphics graphics(*vga, cga);
+        vga->EnterMode();
+        graphics.SetTarget(ScreenMode::Vga);
+        std::mt19937 random(7);
+        auto among = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+        for (int i = 0; i < 400; ++i) {
+            const NotedGlyph glyph{static_cast<uint8_t>('A' + i % 26), among(-10, 640), among(-10, 480), 8, 16, 3, 8};
+            graphics.FilledBox(glyph.x + 2, glyph.y + 3, glyph.x + 5, glyph.y + 12, 3);
+            graphics.Glyphs().NoteAsShown(glyph, graphics);
+        }
+        for (int i = 0; i < 60; ++i) {
+            const int x = among(0, 639), y = among(0, 479);
+            graphics.FilledBox(x, y, x + among(0, 30), y + among(0, 30), among(0, 15));
+        }
+        const size_t before = graphics.Glyphs().Notes().size();
+        const std::vector<uint8_t> screen = graphics.PixelsOf(0, 0, Vga::Width, Vga::Height);
+        graphics.Glyphs().ForgetOverdrawn(graphics, fromPicture ? std::span<const uint8_t>(screen) : std::span<const uint8_t>());
+        const size_t after = graphics.Glyphs().Notes().size();
+        EXPECT_LT(after, before) << "some notes are drawn over";
+        EXPECT_GT(after, 0u) << "and some are not";
+        return Describe(graphics.Glyphs().Notes());
+    };
+    EXPECT_EQ(run(true), run(false));
 }

@@ -197,7 +197,8 @@ TEST(WindowDisplay, ShowsEveryModePixelExactAtFourThirdsWithKeysPointerAndResizi
     // Keys reach the program: b beeps (through SDL's dummy audio here), g shows
     // the VGA quadrants, each exactly a quarter of the window.
     x.X({"xdotool", "windowfocus", "--sync", window, "key", "b", "g"});
-    picture = x.WaitForPicture([](const ScreenPicture& p) { return BoxOf(p, Green).width > 0; });
+    // (The window sends the picture a chunk of rows at a time: wait for its last quadrant whole.)
+    picture = x.WaitForPicture([](const ScreenPicture& p) { return BoxOf(p, Yellow).height == 480; });
     EXPECT_EQ(BoxOf(picture, Blue), (Box{frame.left, frame.top, 640, 480}));
     EXPECT_EQ(BoxOf(picture, Green), (Box{frame.left + 640, frame.top, 640, 480}));
     EXPECT_EQ(BoxOf(picture, Red), (Box{frame.left, frame.top + 480, 640, 480}));
