@@ -4,7 +4,7 @@
 // program computes it.
 #pragma once
 
-#include "astro/ephemeris.h"
+#include "astro/observer.h"
 
 inline constexpr float DailyEccentricity = 0.016728f;
 inline constexpr float DailyObliquityRad = 0.409094989f;  // 23.4394 degrees

@@ -2,24 +2,19 @@
 #include "astro/instant_ephemeris.h"
 
 #include "astro/calendar.h"
-#include "astro/moon.h"
-#include "astro/seasons.h"
-#include "astro/solar_coordinates.h"
-#include "astro/sunrise.h"
 
-void ComputeEphemeris(const ChosenHour& chosen, const Observer& observer, SunEphemeris& sun, MoonEphemeris& moon) {
+InstantEphemeris ComputeEphemeris(const ChosenHour& chosen, const Observer& observer) {
     const float dayAndHour = static_cast<float>(chosen.day) + static_cast<float>(chosen.hour) / 24 + 1.0f / 48;
     const double local = JulianDateFromCalendar(dayAndHour, chosen.month, chosen.year);
-    sun.ephemerisJulianDate = UniversalJulianDate(local, observer.zoneHours, observer.longitudeDeg, observer.dstFlag);
-    ComputeSolarCoordinates(sun.ephemerisJulianDate, sun);
-    ComputeSolarPosition(sun);
-    const SunriseSearch search = ComputeSunriseSunset(chosen.day, chosen.month, chosen.year, observer, sun);
-    ComputeMoon(sun.ephemerisJulianDate, sun.rightAscensionHours, search.today.trueLongitude, moon);
+    InstantEphemeris now;
+    now.ephemerisJulianDate = UniversalJulianDate(local, observer.zoneHours, observer.longitudeDeg, observer.dstFlag);
+    now.sun = ComputeSolarPosition(ComputeSolarCoordinates(now.ephemerisJulianDate));
+    now.sunrise = ComputeSunriseSunset(chosen.day, chosen.month, chosen.year, observer);
+    now.moon = ComputeMoon(now.ephemerisJulianDate, now.sun.rightAscensionHours, now.sunrise.today.trueLongitude);
+    return now;
 }
 
-void ComputeAlmanacValues(int16_t year, float latitudeDeg, double almanacJulianDate, SunEphemeris& sun,
-                          MoonEphemeris& moon) {
-    ComputeSeason(year, latitudeDeg, almanacJulianDate, sun);
-    ComputeSolarCoordinates(almanacJulianDate, sun);
-    ComputeDistances(sun, moon);
+AlmanacValues ComputeAlmanacValues(int16_t year, float latitudeDeg, double almanacJulianDate) {
+    return {ComputeSeason(year, latitudeDeg, almanacJulianDate),
+            ComputeDistances(ComputeSolarCoordinates(almanacJulianDate))};
 }

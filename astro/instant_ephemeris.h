@@ -4,20 +4,33 @@
 #pragma once
 #include <cstdint>
 
-#include "astro/ephemeris.h"
+#include "astro/moon.h"
+#include "astro/observer.h"
+#include "astro/seasons.h"
+#include "astro/solar_coordinates.h"
+#include "astro/sunrise.h"
 
 struct ChosenHour {
     int16_t year = 0, month = 0, day = 0, hour = 0;  // local civil time
 };
 
-// The Sun at the middle of the chosen hour (universal time), the day's
-// sunrise, sunset and daylight with the change since the previous day, and
-// the Moon's position, phase and age. Today's sunrise fields keep their
-// previous values in sun when the Sun neither rises nor sets that day.
-void ComputeEphemeris(const ChosenHour& chosen, const Observer& observer, SunEphemeris& sun, MoonEphemeris& moon);
+struct InstantEphemeris {
+    double ephemerisJulianDate = 0;  // universal time of the middle of the chosen hour
+    SolarPosition sun;               // at ephemerisJulianDate
+    SunriseSearch sunrise;           // of the chosen date
+    MoonEphemeris moon;              // at ephemerisJulianDate, its phase from today's daily Sun
+};
 
-// The almanac's values for its universal Julian date: season and countdown
-// for the chosen local year, then the solar coordinates of that instant and
-// the distances to the Sun and the Moon.
-void ComputeAlmanacValues(int16_t year, float latitudeDeg, double almanacJulianDate, SunEphemeris& sun,
-                          MoonEphemeris& moon);
+// The Sun and the Moon at the middle of the chosen hour (its minutes
+// ignored) and the date's sunrise and sunset, for the observer.
+InstantEphemeris ComputeEphemeris(const ChosenHour& chosen, const Observer& observer);
+
+struct AlmanacValues {
+    Season season;
+    Distances distances;
+};
+
+// The almanac's values for its universal Julian date: the season and its
+// countdown for the chosen local year and the observer's latitude (degrees,
+// north positive), and the distances to the Moon and the Sun at that instant.
+AlmanacValues ComputeAlmanacValues(int16_t year, float latitudeDeg, double almanacJulianDate);

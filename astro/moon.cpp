@@ -34,7 +34,8 @@ float MoonPhasePercent(float moonLongitude, float sunTrueLongitude) {
     return 100 - (1 - std::cos(i)) * 50;
 }
 
-void ComputeMoon(double julianDate, float sunRightAscensionHours, float dailyTrueLongitude, MoonEphemeris& moon) {
+MoonEphemeris ComputeMoon(double julianDate, float sunRightAscensionHours, float dailyTrueLongitude) {
+    MoonEphemeris moon;
     const auto d = static_cast<float>(julianDate - 2444239.4);
     const MoonArguments a = ArgumentsAt(d);
     const float lambda = LongitudeOf(a);
@@ -61,10 +62,9 @@ void ComputeMoon(double julianDate, float sunRightAscensionHours, float dailyTru
     moon.phasePercent = MoonPhasePercent(lambda, dailyTrueLongitude);
     float h = moon.rightAscensionHours - sunRightAscensionHours;
     if (h < 0) h = h + 24;
-    const bool waxing = h < 12;
-    moon.phaseWordUpper = waxing ? "WAXING" : "WANING";
-    moon.phaseWordLower = waxing ? "waxing" : "waning";
+    moon.waxing = h < 12;
 
     const double cycles = (julianDate - 2443192.6511) / SynodicMonthDays;
     moon.ageDays = static_cast<float>((cycles - std::floor(cycles)) * SynodicMonthDays);
+    return moon;
 }

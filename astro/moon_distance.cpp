@@ -33,7 +33,7 @@ constexpr ParallaxTerm parallaxTerms[] = {
 
 }  // namespace
 
-void ComputeDistances(SunEphemeris& sun, MoonEphemeris& moon) {
+Distances ComputeDistances(const SolarCoordinates& sun) {
     const double t = sun.centuriesSince1900, t2 = sun.centuriesSquared, t3 = sun.centuriesCubed;
     const double great = 0.003964 * SineDeg(346.56 + 132.87 * t - 0.0091731 * t2);
     const double nodeDeg = 259.183275 - 1934.142 * t + 0.002078 * t2 + 0.0000022 * t3;
@@ -54,7 +54,6 @@ void ComputeDistances(SunEphemeris& sun, MoonEphemeris& moon) {
         parallaxDeg += term.coefficientDeg * factor * std::cos(term.d * d + term.m * m + term.mp * mp + term.f * f);
     }
     const double km = 6378.14 / std::sin(DegToRad(static_cast<float>(parallaxDeg)));
-    moon.distanceMiles = km * 0.62137119;
-    moon.distancePercent = static_cast<float>(km * 100 / 384400);
-    ComputeSunDistance(sun);
+    const BodyDistance moon{km * 0.62137119, static_cast<float>(km * 100 / 384400)};
+    return {moon, ComputeSunDistance(sun)};
 }

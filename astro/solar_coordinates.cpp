@@ -18,8 +18,8 @@ double Eccentricity(double t, double t2) { return 0.01675104 - 0.0000418 * t - 0
 
 }  // namespace
 
-void ComputeSolarCoordinates(double julianDate, SunEphemeris& sun) {
-    sun.solarCallCount = static_cast<int16_t>(sun.solarCallCount + 1);
+SolarCoordinates ComputeSolarCoordinates(double julianDate) {
+    SolarCoordinates sun;
     const double t = (julianDate - 2415020.0) / 36525;
     const double t2 = t * t;
     sun.centuriesSince1900 = t;
@@ -34,16 +34,18 @@ void ComputeSolarCoordinates(double julianDate, SunEphemeris& sun) {
     const double nodeDeg = 259.18 - 1934.142 * t;
     sun.apparentLongitudeDeg =
         sun.trueLongitudeDeg - 0.00569 - 0.00479 * std::sin(DegToRad(static_cast<float>(nodeDeg)));
+    return sun;
 }
 
-void ComputeSolarPosition(SunEphemeris& sun) {
+SolarPosition ComputeSolarPosition(const SolarCoordinates& sun) {
     const double t = sun.centuriesSince1900, t2 = sun.centuriesSquared, t3 = sun.centuriesCubed;
     const float obliquity = DegToRad(static_cast<float>(23.452294 - 0.0130125 * t - 0.00000164 * t2 + 0.000000503 * t3));
     const float lambda = DegToRad(static_cast<float>(sun.trueLongitudeDeg));
     const float alpha = AngleFromComponents(std::cos(obliquity) * std::sin(lambda), std::cos(lambda));
-    sun.rightAscensionHours = RadToDeg(alpha) / 15;
+    SolarPosition position;
+    position.rightAscensionHours = RadToDeg(alpha) / 15;
     const float s = std::sin(obliquity) * std::sin(lambda);
-    sun.declinationDeg = RadToDeg(std::atan(s / std::sqrt(1 - s * s)));
+    position.declinationDeg = RadToDeg(std::atan(s / std::sqrt(1 - s * s)));
 
     const double e = Eccentricity(t, t2);
     const float halfTan = std::tan(obliquity / 2);
@@ -51,11 +53,12 @@ void ComputeSolarPosition(SunEphemeris& sun) {
     const double l = sun.meanLongitudeRad, m = sun.meanAnomalyRad;
     const double equationRad = y * std::sin(2 * l) - 2 * e * std::sin(m) + 4 * e * y * std::sin(m) * std::cos(2 * l) -
                                0.5 * y * y * std::sin(4 * l) - 1.25 * e * e * std::sin(2 * m);
-    sun.equationOfTimeMinutes = RadToDeg(static_cast<float>(equationRad)) * 4.0;
-    sun.equationOfTimeHours = sun.equationOfTimeMinutes / 60;
+    position.equationOfTimeMinutes = RadToDeg(static_cast<float>(equationRad)) * 4.0;
+    position.equationOfTimeHours = position.equationOfTimeMinutes / 60;
+    return position;
 }
 
-void ComputeSunDistance(SunEphemeris& sun) {
+BodyDistance ComputeSunDistance(const SolarCoordinates& sun) {
     const double t = sun.centuriesSince1900, t2 = sun.centuriesSquared;
     const double meanAnomalyRad = DegToRad(static_cast<float>(358.47583 + 35999.04975 * t - 0.00015 * t2));
     const double centreRad = DegToRad(static_cast<float>(EquationOfCentreDeg(t, t2, meanAnomalyRad)));
@@ -63,6 +66,5 @@ void ComputeSunDistance(SunEphemeris& sun) {
     const double e = Eccentricity(t, t2);
     const double radiusAu = 1.0000002 * (1 - e * e) / (1 + e * std::cos(trueAnomaly));
     const double km = radiusAu * 149597890;
-    sun.distanceMiles = km * 0.62137119;
-    sun.distancePercent = static_cast<float>(km * 100 / 149600000);
+    return {km * 0.62137119, static_cast<float>(km * 100 / 149600000)};
 }

@@ -5,17 +5,34 @@
 // radian conversions unreduced, as the program has always computed them.
 #pragma once
 
-#include "astro/ephemeris.h"
+#include "astro/distance.h"
 
-// Fills centuriesSince1900 (and its square and cube) through
-// apparentLongitudeDeg for a universal Julian date, and counts the call in
-// solarCallCount.
-void ComputeSolarCoordinates(double julianDate, SunEphemeris& sun);
+// The Sun's elements at one instant.
+struct SolarCoordinates {
+    double centuriesSince1900 = 0;  // T from 1900 January 0.5
+    double centuriesSquared = 0, centuriesCubed = 0;
+    double meanLongitudeDeg = 0, meanLongitudeRad = 0;  // L, not reduced; the radians through single precision
+    double meanAnomalyDeg = 0, meanAnomalyRad = 0;      // M, not reduced
+    double equationOfCentreDeg = 0;                     // C
+    double trueLongitudeDeg = 0;                        // L + C, not reduced
+    double apparentLongitudeDeg = 0;  // for nutation and aberration, not reduced
+};
 
-// Right ascension, declination (true longitude, Newcomb's obliquity) and the
-// equation of time, from the coordinates of the last ComputeSolarCoordinates.
-void ComputeSolarPosition(SunEphemeris& sun);
+// The elements for a universal Julian date (any instant from year 0 to 3000
+// gives finite values; only the precision of the unreduced angles drops).
+SolarCoordinates ComputeSolarCoordinates(double julianDate);
 
-// Earth-Sun distance (distanceMiles, distancePercent) from the
-// centuriesSince1900 of the last ComputeSolarCoordinates.
-void ComputeSunDistance(SunEphemeris& sun);
+struct SolarPosition {
+    float rightAscensionHours = 0;     // 0 to under 24
+    float declinationDeg = 0;          // north positive
+    double equationOfTimeMinutes = 0;  // positive when the sundial is ahead of the clock
+    double equationOfTimeHours = 0;
+};
+
+// Right ascension and declination (from the true longitude and Newcomb's
+// obliquity) and the equation of time of the instant of the coordinates.
+SolarPosition ComputeSolarPosition(const SolarCoordinates& coordinates);
+
+// The Earth-Sun distance at the instant of the coordinates; the percentage
+// is of 149,600,000 km.
+BodyDistance ComputeSunDistance(const SolarCoordinates& coordinates);

@@ -3,7 +3,7 @@
 // daily solar model. Nothing is carried from one day to the next.
 #pragma once
 
-#include "astro/ephemeris.h"
+#include "astro/observer.h"
 
 struct SolunarDay {
     float day = 0;

@@ -18,78 +18,65 @@ struct RiseSet {
 
 // The day's rise and set clock angles, or nothing when the Sun does not
 // cross the horizon (|cosH| > 1).
-bool EventAngles(const DailySunPosition& daily, const Observer& observer, RiseSet& events) {
+std::optional<RiseSet> EventAngles(const DailySunPosition& daily, const Observer& observer) {
     const float cosH = HorizonHourAngleCosine(DegToRad(observer.latitudeDeg), daily.declination);
-    if (std::fabs(cosH) > 1) return false;
+    if (std::fabs(cosH) > 1) return std::nullopt;
     const float h = AngleFromComponents(std::sqrt(1 - cosH * cosH), cosH);
-    events.rise = EventClockAngle(-h, daily, observer) + EventCorrectionRad;
-    events.set = EventClockAngle(h, daily, observer) + EventCorrectionRad;
-    return true;
+    return RiseSet{EventClockAngle(-h, daily, observer) + EventCorrectionRad,
+                   EventClockAngle(h, daily, observer) + EventCorrectionRad};
 }
 
-void StoreDaily(const DailySunPosition& daily, SunEphemeris& sun) {
-    sun.dailyRightAscension = daily.rightAscension;
-    sun.dailyDeclination = daily.declination;
-    sun.dailyMeanLongitude = daily.meanLongitude;
-    sun.dailyTrueLongitude = daily.trueLongitude;
+SunEvents EventsOf(const RiseSet& angles) {
+    SunEvents events;
+    events.riseAngle = angles.rise;
+    const ClockTime rise = AngleToClock(angles.rise);
+    events.riseHour = rise.hour;
+    events.riseMinute = rise.minute;
+    events.riseHour12 = TwelveHour(static_cast<int16_t>(FloorOf(rise.hour)));
+    events.setAngle = angles.set;
+    const ClockTime set = AngleToClock(angles.set);
+    events.setHour = set.hour;
+    events.setMinute = set.minute;
+    events.setHour12 = TwelveHour(static_cast<int16_t>(FloorOf(set.hour)));
+    if (events.setAngle < events.riseAngle) events.setAngle = events.setAngle + TwoPi;
+    events.daylightPercent = (events.setAngle - events.riseAngle) * 100 / TwoPi;
+    return events;
 }
 
 }  // namespace
 
-SunriseSearch ComputeSunriseSunset(float day, float month, float year, const Observer& observer,
-                                      SunEphemeris& sun) {
+SunriseSearch ComputeSunriseSunset(float day, float month, float year, const Observer& observer) {
     float d = LocalNoonDaysSince1980(day, month, year, observer);
     SunriseSearch search;
     search.today = DailySun(d);
-    const DailySunPosition& today = search.today;
-    StoreDaily(today, sun);
-    RiseSet events;
-    sun.noRiseOrSet = 0;
-    if (EventAngles(today, observer, events)) {
-        sun.riseAngle = events.rise;
-        const ClockTime rise = AngleToClock(events.rise);
-        sun.riseHour = rise.hour;
-        sun.riseMinute = rise.minute;
-        sun.riseHour12 = TwelveHour(static_cast<int16_t>(FloorOf(rise.hour)));
-        sun.setAngle = events.set;
-        const ClockTime set = AngleToClock(events.set);
-        sun.setHour = set.hour;
-        sun.setMinute = set.minute;
-        sun.setHour12 = TwelveHour(static_cast<int16_t>(FloorOf(set.hour)));
-        if (sun.setAngle < sun.riseAngle) sun.setAngle = sun.setAngle + TwoPi;
-        sun.daylightPercent = (sun.setAngle - sun.riseAngle) * 100 / TwoPi;
-        sun.previousRiseAngle = events.rise;
-        sun.previousSetAngle = events.set;
-    } else {
-        sun.noRiseOrSet = 1;
+    if (const std::optional<RiseSet> today = EventAngles(search.today, observer)) {
+        search.events = EventsOf(*today);
+        search.previous = PreviousSunEvents{today->rise, today->set};
     }
     for (search.daysBack = 1; search.daysBack <= MaxDaysBack; ++search.daysBack) {
         d = d - 1;
-        const DailySunPosition earlier = DailySun(d);
-        StoreDaily(earlier, sun);
-        if (EventAngles(earlier, observer, events)) {
-            sun.previousRiseAngle = events.rise;
-            sun.previousSetAngle = events.set;
+        if (const std::optional<RiseSet> earlier = EventAngles(DailySun(d), observer)) {
+            search.previous = PreviousSunEvents{earlier->rise, earlier->set};
             break;
         }
     }
     return search;
 }
 
-SunChange ChangeSincePreviousDay(const SunEphemeris& sun) {
+SunChange ChangeSincePreviousDay(const SunEvents& today, const PreviousSunEvents& previous) {
     const auto seconds = [](float now, float before) {
         float change = (now - before) * 86400 / TwoPi;
         if (change > 50000) change = change - 86400;
         if (change < -50000) change = change + 86400;
         return change;
     };
-    return {seconds(sun.riseAngle, sun.previousRiseAngle), seconds(sun.setAngle, sun.previousSetAngle)};
+    return {seconds(today.riseAngle, previous.previousRiseAngle), seconds(today.setAngle, previous.previousSetAngle)};
 }
 
-Daylight DaylightInterval(const SunEphemeris& sun) {
+Daylight DaylightInterval(float daylightPercent) {
     Daylight daylight;
-    daylight.hours = FloorOf(sun.daylightPercent * 24 / 100);
-    daylight.minutes = FloorOf(sun.daylightPercent * 1440 / 100 - 60 * daylight.hours + 0.5f);
+    daylight.hours = FloorOf(daylightPercent * 24 / 100);
+    daylight.minutes = FloorOf(daylightPercent * 1440 / 100 - 60 * daylight.hours + 0.5f);
     if (daylight.minutes == 60) {
         daylight.minutes = 0;
         daylight.hours = daylight.hours + 1;

@@ -15,12 +15,10 @@ namespace {
 const Observer newYork{40.7f, 74.0f, 5, 1};
 
 void BM_EphemerisUpdate(benchmark::State& state) {
-    SunEphemeris sun;
-    MoonEphemeris moon;
     for (auto _ : state) {
-        ComputeEphemeris({1990, 6, 21, 12}, newYork, sun, moon);
-        benchmark::DoNotOptimize(sun.declinationDeg);
-        benchmark::DoNotOptimize(moon.phasePercent);
+        const InstantEphemeris now = ComputeEphemeris({1990, 6, 21, 12}, newYork);
+        benchmark::DoNotOptimize(now.sun.declinationDeg);
+        benchmark::DoNotOptimize(now.moon.phasePercent);
     }
 }
 BENCHMARK(BM_EphemerisUpdate);
@@ -29,35 +27,31 @@ BENCHMARK(BM_EphemerisUpdate);
 void BM_UpdateEphemeris(benchmark::State& state) {
     HeadlessMachine machine(FileSystem(".", "."), ClockSeconds("1990-06-21T12:30:00"));
     ProgramState program;
-    program.latitude = newYork.latitudeDeg;
-    program.longitude = newYork.longitudeDeg;
-    program.zone = newYork.zoneHours;
-    program.dstFlag = newYork.dstFlag;
+    program.observer.latitude.decimal = newYork.latitudeDeg;
+    program.observer.longitude.decimal = newYork.longitudeDeg;
+    program.observer.zone = newYork.zoneHours;
+    program.observer.dstFlag = newYork.dstFlag;
     for (auto _ : state) {
         UpdateEphemeris(machine, program);
-        benchmark::DoNotOptimize(program.sun.declinationDeg);
+        benchmark::DoNotOptimize(program.sky.sun.declinationDeg);
     }
 }
 BENCHMARK(BM_UpdateEphemeris);
 
 void BM_EphemerisUpdatePolarWalkBack(benchmark::State& state) {
-    SunEphemeris sun;
-    MoonEphemeris moon;
     for (auto _ : state) {
-        ComputeEphemeris({1990, 6, 21, 12}, {70, 0, 0, 0}, sun, moon);
-        benchmark::DoNotOptimize(sun.previousRiseAngle);
+        const InstantEphemeris now = ComputeEphemeris({1990, 6, 21, 12}, {70, 0, 0, 0});
+        benchmark::DoNotOptimize(now.sunrise.previous);
     }
 }
 BENCHMARK(BM_EphemerisUpdatePolarWalkBack);
 
 void BM_AlmanacValues(benchmark::State& state) {
-    SunEphemeris sun;
-    MoonEphemeris moon;
     const double almanacJulianDate = JulianDateFromCalendar(21 + 16.5 / 24, 6, 1990);
     for (auto _ : state) {
-        ComputeAlmanacValues(1990, 40.7f, almanacJulianDate, sun, moon);
-        benchmark::DoNotOptimize(sun.daysUntilNextSeason);
-        benchmark::DoNotOptimize(moon.distanceMiles);
+        const AlmanacValues values = ComputeAlmanacValues(1990, 40.7f, almanacJulianDate);
+        benchmark::DoNotOptimize(values.season.daysUntilNextSeason);
+        benchmark::DoNotOptimize(values.distances.moon.distanceMiles);
     }
 }
 BENCHMARK(BM_AlmanacValues);

@@ -13,9 +13,9 @@ namespace {
 struct CgaMapBench {
     CgaMapBench()
         : machine(FileSystem(".", GV_DATA_DIR_FOR_BENCH), ClockSeconds("2024-06-21T10:00:01")), state(Edition::Cga) {
-        state.latitude = 40.7f;
-        state.longitude = 74;
-        state.zone = 5;
+        state.observer.latitude.decimal = 40.7f;
+        state.observer.longitude.decimal = 74;
+        state.observer.zone = 5;
         machine.SetMode(ScreenMode::Cga);
         machine.Draw().LoadMemoryImage(machine.Files(), "MAPC30.DAT");
         CopyScreen(machine.Draw(), map.Images().baseMap);

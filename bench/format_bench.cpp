@@ -2,7 +2,7 @@
 // with decimals and thousands) and the menus' date line (texts and integers).
 #include <benchmark/benchmark.h>
 
-#include "platform/format.h"
+#include "platform/dos/format.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "platform/cga.h"
-#include "platform/graphics.h"
-#include "platform/vga.h"
+#include "platform/devices/cga.h"
+#include "platform/devices/graphics.h"
+#include "platform/devices/vga.h"
 
 namespace {
 

@@ -10,13 +10,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "core/program_state.h"
-#include "platform/displays.h"
+#include "platform/devices/program_error.h"
+#include "platform/displays/displays.h"
 #include "platform/machine.h"
-#include "platform/program_error.h"
 #include "vga/map_display.h"
 
 namespace {
@@ -36,8 +37,8 @@ public:
         m_waiting = false;
         latenciesSeconds.push_back(std::chrono::duration<double>(m_lastPresent - m_sent).count());
     }
-    void CollectInput(InputQueue& input, Mouse& mouse, double maxWaitSeconds) override {
-        m_window->CollectInput(input, mouse, m_waiting ? 0 : std::min(maxWaitSeconds, 0.02));
+    void CollectInput(InputQueue& input, double maxWaitSeconds) override {
+        m_window->CollectInput(input, m_waiting ? 0 : std::min(maxWaitSeconds, 0.02));
         // A quiet spell first: the map drawn, no frame for 150 ms.
         if (m_waiting || Clock::now() - m_lastPresent < std::chrono::milliseconds(150)) return;
         if (m_presses == 0) {
@@ -64,7 +65,8 @@ void KeyToScreen(benchmark::State& bench, size_t which) {
         bench.SkipWithError("no X display (DISPLAY) to open the window on");
         return;
     }
-    const fs::path dir = fs::temp_directory_path() / ("gv_key_bench_" + std::to_string(std::rand()));
+    // A name of its own: an unseeded rand() gives every bench process the same one.
+    const fs::path dir = fs::temp_directory_path() / ("gv_key_bench_" + std::to_string(std::random_device{}()));
     fs::create_directories(dir);
     std::vector<double> latencies;
     try {
@@ -73,10 +75,10 @@ void KeyToScreen(benchmark::State& bench, size_t which) {
         TimedKeyDisplay& keys = *timed;
         Machine machine(std::move(timed), PcClock(PcClock::Source::System, -1), FileSystem(dir, GV_DATA_DIR_FOR_BENCH));
         ProgramState state(Edition::Vga);
-        state.latitude = 40.7167f;
-        state.longitude = 74;
-        state.zone = 5;
-        state.mapOptions = MapOptions{1, 8, 1, 1, 0};
+        state.observer.latitude.decimal = 40.7167f;
+        state.observer.longitude.decimal = 74;
+        state.observer.zone = 5;
+        state.vgaMap.mapOptions = MapOptions{1, 8, 1, 1, 0};
         MapDisplay map(machine, state);
         map.SelectMap();
         map.ShowMap();

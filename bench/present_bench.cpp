@@ -5,7 +5,7 @@
 
 #include <random>
 
-#include "platform/frame_render.h"
+#include "platform/devices/frame_render.h"
 #include "support/headless_machine.h"
 
 namespace {

@@ -33,7 +33,15 @@ tick=$(getconf CLK_TCK)
 
 now_ns() { echo "${EPOCHREALTIME/./}000"; }  # no process of its own, so nothing added to what it times
 median() { sort -n | awk '{a[NR] = $1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'; }
-cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+# Processor time of every thread in nanoseconds, from the scheduler's own
+# count (schedstat); from the 10 ms ticks of /proc/PID/stat where it keeps none.
+cpu_ns() {
+    if cat /proc/"$1"/task/*/schedstat >"$work/schedstat" 2>/dev/null; then
+        awk '{n += $1} END {printf "%.0f\n", n}' "$work/schedstat"
+    else
+        awk -v hz="$tick" '{printf "%.0f\n", ($14 + $15) * 1e9 / hz}' "/proc/$1/stat"
+    fi
+}
 peak_kb() { awk '/^VmHWM/ {print $2}' "/proc/$1/status"; }
 # Context switches of every thread: each is the process going to sleep and waking.
 wakeups() { cat /proc/"$1"/task/*/status | awk '/^(voluntary|nonvoluntary)_ctxt_switches/ {n += $2} END {print n}'; }
@@ -99,20 +107,20 @@ pid[sunclock-window]=$!
 program_pids+=" $!"
 sleep 5  # start-up and the first maps
 runs="GVV30-window GVV30-terminal GVC30-window GVC30-terminal sunclock-window"
-declare -A ticks0 wake0 idle wake peak
+declare -A cpu0 wake0 idle wake peak
 for r in $runs; do
     if ! kill -0 "${pid[$r]}" 2>/dev/null; then
         echo "$r ended early:" >&2
         cat "$work/${r%-*}/${r#*-}.err" "$work/sunclock.err" 2>/dev/null >&2
         exit 1
     fi
-    ticks0[$r]=$(cpu_ticks "${pid[$r]}")
+    cpu0[$r]=$(cpu_ns "${pid[$r]}")
     wake0[$r]=$(wakeups "${pid[$r]}")
 done
 sleep "$span"
 for r in $runs; do
     p=${pid[$r]}
-    idle[$r]=$(awk -v t=$(($(cpu_ticks "$p") - ${ticks0[$r]})) -v hz="$tick" -v s="$span" 'BEGIN {printf "%.3f", 100 * t / hz / s}')
+    idle[$r]=$(awk -v t=$(($(cpu_ns "$p") - ${cpu0[$r]})) -v s="$span" 'BEGIN {printf "%.3f", 100 * t / 1e9 / s}')
     wake[$r]=$(awk -v w=$(($(wakeups "$p") - ${wake0[$r]})) -v s="$span" 'BEGIN {printf "%.1f", w / s}')
     peak[$r]=$(peak_kb "$p")
 done

@@ -26,62 +26,54 @@ std::unique_ptr<HeadlessMachine> MakeMachine(const fs::path& workDir) {
 
 ProgramState NewYorkObserver() {
     ProgramState state(Edition::Vga);
-    state.latitudeDegrees = 40;
-    state.latitudeMinutes = 43;
-    state.longitudeDegrees = 74;
-    state.longitudeMinutes = 0;
-    state.latitude = 40.7167f;
-    state.longitude = 74;
-    state.zone = 5;
-    state.dstFlag = 1;
-    state.mapOptions = MapOptions{1, 8, 1, 1, 0};
-    state.locationCount = 1;
-    state.locations[1] = {51.5f, 0, "London         "};
+    state.observer.latitude = {40, 43, false, 40.7167f};
+    state.observer.longitude = {74, 0, false, 74};
+    state.observer.zone = 5;
+    state.observer.dstFlag = 1;
+    state.vgaMap.mapOptions = MapOptions{1, 8, 1, 1, 0};
+    state.highlighted.locationCount = 1;
+    state.highlighted.locations[1] = {51.5f, 0, "London         "};
     return state;
 }
 
-void BM_RedrawMap(benchmark::State& bench) {
+// The redraw, and the recomputation an hour later each time (as in the
+// program, so that the day mask's plane files change). Each step is followed
+// by what the program does where it next waits: the scratch files held in
+// memory that changed are written, and each is looked at again before its
+// next use.
+enum class MapStep { Redraw, Recomputation };
+void RunMapStep(benchmark::State& bench, MapStep step, TwilightBands bands) {
     TempDir dir;
     auto machine = MakeMachine(dir.WorkDir());
     ProgramState state = NewYorkObserver();
+    state.vgaMap.twilightBands = bands;
     MapDisplay display(*machine, state);
     display.SelectMap();
     display.BuildMap();
-    for (auto _ : bench) display.RedrawMap();
+    for (auto _ : bench) {
+        if (step == MapStep::Redraw) {
+            display.RedrawMap();
+        } else {
+            machine->Clock().Advance(3600);
+            display.BuildMap();
+        }
+        machine->Files().WriteHeldFiles();
+    }
 }
+void BM_RedrawMap(benchmark::State& bench) { RunMapStep(bench, MapStep::Redraw, TwilightBands::Off); }
 BENCHMARK(BM_RedrawMap)->Unit(benchmark::kMillisecond);
-
-void BM_ShowMapRecomputation(benchmark::State& bench) {
-    TempDir dir;
-    auto machine = MakeMachine(dir.WorkDir());
-    ProgramState state = NewYorkObserver();
-    MapDisplay display(*machine, state);
-    display.SelectMap();
-    for (auto _ : bench) display.BuildMap();
-}
+void BM_ShowMapRecomputation(benchmark::State& bench) { RunMapStep(bench, MapStep::Recomputation, TwilightBands::Off); }
 BENCHMARK(BM_ShowMapRecomputation)->Unit(benchmark::kMillisecond);
 
 // The same two steps with the twilight bands of key W: Arg 0 off, 1 the grey
 // line, 2 all three. The bands are drawn into the day mask at the
 // recomputation (and at the key itself), so the redraw loads them ready-made.
-enum class MapStep { Redraw, Recomputation };
-void RunMapStepWithTwilight(benchmark::State& bench, MapStep step) {
-    TempDir dir;
-    auto machine = MakeMachine(dir.WorkDir());
-    ProgramState state = NewYorkObserver();
-    state.twilightBands = static_cast<TwilightBands>(bench.range(0));
-    MapDisplay display(*machine, state);
-    display.SelectMap();
-    display.BuildMap();
-    for (auto _ : bench) {
-        if (step == MapStep::Redraw) display.RedrawMap();
-        else display.BuildMap();
-    }
+void BM_RedrawMapWithTwilight(benchmark::State& bench) {
+    RunMapStep(bench, MapStep::Redraw, static_cast<TwilightBands>(bench.range(0)));
 }
-void BM_RedrawMapWithTwilight(benchmark::State& bench) { RunMapStepWithTwilight(bench, MapStep::Redraw); }
 BENCHMARK(BM_RedrawMapWithTwilight)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 void BM_ShowMapRecomputationWithTwilight(benchmark::State& bench) {
-    RunMapStepWithTwilight(bench, MapStep::Recomputation);
+    RunMapStep(bench, MapStep::Recomputation, static_cast<TwilightBands>(bench.range(0)));
 }
 BENCHMARK(BM_ShowMapRecomputationWithTwilight)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
@@ -89,11 +81,11 @@ void BM_ZoneFinderTokyo(benchmark::State& bench) {
     TempDir dir;
     auto machine = MakeMachine(dir.WorkDir());
     ProgramState state = NewYorkObserver();
-    state.latitude = 35.68f;
-    state.longitude = -139.77f;  // found late: zone 15 is the 21st block
+    state.observer.latitude.decimal = 35.68f;
+    state.observer.longitude.decimal = -139.77f;  // found late: zone 15 is the 21st block
     for (auto _ : bench) {
-        FindZoneGraphically(*machine, state);
-        benchmark::DoNotOptimize(state.zone);
+        FindZoneGraphically(*machine, state.observer);
+        benchmark::DoNotOptimize(state.observer.zone);
     }
 }
 BENCHMARK(BM_ZoneFinderTokyo)->Unit(benchmark::kMillisecond);

@@ -7,7 +7,7 @@
 NextScreen CgaEditionScreens::ShowMap(Machine& machine, ProgramState& state, NextScreen) {
     return m_map.Show(machine, state);
 }
-void CgaEditionScreens::FindZoneGraphically(Machine& machine, ProgramState& state) {
-    FindCgaZoneGraphically(machine, state);
+void CgaEditionScreens::FindZoneGraphically(Machine& machine, ObserverAndZone& observer) {
+    FindCgaZoneGraphically(machine, observer);
 }
-void CgaEditionScreens::ShowZoneMap(Machine& machine, ProgramState& state) { ShowCgaZoneMap(machine, state); }
+void CgaEditionScreens::ShowZoneMap(Machine& machine, ProgramState&) { ShowCgaZoneMap(machine); }

@@ -6,7 +6,7 @@
 class CgaEditionScreens : public EditionScreens {
 public:
     NextScreen ShowMap(Machine& machine, ProgramState& state, NextScreen entry) override;
-    void FindZoneGraphically(Machine& machine, ProgramState& state) override;
+    void FindZoneGraphically(Machine& machine, ObserverAndZone& observer) override;
     void ShowZoneMap(Machine& machine, ProgramState& state) override;
 
 private:

@@ -38,26 +38,27 @@ NextScreen CgaMapDisplay::Show(Machine& machine, ProgramState& state) {
 void CgaMapDisplay::Rebuild(Machine& machine, ProgramState& state, const ClockReading& now) {
     Graphics& graphics = machine.Draw();
     UpdateEphemeris(machine, state);
-    DrawTerminatorOutline(graphics, state.sun, m_images);
-    m_moonWaxing = DrawSunMoonSymbols(graphics, state.sun, state.moon, m_images);
+    DrawTerminatorOutline(graphics, state.sky.sun, m_images);
+    m_moonWaxing = DrawSunMoonSymbols(graphics, state.sky.sun, state.sky.moon, m_images);
+    ComputeGmtHours(now, state.observer, state.clock);
     DrawCgaPanel(machine, state, now, m_moonWaxing, m_images);
     ComposeCgaMap(graphics, state, m_images);
-    m_observer = LocateObserverPixel(state);
-    m_refresh.Composed(now, state.gmtHours);
+    m_observer = LocateObserverPixel(state.observer, state.clock.gmtHours);
+    m_refresh.Composed(now, state.clock.gmtHours);
 }
 
 void CgaMapDisplay::SecondPass(Machine& machine, ProgramState& state) {
     const ClockReading now = machine.Clock().Read();
-    switch (m_refresh.Due(now, state.minute, state.gmtHours)) {
+    switch (m_refresh.Due(now, state.clock.minute, state.clock.gmtHours)) {
     case MapRefresh::Rebuild: Rebuild(machine, state, now); break;
     case MapRefresh::Turn:
         TurnCgaMap(machine.Draw(), state, m_images);
-        m_observer = LocateObserverPixel(state);
+        m_observer = LocateObserverPixel(state.observer, state.clock.gmtHours);
         break;
     case MapRefresh::None: break;
     }
-    ReadChosenClock(now, state);
-    ComputeGmtHours(now, state);
+    ReadChosenClock(now, state.clock);
+    ComputeGmtHours(now, state.observer, state.clock);
     UpdateCgaPanelClock(machine.Draw(), state, now);
     machine.Draw().SetPixel(m_observer.x, m_observer.y, ObserverColour(now));
 }

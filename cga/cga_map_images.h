@@ -2,7 +2,7 @@
 // world image as loaded, the hourly layers (day/night line, Sun and Moon,
 // panel texts) and the turned world image that the five-minute turn moves.
 #pragma once
-#include "platform/graphics.h"
+#include "platform/devices/graphics.h"
 
 struct CgaMapImages {
     CgaMapImages();

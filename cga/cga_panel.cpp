@@ -8,7 +8,7 @@
 #include "astro/numeric.h"
 #include "cga/cga_projection.h"
 #include "cga/stroke_font.h"
-#include "core/gmt_hours.h"
+#include "core/moon_phase_words.h"
 #include "core/program_state.h"
 #include "platform/machine.h"
 
@@ -21,9 +21,9 @@ namespace {
 // as 18.5 the middle of the local hour is a whole Greenwich hour, on which
 // the dates would change in mid-hour.
 double MiddleOfGreenwichHour(const ProgramState& state, const ClockReading& now) {
-    const float localMinutes = static_cast<float>(state.minute) + static_cast<float>(now.second) / 60.0f;
-    const float greenwichMinutes = (state.gmtHours - FloorOf(state.gmtHours)) * 60.0f;
-    return state.sun.ephemerisJulianDate + static_cast<double>(localMinutes - greenwichMinutes) / 1440.0;
+    const float localMinutes = static_cast<float>(state.clock.minute) + static_cast<float>(now.second) / 60.0f;
+    const float greenwichMinutes = (state.clock.gmtHours - FloorOf(state.clock.gmtHours)) * 60.0f;
+    return state.sky.ephemerisJulianDate + static_cast<double>(localMinutes - greenwichMinutes) / 1440.0;
 }
 
 void DrawFixedWords(StrokeWriter& w) {
@@ -100,40 +100,40 @@ void DrawYear(StrokeWriter& w, int16_t year) {
     }
 }
 
-void DrawPosition(StrokeWriter& w, const ProgramState& state) {
+void DrawPosition(StrokeWriter& w, const ObserverAndZone& observer) {
     w.SetColour(3);
     w.MoveTo(0, 90);
     // The sign of the decimal value, or of a typed "-0" (as -0 deg 0 min).
-    w.Text(state.latitude < 0 || state.latitudeNegativeZero ? "-" : "+");
+    w.Text(observer.latitude.decimal < 0 || observer.latitude.negativeZero ? "-" : "+");
     w.Gap(1);
-    w.TwoDigits(std::fabs(state.latitudeDegrees), AllDigits);
+    w.TwoDigits(std::fabs(observer.latitude.degrees), AllDigits);
     w.Glyph(DegreeGlyph);
-    w.TwoDigits(std::fabs(state.latitudeMinutes), AllDigits);
+    w.TwoDigits(std::fabs(observer.latitude.minutes), AllDigits);
     w.Glyph(MinuteMarkGlyph);
 
     w.MoveTo(0, 105);
-    w.Text(state.longitude < 0 || state.longitudeNegativeZero ? "-" : "+");
+    w.Text(observer.longitude.decimal < 0 || observer.longitude.negativeZero ? "-" : "+");
     w.Gap(1);
-    const float degrees = std::fabs(state.longitudeDegrees);
+    const float degrees = std::fabs(observer.longitude.degrees);
     const float hundreds = FloorOf(degrees / 100.0f);
     w.Digit(static_cast<int>(hundreds), ZeroWidthTo3);
     w.TwoDigits(degrees - 100.0f * hundreds, AllDigits);
     w.Glyph(DegreeGlyph);
-    w.TwoDigits(std::fabs(state.longitudeMinutes), AllDigits);
+    w.TwoDigits(std::fabs(observer.longitude.minutes), AllDigits);
     w.Glyph(MinuteMarkGlyph);
 }
 
 void DrawClockHours(StrokeWriter& w, const ProgramState& state) {
-    const bool morning = state.hour < 12;
+    const bool morning = state.clock.hour < 12;
     w.SetColour(3);
     w.MoveTo(0, 143);
-    w.TwoDigits(static_cast<float>(TwelveHour(state.hour)), DigitsTo1);
+    w.TwoDigits(static_cast<float>(TwelveHour(state.clock.hour)), DigitsTo1);
     w.Text(":");
     w.MoveTo(7, 150);
     w.Text(morning ? "(AM)" : "(PM)");
 
     w.SetColour(2);
-    if (state.dstFlag == 0) {
+    if (state.observer.dstFlag == 0) {
         w.MoveTo(5, 125);
         w.Text("LOCAL");
         w.MoveTo(0, 131);
@@ -149,19 +149,19 @@ void DrawClockHours(StrokeWriter& w, const ProgramState& state) {
     }
     w.SetColour(3);
     w.MoveTo(0, 185);
-    w.TwoDigits(FloorOf(state.gmtHours), DigitsTo2);
+    w.TwoDigits(FloorOf(state.clock.gmtHours), DigitsTo2);
     w.Text(":");
 }
 
 void DrawSunValues(StrokeWriter& w, const ProgramState& state) {
-    const SunEphemeris& sun = state.sun;
+    const Sky& sky = state.sky;
     w.SetColour(3);
-    if (sun.noRiseOrSet == 1) {
+    if (sky.noRiseOrSet == 1) {
         w.MoveTo(66, 199);
         w.Text("---");
         w.MoveTo(92, 199);
         w.Text("---");
-        const float lat = state.latitude, dec = sun.declinationDeg;
+        const float lat = state.observer.latitude.decimal, dec = sky.sun.declinationDeg;
         if ((lat > 0 && dec > 0) || (lat < 0 && dec < 0)) {
             w.MoveTo(123, 199);
             w.Text("100%");
@@ -172,6 +172,7 @@ void DrawSunValues(StrokeWriter& w, const ProgramState& state) {
         }
         return;
     }
+    const SunEvents& sun = sky.sunrise;
     w.MoveTo(64, 199);
     w.TwoDigits(sun.riseHour12, DigitsTo2);
     w.Text(":");
@@ -220,28 +221,27 @@ void DrawMoonValues(StrokeWriter& w, const MoonEphemeris& moon, bool moonWaxing)
         w.Digit(static_cast<int>(phaseTens), BlankZeroTo9);
         w.Digit(static_cast<int>(FloorOf(p - 10.0f * phaseTens)), AllDigits);
         w.Text("%");
-        w.Text(moonWaxing ? "WAXING" : "WANING");
+        w.Text(PhaseWordUpper(moonWaxing));
     }
 }
 
 }  // namespace
 
-void DrawCgaPanel(Machine& machine, ProgramState& state, const ClockReading& now, bool moonWaxing,
+void DrawCgaPanel(Machine& machine, const ProgramState& state, const ClockReading& now, bool moonWaxing,
                   CgaMapImages& images) {
     machine.SetMode(ScreenMode::Cga);
     Graphics& graphics = machine.Draw();
     StrokeWriter w(graphics, 2);
     DrawFixedWords(w);
     DrawKeyHint(graphics, w);
-    ComputeGmtHours(now, state);
     const double datesJulianDate = MiddleOfGreenwichHour(state, now);
     DrawDate(w, 4, CalendarFromJulianDate(datesJulianDate - 0.5));
     DrawDate(w, 10, CalendarFromJulianDate(datesJulianDate + 0.5));
     DrawYear(w, CalendarFromJulianDate(datesJulianDate - 0.5).year);
-    DrawPosition(w, state);
+    DrawPosition(w, state.observer);
     DrawClockHours(w, state);
     DrawSunValues(w, state);
-    DrawMoonValues(w, state.moon, moonWaxing);
+    DrawMoonValues(w, state.sky.moon, moonWaxing);
     CopyScreen(graphics, images.labelLayer);
 }
 
@@ -284,7 +284,7 @@ void UpdateCgaPanelClock(Graphics& graphics, const ProgramState& state, const Cl
         graphics.FilledBox(21, baseline - 4, 27, baseline, 0);
         if (now.second == 0) graphics.FilledBox(12, baseline - 4, 18, baseline, 0);
         w.MoveTo(10, baseline);
-        w.TwoDigits(state.minute, DigitsTo5);
+        w.TwoDigits(state.clock.minute, DigitsTo5);
         w.Text(":");
         w.Digit(now.timeText[6] - '0', DigitsTo5);
         w.Digit(now.timeText[7] - '0', AllDigits);

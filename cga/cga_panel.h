@@ -13,9 +13,9 @@ struct ClockReading;
 struct ProgramState;
 
 // Switches the graphics mode on again (clearing the screen), draws the fixed
-// words, computes gmtHours from now, draws the values of the hour and copies
-// the screen into labelLayer. moonWaxing picks "WAXING" or "WANING".
-void DrawCgaPanel(Machine& machine, ProgramState& state, const ClockReading& now, bool moonWaxing,
+// words and the values of the hour (gmtHours computed for now) and copies the
+// screen into labelLayer. moonWaxing picks "WAXING" or "WANING".
+void DrawCgaPanel(Machine& machine, const ProgramState& state, const ClockReading& now, bool moonWaxing,
                   CgaMapImages& images);
 // The 24 zone-hour labels above the frame, for Greenwich time gmtHours.
 void DrawCgaHourLabels(Graphics& graphics, float gmtHours);

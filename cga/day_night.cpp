@@ -20,7 +20,7 @@ float BoundaryPolarAngle(float tanDeclination, double hour, double equationOfTim
 
 }  // namespace
 
-void DrawTerminatorOutline(Graphics& graphics, const SunEphemeris& sun, CgaMapImages& images) {
+void DrawTerminatorOutline(Graphics& graphics, const SolarPosition& sun, CgaMapImages& images) {
     graphics.Clear();
     const float d = sun.declinationDeg;
     const double e = sun.equationOfTimeHours;
@@ -46,7 +46,7 @@ void DrawTerminatorOutline(Graphics& graphics, const SunEphemeris& sun, CgaMapIm
     CopyScreen(graphics, images.terminatorLayer);
 }
 
-void PaintDaylight(Graphics& graphics, const SunEphemeris& sun) {
+void PaintDaylight(Graphics& graphics, const SolarPosition& sun) {
     const float d = sun.declinationDeg;
     const float t = std::tan(d * Pi / 180.0f);
     // Seeds at 0.1 h, 0.2 h, ... 2.0 h from noon, alternately before and after it.

@@ -26,12 +26,12 @@ void LayOverlays(Graphics& graphics, const ProgramState& state, const CgaMapImag
     graphics.PutRect(images.labelLayer, 0, 0, PutMode::Xor);
     DrawFrame(graphics);
     graphics.PutRect(images.terminatorLayer, 0, 0, PutMode::Or);
-    PaintDaylight(graphics, state.sun);
+    PaintDaylight(graphics, state.sky.sun);
     graphics.PutRect(images.terminatorLayer, 0, 0, PutMode::Xor);
     DrawFrame(graphics);
     graphics.PutRect(images.symbolLayer, 0, 0, PutMode::Or);
     DrawCgaAnalemma(graphics);
-    DrawCgaHighlightedLocations(graphics, state);
+    DrawCgaHighlightedLocations(graphics, state.highlighted, state.clock.gmtHours);
 }
 
 void KeepTurnedImage(Graphics& graphics, CgaMapImages& images, int bottomRow) {
@@ -56,12 +56,12 @@ int CutColumn(float gmtHours) {
 void ComposeCgaMap(Graphics& graphics, const ProgramState& state, CgaMapImages& images) {
     graphics.Clear();
     graphics.PutRect(images.baseMap, 0, 0, PutMode::Xor);
-    DrawCgaHourLabels(graphics, state.gmtHours);
-    DrawCgaDateBars(graphics, state.gmtHours);
+    DrawCgaHourLabels(graphics, state.clock.gmtHours);
+    DrawCgaDateBars(graphics, state.clock.gmtHours);
 
     // P holds source columns 31..k, Q columns k+1..318; Q goes to the left
     // edge of the frame and P after it.
-    int k = CutColumn(state.gmtHours);
+    int k = CutColumn(state.clock.gmtHours);
     ImageBuffer& p = images.mapBody;
     ImageBuffer& q = images.mapEdgeColumn;
     const bool wholeImage = k >= EdgeColumn;

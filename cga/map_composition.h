@@ -14,7 +14,7 @@ struct ProgramState;
 // gives the column of the five minutes before it, so that the turn at the
 // mark's second 1 brings the image to where a composition then puts it.
 int CutColumn(float gmtHours);
-// The whole map screen for state.gmtHours from baseMap and the hourly layers;
+// The whole map screen for the clock's gmtHours from baseMap and the hourly layers;
 // fills mapBody and mapEdgeColumn.
 void ComposeCgaMap(Graphics& graphics, const ProgramState& state, CgaMapImages& images);
 // Moves the turned image one column right (the last column wraps to the

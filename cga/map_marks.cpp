@@ -27,8 +27,8 @@ CgaPixel TurnedPlacePixel(float latitudeDeg, float longitudeDeg, float gmtHours)
     return {CgaLongitudeToX(l), CgaLatitudeToY(ClampToCgaFrame(latitudeDeg))};
 }
 
-CgaPixel LocateObserverPixel(const ProgramState& state) {
-    return TurnedPlacePixel(state.latitude, state.longitude, state.gmtHours);
+CgaPixel LocateObserverPixel(const ObserverAndZone& observer, float gmtHours) {
+    return TurnedPlacePixel(observer.latitude.decimal, observer.longitude.decimal, gmtHours);
 }
 
 void DrawCgaAnalemma(Graphics& graphics) {
@@ -40,10 +40,10 @@ void DrawCgaAnalemma(Graphics& graphics) {
     }
 }
 
-void DrawCgaHighlightedLocations(Graphics& graphics, const ProgramState& state) {
-    for (int i = 1; i <= state.locationCount && i <= MaxLocations; ++i) {
-        const HighlightedLocation& place = state.locations[static_cast<size_t>(i)];
-        const CgaPixel p = TurnedPlacePixel(place.latitude, place.longitude, state.gmtHours);
+void DrawCgaHighlightedLocations(Graphics& graphics, const HighlightedLocations& highlighted, float gmtHours) {
+    for (int i = 1; i <= highlighted.locationCount && i <= MaxLocations; ++i) {
+        const HighlightedLocation& place = highlighted.locations[static_cast<size_t>(i)];
+        const CgaPixel p = TurnedPlacePixel(place.latitude, place.longitude, gmtHours);
         graphics.SetPixel(p.x, p.y, 3);
     }
 }

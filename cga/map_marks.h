@@ -3,9 +3,10 @@
 // stands at column CgaHoursToX(G) - 0.8 L, wrapped into the frame, G being
 // Greenwich time: the same place as on the turned world image.
 #pragma once
-#include "platform/graphics.h"
+#include "platform/devices/graphics.h"
 
-struct ProgramState;
+struct HighlightedLocations;
+struct ObserverAndZone;
 
 struct CgaPixel {
     float x = 0, y = 0;
@@ -16,8 +17,8 @@ struct CgaPixel {
 // mark falls on the labels or the panel.
 CgaPixel TurnedPlacePixel(float latitudeDeg, float longitudeDeg, float gmtHours);
 // The observer's pixel.
-CgaPixel LocateObserverPixel(const ProgramState& state);
+CgaPixel LocateObserverPixel(const ObserverAndZone& observer, float gmtHours);
 // The 14 points of the analemma as small crosses in colour 0 around noon.
 void DrawCgaAnalemma(Graphics& graphics);
 // Every highlighted location as a pixel in colour 3, held inside the frame as the observer is.
-void DrawCgaHighlightedLocations(Graphics& graphics, const ProgramState& state);
+void DrawCgaHighlightedLocations(Graphics& graphics, const HighlightedLocations& highlighted, float gmtHours);

@@ -2,7 +2,7 @@
 #include "cga/map_refresh.h"
 
 #include "astro/numeric.h"
-#include "platform/pc_clock.h"
+#include "platform/devices/pc_clock.h"
 
 MapRefresh MapRefreshClock::Due(const ClockReading& now, int16_t minute, float gmtHours) {
     if (now.second != 1) return MapRefresh::None;

@@ -64,7 +64,7 @@ MoonSymbol MoonSymbolFor(float ageDays) {
     return MoonSymbol::New;
 }
 
-float MoonHour(const SunEphemeris& sun, const MoonEphemeris& moon) {
+float MoonHour(const SolarPosition& sun, const MoonEphemeris& moon) {
     float m = static_cast<float>(12.0 - sun.equationOfTimeHours +
                                  static_cast<double>(moon.rightAscensionHours - sun.rightAscensionHours));
     if (m > 23.0f) m -= 24.0f;
@@ -81,7 +81,7 @@ void DrawMoonSymbol(Graphics& graphics, MoonSymbol symbol, float x, float y) {
     }
 }
 
-bool DrawSunMoonSymbols(Graphics& graphics, const SunEphemeris& sun, const MoonEphemeris& moon, CgaMapImages& images) {
+bool DrawSunMoonSymbols(Graphics& graphics, const SolarPosition& sun, const MoonEphemeris& moon, CgaMapImages& images) {
     graphics.Clear();
     DrawSunSymbol(graphics, CgaHoursToX(static_cast<float>(12.0 - sun.equationOfTimeHours)), CgaLatitudeToY(sun.declinationDeg));
     DrawSunSymbol(graphics, 50, 194);

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "astro/numeric.h"
-#include "platform/graphics.h"
+#include "platform/devices/graphics.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "astro/numeric.h"
 #include "core/program_state.h"
 #include "core/zone_seeds.h"
-#include "platform/format.h"
+#include "platform/dos/format.h"
 #include "platform/machine.h"
 
 namespace {
@@ -48,24 +48,24 @@ void FillAt(Graphics& graphics, const ZoneSeed& seed) {
 
 }  // namespace
 
-void FindCgaZoneGraphically(Machine& machine, ProgramState& state) {
+void FindCgaZoneGraphically(Machine& machine, ObserverAndZone& observer) {
     OutlineReader table;
     machine.SetMode(ScreenMode::Cga);
     Graphics& graphics = machine.Draw();
     // Beyond the frame every zone's fill would miss the position.
-    const float latitude = ClampToCgaFrame(state.latitude);
-    const float longitude = WrappedLongitude(state.longitude);
+    const float latitude = ClampToCgaFrame(observer.latitude.decimal);
+    const float longitude = WrappedLongitude(observer.longitude.decimal);
     for (int k = 1; k <= 24; ++k) {
-        state.zone = static_cast<float>(k <= 12 ? 12 - k : 36 - k);
+        observer.zone = static_cast<float>(k <= 12 ? 12 - k : 36 - k);
         graphics.Clear();
         machine.Text().Clear();
         graphics.Box(CgaFrameLeft, CgaFrameTop, 319, CgaFrameBottom, OutlineColour);
-        machine.Text().PrintLine(Format("& ##", {std::string("FINDING TIME ZONE GRAPHICALLY:  ZONE"), state.zone}));
+        machine.Text().PrintLine(Format("& ##", {std::string("FINDING TIME ZONE GRAPHICALLY:  ZONE"), observer.zone}));
         DrawOutline(graphics, table);
         graphics.FloodFill(CgaHoursToX(static_cast<float>(k)) - 2, 184, OutlineColour, OutlineColour);
         for (const ZoneSeed& seed : SharedZoneSeeds())
-            if (seed.zone == static_cast<int>(state.zone)) FillAt(graphics, seed);
-        if (OwnSeed.zone == static_cast<int>(state.zone)) FillAt(graphics, OwnSeed);
+            if (seed.zone == static_cast<int>(observer.zone)) FillAt(graphics, seed);
+        if (OwnSeed.zone == static_cast<int>(observer.zone)) FillAt(graphics, OwnSeed);
         machine.Sleep(ZoneShownSeconds);
         if (graphics.Pixel(CgaLongitudeToX(longitude), CgaLatitudeToY(latitude)) == OutlineColour) {
             graphics.Clear();
@@ -75,7 +75,7 @@ void FindCgaZoneGraphically(Machine& machine, ProgramState& state) {
     }
 }
 
-void ShowCgaZoneMap(Machine& machine, ProgramState&) {
+void ShowCgaZoneMap(Machine& machine) {
     machine.SetMode(ScreenMode::Cga);
     Graphics& graphics = machine.Draw();
     graphics.LoadMemoryImage(machine.Files(), "MAPC30.DAT");

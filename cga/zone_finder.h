@@ -5,11 +5,11 @@
 #pragma once
 
 class Machine;
-struct ProgramState;
+struct ObserverAndZone;
 
-// Sets state.zone. When a zone was found the screen is left in 80 x 25 text
+// Sets the observer's zone. When a zone was found the screen is left in 80 x 25 text
 // mode; otherwise zone 12 stays and the graphics screen is still shown.
-void FindCgaZoneGraphically(Machine& machine, ProgramState& state);
+void FindCgaZoneGraphically(Machine& machine, ObserverAndZone& observer);
 // The world image turned so that about 36 W stands at the left edge, with the
 // zone numbers above it, until a key is pressed.
-void ShowCgaZoneMap(Machine& machine, ProgramState& state);
+void ShowCgaZoneMap(Machine& machine);

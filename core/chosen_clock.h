@@ -5,15 +5,15 @@
 
 class Machine;
 struct ClockReading;
-struct ProgramState;
+struct ChosenClock;
 
 // Reads the PC clock once and refreshes systemJulianDate, chosenJulianDate
 // and the chosen calendar fields (year, month, day, hour, minute).
-void ReadChosenClock(Machine& machine, ProgramState& state);
+void ReadChosenClock(Machine& machine, ChosenClock& clock);
 // Sets clockOffsetDays so that the chosen instant becomes the entered one;
 // day carries the time of day as its fraction (day + hour/24 + minute/1440).
-void SetClockOffset(Machine& machine, ProgramState& state, double day, float month, float year);
+void SetClockOffset(Machine& machine, ChosenClock& clock, double day, float month, float year);
 
 // The same from a reading already taken.
-void ReadChosenClock(const ClockReading& reading, ProgramState& state);
-void SetClockOffset(const ClockReading& reading, ProgramState& state, double day, float month, float year);
+void ReadChosenClock(const ClockReading& reading, ChosenClock& clock);
+void SetClockOffset(const ClockReading& reading, ChosenClock& clock, double day, float month, float year);

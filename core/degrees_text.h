@@ -4,7 +4,9 @@
 #include <string>
 #include <string_view>
 
-// degrees formatted with a signed field such as "+##" or "+###"; a typed
-// "-0" shows as "-0", right-aligned in the field, where the field itself
-// would print "+0".
-std::string SignedDegreesText(std::string_view field, float degrees, bool negativeZero);
+#include "core/typed_angle.h"
+
+// The degrees of an angle formatted with a signed field such as "+##" or
+// "+###"; a typed "-0" shows as "-0", right-aligned in the field, where the
+// field itself would print "+0".
+std::string SignedDegreesText(std::string_view field, const TypedAngle& angle);

@@ -5,9 +5,9 @@
 #include "core/program_state.h"
 #include "platform/machine.h"
 
-void DetectMouseDriver(Machine& machine, ProgramState& state) {
+void DetectMouseDriver(Machine& machine, VgaMapState& vgaMap) {
     const Mouse& mouse = machine.MouseDriver();
-    state.mouseDriverPresent = mouse.InterruptVector() != 0 && mouse.ByteAtVector() != 0xCF ? 1 : 0;
-    if (!state.mouseDriverPresent)
-        state.mapOptions.mouseReadout = 0;
+    vgaMap.mouseDriverPresent = mouse.InterruptVector() != 0 && mouse.ByteAtVector() != 0xCF ? 1 : 0;
+    if (!vgaMap.mouseDriverPresent)
+        vgaMap.mapOptions.mouseReadout = 0;
 }

@@ -2,8 +2,8 @@
 #pragma once
 
 class Machine;
-struct ProgramState;
+struct VgaMapState;
 
 // Sets mouseDriverPresent; without a driver also switches the mouse
 // read-out off.
-void DetectMouseDriver(Machine& machine, ProgramState& state);
+void DetectMouseDriver(Machine& machine, VgaMapState& vgaMap);

@@ -11,6 +11,6 @@ float GmtHoursOf(float zone, float dstFlag, int16_t hour, int16_t minute, int16_
     return gmt;
 }
 
-void ComputeGmtHours(const ClockReading& now, ProgramState& state) {
-    state.gmtHours = GmtHoursOf(state.zone, state.dstFlag, state.hour, state.minute, now.second);
+void ComputeGmtHours(const ClockReading& now, const ObserverAndZone& observer, ChosenClock& clock) {
+    clock.gmtHours = GmtHoursOf(observer.zone, observer.dstFlag, clock.hour, clock.minute, now.second);
 }

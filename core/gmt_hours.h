@@ -4,13 +4,15 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/pc_clock.h"
+#include "platform/devices/pc_clock.h"
 
-struct ProgramState;
+struct ChosenClock;
+struct ObserverAndZone;
 
 // zone - dst + hour + minute/60 + seconds/3600 in single precision, brought
 // into 0 to under 24 (above 23: minus 24; then below 0: plus 24).
 float GmtHoursOf(float zone, float dstFlag, int16_t hour, int16_t minute, int16_t seconds);
-// Sets state.gmtHours from state.hour, state.minute, zone, dstFlag and the
-// seconds of a PC clock reading (the loop's reading of this pass).
-void ComputeGmtHours(const ClockReading& now, ProgramState& state);
+// Sets the clock's gmtHours from its hour and minute, the observer's zone
+// and dstFlag, and the seconds of a PC clock reading (the loop's reading of
+// this pass).
+void ComputeGmtHours(const ClockReading& now, const ObserverAndZone& observer, ChosenClock& clock);

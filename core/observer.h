@@ -1,9 +1,9 @@
-// The observer of ProgramState as the astronomy engine takes it.
+// The observer and zone of ProgramState as the astronomy engine takes them.
 #pragma once
 
-#include "astro/ephemeris.h"
+#include "astro/observer.h"
 #include "core/program_state.h"
 
-inline Observer ObserverOf(const ProgramState& state) {
-    return {state.latitude, state.longitude, state.zone, state.dstFlag};
+inline Observer ObserverOf(const ObserverAndZone& observer) {
+    return {observer.latitude.decimal, observer.longitude.decimal, observer.zone, observer.dstFlag};
 }

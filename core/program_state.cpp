@@ -1,7 +1,7 @@
-// The program state's name tables and the position rule.
+// The name tables of the program state and the comment field of a location.
 #include "core/program_state.h"
 
-ProgramState::ProgramState(Edition e) : edition(e) {
+NameTables::NameTables() {
     dayNames = {"", "Monday,", "Tuesday,", "Wednesday,", "Thursday,", "Friday,", "Saturday,", "Sunday,"};
     monthNames = {"",     "January", "February", "March",     "April",   "May",     "June",
                   "July", "August",  "September", "October", "November", "December"};
@@ -10,6 +10,7 @@ ProgramState::ProgramState(Edition e) : edition(e) {
         hourLabels[h] = std::string(1, char('0' + h / 10)) + char('0' + h % 10);
 }
 
-float DecimalDegrees(float degrees, float minutes, bool negativeZero) {
-    return (degrees < 0 || negativeZero) ? degrees - minutes / 60 : degrees + minutes / 60;
+std::string FitComment(Edition edition, std::string comment) {
+    if (edition == Edition::Vga) comment.resize(MaxCommentLength, ' ');
+    return comment;
 }

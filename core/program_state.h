@@ -1,15 +1,17 @@
-// The one record of the whole run: settings, observer, clock, highlighted
-// locations, map options and the derived ephemerides. Every screen reads and
-// changes it in place. Numbers keep the widths the program computes in:
-// single = float, double = double, integer = int16_t.
+// The one record of the whole run, in named parts: the observer and zone,
+// the chosen clock, the highlighted locations, the VGA map's options, the sky
+// computed from them and the name tables. Screens and map functions take the
+// part they use, const where they only read it. Numbers keep the widths the
+// program computes in: single = float, double = double, integer = int16_t.
 #pragma once
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
-#include "astro/ephemeris.h"
 #include "astro/numeric.h"
+#include "core/sky.h"
+#include "core/typed_angle.h"
 
 enum class Edition { Vga, Cga };
 
@@ -21,67 +23,83 @@ struct HighlightedLocation {
     std::string comment;  // at most 15 characters, no commas; VGA: padded to exactly 15
 };
 
+// A comment as the edition holds it: the VGA edition as a field of exactly 15
+// characters (padded or cut), the CGA edition as typed.
+std::string FitComment(Edition edition, std::string comment);
+
 struct MapOptions {
     int16_t mapNumber = 0;     // 1 elevation, 2 natural
     int16_t brightness = 0;    // 1-15
     int16_t zoneLines = 0;     // 1 shown
     int16_t cities = 0;        // 1 shown
     int16_t mouseReadout = 0;  // 1 on
+    bool operator==(const MapOptions&) const = default;
 };
 
 constexpr int MaxLocations = 10;
 
+// The observer's position and the time zone of the chosen clock: the kept
+// settings the astronomy takes. The decimal values change only when a new
+// position is confirmed; at start they are taken from the settings file.
+struct ObserverAndZone {
+    TypedAngle latitude;   // north positive
+    TypedAngle longitude;  // west positive
+    float zone = 0;        // hours west of Greenwich, 0 to under 24
+    float dstFlag = 0;     // 1 daylight-saving time
+    std::string dstText;   // "DAYLIGHT SAVINGS" or "STANDARD", from dstFlag
+};
+
+// The user's chosen instant, kept as its distance from the PC clock so that
+// it keeps running, and the calendar fields of its last reading
+// (ReadChosenClock).
+struct ChosenClock {
+    double clockOffsetDays = 0;   // kept: chosen local instant minus the PC clock's, in days
+    double systemJulianDate = 0;  // the PC clock at the last reading
+    double chosenJulianDate = 0;  // systemJulianDate + clockOffsetDays
+    int16_t year = 0, month = 0, day = 0, hour = 0, minute = 0;  // of chosenJulianDate; year may be negative
+    float gmtHours = 0;  // Greenwich time of day in hours, both maps (ComputeGmtHours)
+};
+
+// The user's highlighted locations, kept in the locations file: entries
+// 1..locationCount in use (index 0 unused), the others zero and empty.
+struct HighlightedLocations {
+    int16_t locationCount = 0;
+    std::array<HighlightedLocation, MaxLocations + 1> locations{};
+};
+
 // The twilight shown on the VGA map (key W), kept in a file of its own.
 enum class TwilightBands { Off, GreyLine, AllThree };
 
+// The VGA map's options and what the map keeps from one showing to the next.
+struct VgaMapState {
+    MapOptions mapOptions;                             // kept in the settings file
+    TwilightBands twilightBands = TwilightBands::Off;  // kept in a file of its own
+    int16_t mouseDriverPresent = 0;                    // 1 when a mouse driver answers (DetectMouseDriver)
+    int16_t labelColour = 0;                           // attribute of the map's text: 12 map 1, 14 map 2
+    int lastMouseX = 540, lastMouseY = 407;            // the pointer where the map last left it
+};
+
+// The names the screens print, filled at start and never changed.
+struct NameTables {
+    NameTables();
+    std::array<std::string, 8> dayNames;             // 1 Monday to 7 Sunday, each with its comma; slot 0 empty
+    std::array<std::string, 13> monthNames;          // 1 to 12; slot 0 empty
+    std::array<std::string, 13> monthAbbreviations;  // 1 to 12, three letters each; slot 0 empty
+    std::array<std::string, 24> hourLabels;          // "00" to "23"
+};
+
 struct ProgramState {
-    explicit ProgramState(Edition e = Edition::Vga);
+    explicit ProgramState(Edition e = Edition::Vga) : edition(e) {}
 
     Edition edition;
 
-    // Observer position.
-    float latitudeDegrees = 0, latitudeMinutes = 0;
-    float longitudeDegrees = 0, longitudeMinutes = 0;
-    float latitude = 0, longitude = 0;  // decimal degrees, north and west positive
-    // A typed "-0" degrees keeps its sign (so positions just south of the
-    // equator or east of Greenwich can be entered); the menus show "-0".
-    bool latitudeNegativeZero = false, longitudeNegativeZero = false;
+    ObserverAndZone observer;
+    ChosenClock clock;
+    HighlightedLocations highlighted;
+    VgaMapState vgaMap;  // VGA edition only
 
-    // Time zone and daylight saving.
-    float zone = 0;     // hours west of Greenwich, 0 to under 24
-    float dstFlag = 0;  // 1 daylight-saving time
-    std::string dstText;
+    // The Sun and the Moon of the chosen hour (UpdateEphemeris).
+    Sky sky;
 
-    // Clock: the chosen instant is the PC clock plus this offset.
-    double clockOffsetDays = 0;
-    double systemJulianDate = 0;
-    double chosenJulianDate = 0;
-    int16_t year = 0, month = 0, day = 0, hour = 0, minute = 0;
-
-    // Highlighted locations, entries 1..locationCount in use (index 0 unused).
-    int16_t locationCount = 0;
-    std::array<HighlightedLocation, MaxLocations + 1> locations{};
-
-    // VGA edition.
-    MapOptions mapOptions;
-    int16_t mouseDriverPresent = 0;
-    TwilightBands twilightBands = TwilightBands::Off;
-    int16_t labelColour = 0;
-    int lastMouseX = 540, lastMouseY = 407;
-
-    // Greenwich time of day in hours, both editions (ComputeGmtHours).
-    float gmtHours = 0;
-
-    SunEphemeris sun;
-    MoonEphemeris moon;
-
-    // Name tables (slot 0 empty).
-    std::array<std::string, 8> dayNames;
-    std::array<std::string, 13> monthNames;
-    std::array<std::string, 13> monthAbbreviations;
-    std::array<std::string, 24> hourLabels;
+    NameTables names;
 };
-
-// Decimal degrees from degrees and minutes: degrees - minutes/60 when the
-// degrees are negative (or a typed -0), otherwise degrees + minutes/60.
-float DecimalDegrees(float degrees, float minutes, bool negativeZero = false);

@@ -11,12 +11,12 @@ void DeleteScratchFiles(Machine& machine) {
         machine.Commands().Run(command);
 }
 
-void QuitProgram(Machine& machine, ProgramState& state, ExitScreenDrawer exitScreen) {
+void QuitProgram(Machine& machine, const ProgramState& state, ExitScreenDrawer exitScreen) {
     const bool vga = state.edition == Edition::Vga;
     if (vga) {
         // Map option changes reach the settings file here at the latest.
         SaveSettings(machine, state);
-        if (state.mouseDriverPresent)
+        if (state.vgaMap.mouseDriverPresent)
             machine.MouseDriver().Reset();
     }
     exitScreen(machine);
@@ -28,7 +28,7 @@ void QuitProgram(Machine& machine, ProgramState& state, ExitScreenDrawer exitScr
         DeleteScratchFiles(machine);
 }
 
-void CloseProgram(Machine& machine, ProgramState& state) {
+void CloseProgram(Machine& machine, const ProgramState& state) {
     if (state.edition != Edition::Vga)
         return;
     SaveSettings(machine, state);

@@ -3,6 +3,7 @@
 #pragma once
 
 class Machine;
+struct ObserverAndZone;
 struct ProgramState;
 
 enum class NextScreen {
@@ -20,8 +21,8 @@ public:
     virtual ~EditionScreens() = default;
     // The map display loop; returns when the user leaves it (ESC: MainMenu).
     virtual NextScreen ShowMap(Machine& machine, ProgramState& state, NextScreen entry) = 0;
-    // After a new position: the graphical zone finder sets state.zone.
-    virtual void FindZoneGraphically(Machine& machine, ProgramState& state) = 0;
+    // After a new position: the graphical zone finder sets the observer's zone.
+    virtual void FindZoneGraphically(Machine& machine, ObserverAndZone& observer) = 0;
     // The zone form's MAP request: shows the zone map until a key.
     virtual void ShowZoneMap(Machine& machine, ProgramState& state) = 0;
 };

@@ -4,15 +4,15 @@
 
 #include <cassert>
 #include <cmath>
-#include <sstream>
+#include <cstdio>
 
 #include "core/entry_limits.h"
 #include "core/program_state.h"
 #include "core/update_ephemeris.h"
-#include "platform/files.h"
+#include "platform/devices/program_error.h"
+#include "platform/dos/files.h"
 #include "platform/launch.h"
 #include "platform/machine.h"
-#include "platform/program_error.h"
 
 namespace {
 
@@ -24,25 +24,19 @@ constexpr double MaxClockOffsetDays = 1.5e6;
 constexpr size_t MaxSettingsFileBytes = 4096;
 constexpr size_t MaxLocationsFileBytes = 4096;
 
-// The VGA edition keeps a comment as a field of exactly 15 characters.
-std::string FitComment(const ProgramState& state, std::string comment) {
-    if (state.edition == Edition::Vga)
-        comment.resize(MaxCommentLength, ' ');
-    return comment;
-}
-
 void ReadSettingsRecord(SequentialReader& reader, ProgramState& state) {
-    state.zone = reader.ReadSingle();
-    state.latitude = reader.ReadSingle();
-    state.longitude = reader.ReadSingle();
-    state.latitudeDegrees = reader.ReadSingle();
-    state.latitudeMinutes = reader.ReadSingle();
-    state.longitudeDegrees = reader.ReadSingle();
-    state.longitudeMinutes = reader.ReadSingle();
-    state.dstFlag = reader.ReadSingle();
-    state.clockOffsetDays = reader.ReadDouble();
+    ObserverAndZone& observer = state.observer;
+    observer.zone = reader.ReadSingle();
+    observer.latitude.decimal = reader.ReadSingle();
+    observer.longitude.decimal = reader.ReadSingle();
+    observer.latitude.degrees = reader.ReadSingle();
+    observer.latitude.minutes = reader.ReadSingle();
+    observer.longitude.degrees = reader.ReadSingle();
+    observer.longitude.minutes = reader.ReadSingle();
+    observer.dstFlag = reader.ReadSingle();
+    state.clock.clockOffsetDays = reader.ReadDouble();
     if (state.edition == Edition::Vga) {
-        MapOptions& options = state.mapOptions;
+        MapOptions& options = state.vgaMap.mapOptions;
         options.brightness = reader.ReadInteger();
         options.zoneLines = reader.ReadInteger();
         options.mouseReadout = reader.ReadInteger();
@@ -51,22 +45,13 @@ void ReadSettingsRecord(SequentialReader& reader, ProgramState& state) {
     }
 }
 
-// A typed "-0" degrees is written as -0, and its decimal value carries the
-// sign too (a position just south or east of zero has 0 degrees and a
-// negative decimal value); either tells a "-0" when the file is read.
-bool IsNegativeZero(float degrees, float decimal) {
-    return degrees == 0 && (std::signbit(degrees) || decimal < 0);
-}
+void DeriveNegativeZero(TypedAngle& angle) { angle.negativeZero = IsNegativeZero(angle.degrees, angle.decimal); }
 
-void DeriveNegativeZeros(ProgramState& state) {
-    state.latitudeNegativeZero = IsNegativeZero(state.latitudeDegrees, state.latitude);
-    state.longitudeNegativeZero = IsNegativeZero(state.longitudeDegrees, state.longitude);
-}
-
+// As a stream writes it: six significant digits.
 std::string NumberText(double value) {
-    std::ostringstream text;
-    text << value;
-    return text.str();
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
 }
 
 // The loader takes exactly what the forms accept and the writer writes;
@@ -83,39 +68,42 @@ void CheckAngle(const SequentialReader& reader, const char* item, float value, D
     CheckRange(reader, item, value, range.low, range.high);
 }
 
-void CheckSettings(const SequentialReader& reader, const ProgramState& state) {
-    if (!IsAcceptedZone(state.zone)) Refuse(reader, "zone", state.zone, "0 to under 24");
-    CheckAngle(reader, "latitude", state.latitude, AcceptedLatitudeRange());
-    CheckAngle(reader, "longitude", state.longitude, AcceptedLongitudeRange());
-    if (!IsAcceptedLatitudeDegrees(state.edition, state.latitudeDegrees))
-        Refuse(reader, "latitude degrees", state.latitudeDegrees,
-               state.edition == Edition::Vga ? "over -70 and under 80" : "-70 to 80");
-    if (!IsAcceptedMinutes(state.latitudeMinutes))
-        Refuse(reader, "latitude minutes", state.latitudeMinutes, "0 to 59");
-    if (!IsAcceptedLongitudeDegrees(state.longitudeDegrees))
-        Refuse(reader, "longitude degrees", state.longitudeDegrees, "-180 to 180");
-    if (!IsAcceptedMinutes(state.longitudeMinutes))
-        Refuse(reader, "longitude minutes", state.longitudeMinutes, "0 to 59");
-    if (state.dstFlag != 0 && state.dstFlag != 1) Refuse(reader, "daylight-saving flag", state.dstFlag, "0 or 1");
-    CheckRange(reader, "clock offset", state.clockOffsetDays, -MaxClockOffsetDays, MaxClockOffsetDays);
+void CheckSettings(const SequentialReader& reader, Edition edition, const ObserverAndZone& observer,
+                   double clockOffsetDays) {
+    if (!IsAcceptedZone(observer.zone)) Refuse(reader, "zone", observer.zone, "0 to under 24");
+    CheckAngle(reader, "latitude", observer.latitude.decimal, AcceptedLatitudeRange());
+    CheckAngle(reader, "longitude", observer.longitude.decimal, AcceptedLongitudeRange());
+    if (!IsAcceptedLatitudeDegrees(edition, observer.latitude.degrees))
+        Refuse(reader, "latitude degrees", observer.latitude.degrees,
+               edition == Edition::Vga ? "over -70 and under 80" : "-70 to 80");
+    if (!IsAcceptedMinutes(observer.latitude.minutes))
+        Refuse(reader, "latitude minutes", observer.latitude.minutes, "0 to 59");
+    if (!IsAcceptedLongitudeDegrees(observer.longitude.degrees))
+        Refuse(reader, "longitude degrees", observer.longitude.degrees, "-180 to 180");
+    if (!IsAcceptedMinutes(observer.longitude.minutes))
+        Refuse(reader, "longitude minutes", observer.longitude.minutes, "0 to 59");
+    if (observer.dstFlag != 0 && observer.dstFlag != 1)
+        Refuse(reader, "daylight-saving flag", observer.dstFlag, "0 or 1");
+    CheckRange(reader, "clock offset", clockOffsetDays, -MaxClockOffsetDays, MaxClockOffsetDays);
 }
 
 void ReadSettingsFile(const FileSystem& files, ProgramState& state) {
-    SequentialReader reader(files, SettingsFileName(state), MaxSettingsFileBytes);
+    SequentialReader reader(files, SettingsFileName(state.edition), MaxSettingsFileBytes);
     // Several lines leave the values of the last one; blanks and line ends
     // after the last record end the file.
     while (!reader.AtEnd())
         ReadSettingsRecord(reader, state);
-    CheckSettings(reader, state);
-    DeriveNegativeZeros(state);
+    CheckSettings(reader, state.edition, state.observer, state.clock.clockOffsetDays);
+    DeriveNegativeZero(state.observer.latitude);
+    DeriveNegativeZero(state.observer.longitude);
 }
 
 // The CGA edition keeps a comment as typed, so one longer than the form
 // takes was not written by the program; the VGA edition fits any comment to
 // its field.
-std::string ReadComment(SequentialReader& reader, const ProgramState& state) {
+std::string ReadComment(SequentialReader& reader, Edition edition) {
     std::string comment = reader.ReadText();
-    if (state.edition == Edition::Cga && comment.size() > MaxCommentLength)
+    if (edition == Edition::Cga && comment.size() > MaxCommentLength)
         throw ProgramError(reader.Name() + ": line " + std::to_string(reader.ItemLine()) + ": comment \"" + comment +
                            "\" is longer than " + std::to_string(MaxCommentLength) + " characters");
     return comment;
@@ -130,29 +118,29 @@ int16_t ReadLocationCount(SequentialReader& reader) {
 }
 
 void ReadLocationsFile(const FileSystem& files, ProgramState& state) {
-    SequentialReader reader(files, LocationsFileName(state), MaxLocationsFileBytes);
-    state.locationCount = ReadLocationCount(reader);
-    for (int i = 1; i < static_cast<int>(state.locations.size()); ++i) {
-        HighlightedLocation& location = state.locations[i];
+    SequentialReader reader(files, LocationsFileName(state.edition), MaxLocationsFileBytes);
+    state.highlighted.locationCount = ReadLocationCount(reader);
+    for (int i = 1; i < static_cast<int>(state.highlighted.locations.size()); ++i) {
+        HighlightedLocation& location = state.highlighted.locations[i];
         location = HighlightedLocation{};
-        if (i > state.locationCount)
+        if (i > state.highlighted.locationCount)
             continue;
         location.latitude = reader.ReadSingle();
         location.longitude = reader.ReadSingle();
         CheckAngle(reader, "location latitude", location.latitude, AcceptedLatitudeRange());
         CheckAngle(reader, "location longitude", location.longitude, AcceptedLongitudeRange());
-        location.comment = FitComment(state, ReadComment(reader, state));
+        location.comment = FitComment(state.edition, ReadComment(reader, state.edition));
     }
 }
 
 }  // namespace
 
-std::string SettingsFileName(const ProgramState& state) {
-    return state.edition == Edition::Vga ? "GVV30.DAT" : "GVC30.DAT";
+std::string SettingsFileName(Edition edition) {
+    return edition == Edition::Vga ? "GVV30.DAT" : "GVC30.DAT";
 }
 
-std::string LocationsFileName(const ProgramState& state) {
-    return state.edition == Edition::Vga ? "HLITEV30.DAT" : "HLITEC30.DAT";
+std::string LocationsFileName(Edition edition) {
+    return edition == Edition::Vga ? "HLITEV30.DAT" : "HLITEC30.DAT";
 }
 
 void ReadSettingsFiles(const FileSystem& files, ProgramState& state) {
@@ -164,7 +152,7 @@ namespace {
 
 void DeriveEphemerisAndDstText(Machine& machine, ProgramState& state) {
     UpdateEphemeris(machine, state);
-    state.dstText = state.dstFlag == 1 ? "DAYLIGHT SAVINGS" : "STANDARD";
+    state.observer.dstText = state.observer.dstFlag == 1 ? "DAYLIGHT SAVINGS" : "STANDARD";
 }
 
 }  // namespace
@@ -175,9 +163,9 @@ void LoadSettings(Machine& machine, ProgramState& state) {
     ReadLocationsFile(machine.SettingsFiles(), state);
 }
 
-void SeedSettingsFiles(const FileSystem& files, const ProgramState& state) {
-    const std::pair<std::string, size_t> kept[] = {{SettingsFileName(state), MaxSettingsFileBytes},
-                                                   {LocationsFileName(state), MaxLocationsFileBytes}};
+void SeedSettingsFiles(const FileSystem& files, Edition edition) {
+    const std::pair<std::string, size_t> kept[] = {{SettingsFileName(edition), MaxSettingsFileBytes},
+                                                   {LocationsFileName(edition), MaxLocationsFileBytes}};
     for (const auto& [name, maxBytes] : kept) {
         const std::optional<std::filesystem::path> found = files.FindForReading(name);
         if (found && found->parent_path() != files.WorkDir())
@@ -185,59 +173,43 @@ void SeedSettingsFiles(const FileSystem& files, const ProgramState& state) {
     }
 }
 
-DegreesAndMinutes DegreesAndMinutesOf(float decimalDegrees) {
-    float degrees = std::trunc(decimalDegrees);
-    float minutes = std::round(std::fabs(decimalDegrees - degrees) * 60);
-    if (minutes == 60) {
-        degrees += decimalDegrees < 0 ? -1.0f : 1.0f;
-        minutes = 0;
-    }
-    return {degrees, minutes};
-}
-
 void LoadShippedSettingsAt(Machine& machine, ProgramState& state, const CommandLinePlace& place) {
     const FileSystem shipped(machine.SettingsFiles().DataDir(), machine.SettingsFiles().DataDir());
     ReadSettingsFiles(shipped, state);
-    const DegreesAndMinutes latitude = DegreesAndMinutesOf(place.latitude);
-    const DegreesAndMinutes longitude = DegreesAndMinutesOf(place.longitude);
-    state.latitude = place.latitude;
-    state.longitude = place.longitude;
-    state.latitudeDegrees = latitude.degrees;
-    state.latitudeMinutes = latitude.minutes;
-    state.longitudeDegrees = longitude.degrees;
-    state.longitudeMinutes = longitude.minutes;
-    DeriveNegativeZeros(state);
-    state.zone = place.zone;
-    state.dstFlag = place.daylightSaving ? 1.0f : 0.0f;
-    state.clockOffsetDays = 0;
+    state.observer.latitude = TypedAngleFromDecimal(place.latitude);
+    state.observer.longitude = TypedAngleFromDecimal(place.longitude);
+    state.observer.zone = place.zone;
+    state.observer.dstFlag = place.daylightSaving ? 1.0f : 0.0f;
+    state.clock.clockOffsetDays = 0;
     DeriveEphemerisAndDstText(machine, state);
 }
 
 void WriteSettingsFiles(const FileSystem& files, const ProgramState& state) {
-    SequentialWriter settings(files, SettingsFileName(state));
-    std::vector<FileItem> items = {state.zone,
-                                   state.latitude,
-                                   state.longitude,
-                                   state.latitudeDegrees,
-                                   state.latitudeMinutes,
-                                   state.longitudeDegrees,
-                                   state.longitudeMinutes,
-                                   state.dstFlag,
-                                   state.clockOffsetDays};
+    SequentialWriter settings(files, SettingsFileName(state.edition));
+    const ObserverAndZone& observer = state.observer;
+    std::vector<FileItem> items = {observer.zone,
+                                   observer.latitude.decimal,
+                                   observer.longitude.decimal,
+                                   observer.latitude.degrees,
+                                   observer.latitude.minutes,
+                                   observer.longitude.degrees,
+                                   observer.longitude.minutes,
+                                   observer.dstFlag,
+                                   state.clock.clockOffsetDays};
     if (state.edition == Edition::Vga) {
-        const MapOptions& options = state.mapOptions;
+        const MapOptions& options = state.vgaMap.mapOptions;
         for (int16_t option : {options.brightness, options.zoneLines, options.mouseReadout, options.mapNumber,
                                options.cities})
             items.emplace_back(option);
     }
     settings.WriteLine(items);
 
-    assert(state.locationCount >= 0 && state.locationCount <= MaxLocations);
-    SequentialWriter locations(files, LocationsFileName(state));
-    locations.WriteLine({state.locationCount});
-    for (int i = 1; i <= state.locationCount; ++i) {
-        const HighlightedLocation& location = state.locations[i];
-        locations.WriteLine({location.latitude, location.longitude, FitComment(state, location.comment)});
+    assert(state.highlighted.locationCount >= 0 && state.highlighted.locationCount <= MaxLocations);
+    SequentialWriter locations(files, LocationsFileName(state.edition));
+    locations.WriteLine({state.highlighted.locationCount});
+    for (int i = 1; i <= state.highlighted.locationCount; ++i) {
+        const HighlightedLocation& location = state.highlighted.locations[i];
+        locations.WriteLine({location.latitude, location.longitude, FitComment(state.edition, location.comment)});
     }
     // Both files are complete in memory before either is replaced, so a
     // comment that cannot be written leaves both files as they were.

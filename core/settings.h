@@ -4,14 +4,15 @@
 #pragma once
 #include <string>
 
+#include "core/program_state.h"
+
 class FileSystem;
 struct CommandLinePlace;
 class Machine;
-struct ProgramState;
 
-// The file names of the state's edition.
-std::string SettingsFileName(const ProgramState& state);
-std::string LocationsFileName(const ProgramState& state);
+// The file names of an edition.
+std::string SettingsFileName(Edition edition);
+std::string LocationsFileName(Edition edition);
 
 // Reads both files into the state, then brings the solar and lunar values up
 // to date (UpdateEphemeris) and sets dstText. A missing or damaged file throws
@@ -20,19 +21,13 @@ void LoadSettings(Machine& machine, ProgramState& state);
 // Copies the shipped settings and locations files of the edition into the
 // files' working directory where it has none: the first start of an
 // installed program.
-void SeedSettingsFiles(const FileSystem& files, const ProgramState& state);
+void SeedSettingsFiles(const FileSystem& files, Edition edition);
 // For a run with the place on its command line: the settings and locations
 // as shipped (read from the data directory, never the working directory),
 // the observer's position, zone and daylight saving replaced, the clock not
 // moved; then as LoadSettings. Degrees and minutes are those of the decimal
-// values, minutes rounded to whole ones.
+// values (TypedAngleFromDecimal).
 void LoadShippedSettingsAt(Machine& machine, ProgramState& state, const CommandLinePlace& place);
-// The degrees and whole minutes of a decimal angle, as the entry forms
-// would take them (-33.5 is -33 degrees 30 minutes).
-struct DegreesAndMinutes {
-    float degrees = 0, minutes = 0;
-};
-DegreesAndMinutes DegreesAndMinutesOf(float decimalDegrees);
 
 // Writes both files from the state. Each file is replaced whole: a failed
 // write leaves the former file as it was.

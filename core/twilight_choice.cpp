@@ -2,28 +2,27 @@
 #include "core/twilight_choice.h"
 
 #include "core/program_state.h"
-#include "platform/files.h"
+#include "platform/devices/program_error.h"
+#include "platform/dos/files.h"
 #include "platform/machine.h"
-#include "platform/program_error.h"
 
 namespace {
 constexpr const char* choiceFileName = "TWILV30.DAT";
 constexpr size_t MaxChoiceFileBytes = 256;
 }  // namespace
 
-void LoadTwilightChoice(Machine& machine, ProgramState& state) {
+TwilightBands LoadTwilightChoice(Machine& machine) {
     const FileSystem& files = machine.SettingsFiles();
-    state.twilightBands = TwilightBands::Off;
-    if (!files.FindForReading(choiceFileName)) return;
+    if (!files.FindForReading(choiceFileName)) return TwilightBands::Off;
     SequentialReader reader(files, choiceFileName, MaxChoiceFileBytes);
     const int16_t choice = reader.ReadInteger();
     if (choice < 0 || choice > 2 || !reader.AtEnd())
         throw ProgramError(std::string(choiceFileName) + ": expected one number 0, 1 or 2");
-    state.twilightBands = static_cast<TwilightBands>(choice);
+    return static_cast<TwilightBands>(choice);
 }
 
-void SaveTwilightChoice(Machine& machine, const ProgramState& state) {
+void SaveTwilightChoice(Machine& machine, TwilightBands bands) {
     SequentialWriter writer(machine.SettingsFiles(), choiceFileName);
-    writer.WriteLine({static_cast<int16_t>(state.twilightBands)});
+    writer.WriteLine({static_cast<int16_t>(bands)});
     writer.Commit();
 }

@@ -4,10 +4,10 @@
 #pragma once
 
 class Machine;
-struct ProgramState;
+enum class TwilightBands;
 
-// Reads the choice into the state; a missing file means off. A file that
-// holds anything but one of the three numbers throws ProgramError naming it.
-void LoadTwilightChoice(Machine& machine, ProgramState& state);
-// Writes the state's choice, replacing the file whole.
-void SaveTwilightChoice(Machine& machine, const ProgramState& state);
+// Reads the choice; a missing file means off. A file that holds anything but
+// one of the three numbers throws ProgramError naming it.
+TwilightBands LoadTwilightChoice(Machine& machine);
+// Writes the choice, replacing the file whole.
+void SaveTwilightChoice(Machine& machine, TwilightBands bands);

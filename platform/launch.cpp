@@ -8,10 +8,10 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "platform/displays.h"
+#include "platform/devices/program_error.h"
+#include "platform/displays/displays.h"
 #include "platform/escaped_text.h"
 #include "platform/machine.h"
-#include "platform/program_error.h"
 #include "platform/script_runner.h"
 #include "platform/tool_options.h"
 

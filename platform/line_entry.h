@@ -14,7 +14,7 @@
 #include <variant>
 #include <vector>
 
-#include "platform/number_text.h"  // NumericValue, ParseSingleField
+#include "platform/dos/number_text.h"  // NumericValue, ParseSingleField
 
 class Machine;
 

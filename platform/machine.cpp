@@ -4,8 +4,7 @@
 #include <algorithm>
 #include <chrono>
 
-#include "platform/frame_render.h"
-#include "platform/script_runner.h"
+#include "platform/devices/frame_render.h"
 
 namespace {
 
@@ -18,8 +17,9 @@ constexpr double WaitBlockSeconds = 0.5;
 }  // namespace
 
 Machine::Machine(std::unique_ptr<Display> display, PcClock clock, FileSystem files,
-                 std::unique_ptr<ScriptRunner> script)
-    : m_display(std::move(display)), m_clock(clock), m_files(std::move(files)), m_script(std::move(script)) {
+                 std::unique_ptr<InputDriver> script)
+    : m_display(std::move(display)), m_clock(clock), m_files(std::move(files)), m_driver(std::move(script)) {
+    m_files.HoldInPlaceWrites();
     m_text.NoteGlyphsIn(m_graphics.Glyphs());
     SetMode(ScreenMode::Text25);
 }
@@ -35,16 +35,16 @@ void Machine::SetMode(ScreenMode mode) {
 }
 
 std::optional<Key> Machine::PollKey() {
-    if (!m_input.HasKey() && (!m_script || ProgramIdleSincePoll()))
+    if (!m_input.HasKey() && (!m_driver || ProgramIdleSincePoll()))
         Idle(std::min(PollBlockSeconds, m_clock.SecondsToNextSecond()));
     if (!m_input.HasKey()) return std::nullopt;
     return m_input.PopKey();
 }
 
 std::optional<Key> Machine::TakeTypedKey() {
-    if (!m_script && !m_input.HasKey()) {
-        PresentIfChanged();
-        m_display->CollectInput(m_input, m_mouse, 0);
+    if (!m_driver && !m_input.HasKey()) {
+        m_display->CollectInput(m_input, 0);
+        m_input.DeliverPointer(m_mouse);
         if (m_input.CloseRequested()) throw WindowClosed{};
     }
     if (!m_input.HasKey()) return std::nullopt;
@@ -74,7 +74,7 @@ void Machine::WaitForEvent() {
 
 void Machine::Sleep(double seconds) {
     if (seconds <= 0) return;
-    if (m_script) {
+    if (m_driver) {
         ScriptTurn(seconds);
         return;
     }
@@ -92,18 +92,22 @@ void Machine::Sleep(double seconds) {
 void Machine::Beep() { m_display->Beep(); }
 
 void Machine::Idle(double maxWaitSeconds) {
-    if (m_script) {
+    if (m_driver) {
         ScriptTurn(0);
         return;
     }
     PresentIfChanged();
-    m_display->CollectInput(m_input, m_mouse, std::max(0.0, maxWaitSeconds));
+    m_files.WriteHeldFiles();
+    m_display->CollectInput(m_input, std::max(0.0, maxWaitSeconds));
+    m_input.DeliverPointer(m_mouse);
     if (m_input.CloseRequested()) throw WindowClosed{};
 }
 
 void Machine::ScriptTurn(double sleepSeconds) {
+    m_files.WriteHeldFiles();
     m_lastActivity = CurrentActivity();
-    m_script->AtIdlePoint(*this, m_input, sleepSeconds);
+    m_driver->AtIdlePoint(m_input, m_clock, ScreenView{m_text, [this] { return CurrentFrame(); }}, sleepSeconds);
+    m_input.DeliverPointer(m_mouse);
 }
 
 bool Machine::ProgramIdleSincePoll() {
@@ -126,14 +130,15 @@ void Machine::PresentIfChanged() {
     PresentedVersions now = CurrentVersions();
     if (now == m_presented) return;
     // Programs redraw unchanged things (a blinking mark in its same colour),
-    // so a new version is checked against the picture last presented.
+    // so a new version presents only a picture whose pixels or palette
+    // changed since the one last presented.
     Frame frame = CurrentFrame();
     bool samePicture = m_presented.any && now.mode == m_presented.mode && now.mouse == m_presented.mouse &&
-                       std::equal(frame.pixels.begin(), frame.pixels.end(), m_presentedPixels.begin(), m_presentedPixels.end()) &&
+                       !m_framePixelsChanged &&
                        std::equal(frame.palette.begin(), frame.palette.end(), m_presentedPalette.begin(), m_presentedPalette.end());
     m_presented = now;
     if (samePicture) return;
-    m_presentedPixels.assign(frame.pixels.begin(), frame.pixels.end());
+    m_framePixelsChanged = false;
     m_presentedPalette.assign(frame.palette.begin(), frame.palette.end());
     m_display->Present(frame);
 }
@@ -143,17 +148,20 @@ Frame Machine::CurrentFrame() {
     switch (m_mode) {
     case ScreenMode::Text25:
     case ScreenMode::Text43: {
-        RenderTextCells(m_text, m_mode, m_framePixels);
+        RenderTextCells(m_text, m_mode, m_textPixels);
+        m_framePixelsChanged = m_framePixelsChanged || m_textPixels != m_framePixels;
+        m_textPixels.swap(m_framePixels);
+        m_renderedMemory.mode = m_mode;
         auto palette = Vga::StandardPalette();
         m_framePalette.assign(palette.begin(), palette.end());
         break;
     }
     case ScreenMode::Vga:
-        RenderVgaPlanes(m_vga, m_framePixels);
+        m_framePixelsChanged = RenderChangedVgaRows(m_vga, m_renderedMemory, m_framePixels) || m_framePixelsChanged;
         m_framePalette.assign(m_vga.Palette().begin(), m_vga.Palette().end());
         break;
     case ScreenMode::Cga: {
-        RenderCgaMemory(m_cga, m_framePixels);
+        m_framePixelsChanged = RenderChangedCgaRows(m_cga, m_renderedMemory, m_framePixels) || m_framePixelsChanged;
         auto palette = m_cga.Palette();
         m_framePalette.assign(palette.begin(), palette.end());
         break;
@@ -166,7 +174,8 @@ Frame Machine::CurrentFrame() {
     frame.pixels = m_framePixels;
     frame.palette = m_framePalette;
     frame.text = IsTextMode(m_mode) ? &m_text : nullptr;
-    m_graphics.Glyphs().ForgetOverdrawn(m_graphics);
+    // In the graphics modes the frame is the screen's pixels, where the notes are looked up.
+    m_graphics.Glyphs().ForgetOverdrawn(m_graphics, IsTextMode(m_mode) ? std::span<const uint8_t>() : std::span<const uint8_t>(m_framePixels));
     frame.glyphs = m_graphics.Glyphs().Notes();
     frame.mouse = &m_mouse;
     return frame;

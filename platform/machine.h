@@ -1,40 +1,39 @@
 // The virtual PC: owns the devices and the display, and is the one place
 // where the program waits. Every call that polls or waits lets the display
-// present the screen (if it changed) and collect input; in headless runs it
-// carries out the script and moves the virtual clock.
+// present the screen (if it changed) and collect input; in headless runs its
+// driver (a script) gives the input and moves the virtual clock instead. The
+// files the program writes in place (the map's scratch files) are held in
+// memory and written at each idle point, before anything outside the program
+// could look.
 #pragma once
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/cga.h"
-#include "platform/command_interpreter.h"
-#include "platform/display.h"
-#include "platform/files.h"
-#include "platform/graphics.h"
-#include "platform/key.h"
-#include "platform/mouse.h"
-#include "platform/pc_clock.h"
-#include "platform/screen_mode.h"
-#include "platform/script_runner.h"
-#include "platform/text_screen.h"
-#include "platform/vga.h"
+#include "platform/devices/cga.h"
+#include "platform/devices/frame_render.h"
+#include "platform/devices/graphics.h"
+#include "platform/devices/key.h"
+#include "platform/devices/mouse.h"
+#include "platform/devices/pc_clock.h"
+#include "platform/devices/screen_mode.h"
+#include "platform/devices/text_screen.h"
+#include "platform/devices/vga.h"
+#include "platform/displays/display.h"
+#include "platform/dos/command_interpreter.h"
+#include "platform/dos/files.h"
+#include "platform/input_driver.h"
 
 // Thrown at an idle point when the window was closed: apps/ then saves and
 // cleans up as the quit sequence does, without the exit screen.
 struct WindowClosed {};
-// Thrown when a headless script ends (status 0), has a bad line (2) or an
-// `expect` fails (3). The program stops at once, without saving.
-struct ScriptStop {
-    int status = 0;
-    std::string message;
-};
 
 class Machine {
 public:
+    // script: the driver of a headless run (see input_driver.h), if any.
     Machine(std::unique_ptr<Display> display, PcClock clock, FileSystem files,
-            std::unique_ptr<ScriptRunner> script = nullptr);
+            std::unique_ptr<InputDriver> script = nullptr);
     ~Machine();
 
     TextScreen& Text() { return m_text; }
@@ -60,10 +59,11 @@ public:
     std::optional<Key> PollKey();
     // Waits for one key.
     Key WaitKey();
-    // A key already typed, without an idle point: shows the screen and
-    // gathers the display's pending input without waiting, but never lets
-    // time pass or runs a script line. For output that must not be held up,
-    // such as a table whose rows may be cut short by a key.
+    // A key already typed, without an idle point: gathers the display's
+    // pending input without waiting, but never presents the screen (the
+    // next wait does), lets time pass or runs a script line. For output that
+    // must not be held up, such as a table whose rows may be cut short by a
+    // key; a loop that calls it on each pass presents once a pass, at its wait.
     std::optional<Key> TakeTypedKey();
     // Waits until a key is queued, the pointer moves or the clock's second
     // changes, whichever comes first; does not consume the key.
@@ -74,12 +74,12 @@ public:
 
     // Gives a headless run the actions it carries out from its next idle
     // point on (a run of --render or --print, made once the settings are read).
-    void SetScript(std::unique_ptr<ScriptRunner> script) { m_script = std::move(script); }
+    void SetScript(std::unique_ptr<InputDriver> script) { m_driver = std::move(script); }
 
     // Called when the program ends by itself (quit): in a headless run, a
     // script with lines left throws ScriptStop (status 2) naming the first.
     void CheckScriptFinished() const {
-        if (m_script) m_script->CheckFinished();
+        if (m_driver) m_driver->CheckFinished();
     }
 
     // The frame as shown now (text modes rendered with the font).
@@ -104,7 +104,7 @@ private:
     PcClock m_clock;
     FileSystem m_files;
     std::optional<FileSystem> m_settingsFiles;
-    std::unique_ptr<ScriptRunner> m_script;
+    std::unique_ptr<InputDriver> m_driver;
     Vga m_vga;
     Cga m_cga;
     TextScreen m_text{m_vga, m_cga};
@@ -113,7 +113,11 @@ private:
     CommandInterpreter m_commands{m_files};
     InputQueue m_input;
     ScreenMode m_mode = ScreenMode::Text25;
-    std::vector<uint8_t> m_framePixels;
+    // The frame's pixels, rendered anew only where display memory changed,
+    // and whether they changed since the last frame presented.
+    std::vector<uint8_t> m_framePixels, m_textPixels;
+    RenderedMemory m_renderedMemory;
+    bool m_framePixelsChanged = true;
     std::vector<Rgb666> m_framePalette;
 
     // What the display was last given, to present only frames that changed.
@@ -134,6 +138,5 @@ private:
     };
     ActivityMark CurrentActivity() const;
     ActivityMark m_lastActivity;
-    std::vector<uint8_t> m_presentedPixels;
     std::vector<Rgb666> m_presentedPalette;
 };

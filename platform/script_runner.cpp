@@ -6,16 +6,16 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
+#include <memory>
 #include <span>
-#include <sstream>
+#include <string>
 
-#include "platform/cp437_text.h"
+#include "platform/devices/cp437_text.h"
+#include "platform/devices/program_error.h"
+#include "platform/devices/text_screen.h"
+#include "platform/displays/output_file.h"
+#include "platform/displays/png_file.h"
 #include "platform/escaped_text.h"
-#include "platform/machine.h"
-#include "platform/output_file.h"
-#include "platform/png_file.h"
-#include "platform/program_error.h"
 
 namespace {
 
@@ -166,12 +166,13 @@ ParsedScript ParseScript(std::string_view name, std::string_view content) {
 std::unique_ptr<ScriptRunner> ScriptRunner::FromFile(const std::filesystem::path& file) {
     // The name heads every message of the script, on one line whatever it holds.
     const std::string name = EscapedControls(file.string(), LineBreaks::Escape);
-    std::ifstream in(file, std::ios::binary);
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"), &std::fclose);
     if (!in) throw ProgramError(name + ": cannot read the script");
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad()) throw ProgramError(name + ": cannot read the script");
-    return std::make_unique<ScriptRunner>(name, content.str());
+    std::string content;
+    char buffer[4096];
+    while (const size_t got = std::fread(buffer, 1, sizeof buffer, in.get())) content.append(buffer, got);
+    if (std::ferror(in.get())) throw ProgramError(name + ": cannot read the script");
+    return std::make_unique<ScriptRunner>(name, content);
 }
 
 ScriptRunner::ScriptRunner(std::string name, std::string_view content)
@@ -180,19 +181,19 @@ ScriptRunner::ScriptRunner(std::string name, std::string_view content)
 ScriptRunner::ScriptRunner(std::string name, std::vector<ScriptAction> actions)
     : m_name(std::move(name)), m_script{std::move(actions), {}} {}
 
-void ScriptRunner::AtIdlePoint(Machine& machine, InputQueue& input, double sleepSeconds) {
+void ScriptRunner::AtIdlePoint(InputQueue& input, PcClock& clock, const ScreenView& screen, double sleepSeconds) {
     if (!m_script.error.empty()) throw ScriptStop{2, m_script.error};
     if (!input.HasKey() && !WaitRunning()) {
         while (true) {
             if (m_next == m_script.actions.size()) throw ScriptStop{0, {}};
-            if (CarryOut(machine, input, m_script.actions[m_next++])) break;
+            if (CarryOut(input, screen, m_script.actions[m_next++])) break;
         }
     }
     if (sleepSeconds > 0) {
-        machine.Clock().Advance(sleepSeconds);
+        clock.Advance(sleepSeconds);
         m_waitLeftSeconds = std::max(0.0, m_waitLeftSeconds - sleepSeconds);
     } else if (WaitRunning() && !input.HasKey()) {
-        StepWait(machine);
+        StepWait(clock);
     }
 }
 
@@ -202,11 +203,11 @@ void ScriptRunner::CheckFinished() const {
         Stop(2, m_script.actions[m_next], "not carried out: the program ended before this line");
 }
 
-void ScriptRunner::StepWait(Machine& machine) {
-    double toNextSecond = machine.Clock().SecondsToNextSecond();
+void ScriptRunner::StepWait(PcClock& clock) {
+    double toNextSecond = clock.SecondsToNextSecond();
     if (toNextSecond <= 0 || toNextSecond > 1) toNextSecond = 1;
     double step = std::min(m_waitLeftSeconds, toNextSecond);
-    machine.Clock().Advance(step);
+    clock.Advance(step);
     m_waitLeftSeconds -= step;
     if (m_waitLeftSeconds < 1e-9) m_waitLeftSeconds = 0;
 }
@@ -214,7 +215,7 @@ void ScriptRunner::StepWait(Machine& machine) {
 namespace {
 
 // A row of the text screen in UTF-8 without its trailing blanks.
-std::string TrimmedRow(TextScreen& text, int row) {
+std::string TrimmedRow(const TextScreen& text, int row) {
     std::string rowText = Utf8FromCp437(text.RowText(row));
     rowText.erase(rowText.find_last_not_of(' ') + 1);
     return rowText;
@@ -222,7 +223,7 @@ std::string TrimmedRow(TextScreen& text, int row) {
 
 }  // namespace
 
-bool ScriptRunner::CarryOut(Machine& machine, InputQueue& input, const ScriptAction& action) {
+bool ScriptRunner::CarryOut(InputQueue& input, const ScreenView& screen, const ScriptAction& action) {
     switch (action.kind) {
     case ScriptAction::Kind::Keys:
         for (Key key : action.keys) input.PushKey(key);
@@ -231,17 +232,17 @@ bool ScriptRunner::CarryOut(Machine& machine, InputQueue& input, const ScriptAct
         m_waitLeftSeconds = action.seconds;
         return action.seconds > 0;
     case ScriptAction::Kind::Mouse:
-        machine.MouseDriver().MoveTo(action.x, action.y);
+        input.PushPointerMove(action.x, action.y);
         return true;
     case ScriptAction::Kind::Shot: {
-        Frame frame = machine.CurrentFrame();
+        Frame frame = screen.frame();
         std::string problem = WriteIndexedPng(action.argument, frame.width, frame.height, frame.pixels, frame.palette,
                                               action.shotScale);
         if (!problem.empty()) Stop(1, action, problem);
         return false;
     }
     case ScriptAction::Kind::Text: {
-        TextScreen& text = machine.Text();
+        const TextScreen& text = screen.text;
         std::string dump;
         for (int row = 1; row <= text.Rows(); ++row) dump += Utf8FromCp437(text.RowText(row)) + '\n';
         const std::string problem = WriteOutputFile(
@@ -250,7 +251,7 @@ bool ScriptRunner::CarryOut(Machine& machine, InputQueue& input, const ScriptAct
         return false;
     }
     case ScriptAction::Kind::Print: {
-        TextScreen& text = machine.Text();
+        const TextScreen& text = screen.text;
         std::string page;
         for (int row = 1; row <= text.Rows(); ++row) page += TrimmedRow(text, row) + '\n';
         page.erase(page.find_last_not_of('\n') + 1);  // and the empty rows below the last written one
@@ -260,7 +261,7 @@ bool ScriptRunner::CarryOut(Machine& machine, InputQueue& input, const ScriptAct
         return false;
     }
     case ScriptAction::Kind::Expect: {
-        TextScreen& text = machine.Text();
+        const TextScreen& text = screen.text;
         for (int row = 1; row <= text.Rows(); ++row)
             if (text.RowText(row).find(action.argument) != std::string::npos) return false;
         std::string screen;

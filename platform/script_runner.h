@@ -33,10 +33,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/key.h"
-
-class Machine;
-class InputQueue;
+#include "platform/devices/key.h"
+#include "platform/input_driver.h"
 
 struct ScriptAction {
     // Print (no script line): the text screen to standard output, each row's
@@ -58,7 +56,7 @@ struct ParsedScript {
 // Parses a script; name is used in the messages.
 ParsedScript ParseScript(std::string_view name, std::string_view content);
 
-class ScriptRunner {
+class ScriptRunner final : public InputDriver {
 public:
     // Reads the file; throws ProgramError when it cannot be read.
     static std::unique_ptr<ScriptRunner> FromFile(const std::filesystem::path& file);
@@ -67,25 +65,25 @@ public:
     // stands first in its messages.
     ScriptRunner(std::string name, std::vector<ScriptAction> actions);
 
-    // Called by the machine at every idle point of a headless run. Unless a
-    // key is pending or a wait is running, the next lines are carried out up
-    // to the next one that gives the program input or time. Then time passes:
-    // sleepSeconds when the program sleeps (Machine::Sleep; it counts toward
-    // a running wait), otherwise during a wait the clock moves on to its next
-    // whole second or to the end of the wait. Throws ScriptStop at the end of
-    // the script (0), on a bad line (2) and on a failed expect (3).
-    void AtIdlePoint(Machine& machine, InputQueue& input, double sleepSeconds);
+    // At every idle point of a headless run: unless a key is pending or a
+    // wait is running, the next lines are carried out up to the next one
+    // that gives the program input or time. Then time passes: sleepSeconds
+    // when the program sleeps (it counts toward a running wait), otherwise
+    // during a wait the clock moves on to its next whole second or to the
+    // end of the wait. Throws ScriptStop at the end of the script (0), on a
+    // bad line (2) and on a failed expect (3).
+    void AtIdlePoint(InputQueue& input, PcClock& clock, const ScreenView& screen, double sleepSeconds) override;
 
     bool WaitRunning() const { return m_waitLeftSeconds > 0; }
     // When the program ends by itself: throws ScriptStop (2) naming the first
     // line not carried out, if any (a script that outlives its program has
     // not checked what it meant to).
-    void CheckFinished() const;
+    void CheckFinished() const override;
 
 private:
-    void StepWait(Machine& machine);
+    void StepWait(PcClock& clock);
     // Carries out one action; returns true when it gives the program input or time.
-    bool CarryOut(Machine& machine, InputQueue& input, const ScriptAction& action);
+    bool CarryOut(InputQueue& input, const ScreenView& screen, const ScriptAction& action);
     [[noreturn]] void Stop(int status, const ScriptAction& action, const std::string& problem) const;
 
     std::string m_name;

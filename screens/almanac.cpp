@@ -11,9 +11,10 @@
 #include "astro/sunrise.h"
 #include "core/chosen_clock.h"
 #include "core/program_state.h"
-#include "platform/format.h"
+#include "platform/dos/format.h"
 #include "platform/machine.h"
 #include "screens/screen_calls.h"
+#include "screens/season_words.h"
 
 namespace {
 
@@ -64,8 +65,9 @@ void ClockValue(Page& page, float hour, float minute) {
     digits(minute);
 }
 
-void SunriseRows(Page& page, const SunEphemeris& sun) {
-    const SunChange change = ChangeSincePreviousDay(sun);
+void SunriseRows(Page& page, const Sky& sky) {
+    const SunEvents& sun = sky.sunrise;
+    const SunChange change = ChangeSincePreviousDay(sun, sky.previousDay);
     const float p = change.riseSeconds, q = change.setSeconds;
     page.Label("            &", "SUNRISE:          ");
     ClockValue(page, sun.riseHour, sun.riseMinute);
@@ -76,7 +78,7 @@ void SunriseRows(Page& page, const SunEphemeris& sun) {
     page.Value("   #### &", {std::fabs(q), q < 0 ? "seconds earlier than yesterday" : "seconds later than yesterday"});
     page.EndLine();
     page.EmptyRows(2);
-    const Daylight daylight = DaylightInterval(sun);
+    const Daylight daylight = DaylightInterval(sun.daylightPercent);
     page.Label("  &", "DAYLIGHT INTERVAL:                     ");
     page.Value("## & ## &", {daylight.hours, "hours", daylight.minutes, "minutes"});
     page.EndLine();
@@ -89,10 +91,10 @@ void SunriseRows(Page& page, const SunEphemeris& sun) {
 
 void PolarRows(Page& page, const ProgramState& state) {
     page.Label("     &", "SUNRISE/SUNSET:           ");
-    page.Value("&+##.#&", {"None at chosen Latitude (", state.latitude, " deg)"});
+    page.Value("&+##.#&", {"None at chosen Latitude (", state.observer.latitude.decimal, " deg)"});
     page.EndLine();
     page.EmptyRows(1);
-    switch (PolarCondition(state.latitude, state.sun.declinationDeg)) {
+    switch (PolarCondition(state.observer.latitude.decimal, state.sky.sun.declinationDeg)) {
     case PolarState::ContinuousDaylight:
         page.Plain(LabelColour, "  DAYLIGHT INTERVAL:                   ");
         page.Plain(ValueColour, "Continuous daylight");
@@ -148,20 +150,24 @@ void EquationOfTimeRow(Page& page, double equationOfTimeMinutes) {
     page.EndLine();
 }
 
-void DrawPage(TextScreen& text, const ProgramState& state, double almanacJulianDate, int16_t dayOfYear) {
-    const SunEphemeris& sun = state.sun;
-    const MoonEphemeris& moon = state.moon;
+void DrawPage(TextScreen& text, const ProgramState& state, double almanacJulianDate, int16_t dayOfYear,
+              const AlmanacValues& values) {
+    const Sky& sky = state.sky;
+    const MoonEphemeris& moon = sky.moon;
     Page page(text);
     page.EmptyRows(1);
     page.Plain(TitleColour, Format("                           &", {"- - -   A L M A N A C  - - -"}));
     page.EndLine();
     page.EmptyRows(1);
+    const ObserverAndZone& observer = state.observer;
     const double localJulianDate =
-        almanacJulianDate - ZoneOffsetDays(state.zone, state.longitude) + state.dstFlag / 24;
+        almanacJulianDate - ZoneOffsetDays(observer.zone, observer.longitude.decimal) + observer.dstFlag / 24;
     const int16_t weekday = WeekdayIndex(localJulianDate);
+    const ChosenClock& clock = state.clock;
+    const NameTables& names = state.names;
     page.Plain(TitleColour, Format("                    & & ##& ###& #####",
-                                   {state.dayNames[weekday], state.monthNames[state.month], double(state.day), ", the",
-                                    double(dayOfYear), OrdinalSuffix(dayOfYear), double(state.year)}));
+                                   {names.dayNames[weekday], names.monthNames[clock.month], double(clock.day), ", the",
+                                    double(dayOfYear), OrdinalSuffix(dayOfYear), double(clock.year)}));
     page.EndLine();
     page.EmptyRows(3);
     page.Label("        &", "JULIAN DATE:                        ");
@@ -169,25 +175,31 @@ void DrawPage(TextScreen& text, const ProgramState& state, double almanacJulianD
     page.EndLine();
     page.EmptyRows(2);
     page.Label("             &", "SEASON:                           ");
-    page.Value("&", {sun.seasonName});
+    const SeasonWords words = SeasonWordsOf(values.season);
+    page.Value("&", {std::string(words.seasonName)});
     page.EndLine();
-    page.Value("                         ##.# &", {sun.daysUntilNextSeason, sun.nextSeasonText});
+    page.Value("                         ##.# &",
+               {values.season.daysUntilNextSeason, std::string(words.nextSeasonText)});
     page.EndLine();
     page.EmptyRows(2);
-    if (sun.noRiseOrSet == 1) {
+    if (sky.noRiseOrSet == 1) {
         PolarRows(page, state);
     } else {
-        SunriseRows(page, sun);
+        SunriseRows(page, sky);
     }
-    DeclinationRows(page, sun.declinationDeg, state.month);
-    EquationOfTimeRow(page, sun.equationOfTimeMinutes);
+    DeclinationRows(page, sky.sun.declinationDeg, clock.month);
+    EquationOfTimeRow(page, sky.sun.equationOfTimeMinutes);
     page.EmptyRows(2);
     page.Label("    &", "DISTANCE TO SUN:          ");
-    page.Value("#########, &      ###.####&", {sun.distanceMiles, "miles", sun.distancePercent, "% of mean"});
+    const BodyDistance& sunDistance = values.distances.sun;
+    page.Value("#########, &      ###.####&",
+               {sunDistance.distanceMiles, "miles", sunDistance.distancePercent, "% of mean"});
     page.EndLine();
     page.EmptyRows(2);
     page.Label("   &", "DISTANCE TO MOON:            ");
-    page.Value("#######, &      ###.####&", {moon.distanceMiles, "miles", moon.distancePercent, "% of mean"});
+    const BodyDistance& moonDistance = values.distances.moon;
+    page.Value("#######, &      ###.####&",
+               {moonDistance.distanceMiles, "miles", moonDistance.distancePercent, "% of mean"});
     page.EndLine();
     page.EmptyRows(2);
     page.Label("        &", "AGE OF MOON:              ");
@@ -197,7 +209,7 @@ void DrawPage(TextScreen& text, const ProgramState& state, double almanacJulianD
     page.EndLine();
     page.EmptyRows(2);
     page.Label("      &", "PHASE OF MOON:                        ");
-    page.Value("###.#& &", {moon.phasePercent, "%", moon.phaseWordLower});
+    page.Value("###.#& &", {moon.phasePercent, "%", moon.waxing ? "waxing" : "waning"});
     page.EndLine();
     page.EmptyRows(2);
     page.Plain(TitleColour, Format("                 &", {"- - - PRESS ANY KEY TO RETURN TO MAIN MENU - - -"}));
@@ -207,17 +219,19 @@ void DrawPage(TextScreen& text, const ProgramState& state, double almanacJulianD
 }  // namespace
 
 void ShowAlmanac(Machine& machine, ProgramState& state) {
-    ReadChosenClock(machine, state);
-    const int16_t dayOfYear = DayOfYear(state.chosenJulianDate, state.hour, state.minute, state.year);
+    ChosenClock& clock = state.clock;
+    ReadChosenClock(machine, clock);
+    const int16_t dayOfYear = DayOfYear(clock.chosenJulianDate, clock.hour, clock.minute, clock.year);
     const ClockReading pc = machine.Clock().Read();
+    const ObserverAndZone& observer = state.observer;
     const double almanacJulianDate =
         JulianDateFromCalendar(pc.day + pc.hour / 24.0 + pc.minute / 1440.0, pc.month, pc.year) +
-        state.clockOffsetDays + ZoneOffsetDays(state.zone, state.longitude) - state.dstFlag / 24;
-    ComputeAlmanacValues(state.year, state.latitude, almanacJulianDate, state.sun, state.moon);
+        clock.clockOffsetDays + ZoneOffsetDays(observer.zone, observer.longitude.decimal) - observer.dstFlag / 24;
+    const AlmanacValues values = ComputeAlmanacValues(clock.year, observer.latitude.decimal, almanacJulianDate);
 
     machine.SetMode(ScreenMode::Text43);
     machine.Text().Clear();
-    DrawPage(machine.Text(), state, almanacJulianDate, dayOfYear);
+    DrawPage(machine.Text(), state, almanacJulianDate, dayOfYear, values);
     machine.WaitKey();
     machine.Text().Clear();
     if (state.edition == Edition::Cga) machine.SetMode(ScreenMode::Text25);

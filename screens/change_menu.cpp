@@ -47,18 +47,12 @@ void DrawChangeMenu(Machine& machine, const ProgramState& state) {
     text.Print("ENTER  D, T, L, Z, S, I, P, Q, H, or SPACE");
 }
 
-// A confirmed position replaces the six position fields, and the zone
-// finder then picks the zone for it.
-void TakePosition(Machine& machine, ProgramState& state, EditionScreens& edition, const EnteredPosition& position) {
-    state.latitudeDegrees = position.latitudeDegrees;
-    state.latitudeMinutes = position.latitudeMinutes;
-    state.longitudeDegrees = position.longitudeDegrees;
-    state.longitudeMinutes = position.longitudeMinutes;
-    state.latitudeNegativeZero = position.latitudeNegativeZero;
-    state.longitudeNegativeZero = position.longitudeNegativeZero;
-    state.latitude = DecimalDegrees(state.latitudeDegrees, state.latitudeMinutes, state.latitudeNegativeZero);
-    state.longitude = DecimalDegrees(state.longitudeDegrees, state.longitudeMinutes, state.longitudeNegativeZero);
-    edition.FindZoneGraphically(machine, state);
+// A confirmed position replaces the observer's, and the zone finder then
+// picks the zone for it.
+void TakePosition(Machine& machine, ProgramState& state, EditionScreens& edition, const TypedPosition& position) {
+    state.observer.latitude = position.latitude;
+    state.observer.longitude = position.longitude;
+    edition.FindZoneGraphically(machine, state.observer);
 }
 
 // After an accepted change: on disk before the menu shows again.
@@ -70,24 +64,24 @@ NextScreen SaveAndReturn(Machine& machine, ProgramState& state) {
 }  // namespace
 
 NextScreen ChangeMenu(Machine& machine, ProgramState& state, EditionScreens& edition) {
-    ReadChosenClock(machine, state);
+    ReadChosenClock(machine, state.clock);
     DrawChangeMenu(machine, state);
     while (true) {
         const Key key = machine.WaitKey();
         if (key.IsLetter('D')) {
-            DateEntry(machine, state);
+            DateEntry(machine, state.edition, state.clock);
             return SaveAndReturn(machine, state);
         }
         if (key.IsLetter('T')) {
-            TimeEntry(machine, state);
+            TimeEntry(machine, state.clock);
             return SaveAndReturn(machine, state);
         }
         if (key.IsChar(' ')) {
-            state.clockOffsetDays = 0;
+            state.clock.clockOffsetDays = 0;
             return SaveAndReturn(machine, state);
         }
         if (key.IsLetter('L')) {
-            const std::optional<EnteredPosition> position = PositionEntry(machine, state);
+            const std::optional<TypedPosition> position = PositionEntry(machine, state.edition);
             if (!position)
                 return NextScreen::ChangeMenu;
             TakePosition(machine, state, edition, *position);
@@ -98,7 +92,7 @@ NextScreen ChangeMenu(Machine& machine, ProgramState& state, EditionScreens& edi
             return SaveAndReturn(machine, state);
         }
         if (key.IsLetter('S')) {
-            DstEntry(machine, state);
+            DstEntry(machine, state.observer);
             return SaveAndReturn(machine, state);
         }
         if (key.IsLetter('I')) {
@@ -110,7 +104,7 @@ NextScreen ChangeMenu(Machine& machine, ProgramState& state, EditionScreens& edi
         if (key.IsLetter('Q'))
             return NextScreen::Quit;
         if (key.IsLetter('H')) {
-            HelpViewer(machine, state);
+            HelpViewer(machine, state.edition);
             return NextScreen::ChangeMenu;
         }
     }

@@ -87,20 +87,19 @@ std::vector<float> AskUntilValid(Machine& machine, Draw draw, std::string_view p
 
 }  // namespace
 
-void TimeEntry(Machine& machine, ProgramState& state) {
+void TimeEntry(Machine& machine, ChosenClock& clock) {
     const std::vector<float> v = AskUntilValid(
         machine, DrawTimeForm, "Enter HH,MM  ", 2,
         [](const std::vector<float>& t) { return IsValidTime(t[0], t[1]); });
     // Single precision, as the form computes: day + hours/24 + minutes/1440.
-    const float day = static_cast<float>(state.day) + v[0] / 24.0f + v[1] / 1440.0f;
-    SetClockOffset(machine, state, day, state.month, state.year);
+    const float day = static_cast<float>(clock.day) + v[0] / 24.0f + v[1] / 1440.0f;
+    SetClockOffset(machine, clock, day, clock.month, clock.year);
 }
 
-void DateEntry(Machine& machine, ProgramState& state) {
-    const Edition edition = state.edition;
+void DateEntry(Machine& machine, Edition edition, ChosenClock& clock) {
     const std::vector<float> v = AskUntilValid(
         machine, [edition](TextScreen& text, int firstRow) { DrawDateForm(text, edition, firstRow); },
         "Enter MM,DD,YYYY  ", 3, [](const std::vector<float>& d) { return IsValidDate(d[0], d[1], d[2]); });
-    const float day = v[1] + static_cast<float>(state.hour) / 24.0f + static_cast<float>(state.minute) / 1440.0f;
-    SetClockOffset(machine, state, day, v[0], v[2]);
+    const float day = v[1] + static_cast<float>(clock.hour) / 24.0f + static_cast<float>(clock.minute) / 1440.0f;
+    SetClockOffset(machine, clock, day, v[0], v[2]);
 }

@@ -2,7 +2,7 @@
 #include "screens/entry_rules.h"
 
 #include "core/entry_limits.h"
-#include "platform/number_text.h"
+#include "platform/dos/number_text.h"
 
 bool IsValidTime(float hours, float minutes) {
     // Any hour of the day from 0:00 to the end of hour 23 (23.5 is 23:30).

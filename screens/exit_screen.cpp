@@ -6,7 +6,7 @@
 #include <cassert>
 #include <string>
 
-#include "platform/format.h"
+#include "platform/dos/format.h"
 #include "platform/machine.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // a page under a fixed column header.
 #include "screens/gazetteer.h"
 
-#include "platform/files.h"
-#include "platform/format.h"
+#include "platform/dos/files.h"
+#include "platform/dos/format.h"
 #include "platform/machine.h"
 #include "screens/paged_viewer.h"
 #include "screens/text_forms.h"

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/program_state.h"
-#include "platform/files.h"
-#include "platform/format.h"
+#include "platform/dos/files.h"
+#include "platform/dos/format.h"
 #include "platform/machine.h"
 #include "screens/paged_viewer.h"
 #include "screens/screen_calls.h"
@@ -39,8 +39,8 @@ void DrawPage(TextScreen& text, const RandomAccessFile& file, int page, int last
 
 }  // namespace
 
-void HelpViewer(Machine& machine, ProgramState& state) {
-    const bool vga = state.edition == Edition::Vga;
+void HelpViewer(Machine& machine, Edition edition) {
+    const bool vga = edition == Edition::Vga;
     const char* fileName = vga ? "HELPV30.DAT" : "HELPC30.DAT";
     const int lastPage = vga ? 10 : 7;
     machine.SetMode(ScreenMode::Text25);

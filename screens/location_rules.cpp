@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "platform/number_text.h"
+#include "platform/dos/number_text.h"
 
 CommentProblem CheckComment(std::string_view comment) {
     if (comment.size() > MaxCommentLength) return CommentProblem::TooLong;
@@ -12,14 +12,11 @@ CommentProblem CheckComment(std::string_view comment) {
     return CommentProblem::None;
 }
 
-HighlightedLocation NewLocation(Edition edition, const EnteredPosition& position, const std::string& comment) {
+HighlightedLocation NewLocation(Edition edition, const TypedPosition& position, const std::string& comment) {
     HighlightedLocation location;
-    location.latitude =
-        DecimalDegrees(position.latitudeDegrees, position.latitudeMinutes, position.latitudeNegativeZero);
-    location.longitude =
-        DecimalDegrees(position.longitudeDegrees, position.longitudeMinutes, position.longitudeNegativeZero);
-    location.comment = comment;
-    if (edition == Edition::Vga) location.comment.resize(MaxCommentLength, ' ');
+    location.latitude = position.latitude.decimal;
+    location.longitude = position.longitude.decimal;
+    location.comment = FitComment(edition, comment);
     return location;
 }
 

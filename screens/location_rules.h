@@ -15,10 +15,10 @@ enum class CommentProblem { None, TooLong, Unstorable };
 // characters (the locations file could not hold them).
 CommentProblem CheckComment(std::string_view comment);
 
-// The location of a confirmed position: decimal degrees by the sign rule of
-// the observer's position (-26 deg 8 min is -26.1333; a typed -0 keeps its
-// sign); the VGA edition pads the comment to 15 characters.
-HighlightedLocation NewLocation(Edition edition, const EnteredPosition& position, const std::string& comment);
+// The location of a confirmed position: its decimal degrees (-26 deg 8 min
+// is -26.1333; a typed -0 keeps its sign); the VGA edition pads the comment
+// to 15 characters.
+HighlightedLocation NewLocation(Edition edition, const TypedPosition& position, const std::string& comment);
 
 // One coordinate as listed: degrees truncated toward zero (negative is true
 // for a value below 0, so -0.2 lists as "-0"), minutes of the absolute value

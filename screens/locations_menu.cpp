@@ -38,15 +38,15 @@ void PrintMinutes(TextScreen& text, float decimalDegrees) {
 }
 
 // The column header and one row per location, in colour 11 on 0.
-void PrintListing(TextScreen& text, const ProgramState& state) {
+void PrintListing(TextScreen& text, const HighlightedLocations& highlighted) {
     FrameRow(text);
     for (auto [column, heading] : {std::pair{10, "#"}, {23, "LAT"}, {44, "LONG"}, {60, "COMMENT"}}) {
         text.Tab(column);
         text.Print(heading);
     }
     EndFrameRow(text);
-    for (int i = 1; i <= state.locationCount; ++i) {
-        const HighlightedLocation& location = state.locations[i];
+    for (int i = 1; i <= highlighted.locationCount; ++i) {
+        const HighlightedLocation& location = highlighted.locations[i];
         FrameRow(text);
         text.Tab(9);
         text.PrintNumber(static_cast<float>(i));
@@ -64,13 +64,13 @@ void PrintListing(TextScreen& text, const ProgramState& state) {
     }
 }
 
-void DrawMenu(TextScreen& text, const ProgramState& state) {
+void DrawMenu(TextScreen& text, const HighlightedLocations& highlighted) {
     ClearInColour(text, 12);
     PrintAt(text, 1, 16, "H I G H L I G H T E D    L O C A T I O N S    M E N U");
     text.SetColour(11, 0);
     PrintAt(text, 3, 6, FrameLine);
     text.NewLine();
-    if (state.locationCount == 0) {
+    if (highlighted.locationCount == 0) {
         FrameRow(text);
         EndFrameRow(text);
         FrameRow(text);
@@ -80,7 +80,7 @@ void DrawMenu(TextScreen& text, const ProgramState& state) {
         FrameRow(text);
         EndFrameRow(text);
     } else {
-        PrintListing(text, state);
+        PrintListing(text, highlighted);
     }
     text.Tab(6);
     text.PrintLine(FrameLine);
@@ -99,13 +99,13 @@ void DrawMenu(TextScreen& text, const ProgramState& state) {
 
 void ClearLocation(HighlightedLocation& location) { location = HighlightedLocation{}; }
 
-void DeleteLocations(Machine& machine, ProgramState& state) {
+void DeleteLocations(Machine& machine, HighlightedLocations& highlighted) {
     TextScreen& text = machine.Text();
     for (;;) {
         ClearInColour(text, 11);
         PrintAt(text, 1, 6, FrameLine);
         text.NewLine();
-        PrintListing(text, state);
+        PrintListing(text, highlighted);
         text.Tab(6);
         text.PrintLine(FrameLine);
         text.NewLine();
@@ -115,14 +115,15 @@ void DeleteLocations(Machine& machine, ProgramState& state) {
             EnterText(machine, "         ENTER # OF LOCATION TO BE DELETED (A for All; N for None): ");
         if (answer == "N" || answer == "n") return;
         if (answer == "A" || answer == "a") {
-            state.locationCount = 0;
-            for (int i = 1; i <= MaxLocations; ++i) ClearLocation(state.locations[i]);
+            highlighted.locationCount = 0;
+            for (int i = 1; i <= MaxLocations; ++i) ClearLocation(highlighted.locations[i]);
             return;
         }
-        if (const std::optional<int> k = LocationToDelete(answer, state.locationCount)) {
-            for (int i = *k; i < state.locationCount; ++i) state.locations[i] = state.locations[i + 1];
-            ClearLocation(state.locations[state.locationCount]);
-            --state.locationCount;
+        if (const std::optional<int> k = LocationToDelete(answer, highlighted.locationCount)) {
+            for (int i = *k; i < highlighted.locationCount; ++i)
+                highlighted.locations[i] = highlighted.locations[i + 1];
+            ClearLocation(highlighted.locations[highlighted.locationCount]);
+            --highlighted.locationCount;
             return;
         }
         text.SetColour(12, 0);
@@ -163,12 +164,12 @@ std::string AskComment(Machine& machine) {
 
 enum class AddResult { Added, GazetteerShown };
 
-AddResult AddLocation(Machine& machine, ProgramState& state) {
-    const std::optional<EnteredPosition> position = PositionEntry(machine, state);
+AddResult AddLocation(Machine& machine, Edition edition, HighlightedLocations& highlighted) {
+    const std::optional<TypedPosition> position = PositionEntry(machine, edition);
     if (!position) return AddResult::GazetteerShown;
     const std::string comment = AskComment(machine);
-    ++state.locationCount;
-    state.locations[state.locationCount] = NewLocation(state.edition, *position, comment);
+    ++highlighted.locationCount;
+    highlighted.locations[highlighted.locationCount] = NewLocation(edition, *position, comment);
     return AddResult::Added;
 }
 
@@ -185,18 +186,18 @@ void LocationsMenu(Machine& machine, ProgramState& state) {
     TextScreen& text = machine.Text();
     bool drawn = false;
     for (;;) {
-        if (!drawn) DrawMenu(text, state);
+        if (!drawn) DrawMenu(text, state.highlighted);
         drawn = true;
         const Key key = machine.WaitKey();
         if (key.IsLetter('A')) {
-            if (state.locationCount >= MaxLocations) {
+            if (state.highlighted.locationCount >= MaxLocations) {
                 ShowLimitMessage(text);
                 continue;
             }
             drawn = false;
-            if (AddLocation(machine, state) == AddResult::GazetteerShown) break;
+            if (AddLocation(machine, state.edition, state.highlighted) == AddResult::GazetteerShown) break;
         } else if (key.IsLetter('D')) {
-            DeleteLocations(machine, state);
+            DeleteLocations(machine, state.highlighted);
             drawn = false;
         } else if (key.IsLetter('R')) {
             break;

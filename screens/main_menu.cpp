@@ -36,7 +36,7 @@ void DrawMainMenu(Machine& machine, const ProgramState& state) {
 
 NextScreen MainMenu(Machine& machine, ProgramState& state, MenuClock clock) {
     if (clock == MenuClock::ReadNow)
-        ReadChosenClock(machine, state);
+        ReadChosenClock(machine, state.clock);
     DrawMainMenu(machine, state);
     while (true) {
         const Key key = machine.WaitKey();
@@ -58,7 +58,7 @@ NextScreen MainMenu(Machine& machine, ProgramState& state, MenuClock clock) {
             return NextScreen::MainMenu;
         }
         if (key.IsLetter('H')) {
-            HelpViewer(machine, state);
+            HelpViewer(machine, state.edition);
             machine.Text().Clear();
             return NextScreen::MainMenuReadClock;
         }

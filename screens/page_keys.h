@@ -3,7 +3,7 @@
 #pragma once
 #include <optional>
 
-#include "platform/key.h"
+#include "platform/devices/key.h"
 
 // What a key does on page `page` of `lastPage`: the page to draw (the same
 // page for Home on the first page and End on the last), LeavePage for ESC, or

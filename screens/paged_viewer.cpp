@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/files.h"
+#include "platform/dos/files.h"
 #include "platform/machine.h"
 #include "screens/page_keys.h"
 #include "screens/text_forms.h"

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/files.h"
+#include "platform/dos/files.h"
 
 class Machine;
 

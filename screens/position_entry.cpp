@@ -7,7 +7,7 @@
 
 #include "core/degrees_text.h"
 #include "core/program_state.h"
-#include "platform/format.h"
+#include "platform/dos/format.h"
 #include "platform/line_entry.h"
 #include "platform/machine.h"
 #include "screens/entry_rules.h"
@@ -16,6 +16,16 @@
 #include "screens/text_forms.h"
 
 namespace {
+
+// Waits for one of two letters (either case): true for yes, false for no;
+// every other key is ignored.
+bool WaitForYesOrNo(Machine& machine, char yes, char no) {
+    for (;;) {
+        const Key key = machine.WaitKey();
+        if (key.IsLetter(yes)) return true;
+        if (key.IsLetter(no)) return false;
+    }
+}
 
 // True when the user asks for the gazetteer, false to type the position.
 bool AskForGazetteer(Machine& machine) {
@@ -35,17 +45,8 @@ bool AskForGazetteer(Machine& machine) {
     PrintAt(text, 20, 1, "         DISPLAY GAZETTEER OF LAT & LONG COORDINATES FOR MAJOR CITIES?");
     text.SetColour(15, 0);
     PrintAt(text, 22, 1, "                                 (ENTER Y or N)");
-    for (;;) {
-        const Key key = machine.WaitKey();
-        if (key.IsLetter('Y')) return true;
-        if (key.IsLetter('N')) return false;
-    }
+    return WaitForYesOrNo(machine, 'Y', 'N');
 }
-
-struct Angle {
-    float degrees = 0, minutes = 0;
-    bool negativeZero = false;  // "-0" typed for the degrees
-};
 
 struct AngleForm {
     std::array<std::string_view, 12> lines;  // rows 4 to 15
@@ -55,7 +56,7 @@ struct AngleForm {
 
 // Asks until `refusal` has no objection; minutes lose their sign first.
 template <typename Refusal>
-Angle AskAngle(Machine& machine, const AngleForm& form, Refusal refusal) {
+TypedAngle AskAngle(Machine& machine, const AngleForm& form, Refusal refusal) {
     TextScreen& text = machine.Text();
     for (;;) {
         ClearInColour(text, 11);
@@ -63,7 +64,7 @@ Angle AskAngle(Machine& machine, const AngleForm& form, Refusal refusal) {
         text.SetColour(14, 0);
         text.Locate(19, 1);
         const std::vector<float> v = EnterNumbers(machine, form.prompt, 2);
-        const Angle angle{v[0], std::fabs(v[1]), v[0] == 0 && std::signbit(v[0])};
+        const TypedAngle angle = TypedAngleOf(v[0], std::fabs(v[1]), v[0] == 0 && std::signbit(v[0]));
         text.NewLine();
         const std::optional<std::string_view> message = refusal(angle.degrees, angle.minutes);
         if (!message) return angle;
@@ -75,24 +76,22 @@ Angle AskAngle(Machine& machine, const AngleForm& form, Refusal refusal) {
 }
 
 // True when the user confirms the position, false to enter it again.
-bool Confirm(Machine& machine, const Angle& latitude, const Angle& longitude) {
+bool Confirm(Machine& machine, const TypedPosition& position) {
     TextScreen& text = machine.Text();
     ClearInColour(text, 11);
+    const TypedAngle& latitude = position.latitude;
+    const TypedAngle& longitude = position.longitude;
     PrintAt(text, 8, 1,
             Format("                              &   &&##",
-                   {std::string("LATITUDE:"), SignedDegreesText("+##", latitude.degrees, latitude.negativeZero),
+                   {std::string("LATITUDE:"), SignedDegreesText("+##", latitude),
                     std::string(","), double(latitude.minutes)}));
     PrintAt(text, 9, 1,
             Format("                              & &&##",
-                   {std::string("LONGITUDE:"), SignedDegreesText("+###", longitude.degrees, longitude.negativeZero),
+                   {std::string("LONGITUDE:"), SignedDegreesText("+###", longitude),
                     std::string(","), double(longitude.minutes)}));
     text.SetColour(14, 0);
     PrintAt(text, 11, 1, "                 Enter C if Correct, R to Re-enter Lat & Long:");
-    for (;;) {
-        const Key key = machine.WaitKey();
-        if (key.IsLetter('C')) return true;
-        if (key.IsLetter('R')) return false;
-    }
+    return WaitForYesOrNo(machine, 'C', 'R');
 }
 
 const AngleForm kLatitudeForm{
@@ -115,25 +114,18 @@ const AngleForm kLongitudeForm{
 
 }  // namespace
 
-std::optional<EnteredPosition> PositionEntry(Machine& machine, ProgramState& state) {
+std::optional<TypedPosition> PositionEntry(Machine& machine, Edition edition) {
     EnsureTextScreen(machine);
     for (;;) {
         if (AskForGazetteer(machine)) {
             Gazetteer(machine);
             return std::nullopt;
         }
-        const Angle latitude = AskAngle(machine, kLatitudeForm, [&](float degrees, float minutes) {
-            return LatitudeRefusal(state.edition, degrees, minutes);
+        TypedPosition position;
+        position.latitude = AskAngle(machine, kLatitudeForm, [&](float degrees, float minutes) {
+            return LatitudeRefusal(edition, degrees, minutes);
         });
-        const Angle longitude = AskAngle(machine, kLongitudeForm, LongitudeRefusal);
-        if (!Confirm(machine, latitude, longitude)) continue;
-        EnteredPosition position;
-        position.latitudeDegrees = latitude.degrees;
-        position.latitudeMinutes = latitude.minutes;
-        position.longitudeDegrees = longitude.degrees;
-        position.longitudeMinutes = longitude.minutes;
-        position.latitudeNegativeZero = latitude.negativeZero;
-        position.longitudeNegativeZero = longitude.negativeZero;
-        return position;
+        position.longitude = AskAngle(machine, kLongitudeForm, LongitudeRefusal);
+        if (Confirm(machine, position)) return position;
     }
 }

@@ -2,30 +2,26 @@
 #pragma once
 #include <optional>
 
+#include "core/program_state.h"
+
 class Machine;
 class EditionScreens;
-struct ProgramState;
 
 // Change menu D and T: a valid entry sets the clock offset.
-void DateEntry(Machine& machine, ProgramState& state);
-void TimeEntry(Machine& machine, ProgramState& state);
+void DateEntry(Machine& machine, Edition edition, ChosenClock& clock);
+void TimeEntry(Machine& machine, ChosenClock& clock);
 
 // Change menu L: the confirmed position, or nothing when the entry ended
 // through the gazetteer.
-struct EnteredPosition {
-    float latitudeDegrees = 0, latitudeMinutes = 0;
-    float longitudeDegrees = 0, longitudeMinutes = 0;
-    bool latitudeNegativeZero = false, longitudeNegativeZero = false;  // a typed "-0"
-};
-std::optional<EnteredPosition> PositionEntry(Machine& machine, ProgramState& state);
+std::optional<TypedPosition> PositionEntry(Machine& machine, Edition edition);
 
 // Change menu Z and S.
 void ZoneEntry(Machine& machine, ProgramState& state, EditionScreens& edition);
-void DstEntry(Machine& machine, ProgramState& state);
+void DstEntry(Machine& machine, ObserverAndZone& observer);
 // Change menu I; saves the settings whenever the user leaves it.
 void LocationsMenu(Machine& machine, ProgramState& state);
 // H in both menus.
-void HelpViewer(Machine& machine, ProgramState& state);
+void HelpViewer(Machine& machine, Edition edition);
 // Main menu A (after UpdateEphemeris) and S.
 void ShowAlmanac(Machine& machine, ProgramState& state);
-void ShowSolunar(Machine& machine, ProgramState& state);
+void ShowSolunar(Machine& machine, const ProgramState& state);

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/program_state.h"
-#include "platform/format.h"
+#include "platform/dos/format.h"
 #include "platform/machine.h"
 #include "screens/text_forms.h"
 
@@ -29,15 +29,14 @@ void PrintAfterTab(TextScreen& text, int row, int column, const std::string& s) 
     text.Print(s);
 }
 
-void PrintPositionRow(TextScreen& text, int row, const char* label, float degrees, bool negativeZero,
-                      float minutes) {
+void PrintPositionRow(TextScreen& text, int row, const char* label, const TypedAngle& angle) {
     PrintAfterTab(text, row, FrameColumn, "*");
     text.Tab(LabelColumn);
     text.Print(label);
     text.Tab(NumberColumn);
-    PrintDegrees(text, degrees, negativeZero);
+    PrintDegrees(text, angle.degrees, angle.negativeZero);
     text.Print("deg ");
-    text.PrintNumber(minutes);
+    text.PrintNumber(angle.minutes);
     text.Print("min");
     text.Tab(RightFrameColumn);
     text.PrintLine("*");
@@ -69,23 +68,21 @@ int DrawSettingsBox(Machine& machine, const ProgramState& state, SettingsBoxStyl
     PrintFrameSides(text, row++);
 
     text.LocateRow(row++);
-    text.PrintLine(Format(state.year < 0 ? NegativeYearDateFormat : DateFormat,
-                          {std::string("*"), std::string("DATE:"), double(state.month), std::string("/"),
-                           double(state.day), std::string("/"), double(state.year), std::string("*")}));
+    text.PrintLine(Format(state.clock.year < 0 ? NegativeYearDateFormat : DateFormat,
+                          {std::string("*"), std::string("DATE:"), double(state.clock.month), std::string("/"),
+                           double(state.clock.day), std::string("/"), double(state.clock.year), std::string("*")}));
     text.LocateRow(row++);
-    text.PrintLine(Format(TimeFormat, {std::string("*"), std::string("TIME:"), double(state.hour),
-                                       std::string(":"), double(state.minute), std::string("*")}));
+    text.PrintLine(Format(TimeFormat, {std::string("*"), std::string("TIME:"), double(state.clock.hour),
+                                       std::string(":"), double(state.clock.minute), std::string("*")}));
 
-    PrintPositionRow(text, row++, "LATITUDE:", state.latitudeDegrees, state.latitudeNegativeZero,
-                     state.latitudeMinutes);
-    PrintPositionRow(text, row++, "LONGITUDE:", state.longitudeDegrees, state.longitudeNegativeZero,
-                     state.longitudeMinutes);
+    PrintPositionRow(text, row++, "LATITUDE:", state.observer.latitude);
+    PrintPositionRow(text, row++, "LONGITUDE:", state.observer.longitude);
 
     PrintAfterTab(text, row++, FrameColumn, "*");
     text.Tab(LabelColumn);
     text.Print("TIME ZONE:");
     text.Tab(NumberColumn);
-    text.PrintNumber(state.zone);
+    text.PrintNumber(state.observer.zone);
     text.Tab(RightFrameColumn);
     text.PrintLine("*");
 
@@ -93,7 +90,7 @@ int DrawSettingsBox(Machine& machine, const ProgramState& state, SettingsBoxStyl
     text.Tab(LabelColumn);
     text.Print("STD/DST:");
     text.Tab(TextColumn);
-    text.Print(state.dstText);
+    text.Print(state.observer.dstText);
     text.Tab(RightFrameColumn);
     text.PrintLine("*");
 

@@ -9,7 +9,7 @@
 #include "core/degrees_text.h"
 #include "core/observer.h"
 #include "core/program_state.h"
-#include "platform/format.h"
+#include "platform/dos/format.h"
 #include "platform/line_entry.h"
 #include "platform/machine.h"
 #include "screens/screen_calls.h"
@@ -66,11 +66,12 @@ void DrawHeader(TextScreen& text, const ProgramState& state, const MonthAndYear&
     text.Print(Format("      &", {"SOLUNAR DATA FOR:"}));
     text.SetColour(14, 0);
     const auto monthIndex = static_cast<size_t>(std::nearbyint(entry.month));
+    const TypedAngle& latitude = state.observer.latitude;
+    const TypedAngle& longitude = state.observer.longitude;
     text.PrintLine(Format("      & &&##  & &&##      & #####",
-                          {"Lat", SignedDegreesText("+##", state.latitudeDegrees, state.latitudeNegativeZero), ",",
-                           state.latitudeMinutes, "Lon",
-                           SignedDegreesText("+###", state.longitudeDegrees, state.longitudeNegativeZero), ",",
-                           state.longitudeMinutes, state.monthNames[monthIndex], entry.year}));
+                          {"Lat", SignedDegreesText("+##", latitude), ",",
+                           latitude.minutes, "Lon", SignedDegreesText("+###", longitude),
+                           ",", longitude.minutes, state.names.monthNames[monthIndex], entry.year}));
     text.SetColour(12, 0);
     text.PrintLine(Format("                   &", {"(add one hour for daylight savings time)"}));
     text.NewLine();
@@ -102,14 +103,14 @@ std::string DayCell(const SolunarDay& day, Edition edition) {
 
 }  // namespace
 
-void ShowSolunar(Machine& machine, ProgramState& state) {
+void ShowSolunar(Machine& machine, const ProgramState& state) {
     if (state.edition == Edition::Vga || machine.Mode() != ScreenMode::Text43) machine.SetMode(ScreenMode::Text25);
     TextScreen& text = machine.Text();
     text.Clear();
     const MonthAndYear entry = EnterMonthAndYear(machine);
     DrawHeader(text, state, entry);
 
-    const Observer observer = ObserverOf(state);
+    const Observer observer = ObserverOf(state.observer);
     const int days = MonthLength(entry.month, entry.year);
     const int leftDays = days / 2, rows = days - leftDays;
     text.SetColour(14, 0);

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/program_state.h"
-#include "platform/format.h"
+#include "platform/dos/format.h"
 #include "platform/line_entry.h"
 #include "platform/machine.h"
 #include "screens/entry_rules.h"
@@ -41,19 +41,19 @@ void ZoneEntry(Machine& machine, ProgramState& state, EditionScreens& edition) {
             continue;
         }
         if (const std::optional<float> zone = ZoneOfText(answer)) {
-            state.zone = *zone;
+            state.observer.zone = *zone;
             return;
         }
         machine.Beep();
     }
 }
 
-void DstEntry(Machine& machine, ProgramState& state) {
+void DstEntry(Machine& machine, ObserverAndZone& observer) {
     EnsureTextScreen(machine);
     TextScreen& text = machine.Text();
     ClearInColour(text, 14);
     text.Locate(8, 1);
     const bool daylight = IsDaylightAnswer(EnterText(machine, "              STANDARD or DAYLIGHT SAVINGS TIME?  (S or D): "));
-    state.dstFlag = daylight ? 1.0f : 0.0f;
-    state.dstText = daylight ? "DAYLIGHT SAVINGS" : "STANDARD";
+    observer.dstFlag = daylight ? 1.0f : 0.0f;
+    observer.dstText = daylight ? "DAYLIGHT SAVINGS" : "STANDARD";
 }

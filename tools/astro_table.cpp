@@ -29,18 +29,19 @@ int main(int argc, char** argv) {
     std::printf("year,month,day,utcOffsetHours,ephemerisJulianDate,noRiseOrSet,riseHour,riseMinute,setHour,"
                 "setMinute,declinationDeg,equationOfTimeMinutes,moonPhasePercent,moonAgeDays\n");
     const float offsetHours = ZoneOffsetDays(observer.zoneHours, observer.longitudeDeg) * 24;
-    SunEphemeris sun;
-    MoonEphemeris moon;
+    // A day without sunrise and sunset prints the times of the last day that had them.
+    SunEvents shown;
     int dayNumber = 0;
     for (int16_t year = firstYear; year <= lastYear; ++year) {
         for (int16_t month = 1; month <= 12; ++month) {
             for (int16_t day = 1; day <= MonthLength(month, year); ++day) {
                 if (dayNumber++ % step != 0) continue;
-                ComputeEphemeris({year, month, day, 12}, observer, sun, moon);
+                const InstantEphemeris now = ComputeEphemeris({year, month, day, 12}, observer);
+                if (now.sunrise.events) shown = *now.sunrise.events;
                 std::printf("%d,%d,%d,%g,%.6f,%d,%g,%g,%g,%g,%.4f,%.4f,%.3f,%.4f\n", year, month, day,
-                            offsetHours, sun.ephemerisJulianDate, sun.noRiseOrSet == 1 ? 1 : 0, sun.riseHour,
-                            sun.riseMinute, sun.setHour, sun.setMinute, sun.declinationDeg,
-                            sun.equationOfTimeMinutes, moon.phasePercent, moon.ageDays);
+                            offsetHours, now.ephemerisJulianDate, now.sunrise.events ? 0 : 1, shown.riseHour,
+                            shown.riseMinute, shown.setHour, shown.setMinute, now.sun.declinationDeg,
+                            now.sun.equationOfTimeMinutes, now.moon.phasePercent, now.moon.ageDays);
             }
         }
     }

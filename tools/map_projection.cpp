@@ -21,7 +21,7 @@
 #include <string>
 
 #include "cga/cga_projection.h"
-#include "platform/number_text.h"
+#include "platform/dos/number_text.h"
 #include "vga/projection.h"
 
 namespace {

@@ -17,15 +17,15 @@
 
 #include "cga/zone_finder.h"
 #include "core/program_state.h"
-#include "platform/displays.h"
+#include "platform/displays/displays.h"
+#include "platform/dos/number_text.h"
 #include "platform/machine.h"
-#include "platform/number_text.h"
 #include "vga/zone_finder.h"
 
 namespace {
 
 // The decimal degrees of a typed degrees-and-minutes pair.
-std::optional<float> TypedPosition(const std::string& degrees, const std::string& minutes) {
+std::optional<float> TypedDecimal(const std::string& degrees, const std::string& minutes) {
     const std::optional<float> d = ParseSingleField(degrees), m = ParseSingleField(minutes);
     if (!d || !m) return std::nullopt;
     return DecimalDegrees(*d, *m, !degrees.empty() && degrees[0] == '-');
@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
         std::istringstream fields(line);
         std::string latDeg, latMin, lonDeg, lonMin;
         fields >> latDeg >> latMin >> lonDeg >> lonMin;
-        const std::optional<float> latitude = TypedPosition(latDeg, latMin), longitude = TypedPosition(lonDeg, lonMin);
+        const std::optional<float> latitude = TypedDecimal(latDeg, latMin), longitude = TypedDecimal(lonDeg, lonMin);
         if (!latitude || !longitude) {
             std::fprintf(stderr, "gv_zone_finder: not a position: \"%s\"\n", line.c_str());
             return 2;
@@ -57,9 +57,9 @@ int main(int argc, char** argv) {
             std::fflush(stdout);
             continue;
         }
-        ProgramState vga(Edition::Vga), cga(Edition::Cga);
-        vga.latitude = cga.latitude = *latitude;
-        vga.longitude = cga.longitude = *longitude;
+        ObserverAndZone vga, cga;
+        vga.latitude.decimal = cga.latitude.decimal = *latitude;
+        vga.longitude.decimal = cga.longitude.decimal = *longitude;
         FindZoneGraphically(machine, vga);
         FindCgaZoneGraphically(machine, cga);
         std::printf("%d %d\n", static_cast<int>(vga.zone), static_cast<int>(cga.zone));

@@ -12,8 +12,8 @@
 #include <cstdint>
 
 #include "astro/numeric.h"
-#include "platform/graphics.h"
-#include "platform/vga.h"
+#include "platform/devices/graphics.h"
+#include "platform/devices/vga.h"
 #include "vga/map_glyphs.h"
 #include "vga/projection.h"
 
@@ -59,16 +59,28 @@ bool FillDaySide(Vga& vga, const CurveRuns& runs, const MapFrame& frame) {
     int first = seedX, last = seedX;
     while (first - 1 >= left && from(first - 1) <= to(first - 1)) --first;
     while (last + 1 <= right && from(last + 1) <= to(last + 1)) ++last;
+    // Each column's run starts and ends at a row: the columns listed by the
+    // row of their start and of their end, so that the rows are written in
+    // one pass down the map, each column's bit set and cleared once.
+    constexpr int16_t none = -1;
+    std::array<int16_t, Vga::Height> startsAt, endsAt;
+    std::array<int16_t, Vga::Width> nextStart, nextEnd;
+    startsAt.fill(none);
+    endsAt.fill(none);
+    for (int x = first; x <= last; ++x) {
+        nextStart[x] = startsAt[from(x)];
+        startsAt[from(x)] = static_cast<int16_t>(x);
+        nextEnd[x] = endsAt[to(x)];
+        endsAt[to(x)] = static_cast<int16_t>(x);
+    }
     std::array<uint8_t, Vga::RowBytes> row{};
+    int lit = 0;
     for (int y = top; y <= bottom; ++y) {
-        row.fill(0);
-        bool any = false;
-        for (int x = first; x <= last; ++x)
-            if (from(x) <= y && y <= to(x)) {
-                row[x / 8] = static_cast<uint8_t>(row[x / 8] | 0x80 >> (x % 8));
-                any = true;
-            }
-        if (any) vga.OrPlaneBits(maskPlane, y, 0, row.data(), 0, Vga::Width);
+        for (int x = startsAt[y]; x != none; x = nextStart[x], ++lit)
+            row[x / 8] = static_cast<uint8_t>(row[x / 8] | 0x80 >> (x % 8));
+        if (lit > 0) vga.OrPlaneBits(maskPlane, y, 0, row.data(), 0, Vga::Width);
+        for (int x = endsAt[y]; x != none; x = nextEnd[x], --lit)
+            row[x / 8] = static_cast<uint8_t>(row[x / 8] & ~(0x80 >> (x % 8)));
     }
     return true;
 }

@@ -4,7 +4,7 @@
 #include <array>
 #include <utility>
 
-#include "platform/format.h"
+#include "platform/dos/format.h"
 #include "platform/machine.h"
 
 namespace {

@@ -5,9 +5,13 @@
 #pragma once
 #include <cstdint>
 
+struct ChosenClock;
+struct ObserverAndZone;
+
 struct GreenwichClock {
     int16_t hour = 0;    // 0-23
     int16_t minute = 0;  // 0-59
 };
 
-GreenwichClock GreenwichClockOf(int16_t hour, int16_t minute, float dstFlag, float zone);
+// The chosen clock's hour and minute moved by the observer's zone and daylight saving.
+GreenwichClock GreenwichClockOf(const ChosenClock& clock, const ObserverAndZone& observer);

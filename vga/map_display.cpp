@@ -9,7 +9,7 @@
 #include "core/program_state.h"
 #include "core/update_ephemeris.h"
 #include "platform/machine.h"
-#include "platform/program_error.h"
+#include "platform/devices/program_error.h"
 #include "vga/day_mask.h"
 #include "vga/elevation_chart.h"
 #include "vga/map_overlays.h"
@@ -29,11 +29,11 @@ MapDisplay::MapDisplay(Machine& machine, ProgramState& state)
     : m_machine(machine), m_state(state), m_pieces(MakeMapPieces()) {}
 
 void MapDisplay::SelectMap() {
-    ClampMapOptions(m_state.mapOptions);
-    const bool natural = m_state.mapOptions.mapNumber == 2;
+    ClampMapOptions(m_state.vgaMap.mapOptions);
+    const bool natural = m_state.vgaMap.mapOptions.mapNumber == 2;
     const CommandResult result = m_machine.Commands().Run(natural ? "COPYM2" : "COPYM1");
     if (!result.ok) throw ProgramError((natural ? "COPYM2: " : "COPYM1: ") + result.message);
-    m_state.labelColour = natural ? 14 : 12;
+    m_state.vgaMap.labelColour = natural ? 14 : 12;
 }
 
 void MapDisplay::SetPaletteBlack() {
@@ -47,8 +47,9 @@ void MapDisplay::BuildMap() {
 
 void MapDisplay::RecomputeAll() {
     UpdateEphemeris(m_machine, m_state);
-    ComputeGmtHours(m_machine.Clock().Read(), m_state);
-    m_lastRecompute = {m_state.year, m_state.month, m_state.day, m_state.hour, m_state.minute};
+    ComputeGmtHours(m_machine.Clock().Read(), m_state.observer, m_state.clock);
+    const ChosenClock& clock = m_state.clock;
+    m_lastRecompute = {clock.year, clock.month, clock.day, clock.hour, clock.minute};
     m_sky = MapSkyOf(m_state);
     m_machine.SetMode(ScreenMode::Vga);
     DrawMask();
@@ -57,7 +58,8 @@ void MapDisplay::RecomputeAll() {
 void MapDisplay::DrawMask() {
     SetPaletteBlack();
     DrawDayMask(m_machine.Draw(), m_machine.VgaCard(), m_sky.sunDeclinationDeg, m_sky.equationOfTimeHours, m_sky.moonAgeDays);
-    DrawTwilightBands(m_machine.VgaCard(), m_state.twilightBands, m_sky.sunDeclinationDeg, m_sky.equationOfTimeHours);
+    DrawTwilightBands(m_machine.VgaCard(), m_state.vgaMap.twilightBands, m_sky.sunDeclinationDeg,
+                      m_sky.equationOfTimeHours);
     SavePlanes(m_machine, "VVTERM");
 }
 
@@ -66,33 +68,33 @@ void MapDisplay::RedrawMap() {
     SetPaletteBlack();
     LoadPlanes(m_machine, "TEMPMAP");
     DrawHourLabels(m_machine, m_state);
-    if (m_state.mapOptions.zoneLines == 1) {
+    if (m_state.vgaMap.mapOptions.zoneLines == 1) {
         if (m_zoneLines.mask.empty()) m_zoneLines = ReadZoneLines(m_machine);
         DrawZoneLines(m_machine.VgaCard(), m_zoneLines);
         DrawEquatorAndDateLine(g);
     }
-    m_rotation = ComputeMapRotation(m_state);
+    m_rotation = ComputeMapRotation(m_state.clock, m_state.observer);
     TurnMapOntoMask(m_machine, m_rotation, m_pieces);
 
-    DrawDateBar(g, m_state, m_rotation);
-    DrawHighlightedLocations(g, m_state, m_rotation);
-    if (m_state.mapOptions.cities == 1) DrawCities(g, m_rotation);
+    DrawDateBar(g, m_state.clock, m_state.observer, m_rotation);
+    DrawHighlightedLocations(g, m_state.highlighted, m_rotation);
+    if (m_state.vgaMap.mapOptions.cities == 1) DrawCities(g, m_rotation);
     DrawSunMoonAnalemma(g, m_sky);
     g.Box(65, 47, 639, 446, 7);
     DrawSidePanel(m_machine, m_state, m_sky);
-    ApplyPalette(m_machine.VgaCard(), m_state.mapOptions);
+    ApplyPalette(m_machine.VgaCard(), m_state.vgaMap.mapOptions);
 
-    if (m_state.mapOptions.mouseReadout == 1) {
+    if (m_state.vgaMap.mapOptions.mouseReadout == 1) {
         SetupMouse(m_machine, m_rowLatitudes);
-        m_machine.MouseDriver().SetPosition(m_state.lastMouseX, m_state.lastMouseY);
+        m_machine.MouseDriver().SetPosition(m_state.vgaMap.lastMouseX, m_state.vgaMap.lastMouseY);
     }
-    m_crossY = LatitudeToY(m_state.latitude);
-    m_crossX = TurnedLongitudeColumn(m_state.longitude, m_rotation);
+    m_crossY = LatitudeToY(m_state.observer.latitude.decimal);
+    m_crossX = TurnedLongitudeColumn(m_state.observer.longitude.decimal, m_rotation);
     m_optionPanelShown = false;
 }
 
 MapDisplay::Exit MapDisplay::ShowMap() {
-    ClampMapOptions(m_state.mapOptions);
+    ClampMapOptions(m_state.vgaMap.mapOptions);
     for (;;) {
         BuildMap();
         Step step = Step::Outer;
@@ -110,24 +112,25 @@ MapDisplay::Exit MapDisplay::ShowMap() {
 }
 
 MapDisplay::Step MapDisplay::OuterPass() {
-    ReadChosenClock(m_machine, m_state);
+    ReadChosenClock(m_machine, m_state.clock);
     const ClockReading now = m_machine.Clock().Read();
-    ComputeGmtHours(now, m_state);
-    UpdatePanelClock(m_machine, m_state, now);
+    ComputeGmtHours(now, m_state.observer, m_state.clock);
+    UpdatePanelClock(m_machine, m_state.clock, m_state.observer, now);
 
     // The full recomputation: at minute 0, second 1, and whenever the chosen
     // hour or date is no longer that of the last one (a chart or a slow
     // redraw over second 1 would otherwise leave dates and sunrise stale).
-    const HourStamp current{m_state.year, m_state.month, m_state.day, m_state.hour, m_state.minute};
+    const ChosenClock& clock = m_state.clock;
+    const HourStamp current{clock.year, clock.month, clock.day, clock.hour, clock.minute};
     const bool hourChanged = current.year != m_lastRecompute.year || current.month != m_lastRecompute.month ||
                              current.day != m_lastRecompute.day || current.hour != m_lastRecompute.hour;
     const int s = now.second;
-    if (hourChanged || (m_state.minute == 0 && s == 1 && !(current == m_lastRecompute))) {
+    if (hourChanged || (clock.minute == 0 && s == 1 && !(current == m_lastRecompute))) {
         m_machine.Draw().Clear();
         return Step::Recompute;
     }
     // The turn of the map every 150 seconds, once per trigger second.
-    const int m = m_state.minute % 10;
+    const int m = m_state.clock.minute % 10;
     const bool trigger = (s == 1 && (m == 0 || m == 5)) || (s == 30 && (m == 2 || m == 7));
     const std::string second = now.dateText + now.timeText;
     if (trigger && second != m_lastTriggerSecond) {
@@ -146,8 +149,9 @@ MapDisplay::Step MapDisplay::InnerPass() {
     Graphics& g = m_machine.Draw();
     g.Line(m_crossX - 1, m_crossY, m_crossX + 1, m_crossY, colour);
     g.Line(m_crossX, m_crossY - 1, m_crossX, m_crossY + 1, colour);
-    // Without a wait (the loop waits for the next key or second after the
-    // pass), and after the mark: the picture goes out once a pass.
+    // Without a wait: the loop waits for the next key or second after the
+    // pass, and the picture goes out at that wait, with the mark and the
+    // clock of the new second together.
     const std::optional<Key> key = m_machine.TakeTypedKey();
 
     const Step step = TestKey(key);
@@ -162,7 +166,7 @@ MapDisplay::Step MapDisplay::InnerPass() {
 }
 
 MapDisplay::Step MapDisplay::TestKey(const std::optional<Key>& key) {
-    MapOptions& options = m_state.mapOptions;
+    MapOptions& options = m_state.vgaMap.mapOptions;
     auto is = [&key](char letter) { return key && key->IsLetter(letter); };
     if (key && key->IsScan(Scan::Up) && options.brightness < 15) {
         ++options.brightness;
@@ -175,7 +179,7 @@ MapDisplay::Step MapDisplay::TestKey(const std::optional<Key>& key) {
     if (is('M')) {
         if (m_optionPanelShown) return Redraw();
         m_optionPanelShown = true;
-        ShowOptionPanel(m_machine, m_state.labelColour);
+        ShowOptionPanel(m_machine, m_state.vgaMap.labelColour);
     }
     if (key && key->IsChar('1') && options.mapNumber != 1) {
         options.mapNumber = 1;
@@ -194,13 +198,13 @@ MapDisplay::Step MapDisplay::TestKey(const std::optional<Key>& key) {
         return Redraw();
     }
     if (is('W')) {
-        m_state.twilightBands = NextTwilightBands(m_state.twilightBands);
-        SaveTwilightChoice(m_machine, m_state);
+        m_state.vgaMap.twilightBands = NextTwilightBands(m_state.vgaMap.twilightBands);
+        SaveTwilightChoice(m_machine, m_state.vgaMap.twilightBands);
         DrawMask();
         return Redraw();
     }
     if (is('L')) {
-        if (m_state.mouseDriverPresent == 0) {
+        if (m_state.vgaMap.mouseDriverPresent == 0) {
             ShowMouseNotice();
         } else if (options.mouseReadout == 0) {
             options.mouseReadout = 1;
@@ -210,7 +214,7 @@ MapDisplay::Step MapDisplay::TestKey(const std::optional<Key>& key) {
         }
         return Redraw();
     }
-    if (options.mouseReadout == 1) UpdateMouseReadout(m_machine, m_state, m_rotation, m_rowLatitudes);
+    if (options.mouseReadout == 1) UpdateMouseReadout(m_machine, m_state.vgaMap, m_rotation, m_rowLatitudes);
     if (is('E')) {
         ShowElevationChart(m_machine);
         return Redraw();

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/key.h"
+#include "platform/devices/key.h"
 #include "vga/map_overlays.h"
 #include "vga/map_rotation.h"
 #include "vga/map_sky.h"

@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "platform/graphics.h"
+#include "platform/devices/graphics.h"
 
 namespace {
 constexpr int GlyphAttribute = 8;

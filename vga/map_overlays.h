@@ -6,6 +6,9 @@
 #include <vector>
 
 class Machine;
+struct ChosenClock;
+struct HighlightedLocations;
+struct ObserverAndZone;
 struct ProgramState;
 struct MapRotation;
 struct MapSky;
@@ -26,7 +29,8 @@ void DrawZoneLines(Machine& machine);
 void DrawEquatorAndDateLine(Graphics& graphics);
 
 // Turned map.
-void DrawDateBar(Graphics& graphics, const ProgramState& state, const MapRotation& rotation);
-void DrawHighlightedLocations(Graphics& graphics, const ProgramState& state, const MapRotation& rotation);
+void DrawDateBar(Graphics& graphics, const ChosenClock& clock, const ObserverAndZone& observer,
+                 const MapRotation& rotation);
+void DrawHighlightedLocations(Graphics& graphics, const HighlightedLocations& highlighted, const MapRotation& rotation);
 void DrawCities(Graphics& graphics, const MapRotation& rotation);
 void DrawSunMoonAnalemma(Graphics& graphics, const MapSky& sky);

@@ -18,8 +18,8 @@ MapRotation ComputeMapRotation(int16_t hour, int16_t minute, float dstFlag, floa
     return rotation;
 }
 
-MapRotation ComputeMapRotation(const ProgramState& state) {
-    return ComputeMapRotation(state.hour, state.minute, state.dstFlag, state.zone);
+MapRotation ComputeMapRotation(const ChosenClock& clock, const ObserverAndZone& observer) {
+    return ComputeMapRotation(clock.hour, clock.minute, observer.dstFlag, observer.zone);
 }
 
 float TurnedLongitudeColumn(float lonDeg, const MapRotation& rotation) {

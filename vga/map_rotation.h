@@ -4,7 +4,8 @@
 #pragma once
 #include <cstdint>
 
-struct ProgramState;
+struct ChosenClock;
+struct ObserverAndZone;
 
 struct MapRotation {
     float meanSunHourAngle = 0;  // G, Greenwich hour angle of the mean Sun, 0 to under 24 hours
@@ -14,7 +15,7 @@ struct MapRotation {
 
 // G = hour + minute/60 - dst - (12 - zone), brought into 0 to under 24.
 MapRotation ComputeMapRotation(int16_t hour, int16_t minute, float dstFlag, float zone);
-MapRotation ComputeMapRotation(const ProgramState& state);
+MapRotation ComputeMapRotation(const ChosenClock& clock, const ObserverAndZone& observer);
 
 // Screen column of a point at longitude lonDeg (west positive) on the turned
 // map: 413 - cutColumn - 1.6 lonDeg, plus 576 while left of column 63. Used

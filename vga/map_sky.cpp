@@ -2,6 +2,7 @@
 #include "vga/map_sky.h"
 
 #include "astro/calendar.h"
+#include "core/moon_phase_words.h"
 #include "core/program_state.h"
 
 namespace {
@@ -12,8 +13,9 @@ PanelDate DateOf(double julianDate) {
 }  // namespace
 
 MapSky MapSkyOf(const ProgramState& state) {
-    const SunEphemeris& sun = state.sun;
-    const MoonEphemeris& moon = state.moon;
+    const SolarPosition& sun = state.sky.sun;
+    const SunEvents& sunrise = state.sky.sunrise;
+    const MoonEphemeris& moon = state.sky.moon;
     MapSky sky;
     sky.sunDeclinationDeg = sun.declinationDeg;
     sky.equationOfTimeHours = static_cast<float>(sun.equationOfTimeHours);
@@ -22,14 +24,14 @@ MapSky MapSkyOf(const ProgramState& state) {
     sky.moonRightAscensionHours = moon.rightAscensionHours;
     sky.moonAgeDays = moon.ageDays;
     sky.moonPhasePercent = moon.phasePercent;
-    sky.moonPhaseWord = moon.phaseWordUpper;
-    sky.noRiseOrSet = sun.noRiseOrSet == 1;
-    sky.riseHour = sun.riseHour;
-    sky.riseMinute = sun.riseMinute;
-    sky.setHour12 = sun.setHour12;
-    sky.setMinute = sun.setMinute;
-    sky.daylightPercent = sun.daylightPercent;
-    sky.earlierDate = DateOf(sun.ephemerisJulianDate - 0.5);
-    sky.laterDate = DateOf(sun.ephemerisJulianDate + 0.5);
+    sky.moonPhaseWord = PhaseWordUpper(moon.waxing);
+    sky.noRiseOrSet = state.sky.noRiseOrSet == 1;
+    sky.riseHour = sunrise.riseHour;
+    sky.riseMinute = sunrise.riseMinute;
+    sky.setHour12 = sunrise.setHour12;
+    sky.setMinute = sunrise.setMinute;
+    sky.daylightPercent = sunrise.daylightPercent;
+    sky.earlierDate = DateOf(state.sky.ephemerisJulianDate - 0.5);
+    sky.laterDate = DateOf(state.sky.ephemerisJulianDate + 0.5);
     return sky;
 }

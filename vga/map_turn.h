@@ -11,12 +11,14 @@
 class Machine;
 struct MapRotation;
 
-// The band of the unturned picture, every plane, kept while the mask loads.
+// The band of the unturned picture, one plane at a time, kept while that
+// plane of the mask loads.
 struct MapPieces {
     std::vector<uint8_t> band;
 };
 MapPieces MakeMapPieces();
 
-// Copies the pieces of the unturned picture on the screen, loads the day mask
-// from the VVTERM plane files and puts the pieces back onto it.
+// Loads the day mask from the VVTERM plane files in place of the unturned
+// picture on the screen and puts the picture's pieces back onto it, a plane
+// at a time; the screen outside the band is cleared.
 void TurnMapOntoMask(Machine& machine, const MapRotation& rotation, MapPieces& pieces);

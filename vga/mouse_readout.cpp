@@ -35,13 +35,13 @@ void SetupMouse(Machine& machine, RowLatitudes& rowLatitudes) {
     mouse.SetPointerShape(0, 2, pointerMasks);
 }
 
-void UpdateMouseReadout(Machine& machine, ProgramState& state, const MapRotation& rotation,
+void UpdateMouseReadout(Machine& machine, VgaMapState& vgaMap, const MapRotation& rotation,
                         const RowLatitudes& rowLatitudes) {
     Mouse& mouse = machine.MouseDriver();
     mouse.Show();
     const MouseState position = mouse.Position();
-    state.lastMouseX = position.x;
-    state.lastMouseY = position.y;
+    vgaMap.lastMouseX = position.x;
+    vgaMap.lastMouseY = position.y;
     const int row = std::clamp(position.y, FirstTableRow, FirstTableRow + 398);
 
     TextScreen& text = machine.Text();

@@ -5,7 +5,7 @@
 #include <array>
 
 class Machine;
-struct ProgramState;
+struct VgaMapState;
 struct MapRotation;
 
 // Latitudes of screen rows 47 to 445, as read from MSLOOKUP.DAT.
@@ -14,5 +14,5 @@ using RowLatitudes = std::array<float, 399>;
 // Reads the row latitudes and sets the pointer's ranges, speed and shape.
 void SetupMouse(Machine& machine, RowLatitudes& rowLatitudes);
 // Shows the pointer and writes what lies under it.
-void UpdateMouseReadout(Machine& machine, ProgramState& state, const MapRotation& rotation,
+void UpdateMouseReadout(Machine& machine, VgaMapState& vgaMap, const MapRotation& rotation,
                         const RowLatitudes& rowLatitudes);

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/vga.h"
+#include "platform/devices/vga.h"
 
 struct MapOptions;
 

@@ -28,14 +28,16 @@ void SavePlanes(Machine& machine, std::string_view base) {
 }
 
 void LoadPlanes(Machine& machine, std::string_view base) {
+    for (int plane = 0; plane < 4; ++plane) LoadPlane(machine, base, plane);
+}
+
+void LoadPlane(Machine& machine, std::string_view base, int plane) {
     Vga& vga = machine.VgaCard();
-    for (int plane = 0; plane < 4; ++plane) {
-        vga.SetMapMask(static_cast<uint8_t>(1 << plane));
-        machine.Draw().LoadMemoryImage(machine.Files(), std::string(base) + planeExtensions[plane]);
-        if (plane < 3) {
-            vga.SetReadMapSelect(static_cast<uint8_t>(plane + 1));
-            SaveScratch(machine);
-        }
+    vga.SetMapMask(static_cast<uint8_t>(1 << plane));
+    machine.Draw().LoadMemoryImage(machine.Files(), std::string(base) + planeExtensions[plane]);
+    if (plane < 3) {
+        vga.SetReadMapSelect(static_cast<uint8_t>(plane + 1));
+        SaveScratch(machine);
     }
 }
 

@@ -11,6 +11,9 @@ void SavePlanes(Machine& machine, std::string_view base);
 // Loads the four plane files into their planes, writing the scratch file
 // between them; leaves Map Mask at 8 and Read Map Select at 3.
 void LoadPlanes(Machine& machine, std::string_view base);
+// One step of LoadPlanes: the file of plane (0-3), then, below plane 3, the
+// scratch file with the first byte of the next plane.
+void LoadPlane(Machine& machine, std::string_view base, int plane);
 // Selects plane 0 for reading and writes TEMP.DUM with the first byte of
 // display memory.
 void WriteScratchByte(Machine& machine);

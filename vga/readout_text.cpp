@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "astro/numeric.h"
-#include "platform/format.h"
+#include "platform/dos/format.h"
 
 namespace {
 struct DegreesMinutes {

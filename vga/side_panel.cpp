@@ -5,7 +5,7 @@
 #include "astro/numeric.h"
 #include "core/degrees_text.h"
 #include "core/program_state.h"
-#include "platform/format.h"
+#include "platform/dos/format.h"
 #include "platform/machine.h"
 #include "vga/greenwich_clock.h"
 #include "vga/map_sky.h"
@@ -20,7 +20,7 @@ void PrintAt(TextScreen& text, int row, int column, int attribute, const std::st
 
 void PrintSunLine(TextScreen& text, const ProgramState& state, const MapSky& sky) {
     if (sky.noRiseOrSet) {
-        const float lat = state.latitude, dec = sky.sunDeclinationDeg;
+        const float lat = state.observer.latitude.decimal, dec = sky.sunDeclinationDeg;
         if (lat == 0 || dec == 0) return;
         const bool sameSide = (lat > 0) == (dec > 0);
         PrintAt(text, 30, 30, ValueAttribute, sameSide ? "---   ---     100%" : "---   ---      0%");
@@ -60,8 +60,8 @@ void PrintClockMinutes(TextScreen& text, int row, int minute, int seconds) {
 void DrawSidePanel(Machine& machine, const ProgramState& state, const MapSky& sky) {
     TextScreen& text = machine.Text();
     Graphics& g = machine.Draw();
-    const int label = state.labelColour;
-    const auto& months = state.monthAbbreviations;
+    const int label = state.vgaMap.labelColour;
+    const auto& months = state.names.monthAbbreviations;
 
     PrintAt(text, 1, 1, ValueAttribute, Format("& ##", {months[sky.earlierDate.month], double(sky.earlierDate.day)}));
     PrintAt(text, 2, 1, ValueAttribute, Format("& ##", {months[sky.laterDate.month], double(sky.laterDate.day)}));
@@ -76,24 +76,24 @@ void DrawSidePanel(Machine& machine, const ProgramState& state, const MapSky& sk
 
     PrintAt(text, 13, 1, label, "LAT:");
     PrintAt(text, 14, 1, ValueAttribute,
-            SignedDegreesText("+###", state.latitudeDegrees, state.latitudeNegativeZero) +
-                Format(" ##", {double(state.latitudeMinutes)}));
+            SignedDegreesText("+###", state.observer.latitude) +
+                Format(" ##", {double(state.observer.latitude.minutes)}));
     PrintAt(text, 15, 1, label, "LONG:");
     PrintAt(text, 16, 1, ValueAttribute,
-            SignedDegreesText("+###", state.longitudeDegrees, state.longitudeNegativeZero) +
-                Format(" ##", {double(state.longitudeMinutes)}));
+            SignedDegreesText("+###", state.observer.longitude) +
+                Format(" ##", {double(state.observer.longitude.minutes)}));
 
     PrintAt(text, 18, 1, label, "LOCAL");
-    PrintAt(text, 19, 1, label, state.dstFlag == 1 ? "DAYLIGHT" : "STANDARD");
+    PrintAt(text, 19, 1, label, state.observer.dstFlag == 1 ? "DAYLIGHT" : "STANDARD");
     PrintAt(text, 20, 1, label, "TIME:");
-    PrintClockHour(text, 21, TwelveHour(state.hour));
-    PrintAt(text, 22, 1, ValueAttribute, Format("  &", {state.hour < 12 ? "(AM)" : "(PM)"}));
+    PrintClockHour(text, 21, TwelveHour(state.clock.hour));
+    PrintAt(text, 22, 1, ValueAttribute, Format("  &", {state.clock.hour < 12 ? "(AM)" : "(PM)"}));
     PrintAt(text, 23, 1, label, "GMT:");
-    PrintClockHour(text, 24, static_cast<int>(FloorOf(state.gmtHours)));
+    PrintClockHour(text, 24, static_cast<int>(FloorOf(state.clock.gmtHours)));
 
     PrintAt(text, 26, 1, label, "MAP: ");
-    PrintAt(text, 26, 6, ValueAttribute, state.mapOptions.mapNumber == 1 ? "1" : "2");
-    PrintAt(text, 27, 1, ValueAttribute, state.mapOptions.mapNumber == 1 ? "elevat'n" : " natural");
+    PrintAt(text, 26, 6, ValueAttribute, state.vgaMap.mapOptions.mapNumber == 1 ? "1" : "2");
+    PrintAt(text, 27, 1, ValueAttribute, state.vgaMap.mapOptions.mapNumber == 1 ? "elevat'n" : " natural");
 
     PrintAt(text, 29, 2, ValueAttribute, "ESC");
     PrintAt(text, 29, 5, label, " for Main Menu");
@@ -109,11 +109,12 @@ void DrawSidePanel(Machine& machine, const ProgramState& state, const MapSky& sk
     PrintMoonLine(text, sky);
 }
 
-void UpdatePanelClock(Machine& machine, const ProgramState& state, const ClockReading& now) {
+void UpdatePanelClock(Machine& machine, const ChosenClock& clock, const ObserverAndZone& observer,
+                      const ClockReading& now) {
     TextScreen& text = machine.Text();
-    PrintClockMinutes(text, 21, state.minute, now.second);
+    PrintClockMinutes(text, 21, clock.minute, now.second);
     // The Greenwich row shows Greenwich minutes: they differ from the local
     // ones in a fractional zone such as 23.5.
-    const GreenwichClock gmt = GreenwichClockOf(state.hour, state.minute, state.dstFlag, state.zone);
+    const GreenwichClock gmt = GreenwichClockOf(clock, observer);
     PrintClockMinutes(text, 24, gmt.minute, now.second);
 }

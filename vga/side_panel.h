@@ -4,6 +4,8 @@
 #pragma once
 
 class Machine;
+struct ChosenClock;
+struct ObserverAndZone;
 struct ProgramState;
 struct MapSky;
 struct ClockReading;
@@ -11,4 +13,5 @@ struct ClockReading;
 // Writes the whole panel (at every map redraw, after the frame).
 void DrawSidePanel(Machine& machine, const ProgramState& state, const MapSky& sky);
 // Rewrites minutes and seconds of the local and Greenwich clocks (every second).
-void UpdatePanelClock(Machine& machine, const ProgramState& state, const ClockReading& now);
+void UpdatePanelClock(Machine& machine, const ChosenClock& clock, const ObserverAndZone& observer,
+                      const ClockReading& now);

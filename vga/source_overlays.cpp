@@ -5,10 +5,10 @@
 #include <utility>
 
 #include "core/program_state.h"
-#include "platform/format.h"
-#include "platform/cga.h"
+#include "platform/dos/format.h"
+#include "platform/devices/cga.h"
 #include "platform/machine.h"
-#include "platform/vga.h"
+#include "platform/devices/vga.h"
 #include "vga/greenwich_clock.h"
 #include "vga/map_overlays.h"
 #include "vga/projection.h"
@@ -42,13 +42,13 @@ bool IsMarker(const LonLat& p, float marker) { return p.lonDeg == marker && p.la
 void DrawHourLabels(Machine& machine, const ProgramState& state) {
     // The hour at the 180 degree meridian, from the Greenwich clock so that a
     // fractional zone gives a whole label hour.
-    const GreenwichClock gmt = GreenwichClockOf(state.hour, state.minute, state.dstFlag, state.zone);
+    const GreenwichClock gmt = GreenwichClockOf(state.clock, state.observer);
     const int b = (gmt.hour + 12) % 24;
     TextScreen& text = machine.Text();
     text.SetColour(15, 0);
     text.Locate(3, 8);
     text.Print(Format(" # ", {double(b % 10)}));
-    for (int i = 1; i <= 23; ++i) text.Print(Format("& ", {state.hourLabels[(b + i) % 24]}));
+    for (int i = 1; i <= 23; ++i) text.Print(Format("& ", {state.names.hourLabels[(b + i) % 24]}));
     text.Locate(3, 80);
     text.Print(Format("#", {double(b / 10)}));
 }

@@ -5,7 +5,7 @@
 
 #include "astro/numeric.h"
 #include "core/program_state.h"
-#include "platform/graphics.h"
+#include "platform/devices/graphics.h"
 #include "vga/city_table.h"
 #include "vga/greenwich_clock.h"
 #include "vga/map_glyphs.h"
@@ -36,10 +36,10 @@ void Cross(Graphics& g, double x, double y, int attribute) {
 }
 }  // namespace
 
-void DrawDateBar(Graphics& g, const ProgramState& state, const MapRotation& rotation) {
+void DrawDateBar(Graphics& g, const ChosenClock& clock, const ObserverAndZone& observer, const MapRotation& rotation) {
     // The local-midnight zone boundary moves with the Greenwich minute, so that
     // a fractional zone places it right.
-    const int16_t minute = GreenwichClockOf(state.hour, state.minute, state.dstFlag, state.zone).minute;
+    const int16_t minute = GreenwichClockOf(clock, observer).minute;
     float v = static_cast<float>(minute - 30) / 60.0f;
     if (v < 0) v += 24.0f;
     const float m30 = HoursToX(v);
@@ -57,9 +57,9 @@ void DrawDateBar(Graphics& g, const ProgramState& state, const MapRotation& rota
     g.Line(63, 23, 639, 23, BarAttribute, DashedStyle);
 }
 
-void DrawHighlightedLocations(Graphics& g, const ProgramState& state, const MapRotation& rotation) {
-    for (int i = 1; i <= state.locationCount && i <= MaxLocations; ++i) {
-        const HighlightedLocation& location = state.locations[i];
+void DrawHighlightedLocations(Graphics& g, const HighlightedLocations& highlighted, const MapRotation& rotation) {
+    for (int i = 1; i <= highlighted.locationCount && i <= MaxLocations; ++i) {
+        const HighlightedLocation& location = highlighted.locations[i];
         Cross(g, TurnedLongitudeColumn(location.longitude, rotation), LatitudeToY(location.latitude), MarkAttribute);
     }
 }

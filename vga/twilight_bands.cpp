@@ -7,7 +7,7 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/vga.h"
+#include "platform/devices/vga.h"
 #include "vga/projection.h"
 
 namespace {

@@ -3,6 +3,7 @@
 // 2), the graphical zone finder and the zone form's map.
 #include "vga/vga_edition.h"
 
+#include "core/program_state.h"
 #include "vga/map_display.h"
 #include "vga/zone_finder.h"
 #include "vga/zone_map.h"
@@ -17,8 +18,10 @@ NextScreen VgaEditionScreens::ShowMap(Machine& machine, ProgramState& state, Nex
     }
 }
 
-void VgaEditionScreens::FindZoneGraphically(Machine& machine, ProgramState& state) {
-    ::FindZoneGraphically(machine, state);
+void VgaEditionScreens::FindZoneGraphically(Machine& machine, ObserverAndZone& observer) {
+    ::FindZoneGraphically(machine, observer);
 }
 
-void VgaEditionScreens::ShowZoneMap(Machine& machine, ProgramState& state) { ShowVgaZoneMap(machine, state); }
+void VgaEditionScreens::ShowZoneMap(Machine& machine, ProgramState& state) {
+    ShowVgaZoneMap(machine, state.vgaMap.mapOptions);
+}

@@ -5,6 +5,6 @@
 class VgaEditionScreens : public EditionScreens {
 public:
     NextScreen ShowMap(Machine& machine, ProgramState& state, NextScreen entry) override;
-    void FindZoneGraphically(Machine& machine, ProgramState& state) override;
+    void FindZoneGraphically(Machine& machine, ObserverAndZone& observer) override;
     void ShowZoneMap(Machine& machine, ProgramState& state) override;
 };

@@ -10,7 +10,7 @@
 #include "astro/numeric.h"
 #include "core/program_state.h"
 #include "core/zone_seeds.h"
-#include "platform/format.h"
+#include "platform/dos/format.h"
 #include "platform/machine.h"
 #include "vga/projection.h"
 
@@ -63,13 +63,13 @@ ZonePixel ZoneTestPixel(float latitudeDeg, float longitudeDeg) {
     return ZonePixel{static_cast<int16_t>(std::clamp(x, 64, 638)), static_cast<int16_t>(std::clamp(y, 48, 445))};
 }
 
-void FindZoneGraphically(Machine& machine, ProgramState& state) {
+void FindZoneGraphically(Machine& machine, ObserverAndZone& observer) {
     machine.SetMode(ScreenMode::Vga);
     const MapFrame frame = ComputeMapFrame();
     Graphics& g = machine.Draw();
     TextScreen& text = machine.Text();
     SequentialReader reader(machine.Files(), "V30TZDET.DAT", MaxZoneOutlineFileBytes);
-    const ZonePixel observer = ZoneTestPixel(state.latitude, state.longitude);
+    const ZonePixel observerPixel = ZoneTestPixel(observer.latitude.decimal, observer.longitude.decimal);
     int16_t zone = 12;
     for (int k = 1; k <= 24; ++k) {
         zone = static_cast<int16_t>(12 - k < 0 ? 12 - k + 24 : 12 - k);
@@ -84,13 +84,13 @@ void FindZoneGraphically(Machine& machine, ProgramState& state) {
         for (const ZoneSeed& seed : SharedZoneSeeds())
             if (seed.zone == zone) FillAt(g, seed);
         if (OwnSeed.zone == zone) FillAt(g, OwnSeed);
-        if (g.Pixel(observer.x, observer.y) == ZoneAttribute) {
-            state.zone = zone;
+        if (g.Pixel(observerPixel.x, observerPixel.y) == ZoneAttribute) {
+            observer.zone = zone;
             g.Clear();
             machine.SetMode(ScreenMode::Text25);
             return;
         }
         if (machine.Clock().ClockSource() == PcClock::Source::System) machine.Sleep(ZonePauseSeconds);
     }
-    state.zone = zone;
+    observer.zone = zone;
 }

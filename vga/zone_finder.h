@@ -5,11 +5,11 @@
 #include <cstdint>
 
 class Machine;
-struct ProgramState;
+struct ObserverAndZone;
 
-// Sets state.zone. On a match the text screen is back; without one the zone
+// Sets the observer's zone. On a match the text screen is back; without one the zone
 // is 12 (the last tried) and the graphics screen stays.
-void FindZoneGraphically(Machine& machine, ProgramState& state);
+void FindZoneGraphically(Machine& machine, ObserverAndZone& observer);
 
 // The pixel tested for a position (longitudes above 180 taken minus 360),
 // kept inside the frame lines: columns 64 to 638, rows 48 to 445.

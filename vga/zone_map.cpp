@@ -7,10 +7,9 @@
 #include "vga/palette_table.h"
 #include "vga/plane_files.h"
 
-void ShowVgaZoneMap(Machine& machine, ProgramState& state) {
+void ShowVgaZoneMap(Machine& machine, MapOptions& options) {
     machine.SetMode(ScreenMode::Vga);
     for (int i = 0; i < 16; ++i) machine.VgaCard().SetPalette(i, Rgb666{});
-    MapOptions& options = state.mapOptions;
     ClampMapOptions(options);
     const int16_t savedBrightness = options.brightness;
     options.brightness = 8;

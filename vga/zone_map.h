@@ -3,7 +3,7 @@
 #pragma once
 
 class Machine;
-struct ProgramState;
+struct MapOptions;
 
 // Shows the map until a key; brightness is back to its former value after.
-void ShowVgaZoneMap(Machine& machine, ProgramState& state);
+void ShowVgaZoneMap(Machine& machine, MapOptions& options);

@@ -16,10 +16,10 @@ NextScreen StartUp(Machine& machine, ProgramState& state, const std::optional<Co
     else
         LoadSettings(machine, state);
     if (state.edition == Edition::Vga) {
-        LoadTwilightChoice(machine, state);
-        DetectMouseDriver(machine, state);
+        state.vgaMap.twilightBands = LoadTwilightChoice(machine);
+        DetectMouseDriver(machine, state.vgaMap);
     }
-    ReadChosenClock(machine, state);
+    ReadChosenClock(machine, state.clock);
     // VGA enters through the preparation of the chosen map picture.
     return state.edition == Edition::Vga ? NextScreen::SelectMap : NextScreen::Map;
 }

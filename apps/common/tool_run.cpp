@@ -5,15 +5,15 @@
 
 #include <vector>
 
-#include "core/settings.h"
+#include "core/typed_angle.h"
 #include "screens/entry_rules.h"
 
 std::string PlaceRefusal(Edition edition, const CommandLinePlace& place) {
-    const DegreesAndMinutes latitude = DegreesAndMinutesOf(place.latitude);
+    const TypedAngle latitude = TypedAngleFromDecimal(place.latitude);
     if (LatitudeRefusal(edition, latitude.degrees, latitude.minutes))
         return edition == Edition::Vga ? "--position: the latitude must lie between 70 S and 80 N, both excluded"
                                        : "--position: the latitude must lie between 70 S and 80 N";
-    const DegreesAndMinutes longitude = DegreesAndMinutesOf(place.longitude);
+    const TypedAngle longitude = TypedAngleFromDecimal(place.longitude);
     if (LongitudeRefusal(longitude.degrees, longitude.minutes))
         return "--position: the longitude must not exceed 180 deg 59 min either way";
     return {};
@@ -51,7 +51,8 @@ std::unique_ptr<ScriptRunner> ToolRunScript(const LaunchOptions& options, const 
     if (*options.print == PrintedScreen::Almanac) {
         actions = {KeysAction(escape), KeysAction("A"), PrintAction()};
     } else {
-        const auto [month, year] = options.printMonth.value_or(std::pair<int, int>{state.month, state.year});
+        const ChosenClock& clock = state.clock;
+        const auto [month, year] = options.printMonth.value_or(std::pair<int, int>{clock.month, clock.year});
         const std::string enter(1, static_cast<char>(Ascii::Enter));
         actions = {KeysAction(escape), KeysAction("S"), KeysAction(std::to_string(month) + "," + std::to_string(year) + enter),
                    PrintAction()};

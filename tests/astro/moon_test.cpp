@@ -13,29 +13,25 @@ struct PhaseCase {
     const char* name;
     ChosenHour chosen;
     float phasePercent, ageDays;
-    const char* word;
+    bool waxing;
 };
 
 TEST(Moon, NewAndFullMoonsOfJanuary1990) {
     const PhaseCase cases[] = {
-        {"new moon", {1990, 1, 26, 19}, 0.0f, 0.8f, "waxing"},
-        {"full moon", {1990, 1, 11, 5}, 100.0f, 14.7f, "waning"},
+        {"new moon", {1990, 1, 26, 19}, 0.0f, 0.8f, true},
+        {"full moon", {1990, 1, 11, 5}, 100.0f, 14.7f, false},
     };
     for (const PhaseCase& c : cases) {
-        SunEphemeris sun;
-        MoonEphemeris moon;
-        ComputeEphemeris(c.chosen, greenwich, sun, moon);
+        const MoonEphemeris moon = ComputeEphemeris(c.chosen, greenwich).moon;
         EXPECT_NEAR(moon.phasePercent, c.phasePercent, 0.05) << c.name;
         EXPECT_NEAR(moon.ageDays, c.ageDays, 0.05) << c.name;
-        EXPECT_EQ(moon.phaseWordLower, c.word) << c.name;
-        EXPECT_EQ(moon.phaseWordUpper, c.word == std::string("waxing") ? "WAXING" : "WANING") << c.name;
+        EXPECT_EQ(moon.waxing, c.waxing) << c.name;
     }
 }
 
 TEST(Moon, AgeIsPositiveBeforeTheReferenceNewMoon) {
-    MoonEphemeris moon;
     for (const float year : {0.0f, -1.0f, 1000.0f}) {
-        ComputeMoon(JulianDateFromCalendar(15, 6, year), 6, 1, moon);
+        const MoonEphemeris moon = ComputeMoon(JulianDateFromCalendar(15, 6, year), 6, 1);
         EXPECT_GE(moon.ageDays, 0) << year;
         EXPECT_LT(moon.ageDays, SynodicMonthDays) << year;
     }
@@ -44,30 +40,23 @@ TEST(Moon, AgeIsPositiveBeforeTheReferenceNewMoon) {
 // Waxing while the Moon is less than 12 hours of right ascension east of the
 // Sun, also when the hour difference wraps through 0.
 TEST(Moon, WaxingAcrossTheRightAscensionWrap) {
-    MoonEphemeris moon;
     double jd = JulianDateFromCalendar(26, 1, 1990);
-    for (ComputeMoon(jd, 0, 0, moon); moon.rightAscensionHours > 2; ComputeMoon(jd, 0, 0, moon)) jd += 0.25;
-    const float moonHours = moon.rightAscensionHours;  // just after 0 h
+    while (ComputeMoon(jd, 0, 0).rightAscensionHours > 2) jd += 0.25;
+    const float moonHours = ComputeMoon(jd, 0, 0).rightAscensionHours;  // just after 0 h
     const struct {
         float sunHours;
-        const char* word;
-    } cases[] = {{moonHours - 3 + 24, "waxing"},  {moonHours + 13, "waxing"}, {moonHours + 1, "waning"},
-                 {moonHours - 12.5f + 24, "waning"}, {moonHours + 11, "waning"}};
-    for (const auto& c : cases) {
-        ComputeMoon(jd, c.sunHours, 0, moon);
-        EXPECT_EQ(moon.phaseWordLower, c.word) << c.sunHours;
-    }
+        bool waxing;
+    } cases[] = {{moonHours - 3 + 24, true},  {moonHours + 13, true}, {moonHours + 1, false},
+                 {moonHours - 12.5f + 24, false}, {moonHours + 11, false}};
+    for (const auto& c : cases) EXPECT_EQ(ComputeMoon(jd, c.sunHours, 0).waxing, c.waxing) << c.sunHours;
 }
 
 TEST(Moon, DistancesOnFirstOfJanuary1990) {
-    SunEphemeris sun;
-    MoonEphemeris moon;
-    ComputeSolarCoordinates(JulianDateFromCalendar(1, 1, 1990), sun);
-    ComputeDistances(sun, moon);
-    EXPECT_NEAR(moon.distanceMiles, 236565, 1);
-    EXPECT_NEAR(moon.distancePercent, 99.0, 0.05);
-    EXPECT_NEAR(sun.distanceMiles, 91404000, 500);
-    EXPECT_NEAR(sun.distancePercent, 98.3, 0.05);
+    const Distances distances = ComputeDistances(ComputeSolarCoordinates(JulianDateFromCalendar(1, 1, 1990)));
+    EXPECT_NEAR(distances.moon.distanceMiles, 236565, 1);
+    EXPECT_NEAR(distances.moon.distancePercent, 99.0, 0.05);
+    EXPECT_NEAR(distances.sun.distanceMiles, 91404000, 500);
+    EXPECT_NEAR(distances.sun.distancePercent, 98.3, 0.05);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "astro/calendar.h"
 #include "astro/seasons.h"
+#include "screens/season_words.h"
 
 namespace {
 
@@ -28,23 +29,22 @@ TEST(Seasons, CountdownToTheNextEquinoxOrSolstice) {
         {1, 11, -40, "Spring", 51.1f, "days until beginning of Summer (winter solstice)"},
     };
     for (const SeasonCase& c : cases) {
-        SunEphemeris sun;
-        ComputeSeason(1990, c.latitude, JulianDateFromCalendar(c.day, c.month, 1990), sun);
-        EXPECT_EQ(sun.seasonName, c.name) << c.day << "/" << c.month << " " << c.latitude;
-        EXPECT_NEAR(sun.daysUntilNextSeason, c.days, 0.05) << c.day << "/" << c.month;
-        EXPECT_EQ(sun.nextSeasonText, c.text) << c.day << "/" << c.month;
+        const Season season = ComputeSeason(1990, c.latitude, JulianDateFromCalendar(c.day, c.month, 1990));
+        const SeasonWords words = SeasonWordsOf(season);
+        EXPECT_EQ(words.seasonName, c.name) << c.day << "/" << c.month << " " << c.latitude;
+        EXPECT_NEAR(season.daysUntilNextSeason, c.days, 0.05) << c.day << "/" << c.month;
+        EXPECT_EQ(words.nextSeasonText, c.text) << c.day << "/" << c.month;
     }
 }
 
 TEST(Seasons, EventSearchStaysWithinTenSolarCalls) {
     for (int16_t year : {0, 1582, 1990, 3000}) {
         for (int event = 0; event < 4; ++event) {
-            SunEphemeris sun;
-            const double jd = SeasonEventJulianDate(event, year, sun);
-            EXPECT_GE(sun.solarCallCount, 1);
-            EXPECT_LE(sun.solarCallCount, 10);
+            const SeasonEventInstant instant = SeasonEventJulianDate(static_cast<SeasonEvent>(event), year);
+            EXPECT_GE(instant.solarCallCount, 1);
+            EXPECT_LE(instant.solarCallCount, 10);
             // The instant lies in the right month of the year.
-            const CalendarDate date = CalendarFromJulianDate(jd);
+            const CalendarDate date = CalendarFromJulianDate(instant.julianDate);
             EXPECT_EQ(date.year, year);
             EXPECT_EQ(date.month, 3 + 3 * event) << year << " " << event;
         }

@@ -20,21 +20,15 @@ TEST(Angles, QuadrantCorrectAngles) {
     for (const Case& c : cases) EXPECT_NEAR(AngleFromComponents(c.y, c.x), c.angle, 1e-6) << c.y << "," << c.x;
 }
 
-SunEphemeris SunAt(double julianDate) {
-    SunEphemeris sun;
-    ComputeSolarCoordinates(julianDate, sun);
-    ComputeSolarPosition(sun);
-    return sun;
-}
+SolarPosition SunAt(double julianDate) { return ComputeSolarPosition(ComputeSolarCoordinates(julianDate)); }
 
 TEST(SolarCoordinates, FirstOfJanuary1990AtHalfPastNoon) {
-    const SunEphemeris sun = SunAt(JulianDateFromCalendar(1 + 12.5 / 24, 1, 1990));
+    const SolarPosition sun = SunAt(JulianDateFromCalendar(1 + 12.5 / 24, 1, 1990));
     EXPECT_NEAR(sun.declinationDeg, -23.0, 0.05);
     EXPECT_NEAR(sun.rightAscensionHours, 18.79, 0.005);
     // The clock ahead of the sundial by 3 minutes 32 seconds.
     EXPECT_NEAR(sun.equationOfTimeMinutes, -(3 + 32.0 / 60), 0.5 / 60);
     EXPECT_DOUBLE_EQ(sun.equationOfTimeHours, sun.equationOfTimeMinutes / 60);
-    EXPECT_EQ(sun.solarCallCount, 1);
 }
 
 TEST(SolarCoordinates, DeclinationChangesSignAtTheEquinoxes) {
@@ -47,11 +41,11 @@ TEST(SolarCoordinates, DeclinationChangesSignAtTheEquinoxes) {
 
 TEST(SolarCoordinates, YearsZeroAnd3000StayFinite) {
     for (const float year : {0.0f, 3000.0f}) {
-        SunEphemeris sun = SunAt(JulianDateFromCalendar(1, 6, year));
-        ComputeSunDistance(sun);
+        const SolarCoordinates coordinates = ComputeSolarCoordinates(JulianDateFromCalendar(1, 6, year));
+        const SolarPosition sun = ComputeSolarPosition(coordinates);
         EXPECT_TRUE(std::isfinite(sun.declinationDeg) && std::isfinite(sun.equationOfTimeMinutes)) << year;
         EXPECT_GT(sun.declinationDeg, 20) << year;
-        EXPECT_NEAR(sun.distancePercent, 101.5, 0.5) << year;
+        EXPECT_NEAR(ComputeSunDistance(coordinates).distancePercent, 101.5, 0.5) << year;
     }
 }
 

@@ -24,9 +24,9 @@ struct LoopRun {
 
 ProgramState NewYork(float zone = 5) {
     ProgramState state(Edition::Cga);
-    state.latitude = 40.7f;
-    state.longitude = 74;
-    state.zone = zone;
+    state.observer.latitude.decimal = 40.7f;
+    state.observer.longitude.decimal = 74;
+    state.observer.zone = zone;
     return state;
 }
 

@@ -8,6 +8,7 @@
 
 #include "astro/calendar.h"
 #include "cga/stroke_font.h"
+#include "core/gmt_hours.h"
 #include "core/program_state.h"
 #include "support/cga_rig.h"
 
@@ -32,20 +33,23 @@ void ExpectText(CgaRig& rig, int x, int y, int colour, const std::function<void(
 
 ProgramState PanelState() {
     ProgramState state(Edition::Cga);
-    state.latitudeDegrees = 40, state.latitudeMinutes = 42, state.latitude = 40.7f;
-    state.longitudeDegrees = 74, state.longitudeMinutes = 0, state.longitude = 74;
-    state.hour = 9, state.minute = 15;
-    state.sun.ephemerisJulianDate = JulianDateFromCalendar(15.5, 6, 2024);
-    state.sun.riseHour12 = 4, state.sun.riseMinute = 25, state.sun.setHour12 = 7, state.sun.setMinute = 29;
-    state.sun.daylightPercent = 62.82f;
-    state.sun.declinationDeg = 23.3f;
-    state.moon.ageDays = 9.2f, state.moon.phasePercent = 65;
+    state.observer.latitude = {40, 42, false, 40.7f};
+    state.observer.longitude = {74, 0, false, 74};
+    state.clock.hour = 9, state.clock.minute = 15;
+    state.sky.ephemerisJulianDate = JulianDateFromCalendar(15.5, 6, 2024);
+    state.sky.sunrise.riseHour12 = 4, state.sky.sunrise.riseMinute = 25, state.sky.sunrise.setHour12 = 7,
+    state.sky.sunrise.setMinute = 29;
+    state.sky.sunrise.daylightPercent = 62.82f;
+    state.sky.sun.declinationDeg = 23.3f;
+    state.sky.moon.ageDays = 9.2f, state.sky.moon.phasePercent = 65;
     return state;
 }
 
 void DrawPanel(CgaRig& rig, ProgramState& state, bool waxing = true) {
     CgaMapImages images;
-    DrawCgaPanel(rig.machine, state, rig.machine.Clock().Read(), waxing, images);
+    const ClockReading now = rig.machine.Clock().Read();
+    ComputeGmtHours(now, state.observer, state.clock);
+    DrawCgaPanel(rig.machine, state, now, waxing, images);
 }
 
 }  // namespace
@@ -56,7 +60,7 @@ TEST(CgaPanel, TwelveHourClock) {
     for (const Case& c : cases) {
         CgaRig rig;
         ProgramState state = PanelState();
-        state.hour = c.hour;
+        state.clock.hour = c.hour;
         DrawPanel(rig, state);
         ExpectText(rig, 0, 143, 3, [&](StrokeWriter& w) { w.Text(c.digits); }, c.digits);
         ExpectText(rig, 7, 150, 3, [&](StrokeWriter& w) { w.Text(c.marker); }, c.marker);
@@ -79,10 +83,10 @@ TEST(CgaPanel, DatesYearAndPosition) {
     ExpectText(rig, 0, 131, 2, [](StrokeWriter& w) { w.Text("ST'ND'RD"); }, "standard time");
 
     CgaRig east;
-    state.latitude = -33.9f, state.latitudeDegrees = -33, state.latitudeMinutes = -54;
-    state.longitude = -151.2f, state.longitudeDegrees = -151, state.longitudeMinutes = -12;
-    state.dstFlag = 1;
-    state.sun.ephemerisJulianDate = JulianDateFromCalendar(15.0, 3, -44) + 0.5;
+    state.observer.latitude = {-33, -54, false, -33.9f};
+    state.observer.longitude = {-151, -12, false, -151.2f};
+    state.observer.dstFlag = 1;
+    state.sky.ephemerisJulianDate = JulianDateFromCalendar(15.0, 3, -44) + 0.5;
     DrawPanel(east, state);
     ExpectText(east, 0, 16, 3, [](StrokeWriter& w) { w.Text("-0044"); }, "year -44");
     ExpectText(east, 0, 90, 3, [](StrokeWriter& w) { w.Text("-"); w.Gap(1); w.Text("33@54`"); }, "south");
@@ -102,12 +106,14 @@ TEST(CgaPanel, DatesInAHalfHourZoneAreThoseOfTheGreenwichHour) {
     for (const Case& c : cases) {
         CgaRig rig(c.clock);
         ProgramState state = PanelState();
-        state.zone = 18.5f;
-        state.longitude = -72.8f;
-        state.hour = 17, state.minute = c.minute;
+        state.observer.zone = 18.5f;
+        state.observer.longitude.decimal = -72.8f;
+        state.clock.hour = 17, state.clock.minute = c.minute;
         // The middle of the local hour in single precision, as the ephemeris takes it.
         const double middleOfLocalHour = JulianDateFromCalendar(10.0f + 17.0f / 24 + 1.0f / 48, 5, 2026);
-        state.sun.ephemerisJulianDate = UniversalJulianDate(middleOfLocalHour, state.zone, state.longitude, 0);
+        const ObserverAndZone& observer = state.observer;
+        state.sky.ephemerisJulianDate =
+            UniversalJulianDate(middleOfLocalHour, observer.zone, observer.longitude.decimal, 0);
         DrawPanel(rig, state);
         ExpectText(rig, 0, 4, 3, [&](StrokeWriter& w) { w.Month(5); w.Gap(2); w.TwoDigits(float(c.earlierDay), AllDigits); }, c.clock);
         ExpectText(rig, 0, 10, 3, [&](StrokeWriter& w) { w.Month(5); w.Gap(2); w.TwoDigits(float(c.earlierDay + 1), AllDigits); }, c.clock);
@@ -117,8 +123,7 @@ TEST(CgaPanel, DatesInAHalfHourZoneAreThoseOfTheGreenwichHour) {
 TEST(CgaPanel, PositionKeepsATypedMinusNought) {
     CgaRig rig;
     ProgramState state = PanelState();
-    state.latitude = -0.0f, state.latitudeDegrees = -0.0f, state.latitudeMinutes = 0, state.latitudeNegativeZero = true;
-    state.longitude = -0.0f, state.longitudeDegrees = -0.0f, state.longitudeMinutes = 0, state.longitudeNegativeZero = true;
+    state.observer.latitude = state.observer.longitude = {-0.0f, 0, true, -0.0f};
     DrawPanel(rig, state);
     ExpectText(rig, 0, 90, 3, [](StrokeWriter& w) { w.Text("-"); w.Gap(1); w.Text("00@00`"); }, "latitude -0");
     ExpectText(rig, 0, 105, 3, [](StrokeWriter& w) { w.Text("-"); w.Gap(1); w.Text("00@00`"); }, "longitude -0");
@@ -127,7 +132,7 @@ TEST(CgaPanel, PositionKeepsATypedMinusNought) {
 TEST(CgaPanel, SunriseSunsetAndDaylight) {
     CgaRig rig;
     ProgramState state = PanelState();
-    state.sun.daylightPercent = 9.5f;
+    state.sky.sunrise.daylightPercent = 9.5f;
     DrawPanel(rig, state);
     ExpectText(rig, 64, 199, 3, [](StrokeWriter& w) { w.Text("04:25"); }, "sunrise");
     ExpectText(rig, 89, 199, 3, [](StrokeWriter& w) { w.Text("07:29"); }, "sunset");
@@ -138,9 +143,9 @@ TEST(CgaPanel, SunriseSunsetAndDaylight) {
     for (const Case& c : cases) {
         CgaRig polar;
         ProgramState s = PanelState();
-        s.latitude = c.latitude;
-        s.sun.declinationDeg = c.declination;
-        s.sun.noRiseOrSet = 1;
+        s.observer.latitude.decimal = c.latitude;
+        s.sky.sun.declinationDeg = c.declination;
+        s.sky.noRiseOrSet = 1;
         DrawPanel(polar, s);
         ExpectText(polar, 66, 199, 3, [](StrokeWriter& w) { w.Text("---"); }, "no sunrise");
         ExpectText(polar, 92, 199, 3, [](StrokeWriter& w) { w.Text("---"); }, "no sunset");
@@ -164,16 +169,16 @@ TEST(CgaPanel, MoonAgeAndPhase) {
     for (const Case& c : cases) {
         CgaRig rig;
         ProgramState state = PanelState();
-        state.moon.phasePercent = c.phase;
+        state.sky.moon.phasePercent = c.phase;
         DrawPanel(rig, state, c.waxing);
         ExpectText(rig, 242, 199, 3, c.text, std::to_string(c.phase));
     }
     CgaRig rig;
     ProgramState state = PanelState();
-    state.moon.ageDays = 24.96f;  // 25.01: tens 2
+    state.sky.moon.ageDays = 24.96f;  // 25.01: tens 2
     DrawPanel(rig, state);
     ExpectText(rig, 208, 199, 3, [](StrokeWriter& w) { w.Text("25.0"); w.Gap(3); w.Text("DAY"); }, "age 25.0");
-    state.moon.ageDays = 3.44f;
+    state.sky.moon.ageDays = 3.44f;
     CgaRig young;
     DrawPanel(young, state);
     ExpectText(young, 208, 199, 3, [](StrokeWriter& w) { w.Glyph(BlankGlyph); w.Text("3.4"); w.Gap(3); w.Text("DAY"); }, "age 3.4");
@@ -221,11 +226,11 @@ TEST(CgaPanel, DateBarsPartAtTheMidnightZone) {
 TEST(CgaPanel, ClocksShowTheLocalMinuteAndTheSystemSeconds) {
     CgaRig rig("2024-06-15T10:37:45");
     ProgramState state = PanelState();
-    state.minute = 52;
+    state.clock.minute = 52;
     UpdateCgaPanelClock(rig.Draw(), state, rig.machine.Clock().Read());
     for (int y : {143, 185}) ExpectText(rig, 10, y, 3, [](StrokeWriter& w) { w.Text("52:45"); }, "clock");
     // A new second erases only the seconds; second 0 the minutes too.
-    state.minute = 53;
+    state.clock.minute = 53;
     CgaRig next("2024-06-15T10:38:00");
     next.Draw().FilledBox(0, 130, 40, 190, 3);
     UpdateCgaPanelClock(next.Draw(), state, next.machine.Clock().Read());

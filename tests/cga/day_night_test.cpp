@@ -14,8 +14,8 @@
 
 namespace {
 
-SunEphemeris SunAt(float declinationDeg, double equationOfTimeHours) {
-    SunEphemeris sun;
+SolarPosition SunAt(float declinationDeg, double equationOfTimeHours) {
+    SolarPosition sun;
     sun.declinationDeg = declinationDeg;
     sun.equationOfTimeHours = equationOfTimeHours;
     return sun;
@@ -91,7 +91,7 @@ TEST(CgaDayNight, DaylightIsPaintedOnTheSunlitSideOnlyAtThreeInstants) {
                 }
             return false;
         };
-        const double d = state.sun.declinationDeg * M_PI / 180.0;
+        const double d = state.sky.sun.declinationDeg * M_PI / 180.0;
         int paintedAtNight = 0, daySea = 0, daySeaPainted = 0;
         for (int y = CgaFrameTop + 1; y < CgaFrameBottom; ++y) {
             // The latitude of the row's centre, by inverting the projection.
@@ -99,7 +99,7 @@ TEST(CgaDayNight, DaylightIsPaintedOnTheSunlitSideOnlyAtThreeInstants) {
             while (latitude < 80 && CgaLatitudeToY(latitude) > y) latitude += 0.05f;
             for (int x = CgaFrameLeft + 1; x < CgaFrameRight; ++x) {
                 if (nearLine(x, y)) continue;
-                const double hourAngle = ((x - 30) / 12.0 + state.sun.equationOfTimeHours - 12.0) * 15.0 * M_PI / 180.0;
+                const double hourAngle = ((x - 30) / 12.0 + state.sky.sun.equationOfTimeHours - 12.0) * 15.0 * M_PI / 180.0;
                 const double phi = latitude * M_PI / 180.0;
                 const bool day = std::sin(phi) * std::sin(d) + std::cos(phi) * std::cos(d) * std::cos(hourAngle) > 0;
                 const int colour = g.Pixel(x, y);
@@ -121,7 +121,7 @@ TEST(CgaDayNight, ColourTwoOfTheWorldImageStopsThePaint) {
     Graphics& g = rig.Draw();
     g.Box(160, 100, 170, 108, 2);  // a closed island coast near noon, on the sunlit side
     g.Line(200, 30, 200, 180, 2);  // a coast line from the frame's top to its bottom
-    const SunEphemeris sun = SunAt(0.2f, 0.0);
+    const SolarPosition sun = SunAt(0.2f, 0.0);
     CgaMapImages images;
     g.GetRect(0, 0, 319, 199, images.baseMap);
     DrawTerminatorOutline(g, sun, images);

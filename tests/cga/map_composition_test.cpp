@@ -19,7 +19,7 @@ void ComposeMarks(CgaRig& rig, CgaMapImages& images, ProgramState& state, std::i
     CopyScreen(g, images.baseMap);
     g.Clear();
     for (ImageBuffer* layer : {&images.terminatorLayer, &images.symbolLayer, &images.labelLayer}) CopyScreen(g, *layer);
-    state.sun.declinationDeg = 0.2f;  // the daylight band between two straight lines
+    state.sky.sun.declinationDeg = 0.2f;  // the daylight band between two straight lines
     ComposeCgaMap(g, state, images);
 }
 
@@ -64,7 +64,7 @@ TEST(CgaComposition, MeridiansStandAtTheirLocalMeanTime) {
         CgaRig rig;
         CgaMapImages images;
         ProgramState state(Edition::Cga);
-        state.gmtHours = c.gmtHours;
+        state.clock.gmtHours = c.gmtHours;
         ComposeMarks(rig, images, state, {114, 174, 317});
         EXPECT_EQ(MarkedColumns(rig), c.expected) << c.gmtHours;
     }
@@ -74,7 +74,7 @@ TEST(CgaComposition, TurnMovesTheImageOneColumnRightAndWrapsTheLastColumn) {
     CgaRig rig;
     CgaMapImages images;
     ProgramState state(Edition::Cga);
-    state.gmtHours = Greenwich(12, 0, 1);
+    state.clock.gmtHours = Greenwich(12, 0, 1);
     ComposeMarks(rig, images, state, {31, 200, 318});
     TurnCgaMap(rig.Draw(), state, images);
     EXPECT_EQ(MarkedColumns(rig), (std::vector<int>{31, 32, 201}));
@@ -93,11 +93,11 @@ TEST(CgaComposition, TwelveTurnsLeaveTheImageWhereTheNextHourPutsIt) {
     for (CgaMapImages* images : {&turned, &composed})
         for (ImageBuffer* layer : {&images->terminatorLayer, &images->symbolLayer, &images->labelLayer}) CopyScreen(g, *layer);
     ProgramState state(Edition::Cga);
-    state.gmtHours = Greenwich(10, 0, 1);
+    state.clock.gmtHours = Greenwich(10, 0, 1);
     ComposeCgaMap(g, state, turned);
     // Eleven five-minute turns, then the hourly composition is the twelfth column.
     for (int i = 0; i < 12; ++i) TurnCgaMap(g, state, turned);
-    state.gmtHours = Greenwich(11, 0, 1);
+    state.clock.gmtHours = Greenwich(11, 0, 1);
     ComposeCgaMap(g, state, composed);
     // The world inside the frame (the labels above it are drawn afresh every hour).
     for (int y = CgaFrameTop; y <= CgaFrameBottom; ++y) {

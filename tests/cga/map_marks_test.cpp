@@ -25,27 +25,27 @@ TEST(CgaMapMarks, PlacesStandAtTheirLocalMeanTime) {
 
 TEST(CgaMapMarks, TheObserverStaysInsideTheFrame) {
     ProgramState state(Edition::Cga);
-    state.gmtHours = 12;
+    state.clock.gmtHours = 12;
     struct Case { float latitude, row; };
     const Case cases[] = {{85, CgaLatitudeToY(79.5f)}, {-89, CgaLatitudeToY(-69.5f)}, {40.7f, CgaLatitudeToY(40.7f)}, {80, 18}};
     for (const Case& c : cases) {
-        state.latitude = c.latitude;
-        EXPECT_EQ(LocateObserverPixel(state).y, c.row) << c.latitude;
+        state.observer.latitude.decimal = c.latitude;
+        EXPECT_EQ(LocateObserverPixel(state.observer, state.clock.gmtHours).y, c.row) << c.latitude;
     }
-    state.latitude = 85;
-    EXPECT_GT(LocateObserverPixel(state).y, CgaFrameTop);
+    state.observer.latitude.decimal = 85;
+    EXPECT_GT(LocateObserverPixel(state.observer, state.clock.gmtHours).y, CgaFrameTop);
 }
 
 TEST(CgaMapMarks, HighlightedLocationsAndTheAnalemma) {
     CgaRig rig;
     ProgramState state(Edition::Cga);
-    state.gmtHours = 12;
-    DrawCgaHighlightedLocations(rig.Draw(), state);
+    state.clock.gmtHours = 12;
+    DrawCgaHighlightedLocations(rig.Draw(), state.highlighted, state.clock.gmtHours);
     EXPECT_EQ(rig.CountColour(3), 0);  // none defined
-    state.locationCount = 2;
-    state.locations[1] = {51.5f, 0.1f, "LONDON"};
-    state.locations[2] = {-33.9f, -151.2f, "SYDNEY"};
-    DrawCgaHighlightedLocations(rig.Draw(), state);
+    state.highlighted.locationCount = 2;
+    state.highlighted.locations[1] = {51.5f, 0.1f, "LONDON"};
+    state.highlighted.locations[2] = {-33.9f, -151.2f, "SYDNEY"};
+    DrawCgaHighlightedLocations(rig.Draw(), state.highlighted, state.clock.gmtHours);
     EXPECT_EQ(rig.CountColour(3), 2);
     EXPECT_EQ(rig.Draw().Pixel(CgaLongitudeToX(0.1f), CgaLatitudeToY(51.5f)), 3);
     EXPECT_EQ(rig.Draw().Pixel(CgaLongitudeToX(-151.2f), CgaLatitudeToY(-33.9f)), 3);
@@ -69,13 +69,13 @@ TEST(CgaMapMarks, HighlightedLocationsBeyondTheFrameAreHeldInsideItAsTheObserver
     for (const float latitude : {80.98333f, -70.98333f, 90.0f, -90.0f}) {
         CgaRig rig;
         ProgramState state(Edition::Cga);
-        state.gmtHours = 12;
-        state.latitude = latitude;
-        state.locationCount = 1;
-        state.locations[1] = {latitude, 0, "EDGE"};
-        DrawCgaHighlightedLocations(rig.Draw(), state);
+        state.clock.gmtHours = 12;
+        state.observer.latitude.decimal = latitude;
+        state.highlighted.locationCount = 1;
+        state.highlighted.locations[1] = {latitude, 0, "EDGE"};
+        DrawCgaHighlightedLocations(rig.Draw(), state.highlighted, state.clock.gmtHours);
         ASSERT_EQ(rig.CountColour(3), 1) << latitude;
-        const float observerRow = LocateObserverPixel(state).y;
+        const float observerRow = LocateObserverPixel(state.observer, state.clock.gmtHours).y;
         EXPECT_GT(observerRow, CgaFrameTop) << latitude;
         EXPECT_LT(observerRow, CgaFrameBottom) << latitude;
         EXPECT_EQ(rig.Draw().Pixel(174, observerRow), 3) << latitude;

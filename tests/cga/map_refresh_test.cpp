@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/pc_clock.h"
+#include "platform/devices/pc_clock.h"
 
 namespace {
 

@@ -50,7 +50,7 @@ TEST(CgaSkySymbols, MoonHourGivesTheWaxingOrWaningWord) {
         {6, 6, 0, 12, false},       // with the Sun: not past noon
     };
     for (const Case& c : cases) {
-        SunEphemeris sun;
+        SolarPosition sun;
         sun.rightAscensionHours = c.sunRa;
         sun.equationOfTimeHours = c.e;
         MoonEphemeris moon;
@@ -64,7 +64,7 @@ TEST(CgaSkySymbols, MoonHourGivesTheWaxingOrWaningWord) {
 }
 
 TEST(CgaSkySymbols, SunAndMoonStandAtTheirHoursAndInThePanel) {
-    SunEphemeris sun;
+    SolarPosition sun;
     sun.declinationDeg = 23.44f;
     sun.equationOfTimeHours = -0.03;  // sundial behind the clock: noon a little later
     sun.rightAscensionHours = 6;

@@ -28,11 +28,11 @@ TEST(CgaZoneFinder, FindsPlacesInTheirZones) {
     };
     for (const Case& c : cases) {
         CgaRig rig;
-        ProgramState state(Edition::Cga);
-        state.latitude = c.latitude;
-        state.longitude = c.longitude;
-        FindCgaZoneGraphically(rig.machine, state);
-        EXPECT_EQ(state.zone, c.zone) << c.place;
+        ObserverAndZone observer;
+        observer.latitude.decimal = c.latitude;
+        observer.longitude.decimal = c.longitude;
+        FindCgaZoneGraphically(rig.machine, observer);
+        EXPECT_EQ(observer.zone, c.zone) << c.place;
         // Found: the finder has gone back to text mode.
         EXPECT_EQ(rig.machine.Mode(), ScreenMode::Text25) << c.place;
     }

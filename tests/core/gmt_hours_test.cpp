@@ -23,11 +23,11 @@ TEST(GmtHours, BringsTheSumIntoOneDay) {
 
 TEST(GmtHours, TakesTheSecondsOfTheClockReading) {
     ProgramState state;
-    state.zone = 5;
-    state.hour = 7;
-    state.minute = 30;
+    state.observer.zone = 5;
+    state.clock.hour = 7;
+    state.clock.minute = 30;
     ClockReading now;
     now.second = 36;
-    ComputeGmtHours(now, state);
-    EXPECT_NEAR(state.gmtHours, 12.51f, 1e-4f);
+    ComputeGmtHours(now, state.observer, state.clock);
+    EXPECT_NEAR(state.clock.gmtHours, 12.51f, 1e-4f);
 }

@@ -19,7 +19,7 @@ class TypingDisplay : public Display {
 public:
     explicit TypingDisplay(std::deque<Key> keys) : m_keys(std::move(keys)) {}
     void Present(const Frame&) override {}
-    void CollectInput(InputQueue& input, Mouse&, double) override {
+    void CollectInput(InputQueue& input, double) override {
         if (m_keys.empty())
             throw std::runtime_error("TypingDisplay: waited for a key that the test did not give");
         input.PushKey(m_keys.front());
@@ -54,8 +54,8 @@ struct QuitFixture {
 TEST(QuitSequence, VgaSavesResetsTheMouseWaitsAndLeavesAClearedPlainScreen) {
     QuitFixture f({Key::Char('x')});
     ProgramState state(Edition::Vga);
-    state.mapOptions.mapNumber = 2;  // a map option changed on the map
-    state.mouseDriverPresent = 1;
+    state.vgaMap.mapOptions.mapNumber = 2;  // a map option changed on the map
+    state.vgaMap.mouseDriverPresent = 1;
     f.machine->MouseDriver().SetDriverInstalled(true);
     f.machine->MouseDriver().Show();
     QuitProgram(*f.machine, state, MarkingExitScreen);
@@ -85,7 +85,7 @@ TEST(QuitSequence, CgaNeitherSavesNorDeletes) {
 TEST(QuitSequence, ClosingTheWindowSavesAndCleansUpLikeQuitWithoutWaiting) {
     QuitFixture vga;  // no keys: any wait would fail the test
     ProgramState state(Edition::Vga);
-    state.zone = 23;
+    state.observer.zone = 23;
     CloseProgram(*vga.machine, state);
     EXPECT_EQ(vga.dir.ReadWorkFile("GVV30.DAT").substr(0, 3), "23,");
     EXPECT_TRUE(vga.dir.WorkFileExists("HLITEV30.DAT"));

@@ -16,7 +16,7 @@
 
 #include "core/program_state.h"
 #include "core/settings.h"
-#include "platform/files.h"
+#include "platform/dos/files.h"
 #include "support/run_program.h"
 
 namespace {
@@ -93,11 +93,12 @@ TEST(SaveFaults, KilledWhileSavingLeavesTheOldOrTheNewFile) {
     TempDir dir;
     const FileSystem files(dir.WorkDir(), dir.Root());
     ProgramState versions[2] = {ProgramState(Edition::Vga), ProgramState(Edition::Vga)};
-    versions[1].zone = 14;
-    versions[1].latitude = -37.8f;
-    versions[1].clockOffsetDays = 0.123456789;
-    versions[1].locationCount = 3;
-    for (int i = 1; i <= 3; ++i) versions[1].locations[i] = {float(10 * i), float(-20 * i), "PLACE " + std::to_string(i)};
+    versions[1].observer.zone = 14;
+    versions[1].observer.latitude.decimal = -37.8f;
+    versions[1].clock.clockOffsetDays = 0.123456789;
+    versions[1].highlighted.locationCount = 3;
+    for (int i = 1; i <= 3; ++i)
+        versions[1].highlighted.locations[i] = {float(10 * i), float(-20 * i), "PLACE " + std::to_string(i)};
     std::string settingsText[2], locationsText[2];
     for (int v = 0; v < 2; ++v) {
         WriteSettingsFiles(files, versions[v]);

@@ -7,8 +7,8 @@
 
 #include "core/program_state.h"
 #include "core/settings.h"
-#include "platform/files.h"
-#include "platform/program_error.h"
+#include "platform/devices/program_error.h"
+#include "platform/dos/files.h"
 #include "support/run_program.h"
 
 namespace {
@@ -46,12 +46,12 @@ TEST(SettingsMutation, EveryDamagedFileLoadsSanelyOrNamesItself) {
             ASSERT_EQ(std::string(error.what()).rfind(named, 0), 0u) << error.what();
             continue;
         }
-        ASSERT_GE(state.locationCount, 0);
-        ASSERT_LE(state.locationCount, MaxLocations);
-        ASSERT_LE(std::abs(state.latitude), 90);
-        ASSERT_LE(std::abs(state.clockOffsetDays), 1.5e6);
-        for (int i = 1; i <= state.locationCount; ++i)
-            ASSERT_EQ(state.locations[i].comment.size(), 15u);
+        ASSERT_GE(state.highlighted.locationCount, 0);
+        ASSERT_LE(state.highlighted.locationCount, MaxLocations);
+        ASSERT_LE(std::abs(state.observer.latitude.decimal), 90);
+        ASSERT_LE(std::abs(state.clock.clockOffsetDays), 1.5e6);
+        for (int i = 1; i <= state.highlighted.locationCount; ++i)
+            ASSERT_EQ(state.highlighted.locations[i].comment.size(), 15u);
     }
 }
 

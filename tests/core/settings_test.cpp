@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "core/program_state.h"
-#include "platform/files.h"
-#include "platform/program_error.h"
+#include "platform/devices/program_error.h"
+#include "platform/dos/files.h"
 #include "support/run_program.h"
 
 namespace {
@@ -39,24 +39,24 @@ TEST(Settings, LoadsTheClevelandExampleLine) {
     d.dir.WriteWorkFile("HLITEV30.DAT", "1\n48.8667,-2.3333,\"Paris\"\n");
     ProgramState state(Edition::Vga);
     ReadSettingsFiles(d.files, state);
-    EXPECT_EQ(state.zone, 5);
-    EXPECT_EQ(state.latitude, 41.5f);
-    EXPECT_EQ(state.longitude, 81.7f);
-    EXPECT_EQ(state.latitudeDegrees, 41);
-    EXPECT_EQ(state.latitudeMinutes, 30);
-    EXPECT_EQ(state.longitudeDegrees, 81);
-    EXPECT_EQ(state.longitudeMinutes, 42);
-    EXPECT_EQ(state.dstFlag, 0);
-    EXPECT_EQ(state.clockOffsetDays, 0);
-    EXPECT_EQ(state.mapOptions.brightness, 8);
-    EXPECT_EQ(state.mapOptions.zoneLines, 1);
-    EXPECT_EQ(state.mapOptions.mouseReadout, 0);
-    EXPECT_EQ(state.mapOptions.mapNumber, 1);
-    EXPECT_EQ(state.mapOptions.cities, 1);
-    EXPECT_FALSE(state.latitudeNegativeZero);
-    ASSERT_EQ(state.locationCount, 1);
-    EXPECT_EQ(state.locations[1].comment, "Paris          ");  // the VGA field of 15
-    EXPECT_EQ(state.locations[1].longitude, -2.3333f);
+    EXPECT_EQ(state.observer.zone, 5);
+    EXPECT_EQ(state.observer.latitude.decimal, 41.5f);
+    EXPECT_EQ(state.observer.longitude.decimal, 81.7f);
+    EXPECT_EQ(state.observer.latitude.degrees, 41);
+    EXPECT_EQ(state.observer.latitude.minutes, 30);
+    EXPECT_EQ(state.observer.longitude.degrees, 81);
+    EXPECT_EQ(state.observer.longitude.minutes, 42);
+    EXPECT_EQ(state.observer.dstFlag, 0);
+    EXPECT_EQ(state.clock.clockOffsetDays, 0);
+    EXPECT_EQ(state.vgaMap.mapOptions.brightness, 8);
+    EXPECT_EQ(state.vgaMap.mapOptions.zoneLines, 1);
+    EXPECT_EQ(state.vgaMap.mapOptions.mouseReadout, 0);
+    EXPECT_EQ(state.vgaMap.mapOptions.mapNumber, 1);
+    EXPECT_EQ(state.vgaMap.mapOptions.cities, 1);
+    EXPECT_FALSE(state.observer.latitude.negativeZero);
+    ASSERT_EQ(state.highlighted.locationCount, 1);
+    EXPECT_EQ(state.highlighted.locations[1].comment, "Paris          ");  // the VGA field of 15
+    EXPECT_EQ(state.highlighted.locations[1].longitude, -2.3333f);
 }
 
 TEST(Settings, ShippedFilesAreFoundThroughTheDataDirectory) {
@@ -65,32 +65,27 @@ TEST(Settings, ShippedFilesAreFoundThroughTheDataDirectory) {
     for (Edition edition : {Edition::Vga, Edition::Cga}) {
         ProgramState state(edition);
         ReadSettingsFiles(files, state);
-        EXPECT_EQ(state.zone, 5);
-        EXPECT_EQ(state.latitude, 41.5f);
-        EXPECT_EQ(state.longitudeMinutes, 42);
-        EXPECT_GE(state.locationCount, 0);
+        EXPECT_EQ(state.observer.zone, 5);
+        EXPECT_EQ(state.observer.latitude.decimal, 41.5f);
+        EXPECT_EQ(state.observer.longitude.minutes, 42);
+        EXPECT_GE(state.highlighted.locationCount, 0);
     }
 }
 
 ProgramState SampleState(Edition edition) {
     ProgramState state(edition);
-    state.zone = 23.5f;
-    state.latitudeDegrees = 0;  // typed as -0: just south of the equator
-    state.latitudeMinutes = 30;
-    state.latitudeNegativeZero = true;
-    state.latitude = DecimalDegrees(0, 30, true);
-    state.longitudeDegrees = -12;
-    state.longitudeMinutes = 29;
-    state.longitude = DecimalDegrees(-12, 29);
-    state.dstFlag = 1;
-    state.clockOffsetDays = -730119.2708333334;  // a chosen date two thousand years back
-    state.mapOptions = {2, 15, 0, 1, 1};
-    state.locationCount = 2;
-    state.locations[1] = {51.4833f, 0.1f, "Greenwich"};
-    state.locations[2] = {-33.8667f, -151.2f, "Paris"};
+    state.observer.zone = 23.5f;
+    state.observer.latitude = TypedAngleOf(0, 30, true);  // typed as -0: just south of the equator
+    state.observer.longitude = TypedAngleOf(-12, 29);
+    state.observer.dstFlag = 1;
+    state.clock.clockOffsetDays = -730119.2708333334;  // a chosen date two thousand years back
+    state.vgaMap.mapOptions = {2, 15, 0, 1, 1};
+    state.highlighted.locationCount = 2;
+    state.highlighted.locations[1] = {51.4833f, 0.1f, "Greenwich"};
+    state.highlighted.locations[2] = {-33.8667f, -151.2f, "Paris"};
     if (edition == Edition::Vga)
         for (int i = 1; i <= 2; ++i)
-            state.locations[i].comment.resize(15, ' ');
+            state.highlighted.locations[i].comment.resize(15, ' ');
     return state;
 }
 
@@ -102,30 +97,30 @@ TEST(Settings, RoundTripKeepsEveryKeptFieldInBothEditions) {
         WriteSettingsFiles(d.files, saved);
         ProgramState loaded(edition);
         ReadSettingsFiles(d.files, loaded);
-        EXPECT_EQ(loaded.zone, saved.zone);
-        EXPECT_EQ(loaded.latitude, saved.latitude);
-        EXPECT_EQ(loaded.longitude, saved.longitude);
-        EXPECT_EQ(loaded.latitudeDegrees, 0);
-        EXPECT_TRUE(loaded.latitudeNegativeZero);   // -0 degrees reads back as typed
-        EXPECT_FALSE(loaded.longitudeNegativeZero);
-        EXPECT_EQ(loaded.longitudeDegrees, -12);
-        EXPECT_EQ(loaded.longitudeMinutes, 29);
-        EXPECT_EQ(loaded.dstFlag, 1);
-        EXPECT_EQ(loaded.clockOffsetDays, saved.clockOffsetDays);  // double, to the last bit
+        EXPECT_EQ(loaded.observer.zone, saved.observer.zone);
+        EXPECT_EQ(loaded.observer.latitude.decimal, saved.observer.latitude.decimal);
+        EXPECT_EQ(loaded.observer.longitude.decimal, saved.observer.longitude.decimal);
+        EXPECT_EQ(loaded.observer.latitude.degrees, 0);
+        EXPECT_TRUE(loaded.observer.latitude.negativeZero);   // -0 degrees reads back as typed
+        EXPECT_FALSE(loaded.observer.longitude.negativeZero);
+        EXPECT_EQ(loaded.observer.longitude.degrees, -12);
+        EXPECT_EQ(loaded.observer.longitude.minutes, 29);
+        EXPECT_EQ(loaded.observer.dstFlag, 1);
+        EXPECT_EQ(loaded.clock.clockOffsetDays, saved.clock.clockOffsetDays);  // double, to the last bit
         if (edition == Edition::Vga) {
-            EXPECT_EQ(loaded.mapOptions.mapNumber, 2);
-            EXPECT_EQ(loaded.mapOptions.brightness, 15);
-            EXPECT_EQ(loaded.mapOptions.zoneLines, 0);
-            EXPECT_EQ(loaded.mapOptions.cities, 1);
-            EXPECT_EQ(loaded.mapOptions.mouseReadout, 1);
+            EXPECT_EQ(loaded.vgaMap.mapOptions.mapNumber, 2);
+            EXPECT_EQ(loaded.vgaMap.mapOptions.brightness, 15);
+            EXPECT_EQ(loaded.vgaMap.mapOptions.zoneLines, 0);
+            EXPECT_EQ(loaded.vgaMap.mapOptions.cities, 1);
+            EXPECT_EQ(loaded.vgaMap.mapOptions.mouseReadout, 1);
         }
-        ASSERT_EQ(loaded.locationCount, 2);
+        ASSERT_EQ(loaded.highlighted.locationCount, 2);
         for (int i = 1; i <= 2; ++i) {
-            EXPECT_EQ(loaded.locations[i].latitude, saved.locations[i].latitude) << i;
-            EXPECT_EQ(loaded.locations[i].longitude, saved.locations[i].longitude) << i;
-            EXPECT_EQ(loaded.locations[i].comment, saved.locations[i].comment) << i;
+            EXPECT_EQ(loaded.highlighted.locations[i].latitude, saved.highlighted.locations[i].latitude) << i;
+            EXPECT_EQ(loaded.highlighted.locations[i].longitude, saved.highlighted.locations[i].longitude) << i;
+            EXPECT_EQ(loaded.highlighted.locations[i].comment, saved.highlighted.locations[i].comment) << i;
         }
-        EXPECT_EQ(loaded.locations[3].comment, "");
+        EXPECT_EQ(loaded.highlighted.locations[3].comment, "");
     }
 }
 
@@ -133,10 +128,10 @@ TEST(Settings, VgaWritesTheCommentAsItsFullFieldCgaAsTyped) {
     for (Edition edition : {Edition::Vga, Edition::Cga}) {
         SettingsDir d;
         ProgramState state(edition);
-        state.locationCount = 1;
-        state.locations[1] = {48.8667f, -2.3333f, edition == Edition::Vga ? "Paris          " : "Paris"};
+        state.highlighted.locationCount = 1;
+        state.highlighted.locations[1] = {48.8667f, -2.3333f, edition == Edition::Vga ? "Paris          " : "Paris"};
         WriteSettingsFiles(d.files, state);
-        const std::string locations = d.dir.ReadWorkFile(LocationsFileName(state));
+        const std::string locations = d.dir.ReadWorkFile(LocationsFileName(state.edition));
         EXPECT_THAT(locations, HasSubstr(edition == Edition::Vga ? "\"Paris          \"" : "\"Paris\""));
     }
 }
@@ -155,9 +150,9 @@ TEST(Settings, ACommentHoldingADoubleQuoteLeavesBothFilesAsTheyWere) {
     d.dir.WriteWorkFile("GVC30.DAT", "1,2,3,4,5,6,7,0,0\n");
     d.dir.WriteWorkFile("HLITEC30.DAT", "0\n");
     ProgramState state(Edition::Cga);
-    state.zone = 9;
-    state.locationCount = 1;
-    state.locations[1] = {1, 2, "say \"hi\""};
+    state.observer.zone = 9;
+    state.highlighted.locationCount = 1;
+    state.highlighted.locations[1] = {1, 2, "say \"hi\""};
     EXPECT_THROW(WriteSettingsFiles(d.files, state), ProgramError);
     EXPECT_EQ(d.dir.ReadWorkFile("GVC30.DAT"), "1,2,3,4,5,6,7,0,0\n");
     EXPECT_EQ(d.dir.ReadWorkFile("HLITEC30.DAT"), "0\n");
@@ -169,8 +164,8 @@ TEST(Settings, TrailingLineEndsAndBlanksDoNotStartARecord) {
     d.dir.WriteWorkFile("HLITEC30.DAT", "0\n\n");
     ProgramState state(Edition::Cga);
     ReadSettingsFiles(d.files, state);
-    EXPECT_EQ(state.zone, 1);
-    EXPECT_EQ(state.longitudeMinutes, 7);
+    EXPECT_EQ(state.observer.zone, 1);
+    EXPECT_EQ(state.observer.longitude.minutes, 7);
 }
 
 TEST(Settings, SeveralLinesLeaveTheLastAndAnEmptyFileLeavesZeros) {
@@ -179,15 +174,15 @@ TEST(Settings, SeveralLinesLeaveTheLastAndAnEmptyFileLeavesZeros) {
     d.dir.WriteWorkFile("HLITEC30.DAT", "0\n");
     ProgramState state(Edition::Cga);
     ReadSettingsFiles(d.files, state);
-    EXPECT_EQ(state.zone, 8);
-    EXPECT_EQ(state.clockOffsetDays, 0.5);
+    EXPECT_EQ(state.observer.zone, 8);
+    EXPECT_EQ(state.clock.clockOffsetDays, 0.5);
 
     d.dir.WriteWorkFile("GVC30.DAT", "");
     ProgramState empty(Edition::Cga);
     ReadSettingsFiles(d.files, empty);
-    EXPECT_EQ(empty.zone, 0);
-    EXPECT_EQ(empty.latitude, 0);
-    EXPECT_EQ(empty.clockOffsetDays, 0);
+    EXPECT_EQ(empty.observer.zone, 0);
+    EXPECT_EQ(empty.observer.latitude.decimal, 0);
+    EXPECT_EQ(empty.clock.clockOffsetDays, 0);
 }
 
 TEST(Settings, VgaCommentsAreFittedToFifteenCharacters) {
@@ -196,8 +191,8 @@ TEST(Settings, VgaCommentsAreFittedToFifteenCharacters) {
     d.dir.WriteWorkFile("HLITEV30.DAT", "2\n1,2,\"A much longer comment\"\n3,4,\"\"\n");
     ProgramState state(Edition::Vga);
     ReadSettingsFiles(d.files, state);
-    EXPECT_EQ(state.locations[1].comment, "A much longer c");
-    EXPECT_EQ(state.locations[2].comment, std::string(15, ' '));
+    EXPECT_EQ(state.highlighted.locations[1].comment, "A much longer c");
+    EXPECT_EQ(state.highlighted.locations[2].comment, std::string(15, ' '));
 }
 
 // The CGA edition keeps a comment as typed, at most 15 characters; a longer

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/command_interpreter.h"
-#include "platform/files.h"
+#include "platform/dos/command_interpreter.h"
+#include "platform/dos/files.h"
 #include "support/shipped_data.h"
 #include "vga/projection.h"
 

@@ -48,11 +48,11 @@ TEST(ShippedZoneOutlines, FinderGivesEachCityItsStandardZone) {
     bool zoneSeen[24] = {};
     for (const City& c : cities) {
         ShippedDataMachine data;
-        ProgramState state;
-        state.latitude = c.latitudeDeg;
-        state.longitude = c.longitudeDeg;
-        FindZoneGraphically(data.Get(), state);
-        EXPECT_EQ(state.zone, c.zone) << c.name;
+        ObserverAndZone observer;
+        observer.latitude.decimal = c.latitudeDeg;
+        observer.longitude.decimal = c.longitudeDeg;
+        FindZoneGraphically(data.Get(), observer);
+        EXPECT_EQ(observer.zone, c.zone) << c.name;
         zoneSeen[c.zone] = true;
     }
     for (int z = 0; z < 24; ++z) EXPECT_TRUE(zoneSeen[z]) << "no city of zone " << z;

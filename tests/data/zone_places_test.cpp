@@ -69,11 +69,11 @@ TEST_P(ShippedZonePlaces, FinderGivesEachPlaceItsStandardZone) {
     ASSERT_FALSE(byPixel.empty());
     ShippedDataMachine data;
     for (size_t i = GetParam(); i < byPixel.size(); i += kShards) {
-        ProgramState state;
-        state.latitude = byPixel[i][0].latitudeDeg;
-        state.longitude = byPixel[i][0].longitudeDeg;
-        FindZoneGraphically(data.Get(), state);
-        for (const Place& p : byPixel[i]) EXPECT_EQ(state.zone, p.zone) << p.name << " (" << p.timeZone << ")";
+        ObserverAndZone observer;
+        observer.latitude.decimal = byPixel[i][0].latitudeDeg;
+        observer.longitude.decimal = byPixel[i][0].longitudeDeg;
+        FindZoneGraphically(data.Get(), observer);
+        for (const Place& p : byPixel[i]) EXPECT_EQ(observer.zone, p.zone) << p.name << " (" << p.timeZone << ")";
     }
 }
 

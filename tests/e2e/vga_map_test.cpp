@@ -53,11 +53,11 @@ SunNow SunAt(const Place& o, const std::string& clock) {
     TempDir dir;
     HeadlessMachine machine(FileSystem(dir.WorkDir(), GV_DATA_DIR_FOR_TESTS), ClockSeconds(clock));
     ProgramState state(Edition::Vga);
-    state.zone = o.zone;
-    state.latitude = o.latitude;
-    state.longitude = o.longitude;
+    state.observer.zone = o.zone;
+    state.observer.latitude.decimal = o.latitude;
+    state.observer.longitude.decimal = o.longitude;
     UpdateEphemeris(machine, state);
-    return {state.sun.declinationDeg, static_cast<float>(state.sun.equationOfTimeHours)};
+    return {state.sky.sun.declinationDeg, static_cast<float>(state.sky.sun.equationOfTimeHours)};
 }
 
 float TerminatorLatitude(float t, float declinationDeg, float eotHours) {

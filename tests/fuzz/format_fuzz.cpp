@@ -6,8 +6,8 @@
 #include <limits>
 #include <string>
 
-#include "platform/format.h"
-#include "platform/program_error.h"
+#include "platform/devices/program_error.h"
+#include "platform/dos/format.h"
 
 namespace {
 double SpecialDouble(FuzzedDataProvider& in) {

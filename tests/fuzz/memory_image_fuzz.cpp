@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/cga.h"
-#include "platform/graphics.h"
-#include "platform/program_error.h"
-#include "platform/vga.h"
+#include "platform/devices/cga.h"
+#include "platform/devices/graphics.h"
+#include "platform/devices/program_error.h"
+#include "platform/devices/vga.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;

@@ -10,7 +10,7 @@
 
 #include "core/program_state.h"
 #include "fuzz_support.h"
-#include "platform/program_error.h"
+#include "platform/devices/program_error.h"
 #include "screens/gazetteer.h"
 #include "screens/screen_calls.h"
 
@@ -41,13 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (file.ReadRecord(n).size() != static_cast<size_t>(recordLength)) std::abort();
 
     RunViewer(dir, [](Machine& m) { Gazetteer(m); });
-    RunViewer(dir, [](Machine& m) {
-        ProgramState vga(Edition::Vga);
-        HelpViewer(m, vga);
-    });
-    RunViewer(dir, [](Machine& m) {
-        ProgramState cga(Edition::Cga);
-        HelpViewer(m, cga);
-    });
+    RunViewer(dir, [](Machine& m) { HelpViewer(m, Edition::Vga); });
+    RunViewer(dir, [](Machine& m) { HelpViewer(m, Edition::Cga); });
     return 0;
 }

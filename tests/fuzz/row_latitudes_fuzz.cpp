@@ -7,7 +7,7 @@
 
 #include "core/program_state.h"
 #include "fuzz_support.h"
-#include "platform/program_error.h"
+#include "platform/devices/program_error.h"
 #include "vga/map_rotation.h"
 #include "vga/mouse_readout.h"
 
@@ -28,6 +28,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     machine->MouseDriver().SetPosition(x, y);
-    UpdateMouseReadout(*machine, state, rotation, rows);
+    UpdateMouseReadout(*machine, state.vgaMap, rotation, rows);
     return 0;
 }

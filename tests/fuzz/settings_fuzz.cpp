@@ -11,25 +11,27 @@
 #include "core/program_state.h"
 #include "core/settings.h"
 #include "fuzz_support.h"
-#include "platform/program_error.h"
+#include "platform/devices/program_error.h"
 
 namespace {
 bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
+bool SameAngle(const TypedAngle& a, const TypedAngle& b) {
+    return SameBits(a.degrees, b.degrees) && SameBits(a.minutes, b.minutes) && SameBits(a.decimal, b.decimal) &&
+           a.negativeZero == b.negativeZero;
+}
+
 void CheckSameKept(const ProgramState& a, const ProgramState& b) {
-    const bool same = SameBits(a.zone, b.zone) && SameBits(a.latitude, b.latitude) &&
-                      SameBits(a.longitude, b.longitude) && SameBits(a.latitudeDegrees, b.latitudeDegrees) &&
-                      SameBits(a.latitudeMinutes, b.latitudeMinutes) &&
-                      SameBits(a.longitudeDegrees, b.longitudeDegrees) &&
-                      SameBits(a.longitudeMinutes, b.longitudeMinutes) && SameBits(a.dstFlag, b.dstFlag) &&
-                      a.clockOffsetDays == b.clockOffsetDays && a.locationCount == b.locationCount &&
-                      a.mapOptions.brightness == b.mapOptions.brightness &&
-                      a.mapOptions.zoneLines == b.mapOptions.zoneLines &&
-                      a.mapOptions.mouseReadout == b.mapOptions.mouseReadout &&
-                      a.mapOptions.mapNumber == b.mapOptions.mapNumber && a.mapOptions.cities == b.mapOptions.cities;
+    const bool same = SameBits(a.observer.zone, b.observer.zone) &&
+                      SameAngle(a.observer.latitude, b.observer.latitude) &&
+                      SameAngle(a.observer.longitude, b.observer.longitude) &&
+                      SameBits(a.observer.dstFlag, b.observer.dstFlag) &&
+                      a.clock.clockOffsetDays == b.clock.clockOffsetDays &&
+                      a.highlighted.locationCount == b.highlighted.locationCount &&
+                      a.vgaMap.mapOptions == b.vgaMap.mapOptions;
     if (!same) std::abort();
-    for (int i = 1; i <= a.locationCount; ++i) {
-        const HighlightedLocation &x = a.locations[i], &y = b.locations[i];
+    for (int i = 1; i <= a.highlighted.locationCount; ++i) {
+        const HighlightedLocation &x = a.highlighted.locations[i], &y = b.highlighted.locations[i];
         if (!SameBits(x.latitude, y.latitude) || !SameBits(x.longitude, y.longitude) || x.comment != y.comment)
             std::abort();
     }
@@ -46,8 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     FuzzDir dir;
     ProgramState state(edition);
-    dir.Write(SettingsFileName(state), settings);
-    dir.Write(LocationsFileName(state), locations);
+    dir.Write(SettingsFileName(edition), settings);
+    dir.Write(LocationsFileName(edition), locations);
     const auto machine = dir.MakeMachine();
     try {
         LoadSettings(*machine, state);

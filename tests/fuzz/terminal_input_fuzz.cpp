@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/terminal_input.h"
+#include "platform/displays/terminal_input.h"
 
 namespace {
 

@@ -7,23 +7,21 @@
 #include "core/program_state.h"
 #include "core/twilight_choice.h"
 #include "fuzz_support.h"
-#include "platform/program_error.h"
+#include "platform/devices/program_error.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzDir dir;
     dir.Write("TWILV30.DAT", std::string_view(reinterpret_cast<const char*>(data), size));
     const auto machine = dir.MakeMachine();
-    ProgramState state(Edition::Vga);
+    TwilightBands bands = TwilightBands::Off;
     try {
-        LoadTwilightChoice(*machine, state);
+        bands = LoadTwilightChoice(*machine);
     } catch (const ProgramError&) {
         return 0;
     }
-    const int choice = static_cast<int>(state.twilightBands);
+    const int choice = static_cast<int>(bands);
     if (choice < 0 || choice > 2) std::abort();
-    SaveTwilightChoice(*machine, state);
-    ProgramState again(Edition::Vga);
-    LoadTwilightChoice(*machine, again);
-    if (again.twilightBands != state.twilightBands) std::abort();
+    SaveTwilightChoice(*machine, bands);
+    if (LoadTwilightChoice(*machine) != bands) std::abort();
     return 0;
 }

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "fuzz_support.h"
-#include "platform/program_error.h"
+#include "platform/devices/program_error.h"
 #include "vga/map_overlays.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -8,10 +8,10 @@
 #include <optional>
 #include <random>
 
-#include "platform/files.h"
-#include "platform/format.h"
+#include "platform/devices/program_error.h"
+#include "platform/dos/files.h"
+#include "platform/dos/format.h"
 #include "platform/line_entry.h"
-#include "platform/program_error.h"
 #include "support/run_program.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include <sstream>
 
+#include "platform/devices/program_error.h"
 #include "platform/machine.h"
-#include "platform/program_error.h"
 #include "support/run_program.h"
 
 using testing::HasSubstr;

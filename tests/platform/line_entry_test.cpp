@@ -55,7 +55,7 @@ public:
     struct OutOfKeys {};
     KeyFeeder(std::deque<Key> keys, int& beeps) : m_keys(std::move(keys)), m_beeps(beeps) {}
     void Present(const Frame&) override {}
-    void CollectInput(InputQueue& input, Mouse&, double) override {
+    void CollectInput(InputQueue& input, double) override {
         if (m_keys.empty()) throw OutOfKeys{};
         input.PushKey(m_keys.front());
         m_keys.pop_front();

@@ -4,8 +4,9 @@
 
 #include <functional>
 
-#include "platform/font.h"
-#include "platform/frame_render.h"
+#include "platform/devices/font.h"
+#include "platform/devices/frame_render.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -19,27 +20,27 @@ struct FakeDisplayLog {
 class FakeDisplay final : public Display {
 public:
     // onCollect runs at every CollectInput with the call's number (from 0).
-    FakeDisplay(FakeDisplayLog& log, std::function<void(int, InputQueue&, Mouse&)> onCollect)
+    FakeDisplay(FakeDisplayLog& log, std::function<void(int, InputQueue&)> onCollect)
         : m_log(log), m_onCollect(std::move(onCollect)) {}
     void Present(const Frame& frame) override {
         ++m_log.presents;
         m_log.lastFrame = frame;
     }
-    void CollectInput(InputQueue& input, Mouse& mouse, double maxWaitSeconds) override {
+    void CollectInput(InputQueue& input, double maxWaitSeconds) override {
         m_log.waits.push_back(maxWaitSeconds);
-        if (m_onCollect) m_onCollect(m_calls, input, mouse);
+        if (m_onCollect) m_onCollect(m_calls, input);
         ++m_calls;
     }
 
 private:
     FakeDisplayLog& m_log;
-    std::function<void(int, InputQueue&, Mouse&)> m_onCollect;
+    std::function<void(int, InputQueue&)> m_onCollect;
     int m_calls = 0;
 };
 
 constexpr double Noon2024June15 = 63'854'049'600.0;  // seconds since 0001-01-01
 
-std::unique_ptr<Machine> MakeMachine(FakeDisplayLog& log, std::function<void(int, InputQueue&, Mouse&)> onCollect = {},
+std::unique_ptr<Machine> MakeMachine(FakeDisplayLog& log, std::function<void(int, InputQueue&)> onCollect = {},
                                      PcClock::Source source = PcClock::Source::Virtual) {
     return std::make_unique<Machine>(std::make_unique<FakeDisplay>(log, std::move(onCollect)), PcClock(source, Noon2024June15),
                                      FileSystem(".", "."));
@@ -166,7 +167,7 @@ TEST(Machine, AKeyPollThatFindsNothingBlocksBrieflyInsteadOfSpinning) {
 
 TEST(Machine, KeysComeInTheOrderTheDisplayQueuedThem) {
     FakeDisplayLog log;
-    auto machine = MakeMachine(log, [](int call, InputQueue& input, Mouse&) {
+    auto machine = MakeMachine(log, [](int call, InputQueue& input) {
         if (call == 2) {
             input.PushKey(Key::Char('a'));
             input.PushKey(Key::Scan(Scan::Up));
@@ -180,8 +181,8 @@ TEST(Machine, KeysComeInTheOrderTheDisplayQueuedThem) {
 
 TEST(Machine, WaitForEventReturnsOnAPointerMoveWithoutTakingKeys) {
     FakeDisplayLog log;
-    auto machine = MakeMachine(log, [](int call, InputQueue& input, Mouse& mouse) {
-        if (call == 1) mouse.MoveTo(20, 30);
+    auto machine = MakeMachine(log, [](int call, InputQueue& input) {
+        if (call == 1) input.PushPointerMove(20, 30);
         if (call == 3) input.PushKey(Key::Char('k'));
     });
     machine->WaitForEvent();
@@ -191,18 +192,60 @@ TEST(Machine, WaitForEventReturnsOnAPointerMoveWithoutTakingKeys) {
     EXPECT_EQ(machine->PollKey(), Key::Char('k'));
 }
 
+TEST(Machine, PointerReportsReachTheMouseInTheirOrderBeforeTheProgramLooks) {
+    FakeDisplayLog log;
+    auto machine = MakeMachine(log, [](int call, InputQueue& input) {
+        if (call == 0) {
+            input.PushPointerButtons(1);
+            input.PushPointerMove(700, 20);  // beyond the driver's column range
+        }
+        if (call == 1) {
+            input.PushPointerMove(40, 50);
+            input.PushPointerButtons(2);
+            input.PushPointerMove(41, 51);
+        }
+    });
+    machine->MouseDriver().SetColumnRange(0, 319);
+    machine->PollKey();
+    MouseState first = machine->MouseDriver().Position();
+    EXPECT_EQ(first.x, 319);
+    EXPECT_EQ(first.y, 20);
+    EXPECT_EQ(first.buttons, 1);
+    // A busy program's key poll, without an idle point, gathers them too.
+    machine->TakeTypedKey();
+    MouseState second = machine->MouseDriver().Position();
+    EXPECT_EQ(second.x, 41);
+    EXPECT_EQ(second.y, 51);
+    EXPECT_EQ(second.buttons, 2);
+}
+
 TEST(Machine, SleepOnTheVirtualClockPassesAtOnceAndKeepsTypedKeys) {
     FakeDisplayLog log;
-    auto machine = MakeMachine(log, [](int, InputQueue& input, Mouse&) { input.PushKey(Key::Char('z')); });
+    auto machine = MakeMachine(log, [](int, InputQueue& input) { input.PushKey(Key::Char('z')); });
     double before = machine->Clock().Read().secondsSinceMidnight;
     machine->Sleep(2.5);
     EXPECT_DOUBLE_EQ(machine->Clock().Read().secondsSinceMidnight - before, 2.5);
     EXPECT_EQ(machine->PollKey(), Key::Char('z'));
 }
 
+TEST(Machine, TheScratchFilesHeldInMemoryAreOnTheDiskWheneverTheProgramWaits) {
+    TempDir dir;
+    std::vector<std::string> seenWhileWaiting;
+    auto onCollect = [&](int, InputQueue&) { seenWhileWaiting.push_back(dir.ReadWorkFile("TEMP.DUM")); };
+    FakeDisplayLog log;
+    Machine machine(std::make_unique<FakeDisplay>(log, onCollect), PcClock(PcClock::Source::Virtual, Noon2024June15),
+                    FileSystem(dir.WorkDir(), dir.Root()));
+    for (const std::string text : {"first", "second", "third, longer"}) {
+        for (const std::string& draft : {std::string("draft"), std::string("draft 2"), text})
+            machine.Files().WriteAllBytes("TEMP.DUM", {draft.begin(), draft.end()}, FileSystem::Durability::InPlace);
+        machine.Sleep(1);
+    }
+    EXPECT_EQ(seenWhileWaiting, (std::vector<std::string>{"first", "second", "third, longer"}));
+}
+
 TEST(Machine, ClosingTheWindowEndsEveryLaterWait) {
     FakeDisplayLog log;
-    auto machine = MakeMachine(log, [](int call, InputQueue& input, Mouse&) {
+    auto machine = MakeMachine(log, [](int call, InputQueue& input) {
         if (call == 1) input.RequestClose();
     });
     EXPECT_FALSE(machine->PollKey().has_value());

@@ -15,9 +15,9 @@
 #include <string>
 #include <string_view>
 
+#include "platform/devices/program_error.h"
 #include "platform/launch.h"
 #include "platform/machine.h"
-#include "platform/program_error.h"
 
 namespace {
 

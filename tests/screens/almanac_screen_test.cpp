@@ -31,10 +31,10 @@ AlmanacRun ShowAt(const std::string& clock, Place place, const std::string& scri
            Edition edition = Edition::Vga) {
     AlmanacRun run{std::make_unique<HeadlessMachine>(FileSystem(".", GV_DATA_DIR_FOR_TESTS), ClockSeconds(clock), script),
                    ProgramState(edition)};
-    run.state.latitude = place.latitude;
-    run.state.longitude = place.longitude;
-    run.state.zone = place.zone;
-    run.state.dstFlag = place.dstFlag;
+    run.state.observer.latitude.decimal = place.latitude;
+    run.state.observer.longitude.decimal = place.longitude;
+    run.state.observer.zone = place.zone;
+    run.state.observer.dstFlag = place.dstFlag;
     try {
         UpdateEphemeris(*run.machine, run.state);
         ShowAlmanac(*run.machine, run.state);
@@ -104,11 +104,9 @@ TEST(AlmanacScreen, PolarLabelsInLabelColour) {
 
 // An equation of time whose seconds round to 60 carries into the minutes.
 TEST(AlmanacScreen, EquationOfTimeSecondsCarry) {
-    SunEphemeris sun;
-    MoonEphemeris moon;
     for (int16_t day = 1; day <= 28; ++day) {
         for (int16_t hour = 0; hour < 24; ++hour) {
-            ComputeEphemeris({1990, 2, day, hour}, {51.5f, 0, 0, 0}, sun, moon);
+            const SolarPosition sun = ComputeEphemeris({1990, 2, day, hour}, {51.5f, 0, 0, 0}).sun;
             const double size = std::fabs(sun.equationOfTimeMinutes);
             if ((size - std::floor(size)) * 60 + 0.5 < 60) continue;
             char clockText[32];

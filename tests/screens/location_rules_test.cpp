@@ -5,19 +5,20 @@
 
 TEST(NewLocation, FollowsTheSignRuleOfTheObserversPosition) {
     struct Case {
-        EnteredPosition position;
+        TypedPosition position;
         float latitude, longitude;
     };
     const Case cases[] = {
-        {{41, 30, 81, 42}, 41.5f, 81.7f},
-        {{-26, 8, -116, 4}, -26.133333f, -116.066667f},
-        {{-0.0f, 13, -0.0f, 30, true, true}, -0.216667f, -0.5f},  // a typed "-0" keeps its sign
-        {{0, 13, 0, 30}, 0.216667f, 0.5f},
+        {{TypedAngleOf(41, 30), TypedAngleOf(81, 42)}, 41.5f, 81.7f},
+        {{TypedAngleOf(-26, 8), TypedAngleOf(-116, 4)}, -26.133333f, -116.066667f},
+        // a typed "-0" keeps its sign
+        {{TypedAngleOf(-0.0f, 13, true), TypedAngleOf(-0.0f, 30, true)}, -0.216667f, -0.5f},
+        {{TypedAngleOf(0, 13), TypedAngleOf(0, 30)}, 0.216667f, 0.5f},
     };
     for (const Case& c : cases) {
         const HighlightedLocation l = NewLocation(Edition::Cga, c.position, "X");
-        EXPECT_NEAR(l.latitude, c.latitude, 1e-5) << c.position.latitudeDegrees;
-        EXPECT_NEAR(l.longitude, c.longitude, 1e-5) << c.position.longitudeDegrees;
+        EXPECT_NEAR(l.latitude, c.latitude, 1e-5) << c.position.latitude.degrees;
+        EXPECT_NEAR(l.longitude, c.longitude, 1e-5) << c.position.longitude.degrees;
     }
 }
 

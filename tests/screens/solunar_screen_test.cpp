@@ -16,14 +16,10 @@ namespace {
 
 ProgramState Observer4040(Edition edition) {
     ProgramState state(edition);
-    state.latitudeDegrees = 40;
-    state.latitudeMinutes = 42;
-    state.longitudeDegrees = 74;
-    state.longitudeMinutes = 0;
-    state.latitude = 40.7f;
-    state.longitude = 74.0f;
-    state.zone = 5;
-    state.dstFlag = 1;
+    state.observer.latitude = {40, 42, false, 40.7f};
+    state.observer.longitude = {74, 0, false, 74.0f};
+    state.observer.zone = 5;
+    state.observer.dstFlag = 1;
     return state;
 }
 
@@ -70,7 +66,7 @@ TEST(SolunarScreen, OddMonthListsTwoColumnsWithTheLastLeftCellBlank) {
     EXPECT_EQ(text.RowText(2).substr(0, 59), std::string(19, ' ') + "(add one hour for daylight savings time)");
     EXPECT_EQ(text.RowText(4).substr(0, 72),
               "      Day  Sunrise  Sunset  Moon             Day  Sunrise  Sunset  Moon ");
-    const Observer observer = ObserverOf(state);
+    const Observer observer = ObserverOf(state.observer);
     for (int k = 1; k <= 15; ++k) {
         const std::string left =
             k == 15 ? blankCell : ExpectedCell(ComputeSolunarDay(float(k), 2, 2000, observer), Edition::Vga);
@@ -166,9 +162,9 @@ TEST(SolunarScreen, ALineOfTheWrongShapeIsAskedAgainByTheLineEntry) {
 TEST(SolunarScreen, HeaderKeepsATypedMinusNought) {
     auto machine = ScriptedMachine("line 2,2000\n");
     ProgramState state = Observer4040(Edition::Vga);
-    state.latitudeDegrees = -0.0f, state.latitudeMinutes = 30, state.latitudeNegativeZero = true;
-    state.longitudeDegrees = -0.0f, state.longitudeMinutes = 15, state.longitudeNegativeZero = true;
-    state.latitude = -0.5f, state.longitude = -0.25f;
+    state.observer.latitude = TypedAngleOf(-0.0f, 30, true);
+    state.observer.longitude = TypedAngleOf(-0.0f, 15, true);
+    state.observer.latitude.decimal = -0.5f, state.observer.longitude.decimal = -0.25f;
     RunSolunar(*machine, state);
     EXPECT_EQ(machine->Text().RowText(1).substr(0, 72),
               "      SOLUNAR DATA FOR:      Lat  -0,30  Lon   -0,15      February  2000");
@@ -181,7 +177,7 @@ TEST(SolunarScreen, MinutesBelowTenByEdition) {
         ProgramState state(edition);
         const ScriptStop stop = RunSolunar(*machine, state);
         EXPECT_EQ(stop.status, 0);
-        const SolunarDay day21 = ComputeSolunarDay(21, 3, 1990, ObserverOf(state));
+        const SolunarDay day21 = ComputeSolunarDay(21, 3, 1990, ObserverOf(state.observer));
         ASSERT_EQ(day21.riseMinute, 4);
         EXPECT_EQ(machine->Text().RowText(5 + 6).substr(39, 39), ExpectedCell(day21, edition));
         EXPECT_EQ(machine->Text().RowText(5 + 6).substr(48, 8), edition == Edition::Vga ? "    6:04" : "    6: 4");
@@ -191,8 +187,8 @@ TEST(SolunarScreen, MinutesBelowTenByEdition) {
 TEST(SolunarScreen, PolarMonthShowsNoneButTheMoon) {
     auto machine = ScriptedMachine("line 6,1990\n");
     ProgramState state(Edition::Vga);
-    state.latitude = 70;
-    state.latitudeDegrees = 70;
+    state.observer.latitude.decimal = 70;
+    state.observer.latitude.degrees = 70;
     RunSolunar(*machine, state);
     for (int row = 6; row <= 20; ++row) EXPECT_EQ(machine->Text().RowText(row).substr(9, 16), "    none    none") << row;
 }
@@ -204,7 +200,7 @@ public:
     struct Waited {};
     explicit TypeAhead(std::string keys) : m_keys(std::move(keys)) {}
     void Present(const Frame&) override {}
-    void CollectInput(InputQueue& input, Mouse&, double maxWaitSeconds) override {
+    void CollectInput(InputQueue& input, double maxWaitSeconds) override {
         for (char c : m_keys) input.PushKey(Key::Char(static_cast<uint8_t>(c)));
         m_keys.clear();
         if (!input.HasKey() && maxWaitSeconds > 0) throw Waited{};

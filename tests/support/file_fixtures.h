@@ -6,7 +6,7 @@
 #include <iterator>
 #include <string>
 
-#include "platform/program_error.h"
+#include "platform/devices/program_error.h"
 
 inline void WriteFile(const std::filesystem::path& path, const std::string& content) {
     std::ofstream(path, std::ios::binary) << content;

@@ -4,7 +4,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "platform/displays.h"
+#include "platform/displays/displays.h"
 #include "platform/script_runner.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/files.h"
-#include "platform/graphics.h"
-#include "platform/vga.h"
+#include "platform/devices/graphics.h"
+#include "platform/devices/vga.h"
+#include "platform/dos/files.h"
 #include "vga/plane_files.h"
 
 std::filesystem::path ShippedDataDir() { return GV_DATA_DIR_FOR_TESTS; }

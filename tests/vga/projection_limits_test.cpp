@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/program_state.h"
-#include "platform/program_error.h"
+#include "platform/devices/program_error.h"
 #include "vga/map_overlays.h"
 #include "vga/projection.h"
 #include "vga/vga_test_machine.h"
@@ -37,9 +37,9 @@ TEST(ProjectionLimits, ZoneFilesWithPointsFarOffTheMapStillDraw) {
     std::string outlines;
     for (int zone = 0; zone < 24; ++zone) outlines += points;
     rig.dir().WriteWorkFile("V30TZDET.DAT", outlines);
-    ProgramState state(Edition::Vga);
-    state.latitude = 90;  // the settings file allows the pole
-    FindZoneGraphically(rig.machine(), state);
-    EXPECT_GE(state.zone, 0);
-    EXPECT_LT(state.zone, 24);
+    ObserverAndZone observer;
+    observer.latitude.decimal = 90;  // the settings file allows the pole
+    FindZoneGraphically(rig.machine(), observer);
+    EXPECT_GE(observer.zone, 0);
+    EXPECT_LT(observer.zone, 24);
 }

@@ -17,9 +17,9 @@ struct Panel {
     ProgramState state;
     MapSky sky;
     Panel() {
-        state.labelColour = 12;
-        state.mapOptions.mapNumber = 1;
-        state.latitude = 40;
+        state.vgaMap.labelColour = 12;
+        state.vgaMap.mapOptions.mapNumber = 1;
+        state.observer.latitude.decimal = 40;
         sky.earlierDate = {15, 6, 2024};
         sky.laterDate = {16, 6, 2024};
         sky.riseHour = 5;
@@ -38,9 +38,9 @@ struct Panel {
     void Draw(int second = 7) {
         ClockReading now;
         now.second = static_cast<int16_t>(second);
-        ComputeGmtHours(now, state);
+        ComputeGmtHours(now, state.observer, state.clock);
         DrawSidePanel(vm.machine(), state, sky);
-        UpdatePanelClock(vm.machine(), state, now);
+        UpdatePanelClock(vm.machine(), state.clock, state.observer, now);
     }
 };
 }  // namespace
@@ -56,8 +56,8 @@ TEST(SidePanel, LocalClockUsesTwelveHoursWithLeadingZeros) {
     };
     for (const auto& c : cases) {
         Panel p;
-        p.state.hour = c.hour;
-        p.state.minute = c.minute;
+        p.state.clock.hour = c.hour;
+        p.state.clock.minute = c.minute;
         p.Draw();
         EXPECT_EQ(p.Text(21, 1, 8), c.clock) << c.hour << ':' << c.minute;
         EXPECT_EQ(p.Text(22, 1, 6), c.half) << c.hour << ':' << c.minute;
@@ -74,10 +74,10 @@ TEST(SidePanel, GreenwichRowShowsGreenwichHoursAndMinutes) {
     };
     for (const auto& c : cases) {
         Panel p;
-        p.state.zone = c.zone;
-        p.state.dstFlag = c.dst;
-        p.state.hour = c.hour;
-        p.state.minute = c.minute;
+        p.state.observer.zone = c.zone;
+        p.state.observer.dstFlag = c.dst;
+        p.state.clock.hour = c.hour;
+        p.state.clock.minute = c.minute;
         p.Draw();
         EXPECT_EQ(p.Text(24, 1, 8), c.gmt) << c.zone << ' ' << c.hour << ':' << c.minute;
     }
@@ -113,7 +113,7 @@ TEST(SidePanel, SunLineShowsTimesOrThePolarCondition) {
     for (const auto& c : polar) {
         Panel q;
         q.sky.noRiseOrSet = true;
-        q.state.latitude = c.latitude;
+        q.state.observer.latitude.decimal = c.latitude;
         q.sky.sunDeclinationDeg = c.declination;
         q.Draw();
         EXPECT_EQ(q.Text(30, 30, 47), std::string(c.line).append(18 - std::string(c.line).size(), ' '))
@@ -144,9 +144,7 @@ TEST(SidePanel, PositionKeepsATypedMinusNought) {
                           {151, false, 13, "+151 13"}};
     for (const Case& c : cases) {
         Panel p;
-        p.state.latitudeDegrees = p.state.longitudeDegrees = c.degrees;
-        p.state.latitudeMinutes = p.state.longitudeMinutes = c.minutes;
-        p.state.latitudeNegativeZero = p.state.longitudeNegativeZero = c.negativeZero;
+        p.state.observer.latitude = p.state.observer.longitude = TypedAngleOf(c.degrees, c.minutes, c.negativeZero);
         p.Draw();
         EXPECT_EQ(p.Text(14, 1, 7), c.shown) << c.shown;
         EXPECT_EQ(p.Text(16, 1, 7), c.shown) << c.shown;

@@ -24,10 +24,10 @@ TEST(SourceOverlays, HourLabelsStartFromTheHourAtTheDateLine) {
     for (const auto& c : cases) {
         VgaTestMachine vm;
         ProgramState state;
-        state.zone = c.zone;
-        state.dstFlag = c.dst;
-        state.hour = c.hour;
-        state.minute = c.minute;
+        state.observer.zone = c.zone;
+        state.observer.dstFlag = c.dst;
+        state.clock.hour = c.hour;
+        state.clock.minute = c.minute;
         DrawHourLabels(vm.machine(), state);
         EXPECT_EQ(vm.machine().Text().RowText(3).substr(7), c.row) << c.zone << ' ' << c.hour << ':' << c.minute;
     }

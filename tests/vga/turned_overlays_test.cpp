@@ -41,11 +41,11 @@ TEST(TurnedOverlays, CityDotsWrapAroundTheRightEdge) {
 
 TEST(TurnedOverlays, HighlightedLocationsAreCrossesAtTheirTurnedColumns) {
     ProgramState state;
-    state.locationCount = 2;
-    state.locations[1] = {51.5f, 0.0f, "London"};
-    state.locations[2] = {0.0f, 180.0f, "Date line"};
+    state.highlighted.locationCount = 2;
+    state.highlighted.locations[1] = {51.5f, 0.0f, "London"};
+    state.highlighted.locations[2] = {0.0f, 180.0f, "Date line"};
     VgaTestScreen s;
-    DrawHighlightedLocations(s.draw(), state, RotationWithCut(638));
+    DrawHighlightedLocations(s.draw(), state.highlighted, RotationWithCut(638));
     const int londonX = 413 - 638 + 576, londonY = LatitudeToY(51.5f);
     for (auto [dx, dy] : {std::pair{0, 0}, {-1, 0}, {1, 0}, {0, -1}, {0, 1}})
         EXPECT_EQ(s.draw().Pixel(londonX + dx, londonY + dy), 8) << dx << ',' << dy;
@@ -90,20 +90,20 @@ TEST(TurnedOverlays, MoonStandsOffTheSunByTheDifferenceOfRightAscensions) {
 
 TEST(TurnedOverlays, DateBarMarksTheEarlierDateWestOfMidnight) {
     ProgramState state;
-    state.hour = 10;
-    state.minute = 15;  // below 30: local midnight boundary at HoursToX(23.75) = 633
+    state.clock.hour = 10;
+    state.clock.minute = 15;  // below 30: local midnight boundary at HoursToX(23.75) = 633
     const MapRotation r = RotationWithCut(400);  // date line at column 301
     VgaTestScreen s;
-    DrawDateBar(s.draw(), state, r);
+    DrawDateBar(s.draw(), state.clock, state.observer, r);
     EXPECT_EQ(s.draw().Pixel(100, 22), 15);   // later date west of the date line
     EXPECT_EQ(s.draw().Pixel(100, 5), 0);
     EXPECT_EQ(s.draw().Pixel(400, 5), 15);    // earlier date from the date line to midnight
     EXPECT_EQ(s.draw().Pixel(400, 22), 0);
     EXPECT_EQ(s.draw().Pixel(635, 22), 15);   // later date again past midnight
     // A fractional zone: the Greenwich minute decides (local 10:15 in zone 23.5 is 09:45 GMT).
-    state.zone = 23.5f;
+    state.observer.zone = 23.5f;
     VgaTestScreen f;
-    DrawDateBar(f.draw(), state, r);
+    DrawDateBar(f.draw(), state.clock, state.observer, r);
     // Minute 45: the midnight boundary at HoursToX(0.25) = 69, the earlier date west of it.
     EXPECT_EQ(f.draw().Pixel(65, 5), 15);
     EXPECT_EQ(f.draw().Pixel(100, 5), 0);

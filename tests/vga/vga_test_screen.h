@@ -1,9 +1,9 @@
 // A VGA screen with its drawing services, without a machine, for tests of
 // the map's drawing steps.
 #pragma once
-#include "platform/cga.h"
-#include "platform/graphics.h"
-#include "platform/vga.h"
+#include "platform/devices/cga.h"
+#include "platform/devices/graphics.h"
+#include "platform/devices/vga.h"
 
 struct VgaTestScreen {
     VgaTestScreen() {

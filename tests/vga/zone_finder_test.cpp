@@ -11,12 +11,12 @@
 namespace {
 int16_t ZoneOf(float latitudeDeg, float longitudeDeg) {
     VgaTestMachine vm;
-    ProgramState state;
-    state.latitude = latitudeDeg;
-    state.longitude = longitudeDeg;
-    state.zone = -1;
-    FindZoneGraphically(vm.machine(), state);
-    return static_cast<int16_t>(state.zone);
+    ObserverAndZone observer;
+    observer.latitude.decimal = latitudeDeg;
+    observer.longitude.decimal = longitudeDeg;
+    observer.zone = -1;
+    FindZoneGraphically(vm.machine(), observer);
+    return static_cast<int16_t>(observer.zone);
 }
 }  // namespace
 
@@ -38,9 +38,9 @@ TEST(VgaZoneFinder, FindsTheZonesOfWellKnownCities) {
 
 TEST(VgaZoneFinder, ReturnsToTheTextScreenOnAMatch) {
     VgaTestMachine vm;
-    ProgramState state;
-    state.latitude = 40.71f;
-    state.longitude = 74.01f;
-    FindZoneGraphically(vm.machine(), state);
+    ObserverAndZone observer;
+    observer.latitude.decimal = 40.71f;
+    observer.longitude.decimal = 74.01f;
+    FindZoneGraphically(vm.machine(), observer);
     EXPECT_EQ(vm.machine().Mode(), ScreenMode::Text25);
 }

@@ -1,0 +1,190 @@
+// Rendering of text cells, VGA planes and CGA memory into colour indices,
+// and of those indices into 32-bit colour.
+#include "platform/devices/frame_render.h"
+
+#include <array>
+#include <cstring>
+
+#include "platform/devices/cga.h"
+#include "platform/devices/font.h"
+#include "platform/devices/mouse.h"
+#include "platform/devices/text_screen.h"
+#include "platform/devices/vga.h"
+
+FrameSize FrameSizeOf(ScreenMode mode) {
+    switch (mode) {
+    case ScreenMode::Text25: return {640, 400};
+    case ScreenMode::Text43: return {640, 344};
+    case ScreenMode::Vga: return {Vga::Width, Vga::Height};
+    case ScreenMode::Cga: return {Cga::Width, Cga::Height};
+    }
+    return {};
+}
+
+namespace {
+
+// For each byte, eight bytes of 0 or 1: its bits from the most significant on.
+std::array<uint64_t, 256> BitSpreadTable() {
+    std::array<uint64_t, 256> table{};
+    for (int value = 0; value < 256; ++value) {
+        uint8_t bytes[8];
+        for (int bit = 0; bit < 8; ++bit) bytes[bit] = (value >> (7 - bit)) & 1;
+        std::memcpy(&table[value], bytes, 8);
+    }
+    return table;
+}
+
+// For each CGA byte, its four 2-bit pixels as four bytes, leftmost first.
+std::array<uint32_t, 256> CgaSpreadTable() {
+    std::array<uint32_t, 256> table{};
+    for (int value = 0; value < 256; ++value) {
+        uint8_t bytes[4];
+        for (int pixel = 0; pixel < 4; ++pixel) bytes[pixel] = (value >> (6 - 2 * pixel)) & 3;
+        std::memcpy(&table[value], bytes, 4);
+    }
+    return table;
+}
+
+template <size_t GlyphRows>
+void DrawCell(uint8_t* topLeft, int stride, std::span<const uint8_t, GlyphRows> glyph, const TextCell& cell) {
+    for (size_t y = 0; y < GlyphRows; ++y) {
+        uint8_t* row = topLeft + y * stride;
+        for (int x = 0; x < 8; ++x) row[x] = (glyph[y] >> (7 - x)) & 1 ? cell.foreground : cell.background;
+    }
+}
+
+}  // namespace
+
+void RenderTextCells(const TextScreen& text, ScreenMode mode, std::vector<uint8_t>& pixels) {
+    FrameSize size = FrameSizeOf(mode);
+    pixels.assign(static_cast<size_t>(size.width) * size.height, 0);
+    int cellHeight = mode == ScreenMode::Text43 ? 8 : 16;
+    for (int row = 1; row <= text.Rows(); ++row) {
+        for (int column = 1; column <= text.Columns(); ++column) {
+            const TextCell& cell = text.Cell(row, column);
+            uint8_t* topLeft = pixels.data() + static_cast<size_t>((row - 1) * cellHeight) * size.width + (column - 1) * 8;
+            if (cellHeight == 8)
+                DrawCell<8>(topLeft, size.width, Glyph8x8(cell.character), cell);
+            else
+                DrawCell<16>(topLeft, size.width, Glyph8x16(cell.character), cell);
+        }
+    }
+}
+
+void RenderVgaRow(const Vga& vga, int y, int firstByte, int endByte, uint8_t* rowPixels) {
+    static const std::array<uint64_t, 256> spread = BitSpreadTable();
+    const auto& planes = vga.Planes();
+    const int rowBase = y * Vga::RowBytes;
+    for (int byte = firstByte; byte < endByte; ++byte) {
+        const int offset = rowBase + byte;
+        const uint64_t eight = spread[planes[0][offset]] | spread[planes[1][offset]] << 1 |
+                               spread[planes[2][offset]] << 2 | spread[planes[3][offset]] << 3;
+        std::memcpy(rowPixels + static_cast<size_t>(byte) * 8, &eight, 8);
+    }
+}
+
+void RenderVgaPlanes(const Vga& vga, std::vector<uint8_t>& pixels) {
+    pixels.resize(static_cast<size_t>(Vga::Width) * Vga::Height);
+    for (int y = 0; y < Vga::Height; ++y)
+        RenderVgaRow(vga, y, 0, Vga::RowBytes, pixels.data() + static_cast<size_t>(y) * Vga::Width);
+}
+
+void RenderCgaRow(const Cga& cga, int y, int firstByte, int endByte, uint8_t* rowPixels) {
+    static const std::array<uint32_t, 256> spread = CgaSpreadTable();
+    const uint8_t* source = cga.Memory().data() + CgaRowOffset(y);
+    for (int byte = firstByte; byte < endByte; ++byte) std::memcpy(rowPixels + 4 * byte, &spread[source[byte]], 4);
+}
+
+void RenderCgaMemory(const Cga& cga, std::vector<uint8_t>& pixels) {
+    pixels.resize(static_cast<size_t>(Cga::Width) * Cga::Height);
+    for (int y = 0; y < Cga::Height; ++y) RenderCgaRow(cga, y, 0, Cga::Width / 4, pixels.data() + static_cast<size_t>(y) * Cga::Width);
+}
+
+bool RenderChangedVgaRows(const Vga& vga, RenderedMemory& rendered, std::vector<uint8_t>& pixels) {
+    const auto& planes = vga.Planes();
+    const size_t planeBytes = Vga::PlaneBytes;
+    if (rendered.mode != ScreenMode::Vga || rendered.bytes.size() != 4 * planeBytes ||
+        pixels.size() != static_cast<size_t>(Vga::Width) * Vga::Height) {
+        RenderVgaPlanes(vga, pixels);
+        rendered.mode = ScreenMode::Vga;
+        rendered.bytes.resize(4 * planeBytes);
+        for (size_t plane = 0; plane < 4; ++plane) std::memcpy(&rendered.bytes[plane * planeBytes], planes[plane].data(), planeBytes);
+        return true;
+    }
+    bool any = false;
+    for (int y = 0; y < Vga::Height; ++y) {
+        const size_t at = static_cast<size_t>(y) * Vga::RowBytes;
+        bool changed = false;
+        for (size_t plane = 0; plane < 4; ++plane) {
+            uint8_t* seen = &rendered.bytes[plane * planeBytes + at];
+            if (std::memcmp(seen, &planes[plane][at], Vga::RowBytes) == 0) continue;
+            std::memcpy(seen, &planes[plane][at], Vga::RowBytes);
+            changed = true;
+        }
+        if (changed) RenderVgaRow(vga, y, 0, Vga::RowBytes, pixels.data() + static_cast<size_t>(y) * Vga::Width);
+        any = any || changed;
+    }
+    return any;
+}
+
+bool RenderChangedCgaRows(const Cga& cga, RenderedMemory& rendered, std::vector<uint8_t>& pixels) {
+    const auto& memory = cga.Memory();
+    if (rendered.mode != ScreenMode::Cga || rendered.bytes.size() != memory.size() ||
+        pixels.size() != static_cast<size_t>(Cga::Width) * Cga::Height) {
+        RenderCgaMemory(cga, pixels);
+        rendered.mode = ScreenMode::Cga;
+        rendered.bytes.assign(memory.begin(), memory.end());
+        return true;
+    }
+    constexpr int rowBytes = Cga::Width / 4;
+    bool any = false;
+    for (int y = 0; y < Cga::Height; ++y) {
+        const size_t at = static_cast<size_t>(CgaRowOffset(y));
+        if (std::memcmp(&rendered.bytes[at], &memory[at], rowBytes) == 0) continue;
+        std::memcpy(&rendered.bytes[at], &memory[at], rowBytes);
+        RenderCgaRow(cga, y, 0, Cga::Width / 4, pixels.data() + static_cast<size_t>(y) * Cga::Width);
+        any = true;
+    }
+    return any;
+}
+
+void FrameToArgb(const Frame& frame, std::vector<uint32_t>& argb) {
+    std::array<uint32_t, 256> colours{};
+    for (size_t i = 0; i < frame.palette.size() && i < colours.size(); ++i) colours[i] = Argb(frame.palette[i]);
+    argb.resize(frame.pixels.size());
+    for (size_t i = 0; i < frame.pixels.size(); ++i) argb[i] = colours[frame.pixels[i]];
+}
+
+namespace {
+
+// The standard arrow: 16 screen-mask words, then 16 cursor-mask words.
+constexpr uint16_t StandardArrow[32] = {
+    0x3FFF, 0x1FFF, 0x0FFF, 0x07FF, 0x03FF, 0x01FF, 0x00FF, 0x007F,
+    0x003F, 0x001F, 0x01FF, 0x10FF, 0x30FF, 0xF87F, 0xF87F, 0xFC3F,
+    0x0000, 0x4000, 0x6000, 0x7000, 0x7800, 0x7C00, 0x7E00, 0x7F00,
+    0x7F80, 0x7C00, 0x6C00, 0x4600, 0x0600, 0x0300, 0x0300, 0x0000,
+};
+
+}  // namespace
+
+void DrawPointer(const Mouse& mouse, int width, int height, std::vector<uint32_t>& argb) {
+    if (!mouse.Visible()) return;
+    const uint16_t* masks = mouse.PointerMasks();
+    bool shapeGiven = false;
+    for (int i = 0; i < 32; ++i) shapeGiven = shapeGiven || masks[i] != 0;
+    if (!shapeGiven) masks = StandardArrow;
+    MouseState state = mouse.Position();
+    int left = state.x - mouse.HotX(), top = state.y - mouse.HotY();
+    for (int dy = 0; dy < 16; ++dy) {
+        int y = top + dy;
+        if (y < 0 || y >= height) continue;
+        for (int dx = 0; dx < 16; ++dx) {
+            int x = left + dx;
+            if (x < 0 || x >= width) continue;
+            uint16_t bit = static_cast<uint16_t>(0x8000 >> dx);
+            uint32_t& pixel = argb[static_cast<size_t>(y) * width + x];
+            if (!(masks[dy] & bit)) pixel = 0xFF000000u;
+            if (masks[16 + dy] & bit) pixel ^= 0x00FFFFFFu;
+        }
+    }
+}

@@ -1,0 +1,64 @@
+// Turns the devices' memory into the colour indices of a Frame, and a Frame
+// into 32-bit colour for the displays that show pixels. The mouse pointer is
+// laid over the colour copy only, never into display memory.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "platform/devices/frame.h"
+#include "platform/devices/screen_mode.h"
+
+class Cga;
+class Mouse;
+class TextScreen;
+class Vga;
+
+// Pixel size of a mode's frame: text 640 x 400 (25 rows of 8 x 16 cells) or
+// 640 x 344 (43 rows of 8 x 8 cells), VGA 640 x 480, CGA 320 x 200.
+struct FrameSize {
+    int width = 0, height = 0;
+};
+FrameSize FrameSizeOf(ScreenMode mode);
+
+// Each cell's glyph in its foreground colour on its background colour (0-15).
+void RenderTextCells(const TextScreen& text, ScreenMode mode, std::vector<uint8_t>& pixels);
+// The four planes combined: bit k of a pixel's attribute comes from plane k.
+void RenderVgaPlanes(const Vga& vga, std::vector<uint8_t>& pixels);
+// The same for the plane bytes firstByte..endByte-1 of screen row y: pixel x
+// of the row goes to rowPixels[x] (rowPixels holds the whole 640-pixel row).
+void RenderVgaRow(const Vga& vga, int y, int firstByte, int endByte, uint8_t* rowPixels);
+// The interlaced memory, four pixels a byte, leftmost in the top two bits.
+void RenderCgaMemory(const Cga& cga, std::vector<uint8_t>& pixels);
+
+// The display memory that pixels were last rendered from, so that the next
+// frame renders only the rows whose memory changed (an idle map changes a
+// few rows a second).
+struct RenderedMemory {
+    ScreenMode mode = ScreenMode::Text25;  // a text mode: nothing rendered from display memory
+    std::vector<uint8_t> bytes;            // VGA: the four planes one after another; CGA: its memory
+};
+// RenderVgaPlanes and RenderCgaMemory for the rows whose memory differs from
+// rendered (every row when rendered holds another mode), which then holds
+// the memory as it is now. Returns whether any row was rendered: the pixels
+// differ from what they were exactly then.
+bool RenderChangedVgaRows(const Vga& vga, RenderedMemory& rendered, std::vector<uint8_t>& pixels);
+bool RenderChangedCgaRows(const Cga& cga, RenderedMemory& rendered, std::vector<uint8_t>& pixels);
+// RenderCgaMemory for the bytes firstByte..endByte-1 of screen row y: pixel
+// x of the row goes to rowPixels[x] (rowPixels holds the whole 320-pixel row).
+void RenderCgaRow(const Cga& cga, int y, int firstByte, int endByte, uint8_t* rowPixels);
+
+// A 6-bit palette channel (0-63) as 8 bits (0-255), 63 -> 255.
+constexpr uint8_t Channel8(uint8_t channel6) {
+    return static_cast<uint8_t>((channel6 << 2) | (channel6 >> 4));
+}
+// 0xFFRRGGBB for a palette entry.
+constexpr uint32_t Argb(Rgb666 c) {
+    return 0xFF000000u | (uint32_t{Channel8(c.red)} << 16) | (uint32_t{Channel8(c.green)} << 8) | Channel8(c.blue);
+}
+
+// The frame in 0xFFRRGGBB, row-major, width x height entries.
+void FrameToArgb(const Frame& frame, std::vector<uint32_t>& argb);
+// Lays the pointer of a visible mouse over argb (screen mask AND, cursor mask
+// XOR, 16 x 16 at the position minus the hot spot). A driver that was never
+// given a shape shows the standard arrow.
+void DrawPointer(const Mouse& mouse, int width, int height, std::vector<uint32_t>& argb);

@@ -1,0 +1,117 @@
+// The drawing services, on whichever graphics mode is active (VGA or CGA):
+// pixels, the pen, styled lines, boxes, circles, flood fill, rectangle copy
+// and put-back, and memory-image files. Real coordinates are rounded to the
+// nearest pixel (halves to even, as the PC converts reals to integers);
+// drawing off the screen is clipped. Colour 0 is the background colour.
+#pragma once
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "platform/devices/glyph_notes.h"
+#include "platform/devices/screen_mode.h"
+
+class Vga;
+class Cga;
+class FileSystem;
+
+// A rectangle copied from the screen: colour numbers, row-major.
+struct ImageBuffer {
+    int width = 0, height = 0;
+    std::vector<uint8_t> pixels;
+    // Capacity in 16-bit words that the program reserved for this buffer;
+    // a copy that would not fit throws (0 = unbounded).
+    int capacityWords = 0;
+    // The noted glyphs that the copy holds, at positions within it.
+    std::vector<NotedGlyph> glyphs;
+    // A CGA copy of a rectangle on the screen: its rows as the adapter packs
+    // them (2 bits a pixel from the top bit, each row rounded up to whole
+    // bytes, the bits past the width 0), which the put-back uses instead of
+    // the pixels. Whoever changes pixels by hand clears it.
+    std::vector<uint8_t> packedRows;
+};
+
+enum class PutMode { Or, Xor, Overwrite };
+
+class Graphics {
+public:
+    Graphics(Vga& vga, Cga& cga) : m_vga(vga), m_cga(cga) {}
+    void SetTarget(ScreenMode mode) {  // called by the machine
+        m_mode = mode;
+        m_glyphNotes.Clear();
+    }
+    ScreenMode Target() const { return m_mode; }
+    int Width() const;
+    int Height() const;
+
+    void Clear();  // every pixel 0
+    void SetPixel(double x, double y, int colour);
+    int Pixel(double x, double y) const;  // 0 off the screen
+    // The colours of a rectangle, row-major (0 off the screen).
+    std::vector<uint8_t> PixelsOf(int x, int y, int width, int height) const;
+    void ReadPixels(int x, int y, int width, int height, uint8_t* out) const;  // the same into width x height bytes
+    // The pen: the end of every line and every set pixel become the last point.
+    double PenX() const { return m_penX; }
+    double PenY() const { return m_penY; }
+    void MovePen(double x, double y) { m_penX = x; m_penY = y; }
+
+    // Style: 16-bit mask laid along the line from its most significant bit, repeating.
+    void Line(double x1, double y1, double x2, double y2, int colour, uint16_t style = 0xFFFF);
+    void LineFromPen(double x2, double y2, int colour, uint16_t style = 0xFFFF);
+    void Box(double x1, double y1, double x2, double y2, int colour);
+    void FilledBox(double x1, double y1, double x2, double y2, int colour);
+    void Circle(double cx, double cy, double radius, int colour);
+    // Four-connected fill over every pixel not of the border colour; nothing
+    // when the seed already has the border colour.
+    void FloodFill(double x, double y, int fillColour, int borderColour);
+
+    // Words a packed copy of a width x height rectangle takes in the active
+    // mode, as the PC lays it out: a 4-byte header, then each row of each
+    // plane rounded up to whole bytes (VGA 1 bit per plane and pixel in four
+    // planes, CGA 2 bits in one). A 576 x 207 VGA rectangle takes 29,810.
+    int RectWords(int width, int height) const;
+    // Copies the rectangle between two corners (inclusive, any order) into
+    // buffer; pixels off the screen read as 0. Throws ProgramError when the
+    // packed copy would not fit the buffer's capacity.
+    void GetRect(int x1, int y1, int x2, int y2, ImageBuffer& buffer) const;
+    void PutRect(const ImageBuffer& buffer, int x, int y, PutMode mode);
+
+    // Memory-image files: byte FD, then segment, offset and byte count as
+    // 16-bit little-endian words, then the bytes. VGA: the plane selected by
+    // Read Map Select (save) / enabled by Map Mask (load); CGA: segment B800,
+    // its 16 KiB. Loading refuses (ProgramError) a header that would write
+    // outside the emulated display memory.
+    // Bytes after the header's count are ignored. VGA loads put the data at
+    // the start of the plane whatever segment and offset the header holds;
+    // CGA loads go to the address the header names, which must lie inside
+    // the 16 KiB at B800:0000. A file longer than the header, the display
+    // memory it can fill and a DOS end-of-file mark is refused unread.
+    void SaveMemoryImage(const FileSystem& files, std::string_view name, int offset, int count) const;
+    void LoadMemoryImage(const FileSystem& files, std::string_view name);
+    // The same on the bytes of a file; name is only used in messages.
+    std::vector<uint8_t> EncodeMemoryImage(std::string_view name, int offset, int count) const;
+    void DecodeMemoryImage(std::string_view name, const std::vector<uint8_t>& file);
+
+    // Glyphs of a program's own font drawn on this screen (see glyph_notes.h).
+    GlyphNotes& Glyphs() { return m_glyphNotes; }
+    const GlyphNotes& Glyphs() const { return m_glyphNotes; }
+
+private:
+    size_t MemoryImageMaxBytes() const;  // the longest memory-image file the current mode loads
+    int ColourMask() const;
+    // The pixels of a rectangle copy and its put-back, without the glyph notes.
+    void CopyRectPixels(int left, int top, ImageBuffer& buffer) const;
+    void PutRectPixels(const ImageBuffer& buffer, int x, int y, PutMode mode);
+    // The flood fill from a seed on the screen that is not of the border colour.
+    void FillRegion(int seedX, int seedY, int fillColour, uint8_t border);
+    void Plot(int x, int y, int colour);
+    // Plot for pixels firstX..lastX of row y, a byte at a time where the mode allows.
+    void PlotRow(int y, int firstX, int lastX, int colour);
+    int Read(int x, int y) const;
+
+    Vga& m_vga;
+    Cga& m_cga;
+    ScreenMode m_mode = ScreenMode::Text25;
+    double m_penX = 0, m_penY = 0;
+    GlyphNotes m_glyphNotes;
+};

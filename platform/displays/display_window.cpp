@@ -1,0 +1,320 @@
+// The window display (SDL2, loaded when it starts): the frame pixel-exact with its palette, shown at
+// 4:3 in the largest whole multiple of 640 x 480 (CGA: 320 x 240) that fits
+// the resizable window (F11 or Alt+Enter: full screen); keys, text input and
+// the mouse as input; the beep as a short tone when there is an audio device.
+// The picture is scaled in software into the window's own surface, and a new
+// frame redraws only the bands of rows that changed (an idle map blinks one
+// mark a second, which then costs next to nothing).
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <string_view>
+#include <vector>
+
+#include "platform/devices/cp437_text.h"
+#include "platform/devices/frame_render.h"
+#include "platform/devices/mouse.h"
+#include "platform/devices/program_error.h"
+#include "platform/displays/displays.h"
+#include "platform/displays/scaled_picture.h"
+#include "platform/displays/sdl_library.h"
+
+namespace {
+
+constexpr int BeepHz = 800, BeepMs = 200, AudioRate = 22050;
+
+// The keys that do not arrive as text input. The keypad's digits are cursor
+// keys while Num Lock is off (when it is on they come as text).
+bool KeyOfSdlKey(SDL_Keycode sym, Uint16 modifiers, Key& key) {
+    if (!(modifiers & KMOD_NUM)) {
+        switch (sym) {
+        case SDLK_KP_8: sym = SDLK_UP; break;
+        case SDLK_KP_2: sym = SDLK_DOWN; break;
+        case SDLK_KP_4: sym = SDLK_LEFT; break;
+        case SDLK_KP_6: sym = SDLK_RIGHT; break;
+        case SDLK_KP_7: sym = SDLK_HOME; break;
+        case SDLK_KP_1: sym = SDLK_END; break;
+        case SDLK_KP_9: sym = SDLK_PAGEUP; break;
+        case SDLK_KP_3: sym = SDLK_PAGEDOWN; break;
+        default: break;
+        }
+    }
+    switch (sym) {
+    case SDLK_UP: key = Key::Scan(Scan::Up); return true;
+    case SDLK_DOWN: key = Key::Scan(Scan::Down); return true;
+    case SDLK_LEFT: key = Key::Scan(Scan::Left); return true;
+    case SDLK_RIGHT: key = Key::Scan(Scan::Right); return true;
+    case SDLK_PAGEUP: key = Key::Scan(Scan::PgUp); return true;
+    case SDLK_PAGEDOWN: key = Key::Scan(Scan::PgDn); return true;
+    case SDLK_HOME: key = Key::Scan(Scan::Home); return true;
+    case SDLK_END: key = Key::Scan(Scan::End); return true;
+    case SDLK_RETURN: case SDLK_KP_ENTER: key = Key::Char(Ascii::Enter); return true;
+    case SDLK_ESCAPE: key = Key::Char(Ascii::Escape); return true;
+    case SDLK_BACKSPACE: key = Key::Char(Ascii::Backspace); return true;
+    case SDLK_TAB: key = Key::Char(Ascii::Tab); return true;
+    default: return false;
+    }
+}
+
+class WindowDisplay final : public Display {
+public:
+    explicit WindowDisplay(const std::string& title);
+    ~WindowDisplay() override { Restore(); }
+    void Present(const Frame& frame) override;
+    void CollectInput(InputQueue& input, double maxWaitSeconds) override;
+    void Beep() override;
+    void Restore() override;
+
+private:
+    void Render();
+    void DrawBands(const std::vector<std::pair<int, int>>& bands);
+    SDL_Rect PictureRect() const;
+    void HandleEvent(const SDL_Event& event, InputQueue& input);
+    void MovePointer(int windowX, int windowY, InputQueue& input) const;
+
+    SdlLibrary m_sdl;
+    SDL_Window* m_window = nullptr;
+    int m_frameWidth = 0, m_frameHeight = 0;
+    int m_heldButtons = 0;  // as last reported: bit 0 left, bit 1 right
+    ScreenMode m_mode = ScreenMode::Text25;
+    std::vector<uint32_t> m_argb, m_shown;  // the newest frame, and the one the window shows
+    // The colour indices, palette and pointer of the frame the window shows.
+    std::vector<uint8_t> m_indices;
+    std::vector<Rgb666> m_palette;
+    bool m_pointerDrawn = false;
+    // The window's pixels in 0xFFRRGGBB, handed to the window surface (which
+    // converts them if it keeps another format) a band at a time.
+    std::vector<uint32_t> m_scaled;
+    SDL_Surface* m_scaledSurface = nullptr;
+    SDL_AudioDeviceID m_audio = 0;
+    bool m_audioTried = false;
+};
+
+// SDL's drivers that show nothing and read no input: where no display is
+// reachable, SDL falls back to one of them.
+bool ShowsNothing(std::string_view videoDriver) {
+    return videoDriver == "offscreen" || videoDriver == "dummy" || videoDriver == "evdev";
+}
+
+WindowDisplay::WindowDisplay(const std::string& title) : m_sdl(OpenSdlLibrary()) {
+    if (m_sdl.InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        throw ProgramError(std::string("window display: ") + m_sdl.GetError());
+    if (const char* driver = m_sdl.GetCurrentVideoDriver(); driver && ShowsNothing(driver)) {
+        const std::string name = driver;
+        Restore();
+        throw ProgramError("window display: no graphical display is reachable, only SDL's \"" + name +
+                           "\" driver, which shows nothing");
+    }
+    int scale = 2;
+    SDL_Rect usable;
+    if (m_sdl.GetDisplayUsableBounds(0, &usable) == 0)
+        scale = std::clamp(std::min(usable.w / 640, (usable.h - 40) / 480), 1, 2);
+    m_window = m_sdl.CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640 * scale, 480 * scale,
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // The window's own pixels, not a 3D renderer behind them: the picture is drawn in software anyway.
+    m_sdl.SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (!m_window || !m_sdl.GetWindowSurface(m_window)) {
+        std::string problem = m_sdl.GetError();
+        Restore();
+        throw ProgramError("window display: " + problem);
+    }
+    m_sdl.SetWindowMinimumSize(m_window, 320, 240);
+    m_sdl.StartTextInput();
+    Render();
+}
+
+void WindowDisplay::Restore() {
+    if (m_audio) m_sdl.CloseAudioDevice(m_audio);
+    if (m_scaledSurface) m_sdl.FreeSurface(m_scaledSurface);
+    if (m_window) m_sdl.DestroyWindow(m_window);
+    m_audio = 0;
+    m_scaledSurface = nullptr;
+    m_window = nullptr;
+    m_sdl.Quit();
+}
+
+void WindowDisplay::Present(const Frame& frame) {
+    if (!m_window) return;
+    // The program's own pointer is drawn over the frame; the system's shows only while that one is hidden.
+    bool pointerShown = frame.mouse && frame.mouse->Visible();
+    m_sdl.ShowCursor(pointerShown ? SDL_DISABLE : SDL_ENABLE);
+    const bool newShape = frame.mode != m_mode || frame.width != m_frameWidth || frame.height != m_frameHeight;
+    m_mode = frame.mode;
+    m_frameWidth = frame.width;
+    m_frameHeight = frame.height;
+    const bool samePalette = std::equal(frame.palette.begin(), frame.palette.end(), m_palette.begin(), m_palette.end());
+    // A few rows apart, two changes (the panel clock and the blinking mark) are two bands.
+    constexpr int joinGapRows = 16;
+    std::vector<std::pair<int, int>> bands;
+    if (!newShape && samePalette && !pointerShown && !m_pointerDrawn && m_shown.size() == frame.pixels.size()) {
+        // Only the rows whose colour indices changed are converted.
+        bands = ChangedBands(m_indices, frame.pixels, frame.width, joinGapRows);
+        std::array<uint32_t, 256> colours{};
+        for (size_t i = 0; i < frame.palette.size() && i < colours.size(); ++i) colours[i] = Argb(frame.palette[i]);
+        for (const auto& [first, end] : bands)
+            for (size_t i = static_cast<size_t>(first) * frame.width; i < static_cast<size_t>(end) * frame.width; ++i) {
+                m_shown[i] = colours[frame.pixels[i]];
+                m_indices[i] = frame.pixels[i];
+            }
+    } else {
+        FrameToArgb(frame, m_argb);
+        if (pointerShown) DrawPointer(*frame.mouse, frame.width, frame.height, m_argb);
+        bands = ChangedBands(m_shown, m_argb, frame.width, joinGapRows);
+        m_shown.swap(m_argb);
+        m_indices.assign(frame.pixels.begin(), frame.pixels.end());
+        m_palette.assign(frame.palette.begin(), frame.palette.end());
+    }
+    m_pointerDrawn = pointerShown;
+    if (newShape) Render();
+    else if (!bands.empty()) DrawBands(bands);
+}
+
+SDL_Rect WindowDisplay::PictureRect() const {
+    SDL_Surface* surface = m_sdl.GetWindowSurface(m_window);
+    int width = surface ? surface->w : 0, height = surface ? surface->h : 0;
+    // The 4:3 picture: CGA's 320 x 200 shows as 320 x 240, every other mode as 640 x 480.
+    int baseWidth = m_mode == ScreenMode::Cga ? 320 : 640, baseHeight = baseWidth * 3 / 4;
+    double scale = std::min(static_cast<double>(width) / baseWidth, static_cast<double>(height) / baseHeight);
+    if (scale >= 1) scale = std::floor(scale);
+    int w = static_cast<int>(baseWidth * scale), h = static_cast<int>(baseHeight * scale);
+    return {(width - w) / 2, (height - h) / 2, w, h};
+}
+
+// The whole window: black around the picture, the picture itself.
+void WindowDisplay::Render() {
+    SDL_Surface* surface = m_sdl.GetWindowSurface(m_window);  // fetched anew: a resize replaces it
+    if (!surface) return;
+    if (!m_scaledSurface || m_scaledSurface->w != surface->w || m_scaledSurface->h != surface->h) {
+        if (m_scaledSurface) m_sdl.FreeSurface(m_scaledSurface);
+        m_scaled.assign(static_cast<size_t>(surface->w) * surface->h, 0xFF000000u);
+        m_scaledSurface = m_sdl.CreateRGBSurfaceWithFormatFrom(m_scaled.data(), surface->w, surface->h, 32, surface->w * 4,
+                                                             SDL_PIXELFORMAT_ARGB8888);
+        if (!m_scaledSurface) return;
+        m_sdl.SetSurfaceBlendMode(m_scaledSurface, SDL_BLENDMODE_NONE);
+    }
+    std::fill(m_scaled.begin(), m_scaled.end(), 0xFF000000u);
+    const SDL_Rect picture = PictureRect();
+    ScaleRows(m_shown, m_frameWidth, m_frameHeight, 0, m_frameHeight, {picture.x, picture.y, picture.w, picture.h},
+              {m_scaled.data(), surface->w, surface->h, surface->w});
+    m_sdl.BlitSurface(m_scaledSurface, nullptr, surface, nullptr);
+    m_sdl.UpdateWindowSurface(m_window);
+}
+
+// Only the window rows that show the frame rows of the bands, handed to the
+// window in one update.
+void WindowDisplay::DrawBands(const std::vector<std::pair<int, int>>& bands) {
+    SDL_Surface* surface = m_sdl.GetWindowSurface(m_window);
+    if (!surface || !m_scaledSurface || m_scaledSurface->w != surface->w || m_scaledSurface->h != surface->h) {
+        Render();
+        return;
+    }
+    const SDL_Rect picture = PictureRect();
+    std::vector<SDL_Rect> drawnBands;
+    for (const auto& [firstRow, endRow] : bands) {
+        const PixelRect drawn = ScaleRows(m_shown, m_frameWidth, m_frameHeight, firstRow, endRow,
+                                          {picture.x, picture.y, picture.w, picture.h},
+                                          {m_scaled.data(), surface->w, surface->h, surface->w});
+        if (drawn.width <= 0 || drawn.height <= 0) continue;
+        SDL_Rect band{drawn.x, drawn.y, drawn.width, drawn.height};
+        m_sdl.BlitSurface(m_scaledSurface, &band, surface, &band);
+        drawnBands.push_back(band);
+    }
+    if (!drawnBands.empty())
+        m_sdl.UpdateWindowSurfaceRects(m_window, drawnBands.data(), static_cast<int>(drawnBands.size()));
+}
+
+void WindowDisplay::MovePointer(int windowX, int windowY, InputQueue& input) const {
+    SDL_Surface* surface = m_sdl.GetWindowSurface(m_window);
+    if (m_frameWidth <= 0 || !surface) return;
+    // Window coordinates are in points; the picture is in the surface's pixels.
+    int pointsWidth = 1, pointsHeight = 1;
+    m_sdl.GetWindowSize(m_window, &pointsWidth, &pointsHeight);
+    int x = windowX * surface->w / std::max(1, pointsWidth), y = windowY * surface->h / std::max(1, pointsHeight);
+    SDL_Rect picture = PictureRect();
+    int frameX = (x - picture.x) * m_frameWidth / std::max(1, picture.w);
+    int frameY = (y - picture.y) * m_frameHeight / std::max(1, picture.h);
+    input.PushPointerMove(std::clamp(frameX, 0, m_frameWidth - 1), std::clamp(frameY, 0, m_frameHeight - 1));
+}
+
+void WindowDisplay::HandleEvent(const SDL_Event& event, InputQueue& input) {
+    switch (event.type) {
+    case SDL_QUIT:
+        input.RequestClose();
+        break;
+    case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_CLOSE) input.RequestClose();
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Render();
+        break;
+    case SDL_KEYDOWN: {
+        const SDL_Keysym& pressed = event.key.keysym;
+        // F11 and Alt+Enter switch full screen; the program never sees them.
+        if (pressed.sym == SDLK_F11 || (pressed.sym == SDLK_RETURN && (pressed.mod & KMOD_ALT))) {
+            bool full = m_sdl.GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+            m_sdl.SetWindowFullscreen(m_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+            break;
+        }
+        Key key;
+        if (KeyOfSdlKey(pressed.sym, pressed.mod, key)) input.PushKey(key);
+        break;
+    }
+    case SDL_TEXTINPUT:
+        for (char code : Cp437FromUtf8(event.text.text)) input.PushKey(Key::Char(static_cast<uint8_t>(code)));
+        break;
+    case SDL_MOUSEMOTION:
+        MovePointer(event.motion.x, event.motion.y, input);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+        int bit = event.button.button == SDL_BUTTON_LEFT ? 1 : event.button.button == SDL_BUTTON_RIGHT ? 2 : 0;
+        m_heldButtons = event.type == SDL_MOUSEBUTTONDOWN ? m_heldButtons | bit : m_heldButtons & ~bit;
+        input.PushPointerButtons(m_heldButtons);
+        MovePointer(event.button.x, event.button.y, input);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void WindowDisplay::CollectInput(InputQueue& input, double maxWaitSeconds) {
+    if (!m_window) return;
+    SDL_Event event;
+    int timeoutMs = static_cast<int>(std::ceil(maxWaitSeconds * 1000));
+    bool got = timeoutMs > 0 ? m_sdl.WaitEventTimeout(&event, timeoutMs) != 0 : m_sdl.PollEvent(&event) != 0;
+    while (got) {
+        HandleEvent(event, input);
+        got = m_sdl.PollEvent(&event) != 0;
+    }
+}
+
+void WindowDisplay::Beep() {
+    if (!m_audioTried) {
+        m_audioTried = true;
+        if (m_sdl.InitSubSystem(SDL_INIT_AUDIO) == 0) {
+            SDL_AudioSpec wanted{};
+            wanted.freq = AudioRate;
+            wanted.format = AUDIO_S16SYS;
+            wanted.channels = 1;
+            wanted.samples = 1024;
+            m_audio = m_sdl.OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+            if (m_audio) m_sdl.PauseAudioDevice(m_audio, 0);
+        }
+    }
+    if (!m_audio) return;  // no sound device: a silent beep
+    std::vector<int16_t> tone(AudioRate * BeepMs / 1000);
+    for (size_t i = 0; i < tone.size(); ++i) tone[i] = (i * 2 * BeepHz / AudioRate) % 2 ? 3000 : -3000;
+    m_sdl.QueueAudio(m_audio, tone.data(), static_cast<Uint32>(tone.size() * sizeof(int16_t)));
+}
+
+}  // namespace
+
+std::unique_ptr<Display> CreateWindowDisplay(const std::string& title) { return std::make_unique<WindowDisplay>(title); }
+
+bool GraphicalDisplayNamed() {
+    auto named = [](const char* variable) {
+        const char* value = std::getenv(variable);
+        return value != nullptr && *value != '\0';
+    };
+    return named("DISPLAY") || named("WAYLAND_DISPLAY");
+}

@@ -1,0 +1,18 @@
+// The three displays of the virtual PC (see display.h for what they do).
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/displays/display.h"
+
+// Shows nothing and collects nothing: scripted runs drive the machine instead.
+std::unique_ptr<Display> CreateHeadlessDisplay();
+// The controlling terminal in raw mode on its alternate screen. Throws
+// ProgramError when standard input or output is not a terminal.
+std::unique_ptr<Display> CreateTerminalDisplay();
+// Whether the terminal is expected to report the mouse (xterm-style terminals).
+bool TerminalReportsMouse();
+// An SDL window titled title. Throws ProgramError when no window can be opened.
+std::unique_ptr<Display> CreateWindowDisplay(const std::string& title);
+// Whether a graphical display is named in the environment (DISPLAY, WAYLAND_DISPLAY).
+bool GraphicalDisplayNamed();

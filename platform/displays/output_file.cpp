@@ -1,0 +1,76 @@
+// Output files written through a temporary file and a rename.
+#include "platform/displays/output_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Problem(const fs::path& file, int error) {
+    return "cannot write " + file.string() + ": " + std::strerror(error);
+}
+
+// Writes every byte; returns 0, or the errno of the write that failed.
+int WriteEveryByte(int fd, std::span<const uint8_t> bytes) {
+    size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return errno;
+        if (n == 0) return EIO;
+        written += static_cast<size_t>(n);
+    }
+    return 0;
+}
+
+// Closes fd; returns the error so far, or else that of the close.
+int Close(int fd, int error) {
+    if (::close(fd) != 0 && error == 0) return errno;
+    return error;
+}
+
+mode_t NewFileMode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+}  // namespace
+
+std::string WriteOutputFile(const fs::path& file, std::span<const uint8_t> bytes) {
+    struct stat existing {};
+    const bool exists = ::stat(file.c_str(), &existing) == 0;
+    if (exists && S_ISDIR(existing.st_mode)) return Problem(file, EISDIR);
+    if (exists && !S_ISREG(existing.st_mode)) {
+        const int fd = ::open(file.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0) return Problem(file, errno);
+        const int error = Close(fd, WriteEveryByte(fd, bytes));
+        return error == 0 ? std::string() : Problem(file, error);
+    }
+    // A link is written through: the file it leads to is the one replaced,
+    // never the link. A dangling link names nothing that can be written.
+    fs::path replaced = file;
+    struct stat link {};
+    if (::lstat(file.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+        if (!exists) return Problem(file, ENOENT);
+        std::error_code error;
+        replaced = fs::canonical(file, error);
+        if (error) return Problem(file, error.value());
+    }
+    const fs::path dir = replaced.has_parent_path() ? replaced.parent_path() : fs::path(".");
+    std::string temp = (dir / ".gv-output-XXXXXX").string();
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) return Problem(file, errno);
+    const mode_t mode = exists ? existing.st_mode & 07777 : NewFileMode();
+    int error = Close(fd, ::fchmod(fd, mode) != 0 ? errno : WriteEveryByte(fd, bytes));
+    if (error == 0 && ::rename(temp.c_str(), replaced.c_str()) != 0) error = errno;
+    if (error == 0) return {};
+    ::unlink(temp.c_str());
+    return Problem(file, error);
+}

@@ -1,0 +1,156 @@
+// Picture text: finding the words in a graphics frame and laying them out in
+// terminal cells.
+#include "platform/displays/picture_text.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <tuple>
+
+#include "platform/devices/frame.h"
+
+namespace {
+
+// Whether the pixels x0..x1-1 of rows y0..y1-1 are a blank: all but a few
+// (a dot, not a line) of one colour.
+bool BlankBetween(const Frame& frame, int x0, int y0, int x1, int y1) {
+    x0 = std::max(0, x0), y0 = std::max(0, y0), x1 = std::min(frame.width, x1), y1 = std::min(frame.height, y1);
+    if (x0 >= x1 || y0 >= y1) return true;
+    std::array<int, 256> counts{};
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) ++counts[frame.pixels[static_cast<size_t>(y) * frame.width + x]];
+    const int total = (x1 - x0) * (y1 - y0);
+    return (total - *std::max_element(counts.begin(), counts.end())) * 8 < total;
+}
+
+uint8_t CommonestOtherColour(const Frame& frame, const PictureLabel& label) {
+    std::array<int, 256> counts{};
+    for (int y = std::max(0, label.y); y < std::min(frame.height, label.y + label.height); ++y)
+        for (int x = std::max(0, label.x); x < std::min(frame.width, label.x + label.width); ++x)
+            ++counts[frame.pixels[static_cast<size_t>(y) * frame.width + x]];
+    counts[label.foreground] = 0;
+    return static_cast<uint8_t>(std::max_element(counts.begin(), counts.end()) - counts.begin());
+}
+
+}  // namespace
+
+std::vector<PictureLabel> NotedLabels(std::span<const NotedGlyph> glyphs, const Frame& frame,
+                                      const std::vector<PictureLabel>& before, std::span<const uint8_t> changedRows) {
+    std::vector<const NotedGlyph*> sorted;
+    for (const NotedGlyph& g : glyphs) sorted.push_back(&g);
+    std::sort(sorted.begin(), sorted.end(), [](const NotedGlyph* a, const NotedGlyph* b) {
+        return a->y + a->height != b->y + b->height ? a->y + a->height < b->y + b->height : a->x < b->x;
+    });
+    std::vector<PictureLabel> labels;
+    int lastX = 0;  // where the last glyph of the last word starts
+    for (const NotedGlyph* g : sorted) {
+        PictureLabel* last = labels.empty() ? nullptr : &labels.back();
+        // The next glyph of a word starts within one advance, or two across a
+        // blank (a line drawn there parts two words).
+        const int step = g->x - lastX;
+        if (last && last->y + last->height == g->y + g->height && last->foreground == g->colour && step > 0 &&
+            step <= 2 * g->advance && (step <= g->advance || BlankBetween(frame, lastX + g->advance, g->y, g->x, g->y + g->height))) {
+            if (step > g->advance) last->text += ' ';
+            last->text += static_cast<char>(g->character);
+            last->width = std::max(last->width, g->x + g->width - last->x);
+            last->y = std::min(last->y, g->y);
+            last->height = std::max(last->height, g->y + g->height - last->y);
+        } else {
+            labels.push_back({g->x, g->y, g->width, g->height, std::string(1, static_cast<char>(g->character)), g->colour, 0});
+        }
+        lastX = g->x;
+    }
+    std::map<std::tuple<int, int, int, int, uint8_t>, const PictureLabel*> known;
+    for (const PictureLabel& label : before) known[{label.x, label.y, label.width, label.height, label.foreground}] = &label;
+    auto unchanged = [&](const PictureLabel& label) {
+        if (changedRows.size() != static_cast<size_t>(frame.height)) return false;
+        for (int y = std::max(0, label.y); y < std::min(frame.height, label.y + label.height); ++y)
+            if (changedRows[static_cast<size_t>(y)]) return false;
+        return true;
+    };
+    for (PictureLabel& label : labels) {
+        const auto found = known.find({label.x, label.y, label.width, label.height, label.foreground});
+        if (found != known.end() && found->second->text == label.text && unchanged(label))
+            label.background = found->second->background;
+        else
+            label.background = CommonestOtherColour(frame, label);
+    }
+    return labels;
+}
+
+namespace {
+
+struct LineItem {
+    const PictureLabel* label;
+    int start = 0, length = 0;
+};
+// The words whose middles lie on one pixel row.
+struct LabelLine {
+    int naturalRow = 0;
+    std::vector<LineItem> items;
+};
+
+// Starts each word in the cell of its first pixel, one cell after the word before it,
+// then moves words left from the right edge as far as needed, and cuts what still overlaps.
+void LayOutLine(LabelLine& line, const PictureCells& cells) {
+    int end = 0;
+    for (LineItem& item : line.items) {
+        item.length = static_cast<int>(item.label->text.size());
+        item.start = cells.left + item.label->x * cells.columns / cells.frameWidth;
+        if (&item != &line.items.front()) item.start = std::max(item.start, end + 1);
+        end = item.start + item.length;
+    }
+    int limit = cells.terminalColumns;
+    for (auto it = line.items.rbegin(); it != line.items.rend(); ++it) {
+        if (it->start + it->length > limit) it->start = std::max(0, limit - it->length);
+        it->length = std::min(it->length, limit - it->start);
+        limit = it->start - 1;
+    }
+    std::erase_if(line.items, [](const LineItem& item) { return item.length <= 0; });
+}
+
+// Whether two words on one row would cover each other.
+bool WordsMeet(const LineItem& p, const LineItem& q) { return p.start < q.start + q.length && q.start < p.start + p.length; }
+
+}  // namespace
+
+LabelLayout LayOutLabels(const std::vector<PictureLabel>& labels, const PictureCells& cells) {
+    LabelLayout layout;
+    auto rowOf = [&](int y) { return std::clamp(y * cells.rows / cells.frameHeight, 0, cells.rows - 1); };
+    auto columnOf = [&](int x) { return cells.left + std::clamp(x, 0, cells.frameWidth - 1) * cells.columns / cells.frameWidth; };
+    std::map<int, LabelLine> byMiddle;
+    for (const PictureLabel& label : labels) {
+        for (int row = rowOf(label.y); row <= rowOf(label.y + label.height - 1); ++row)
+            layout.blanks.push_back({row, columnOf(label.x), columnOf(label.x + label.width - 1) + 1, label.background});
+        const int middle = label.y + label.height / 2;
+        LabelLine& line = byMiddle[middle];
+        line.naturalRow = rowOf(middle);
+        line.items.push_back({&label});
+    }
+    std::vector<LineItem> words;
+    std::vector<int> rows;
+    for (auto& [middle, line] : byMiddle) {
+        std::sort(line.items.begin(), line.items.end(), [](const LineItem& a, const LineItem& b) { return a.label->x < b.label->x; });
+        LayOutLine(line, cells);
+        for (const LineItem& item : line.items) {
+            words.push_back(item);
+            rows.push_back(line.naturalRow);
+        }
+    }
+    // Rows: each word as near its line's row as the words it would touch
+    // allow, those kept in their order: first pushed down, then up from the bottom.
+    const size_t n = words.size();
+    for (size_t i = 0; i < n; ++i)
+        for (size_t j = 0; j < i; ++j)
+            if (WordsMeet(words[i], words[j])) rows[i] = std::max(rows[i], rows[j] + 1);
+    for (size_t i = n; i-- > 0;) {
+        rows[i] = std::min(rows[i], cells.rows - 1);
+        for (size_t j = i + 1; j < n; ++j)
+            if (WordsMeet(words[i], words[j])) rows[i] = std::min(rows[i], rows[j] - 1);
+        rows[i] = std::max(rows[i], 0);
+    }
+    for (size_t i = 0; i < n; ++i)
+        layout.texts.push_back({rows[i], words[i].start, words[i].label->text.substr(0, static_cast<size_t>(words[i].length)),
+                                words[i].label->foreground, words[i].label->background});
+    return layout;
+}

@@ -1,0 +1,160 @@
+// Terminal input: characters, key escape sequences and SGR mouse reports.
+#include "platform/displays/terminal_input.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "platform/devices/cp437_text.h"
+
+namespace {
+
+constexpr char Esc = '\x1b';
+
+// The cursor and paging keys of "ESC [ ... letter" and "ESC O letter".
+bool KeyOfFinalLetter(char letter, Key& key) {
+    switch (letter) {
+    case 'A': key = Key::Scan(Scan::Up); return true;
+    case 'B': key = Key::Scan(Scan::Down); return true;
+    case 'C': key = Key::Scan(Scan::Right); return true;
+    case 'D': key = Key::Scan(Scan::Left); return true;
+    case 'H': key = Key::Scan(Scan::Home); return true;
+    case 'F': key = Key::Scan(Scan::End); return true;
+    default: return false;
+    }
+}
+
+// The keys of "ESC [ number ~".
+bool KeyOfTildeNumber(int number, Key& key) {
+    switch (number) {
+    case 1: case 7: key = Key::Scan(Scan::Home); return true;
+    case 4: case 8: key = Key::Scan(Scan::End); return true;
+    case 5: key = Key::Scan(Scan::PgUp); return true;
+    case 6: key = Key::Scan(Scan::PgDn); return true;
+    default: return false;
+    }
+}
+
+// The numbers of a parameter text "12;3;4" (missing ones are 0); nothing
+// when a part is not plain digits or exceeds MaxTerminalNumber.
+std::optional<std::vector<int>> Parameters(std::string_view text) {
+    std::vector<int> numbers{0};
+    for (char c : text) {
+        if (c == ';') {
+            numbers.push_back(0);
+        } else if (c >= '0' && c <= '9') {
+            int& value = numbers.back();
+            value = value * 10 + (c - '0');  // at most 10 x 65535 + 9: no overflow
+            if (value > MaxTerminalNumber) return std::nullopt;
+        } else {
+            return std::nullopt;
+        }
+    }
+    return numbers;
+}
+
+// Modifier parameter 2 of "ESC [ 1 ; 2 A" and "ESC [ 5 ; 2 ~" is Shift alone.
+constexpr int ShiftModifier = 2;
+
+}  // namespace
+
+std::vector<TerminalEvent> TerminalInputDecoder::Decode(const std::string& bytes, bool inputPaused) {
+    m_pending += bytes;
+    std::vector<TerminalEvent> events;
+    while (!m_pending.empty()) {
+        size_t used = DecodeOne(inputPaused, events);
+        if (used == 0) break;
+        m_pending.erase(0, used);
+    }
+    return events;
+}
+
+size_t TerminalInputDecoder::DecodeOne(bool inputPaused, std::vector<TerminalEvent>& events) {
+    unsigned char c = static_cast<unsigned char>(m_pending[0]);
+    if (c == Esc) return DecodeEscape(inputPaused, events);
+    if (c >= 0x80) {
+        size_t used = DecodeUtf8(events);
+        // A broken or unfinished character is dropped once no more bytes come.
+        return used == 0 && inputPaused ? 1 : used;
+    }
+    uint8_t code = c;
+    if (c == 0x7F) code = Ascii::Backspace;
+    if (c == '\n') code = Ascii::Enter;
+    events.push_back({TerminalEvent::Kind::Key, Key::Char(code)});
+    return 1;
+}
+
+size_t TerminalInputDecoder::DecodeEscape(bool inputPaused, std::vector<TerminalEvent>& events) {
+    const std::string& p = m_pending;
+    auto escapeKey = [&] {
+        events.push_back({TerminalEvent::Kind::Key, Key::Char(Ascii::Escape)});
+        return size_t{1};
+    };
+    if (p.size() == 1) return inputPaused ? escapeKey() : 0;
+    if (p[1] == 'O') {
+        if (p.size() == 2) return inputPaused ? escapeKey() : 0;
+        Key key;
+        if (KeyOfFinalLetter(p[2], key)) events.push_back({TerminalEvent::Kind::Key, key});
+        return 3;
+    }
+    if (p[1] != '[') return escapeKey();  // Escape, then whatever was typed after it
+    const size_t scanned = std::min(p.size(), MaxPendingBytes);
+    size_t final = 2;
+    while (final < scanned && !(p[final] >= 0x40 && p[final] <= 0x7E)) ++final;
+    if (final == scanned) {
+        if (scanned == MaxPendingBytes) return MaxPendingBytes;  // no terminal sends this: drop it
+        return inputPaused ? escapeKey() : 0;
+    }
+    std::string_view body(p.data() + 2, final - 2);
+    char letter = p[final];
+    if (!body.empty() && body[0] == '<') {
+        if (letter == 'M' || letter == 'm') DecodeMouse(body.substr(1), letter == 'M', events);
+        return final + 1;
+    }
+    std::optional<std::vector<int>> n = Parameters(body);
+    if (!n) return final + 1;
+    Key key;
+    bool known = letter == '~' ? KeyOfTildeNumber((*n)[0], key) : KeyOfFinalLetter(letter, key);
+    if (known) {
+        TerminalEvent event;
+        event.key = key;
+        event.shifted = n->size() == 2 && (*n)[1] == ShiftModifier;
+        events.push_back(event);
+    }
+    return final + 1;
+}
+
+void TerminalInputDecoder::DecodeMouse(std::string_view numbers, bool pressed, std::vector<TerminalEvent>& events) {
+    std::optional<std::vector<int>> n = Parameters(numbers);
+    if (!n || n->size() != 3 || (*n)[1] < 1 || (*n)[2] < 1) return;
+    TerminalEvent event;
+    event.kind = TerminalEvent::Kind::Mouse;
+    event.column = (*n)[1];
+    event.row = (*n)[2];
+    int code = (*n)[0];
+    bool motion = code & 32, wheel = code & 64;
+    if (wheel) {
+        if (!pressed || (code & 3) > 1) return;  // only up (64) and down (65) scroll
+        event.kind = (code & 1) ? TerminalEvent::Kind::WheelDown : TerminalEvent::Kind::WheelUp;
+    } else if (!motion) {
+        int bit = (code & 3) == 0 ? 1 : (code & 3) == 2 ? 2 : 0;
+        m_buttons = pressed ? m_buttons | bit : m_buttons & ~bit;
+    }
+    event.buttons = m_buttons;
+    events.push_back(event);
+}
+
+size_t TerminalInputDecoder::DecodeUtf8(std::vector<TerminalEvent>& events) {
+    unsigned char lead = static_cast<unsigned char>(m_pending[0]);
+    size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+    if (length == 0) return 1;  // a stray continuation byte
+    if (m_pending.size() < length) return 0;
+    char32_t unicode = lead & (0x7F >> length);
+    for (size_t i = 1; i < length; ++i) {
+        unsigned char next = static_cast<unsigned char>(m_pending[i]);
+        if ((next & 0xC0) != 0x80) return i;  // broken: drop what came so far
+        unicode = (unicode << 6) | (next & 0x3F);
+    }
+    uint8_t code;
+    if (Cp437FromUnicode(unicode, code)) events.push_back({TerminalEvent::Kind::Key, Key::Char(code)});
+    return length;
+}

@@ -1,0 +1,45 @@
+// Decoding of what a terminal sends: characters (UTF-8, as code page 437),
+// the escape sequences of the cursor and paging keys, and xterm SGR mouse
+// reports ("ESC [ < b ; column ; row M|m").
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/devices/key.h"
+
+struct TerminalEvent {
+    enum class Kind { Key, Mouse, WheelUp, WheelDown };
+    Kind kind = Kind::Key;
+    Key key;
+    bool shifted = false;     // Key: a cursor or paging key with Shift held
+    int column = 0, row = 0;  // Mouse and wheel: the cell, from 1 to MaxTerminalNumber
+    int buttons = 0;          // Mouse: bit 0 left, bit 1 right, held after the report
+};
+
+// The largest number a report may carry; a sequence with a larger one (or a
+// sign, or too many digits) is dropped whole, so no sum over these overflows.
+inline constexpr int MaxTerminalNumber = 65535;
+
+class TerminalInputDecoder {
+public:
+    // Takes the bytes read and returns the events complete in what has come
+    // so far. An ESC with nothing after it may be the start of a sequence: it
+    // is kept until more bytes come, or until inputPaused says that none came
+    // for a moment, and then it is the Escape key.
+    std::vector<TerminalEvent> Decode(const std::string& bytes, bool inputPaused);
+    bool HasPending() const { return !m_pending.empty(); }
+    size_t PendingBytes() const { return m_pending.size(); }
+    // An escape sequence still unfinished after this many bytes is dropped.
+    static constexpr size_t MaxPendingBytes = 64;
+
+private:
+    // Decodes one event at the start of m_pending; returns the bytes used, 0 when incomplete.
+    size_t DecodeOne(bool inputPaused, std::vector<TerminalEvent>& events);
+    size_t DecodeEscape(bool inputPaused, std::vector<TerminalEvent>& events);
+    size_t DecodeUtf8(std::vector<TerminalEvent>& events);
+    void DecodeMouse(std::string_view numbers, bool pressed, std::vector<TerminalEvent>& events);
+
+    std::string m_pending;
+    int m_buttons = 0;
+};

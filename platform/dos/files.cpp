@@ -1,0 +1,178 @@
+// File lookup, whole-file reads and atomic (or, for scratch, in-place)
+// writes of the virtual PC's DOS files.
+#include "platform/dos/files.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cerrno>
+#include <system_error>
+
+#include "platform/devices/program_error.h"
+#include "platform/dos/file_open.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
+
+bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Upper(x) == Upper(y); });
+}
+
+bool Exists(const fs::path& path) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(path, ec));
+}
+
+// The entry of this name in dir: the exact name, else the first (in name
+// order) that differs only in case. Any kind of entry: one that is not a
+// regular file is refused when opened, not passed over for another.
+std::optional<fs::path> FindInDirectory(const fs::path& dir, std::string_view name) {
+    if (dir.empty()) return std::nullopt;
+    const fs::path exact = dir / std::string(name);
+    if (Exists(exact)) return exact;
+    std::error_code ec;
+    std::optional<fs::path> best;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string entry = it->path().filename().string();
+        if (SameNameIgnoringCase(entry, name) && (!best || entry < best->filename().string())) best = it->path();
+    }
+    return best;
+}
+
+constexpr std::string_view TemporaryPrefix = ".gv-write-";
+// No write in progress takes this long.
+constexpr auto StaleTemporaryAge = std::chrono::minutes(1);
+
+// Removes the temporary files of writes that were cut short (the process
+// killed between creating and renaming them), once they are old enough not
+// to belong to a write in progress; otherwise every such kill would leave
+// one more behind.
+void RemoveStaleTemporaries(const fs::path& dir) {
+    std::error_code ec;
+    const auto now = fs::file_time_type::clock::now();
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        if (it->path().filename().string().rfind(TemporaryPrefix, 0) != 0) continue;
+        std::error_code ignored;
+        const auto written = fs::last_write_time(it->path(), ignored);
+        if (!ignored && now - written > StaleTemporaryAge) fs::remove(it->path(), ignored);
+    }
+}
+
+}  // namespace
+
+FileSystem::FileSystem(fs::path workDir, fs::path dataDir) : m_workDir(std::move(workDir)), m_dataDir(std::move(dataDir)) {}
+
+void FileSystem::CheckPlainName(std::string_view name) {
+    const auto refuse = [&](const char* why) { throw ProgramError("\"" + std::string(name) + "\": " + why); };
+    if (name.empty()) refuse("empty file name");
+    if (name.find_first_of("/\\:") != std::string_view::npos) refuse("a file name cannot hold a path");
+    if (name == "." || name.find("..") != std::string_view::npos) refuse("a file name cannot hold \"..\"");
+    for (char c : name)
+        if (static_cast<unsigned char>(c) < 32 || c == 127) refuse("control character in a file name");
+}
+
+std::optional<fs::path> FileSystem::FindForReading(std::string_view name) const {
+    CheckPlainName(name);
+    if (auto found = FindInDirectory(m_workDir, name)) return found;
+    return FindInDirectory(m_dataDir, name);
+}
+
+fs::path FileSystem::PathForWriting(std::string_view name) const {
+    CheckPlainName(name);
+    // Replace an existing file that differs only in case rather than add a twin.
+    if (auto existing = FindInDirectory(m_workDir, name)) return *existing;
+    return m_workDir / std::string(name);
+}
+
+std::vector<uint8_t> FileSystem::ReadAllBytes(std::string_view name, size_t maxBytes) const {
+    if (const auto held = HeldBytes(name)) {
+        RefuseLargerThan(name, held->size(), maxBytes);  // as its file would be
+        return *held;
+    }
+    return ReadFromDisk(name, maxBytes);
+}
+
+std::shared_ptr<const std::vector<uint8_t>> FileSystem::ShareAllBytes(std::string_view name, size_t maxBytes) const {
+    if (auto held = HeldBytes(name)) {
+        RefuseLargerThan(name, held->size(), maxBytes);
+        return held;
+    }
+    return std::make_shared<const std::vector<uint8_t>>(ReadFromDisk(name, maxBytes));
+}
+
+std::vector<uint8_t> FileSystem::ReadFromDisk(std::string_view name, size_t maxBytes) const {
+    const std::optional<fs::path> path = FindForReading(name);
+    if (!path) throw ProgramError(std::string(name) + ": file not found");
+    const FileToRead in = OpenForReading(*path, name, maxBytes);
+    // Read in one piece (the map reloads eight plane files at every redraw);
+    // a file that grows meanwhile is read to its end, but never past maxBytes.
+    std::vector<uint8_t> bytes(in.size + 1);
+    size_t used = 0;
+    for (;;) {
+        if (used == bytes.size()) {
+            if (used > maxBytes) break;
+            bytes.resize(std::min(maxBytes + 1, used + std::max<size_t>(used, 4096)));
+        }
+        const ssize_t got = ::read(in.file.Fd(), bytes.data() + used, bytes.size() - used);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) ThrowSystemError(name, "cannot read", errno);
+        if (got == 0) break;
+        used += static_cast<size_t>(got);
+    }
+    if (used > maxBytes)
+        throw ProgramError(std::string(name) + ": too large (more than " + std::to_string(maxBytes) + " bytes)");
+    bytes.resize(used);
+    return bytes;
+}
+
+void FileSystem::WriteAllBytes(std::string_view name, const std::vector<uint8_t>& bytes,
+                               Durability durability) const {
+    if (durability == Durability::InPlace && WriteHeld(name, bytes)) return;
+    const fs::path target = PathForWriting(name);
+    if (durability == Durability::InPlace) {
+        const struct stat entry = WriteInPlace(target, bytes, name);
+        if (target.filename() == name) Hold(name, target, bytes, entry);
+        return;
+    }
+    ForgetHeld(target.filename().string());  // replaced whole
+    const std::optional<struct stat> replaced = FileToReplace(target, name);
+    RemoveStaleTemporaries(m_workDir);
+    fs::path temp;
+    OpenFile out = CreateTemporaryFile(m_workDir, TemporaryPrefix, name, temp);
+    try {
+        WriteFully(out.Fd(), bytes.data(), bytes.size(), name);
+        if (replaced) KeepModeAndOwner(out, *replaced, name);
+        if (::fsync(out.Fd()) != 0) ThrowSystemError(name, "cannot write", errno);
+        out.Close(name);
+    } catch (...) {
+        ::unlink(temp.c_str());
+        throw;
+    }
+    if (::rename(temp.c_str(), target.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temp.c_str());
+        ThrowSystemError(name, "cannot replace the file", error);
+    }
+}
+
+RandomAccessFile::RandomAccessFile(const FileSystem& files, std::string_view name, int recordLength, size_t maxBytes)
+    : m_name(name), m_bytes(files.ReadAllBytes(name, maxBytes)), m_recordLength(recordLength) {
+    if (recordLength <= 0) throw ProgramError(m_name + ": record length must be positive");
+}
+
+int RandomAccessFile::RecordCount() const {
+    return static_cast<int>((m_bytes.size() + static_cast<size_t>(m_recordLength) - 1) / static_cast<size_t>(m_recordLength));
+}
+
+std::string RandomAccessFile::ReadRecord(int n) const {
+    if (n < 1) throw ProgramError(m_name + ": bad record number " + std::to_string(n));
+    std::string record(static_cast<size_t>(m_recordLength), ' ');
+    const size_t start = static_cast<size_t>(n - 1) * static_cast<size_t>(m_recordLength);
+    for (size_t i = 0; i < record.size() && start + i < m_bytes.size(); ++i) record[i] = static_cast<char>(m_bytes[start + i]);
+    return record;
+}

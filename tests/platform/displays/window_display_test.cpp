@@ -1,0 +1,263 @@
+// The window display on a virtual X server (Xvfb): the probe program runs in
+// a window, xdotool types and moves the pointer, xwd takes a picture of the
+// whole screen, and the test finds the window's colours where they belong.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "support/run_program.h"
+
+namespace {
+
+// The root window as 0xRRGGBB, read from xwd's ZPixmap output (24 or 32 bits a pixel).
+struct ScreenPicture {
+    int width = 0, height = 0;
+    std::vector<uint32_t> rgb;
+    uint32_t At(int x, int y) const { return rgb[static_cast<size_t>(y) * width + x]; }
+};
+
+uint32_t BigEndian32(const std::string& bytes, size_t at) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data() + at);
+    return uint32_t{p[0]} << 24 | uint32_t{p[1]} << 16 | uint32_t{p[2]} << 8 | p[3];
+}
+
+ScreenPicture ParseXwd(const std::string& bytes) {
+    ScreenPicture picture;
+    if (bytes.size() < 100) return picture;
+    auto field = [&](int index) { return BigEndian32(bytes, 4 * static_cast<size_t>(index)); };
+    uint32_t headerSize = field(0), bitsPerPixel = field(11), bytesPerLine = field(12), colours = field(19);
+    picture.width = static_cast<int>(field(4));
+    picture.height = static_cast<int>(field(5));
+    size_t bytesPerPixel = bitsPerPixel / 8, start = headerSize + 12 * static_cast<size_t>(colours);
+    if (field(7) != 0 || bytesPerPixel < 3 || bytes.size() < start + bytesPerLine * static_cast<size_t>(picture.height))
+        return {};  // only the LSB-first true-colour layout of Xvfb is read
+    picture.rgb.resize(static_cast<size_t>(picture.width) * picture.height);
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            const auto* p = reinterpret_cast<const unsigned char*>(bytes.data() + start + y * bytesPerLine + x * bytesPerPixel);
+            picture.rgb[static_cast<size_t>(y) * picture.width + x] = uint32_t{p[2]} << 16 | uint32_t{p[1]} << 8 | p[0];
+        }
+    }
+    return picture;
+}
+
+struct Box {
+    int left = 0, top = 0, width = 0, height = 0;
+    bool operator==(const Box&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const Box& b) {
+    return out << "(" << b.left << ", " << b.top << ") " << b.width << " x " << b.height;
+}
+
+// The smallest box holding every pixel of colour rgb.
+Box BoxOf(const ScreenPicture& picture, uint32_t rgb) {
+    int left = picture.width, top = picture.height, right = -1, bottom = -1;
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            if (picture.At(x, y) != rgb) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    return right < 0 ? Box{} : Box{left, top, right - left + 1, bottom - top + 1};
+}
+
+constexpr uint32_t Blue = 0x0000AA, Green = 0x00AA00, Red = 0xAA0000, Yellow = 0xFFFF55, White = 0xFFFFFF,
+                   BrightCyan = 0x55FFFF, Black = 0;
+
+class XvfbSession {
+public:
+    // Xvfb picks a free display number itself and writes it to its output (-displayfd 1).
+    explicit XvfbSession(const TempDir& dir) : m_dir(dir) {
+        const std::filesystem::path log = dir.Root() / "xvfb.log";
+        m_server = std::make_unique<BackgroundProcess>(
+            "/usr/bin/env", std::vector<std::string>{"Xvfb", "-displayfd", "1", "-screen", "0", "1600x1200x24", "-nolisten", "tcp"},
+            dir.Root(), log);
+        for (int i = 0; i < 200 && m_display.empty(); ++i) {
+            std::ifstream in(log);
+            for (std::string line; std::getline(in, line);)
+                if (!line.empty() && line.find_first_not_of("0123456789") == std::string::npos) m_display = ":" + line;
+            if (m_display.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        for (int i = 0; i < 200 && !m_display.empty() && !Ready(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    bool Ready() const { return !m_display.empty() && X({"xdotool", "getdisplaygeometry"}).exitStatus == 0; }
+    RunResult X(std::vector<std::string> args) const {
+        args.insert(args.begin(), "DISPLAY=" + m_display);
+        return RunProcess("/usr/bin/env", args, m_dir.Root());
+    }
+    // Starts a program in a window; SDL's X11 and D-Bus libraries keep a few
+    // allocations until exit, which the leak checker of a sanitizer build would report.
+    std::unique_ptr<BackgroundProcess> Start(const std::string& program) const {
+        return std::make_unique<BackgroundProcess>(
+            "/usr/bin/env",
+            std::vector<std::string>{"DISPLAY=" + m_display, "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0",
+                                     program, "--display=window", "--dir=" + m_dir.WorkDir().string()},
+            m_dir.Root(), m_dir.Root() / "program.log");
+    }
+    // Asks the window to close as a window manager does (WM_DELETE_WINDOW),
+    // through libX11 from Python's ctypes.
+    void Close(const std::string& window) const {
+        const char* script = R"(import ctypes, sys
+x = ctypes.CDLL("libX11.so.6")
+x.XOpenDisplay.restype = ctypes.c_void_p
+x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+x.XInternAtom.restype = ctypes.c_ulong
+x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+x.XFlush.argtypes = [ctypes.c_void_p]
+class ClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5), ("pad", ctypes.c_long * 12)]
+d = x.XOpenDisplay(None)
+e = ClientMessage(type=33, display=d, window=int(sys.argv[1]), format=32)
+e.message_type = x.XInternAtom(d, b"WM_PROTOCOLS", 0)
+e.data[0] = x.XInternAtom(d, b"WM_DELETE_WINDOW", 0)
+x.XSendEvent(d, e.window, 0, 0, ctypes.byref(e))
+x.XFlush(d)
+)";
+        std::ofstream(m_dir.Root() / "close.py") << script;
+        X({"python3", (m_dir.Root() / "close.py").string(), window});
+    }
+    ScreenPicture Picture() const { return ParseXwd(X({"xwd", "-root", "-silent"}).output); }
+    // Waits up to 10 s for a picture in which check holds.
+    ScreenPicture WaitForPicture(const std::function<bool(const ScreenPicture&)>& check) const {
+        ScreenPicture picture;
+        for (int i = 0; i < 100; ++i) {
+            picture = Picture();
+            if (!picture.rgb.empty() && check(picture)) return picture;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return picture;
+    }
+    std::string Window(const std::string& namePattern) const {
+        std::string id = X({"xdotool", "search", "--name", namePattern}).output;
+        return id.substr(0, id.find('\n'));
+    }
+    Box WindowGeometry(const std::string& window) const {
+        std::istringstream lines(X({"xdotool", "getwindowgeometry", "--shell", window}).output);
+        Box box;
+        for (std::string line; std::getline(lines, line);) {
+            if (line.rfind("X=", 0) == 0) box.left = std::stoi(line.substr(2));
+            if (line.rfind("Y=", 0) == 0) box.top = std::stoi(line.substr(2));
+            if (line.rfind("WIDTH=", 0) == 0) box.width = std::stoi(line.substr(6));
+            if (line.rfind("HEIGHT=", 0) == 0) box.height = std::stoi(line.substr(7));
+        }
+        return box;
+    }
+
+private:
+    const TempDir& m_dir;
+    std::string m_display;
+    std::unique_ptr<BackgroundProcess> m_server;
+};
+
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+TEST(WindowDisplay, ShowsEveryModePixelExactAtFourThirdsWithKeysPointerAndResizing) {
+    TempDir dir;
+    XvfbSession x(dir);
+    ASSERT_TRUE(x.Ready()) << ReadFile(dir.Root() / "xvfb.log");
+    auto probe = x.Start(GV_PROBE_PATH);
+    auto hasColour = [](uint32_t rgb) { return [rgb](const ScreenPicture& p) { return BoxOf(p, rgb).width > 0; }; };
+
+    // The text screen: "PROBE READY" yellow on blue in row 1, 11 cells of 8 x 16 at 4:3 and twice the size.
+    ScreenPicture picture = x.WaitForPicture(hasColour(Yellow));
+    std::string window = x.Window("^PROBE$");
+    ASSERT_FALSE(window.empty()) << ReadFile(dir.Root() / "program.log");
+    Box frame = x.WindowGeometry(window);
+    ASSERT_EQ(frame.width, 1280) << frame;  // the largest whole multiple of 640 x 480 on a 1600 x 1200 screen
+    ASSERT_EQ(frame.height, 960) << frame;
+    Box blue = BoxOf(picture, Blue);
+    EXPECT_EQ(blue.left, frame.left);
+    EXPECT_EQ(blue.top, frame.top);
+    EXPECT_EQ(blue.width, 11 * 8 * 2);
+    EXPECT_NEAR(blue.height, 16 * 2 * 1.2, 1);  // 400 rows shown as 480
+    Box yellow = BoxOf(picture, Yellow);
+    EXPECT_GE(yellow.left, blue.left);  // the letters stand inside their cells
+    EXPECT_GT(yellow.top, blue.top);
+    EXPECT_LT(yellow.top + yellow.height, blue.top + blue.height);
+    EXPECT_LE(yellow.left + yellow.width, blue.left + blue.width);
+
+    // Keys reach the program: b beeps (through SDL's dummy audio here), g shows
+    // the VGA quadrants, each exactly a quarter of the window.
+    x.X({"xdotool", "windowfocus", "--sync", window, "key", "b", "g"});
+    // (The window sends the picture a chunk of rows at a time: wait for its last quadrant whole.)
+    picture = x.WaitForPicture([](const ScreenPicture& p) { return BoxOf(p, Yellow).height == 480; });
+    EXPECT_EQ(BoxOf(picture, Blue), (Box{frame.left, frame.top, 640, 480}));
+    EXPECT_EQ(BoxOf(picture, Green), (Box{frame.left + 640, frame.top, 640, 480}));
+    EXPECT_EQ(BoxOf(picture, Red), (Box{frame.left, frame.top + 480, 640, 480}));
+    EXPECT_EQ(BoxOf(picture, Yellow), (Box{frame.left + 640, frame.top + 480, 640, 480}));
+
+    // The pointer follows the mouse in mode pixels: window (200, 100) is pixel (100, 50), where the arrow's tip is.
+    x.X({"xdotool", "mousemove", std::to_string(frame.left + 200), std::to_string(frame.top + 100)});
+    // (The arrow was already shown at the pointer's first place, so wait for it at the new one.)
+    picture = x.WaitForPicture([&](const ScreenPicture& p) { return p.At(frame.left + 202, frame.top + 104) == White; });
+    EXPECT_EQ(picture.At(frame.left + 202, frame.top + 104), White);  // pixel (101, 52) inside the arrow
+    EXPECT_EQ(picture.At(frame.left + 200, frame.top + 100), Black);  // its outline
+    EXPECT_EQ(picture.At(frame.left + 240, frame.top + 100), Blue);
+
+    // A smaller window: the picture drops to 640 x 480, centred on black.
+    x.X({"xdotool", "windowsize", "--sync", window, "1000", "760"});
+    picture = x.WaitForPicture([&](const ScreenPicture& p) { return BoxOf(p, Blue).width == 320; });
+    frame = x.WindowGeometry(window);
+    EXPECT_EQ(BoxOf(picture, Blue), (Box{frame.left + 180, frame.top + 140, 320, 240})) << frame;
+    EXPECT_EQ(picture.At(frame.left + 179, frame.top + 140), Black);
+
+    // CGA: 320 x 200 shows as 320 x 240, here three times over (960 x 720); colour 1 of palette 1 is bright cyan.
+    x.X({"xdotool", "key", "c"});
+    picture = x.WaitForPicture(hasColour(BrightCyan));
+    EXPECT_EQ(BoxOf(picture, BrightCyan), (Box{frame.left + 20 + 480, frame.top + 20, 480, 360})) << frame;
+
+    x.X({"xdotool", "key", "q"});
+    EXPECT_EQ(probe->WaitForExit(std::chrono::seconds(10)), 0) << ReadFile(dir.Root() / "program.log");
+}
+
+TEST(WindowDisplay, GVV30ShowsItsMainMenuAndClosingTheWindowSavesAndEnds) {
+    TempDir dir;
+    dir.WriteWorkFile("TEMP.DUM", "x");  // a scratch file of the map, which leaving the program deletes
+    XvfbSession x(dir);
+    ASSERT_TRUE(x.Ready()) << ReadFile(dir.Root() / "xvfb.log");
+    auto program = x.Start(GV_GVV30_PATH);
+    // The program starts on the map (in its own palette, mostly blue and green:
+    // wait until a quarter of the window's 1280 x 960 is not black); ESC leads
+    // to the main menu: its title in light red, the settings in light cyan,
+    // the prompt in yellow.
+    x.WaitForPicture([](const ScreenPicture& p) {
+        return std::count_if(p.rgb.begin(), p.rgb.end(), [](uint32_t c) { return c != Black; }) > 1280 * 960 / 4;
+    });
+    std::string window = x.Window("^GVV30$");
+    ASSERT_FALSE(window.empty()) << ReadFile(dir.Root() / "program.log");
+    x.X({"xdotool", "windowfocus", "--sync", window, "key", "Escape"});
+    ScreenPicture picture = x.WaitForPicture([](const ScreenPicture& p) {
+        return BoxOf(p, 0xFF5555).width > 0 && BoxOf(p, Yellow).width > 0;
+    });
+    Box frame = x.WindowGeometry(window);
+    Box title = BoxOf(picture, 0xFF5555), settings = BoxOf(picture, BrightCyan), prompt = BoxOf(picture, Yellow);
+    EXPECT_GT(title.width, 0);
+    EXPECT_GE(title.top, frame.top);  // in row 1: 16 rows shown 2.4 times as tall
+    EXPECT_LE(title.top + title.height, frame.top + 39);
+    EXPECT_GT(settings.top, title.top + title.height);
+    EXPECT_GT(prompt.top, settings.top);
+    EXPECT_FALSE(dir.WorkFileExists("GVV30.DAT"));
+
+    x.Close(window);
+    EXPECT_EQ(program->WaitForExit(std::chrono::seconds(10)), 0) << ReadFile(dir.Root() / "program.log");
+    EXPECT_TRUE(dir.WorkFileExists("GVV30.DAT"));  // saved ...
+    EXPECT_FALSE(dir.WorkFileExists("TEMP.DUM"));  // ... and cleaned up, as the quit sequence does
+}

@@ -1,0 +1,44 @@
+#include "platform/dos/number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+TEST(NumberText, WholeFieldsParseOrAreRefused) {
+    struct Case {
+        const char* text;
+        std::optional<float> value;
+    };
+    const Case cases[] = {
+        {"21", 21.0f},       {" 45 ", 45.0f},     {"-26", -26.0f},      {"+5", 5.0f},
+        {"2.9", 2.9f},       {".5", 0.5f},        {"5.", 5.0f},         {"1e9", 1e9f},
+        {"1.5E+02", 150.0f}, {"2D3", 2000.0f},    {"1e-50", 0.0f},      {"-0", -0.0f},
+        {"", std::nullopt},  {"  ", std::nullopt}, {"--5", std::nullopt}, {"5 west", std::nullopt},
+        {"1e999", std::nullopt}, {"-1e39", std::nullopt}, {"nan", std::nullopt}, {"inf", std::nullopt},
+        {"0x10", std::nullopt}, {"1e", std::nullopt}, {".", std::nullopt}, {"4 1", std::nullopt},
+        {"1,5", std::nullopt}, {"\x01" "5", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ParseSingleField(c.text), c.value) << '"' << c.text << '"';
+}
+
+TEST(NumberText, DoublesKeepTheirPrecisionAndRange) {
+    EXPECT_EQ(ParseDoubleField("2451545.0000000001"), 2451545.0000000001);
+    EXPECT_EQ(ParseDoubleField("1e300"), 1e300);
+    EXPECT_EQ(ParseDoubleField("1e999"), std::nullopt);
+    EXPECT_EQ(ParseSingleField("1e300"), std::nullopt);
+}
+
+TEST(NumberText, NumericValueIsTheNumberATextBeginsWith) {
+    struct Case {
+        const char* text;
+        float value;
+    };
+    const Case cases[] = {
+        {"12abc", 12.0f}, {"x", 0.0f},       {"", 0.0f},         {"  5 west", 5.0f},
+        {"23.5", 23.5f},  {"00", 0.0f},      {"0.0", 0.0f},      {"--5", 0.0f},
+        {"-1", -1.0f},    {"2.9", 2.9f},     {"1e", 1.0f},       {"1e2x", 100.0f},
+        {"1e999", 0.0f},  {"nan", 0.0f},     {"inf", 0.0f},      {"99999999999", 1e11f},
+        {"Map", 0.0f},    {"5,3", 5.0f},
+    };
+    for (const Case& c : cases) EXPECT_EQ(NumericValue(c.text), c.value) << '"' << c.text << '"';
+}
