@@ -41,7 +41,8 @@ MoonEphemeris ComputeMoon(double julianDate, float sunRightAscensionHours, float
     const float lambda = LongitudeOf(a);
     const float f = a.latitudeArgument, mp = a.meanAnomaly, dd = a.elongation;
     const float beta = (89503 * std::sin(f) + 4897 * std::sin(mp + f) + 4847 * std::sin(mp - f) -
-                        3023 * std::sin(f - 2 * dd)) * 0.000001f;
+                        3023 * std::sin(f - 2 * dd)) *
+                       0.000001f;
     moon.eclipticLongitude = lambda;
     moon.eclipticLatitude = beta;
 

@@ -18,6 +18,7 @@ struct ParallaxTerm {
     int d, m, mp, f;        // multiples of D, M, M' and F in the cosine's argument
 };
 
+// clang-format off
 constexpr ParallaxTerm parallaxTerms[] = {
     {+0.051818, 0, 0, 0, 1, 0},  {+0.009531, 0, 2, 0, -1, 0}, {+0.007843, 0, 2, 0, 0, 0},
     {+0.002824, 0, 0, 0, 2, 0},  {+0.000857, 0, 2, 0, 1, 0},  {+0.000533, 1, 2, -1, 0, 0},
@@ -30,6 +31,7 @@ constexpr ParallaxTerm parallaxTerms[] = {
     {-0.000030, 0, 1, 0, 1, 0},  {-0.000029, 0, -2, 0, 0, 2}, {-0.000029, 1, 0, 1, 2, 0},
     {+0.000026, 2, 2, -2, 0, 0}, {-0.000023, 0, -2, 0, 1, 2}, {+0.000019, 1, 4, -1, -1, 0},
 };
+// clang-format on
 
 }  // namespace
 
@@ -50,7 +52,7 @@ Distances ComputeDistances(const SolarCoordinates& sun) {
 
     double parallaxDeg = 0.950724;
     for (const ParallaxTerm& term : parallaxTerms) {
-        const double factor = term.eccentricityPower == 0 ? 1 : term.eccentricityPower == 1 ? e : e * e;
+        const double factor = term.eccentricityPower == 0 ? 1 : (term.eccentricityPower == 1 ? e : e * e);
         parallaxDeg += term.coefficientDeg * factor * std::cos(term.d * d + term.m * m + term.mp * mp + term.f * f);
     }
     const double km = 6378.14 / std::sin(DegToRad(static_cast<float>(parallaxDeg)));

@@ -5,7 +5,12 @@
 #include <cstdint>
 
 // The events of a year, in their order.
-enum class SeasonEvent { MarchEquinox, JuneSolstice, SeptemberEquinox, DecemberSolstice };
+enum class SeasonEvent {
+    MarchEquinox,
+    JuneSolstice,
+    SeptemberEquinox,
+    DecemberSolstice
+};
 
 struct SeasonEventInstant {
     double julianDate = 0;       // Julian ephemeris day
@@ -17,7 +22,10 @@ struct SeasonEventInstant {
 // at most ten times.
 SeasonEventInstant SeasonEventJulianDate(SeasonEvent event, int16_t year);
 
-enum class Hemisphere { Northern, Southern };
+enum class Hemisphere {
+    Northern,
+    Southern
+};
 
 struct Season {
     SeasonEvent nextEvent = SeasonEvent::MarchEquinox;  // the first event after the instant

@@ -15,7 +15,7 @@ struct SolarCoordinates {
     double meanAnomalyDeg = 0, meanAnomalyRad = 0;      // M, not reduced
     double equationOfCentreDeg = 0;                     // C
     double trueLongitudeDeg = 0;                        // L + C, not reduced
-    double apparentLongitudeDeg = 0;  // for nutation and aberration, not reduced
+    double apparentLongitudeDeg = 0;                    // for nutation and aberration, not reduced
 };
 
 // The elements for a universal Julian date (any instant from year 0 to 3000

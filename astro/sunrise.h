@@ -11,7 +11,7 @@
 // midnight, two pi 24 hours), the event correction included.
 struct SunEvents {
     float riseAngle = 0;
-    float setAngle = 0;  // unwrapped by two pi when earlier than riseAngle
+    float setAngle = 0;                  // unwrapped by two pi when earlier than riseAngle
     float riseHour = 0, riseMinute = 0;  // 24-hour clock, the minute rounded
     float setHour = 0, setMinute = 0;
     int16_t setHour12 = 0, riseHour12 = 0;  // 1 to 12
@@ -27,8 +27,8 @@ struct PreviousSunEvents {
 };
 
 struct SunriseSearch {
-    DailySunPosition today;            // the daily Sun at the date's local noon (the Moon's phase needs it)
-    std::optional<SunEvents> events;   // nothing when the Sun neither rises nor sets that day
+    DailySunPosition today;           // the daily Sun at the date's local noon (the Moon's phase needs it)
+    std::optional<SunEvents> events;  // nothing when the Sun neither rises nor sets that day
     // The last earlier day with a sunrise and sunset, at most a year back
     // (so a latitude too near a pole cannot hang the search); when there is
     // none, the date's own events; nothing when neither has them.
@@ -52,7 +52,11 @@ struct Daylight {
 };
 Daylight DaylightInterval(float daylightPercent);
 
-enum class PolarState { Neither, ContinuousDaylight, ContinuousNight };
+enum class PolarState {
+    Neither,
+    ContinuousDaylight,
+    ContinuousNight
+};
 // Only meaningful when the Sun neither rises nor sets: daylight when latitude
 // and declination (degrees) have the same sign, night when not, neither when
 // one of them is 0.

@@ -41,7 +41,10 @@ ProgramState NewYorkObserver() {
 // by what the program does where it next waits: the scratch files held in
 // memory that changed are written, and each is looked at again before its
 // next use.
-enum class MapStep { Redraw, Recomputation };
+enum class MapStep {
+    Redraw,
+    Recomputation
+};
 void RunMapStep(benchmark::State& bench, MapStep step, TwilightBands bands) {
     TempDir dir;
     auto machine = MakeMachine(dir.WorkDir());

@@ -31,10 +31,12 @@ void DrawFixedWords(StrokeWriter& w) {
         int x, y;
         std::string_view text;
     };
+    // clang-format off
     constexpr Word words[] = {{7, 33, "ZONE"},   {6, 39, "HOUR:"},     {2, 65, "SAVINGS"}, {5, 71, "AREAS"},
                               {7, 84, "LAT:"},   {5, 99, "LONG:"},     {6, 137, "TIME:"},  {6, 173, "MEAN"},
                               {6, 179, "TIME:"}, {29, 196, "SUN:"},    {65, 193, "RISE:"}, {92, 193, "SET:"},
                               {116, 193, "DAYLIGHT:"}, {172, 196, "MOON:"}, {217, 193, "AGE:"}, {250, 193, "PHASE:"}};
+    // clang-format on
     w.SetColour(2);
     w.MoveTo(8, 27);
     w.Text("TIME");

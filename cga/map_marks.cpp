@@ -14,10 +14,12 @@ struct AnalemmaPoint {
     float equationMinutes, declinationDeg;
 };
 
+// clang-format off
 constexpr std::array<AnalemmaPoint, 14> Analemma = {{{-1.8f, 23.4f}, {3.3f, 16.0f}, {-5.4f, 16.0f}, {-0.5f, 9.3f},
                                                      {-5.4f, 2.8f}, {4.8f, 2.9f}, {-10.3f, -4.0f}, {10.6f, -3.8f},
                                                      {-13.9f, -10.9f}, {15.4f, -10.9f}, {-13.3f, -18.1f},
                                                      {15.7f, -18.0f}, {-5.3f, -22.6f}, {6.1f, -22.9f}}};
+// clang-format on
 
 }  // namespace
 

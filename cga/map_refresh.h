@@ -10,7 +10,11 @@
 
 struct ClockReading;
 
-enum class MapRefresh { None, Turn, Rebuild };
+enum class MapRefresh {
+    None,
+    Turn,
+    Rebuild
+};
 
 class MapRefreshClock {
 public:

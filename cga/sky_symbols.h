@@ -5,7 +5,16 @@
 #include "astro/solar_coordinates.h"
 #include "cga/cga_map_images.h"
 
-enum class MoonSymbol { New, WaxingCrescent, FirstQuarter, WaxingGibbous, Full, WaningGibbous, LastQuarter, WaningCrescent };
+enum class MoonSymbol {
+    New,
+    WaxingCrescent,
+    FirstQuarter,
+    WaxingGibbous,
+    Full,
+    WaningGibbous,
+    LastQuarter,
+    WaningCrescent
+};
 
 // The picture for the Moon's age in days (every band's lower limit excluded).
 MoonSymbol MoonSymbolFor(float ageDays);

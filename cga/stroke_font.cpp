@@ -32,6 +32,7 @@ constexpr GlyphShape Cell(char key, std::string_view picture, int advance) {
 }
 
 // Every glyph of the font. "O" and "0" share their picture.
+// clang-format off
 constexpr std::array Glyphs = {
     Cell('A', "### #.# ### #.# #.#", 4), Cell('B', "##. #.# ##. #.# ##.", 4),
     Cell('C', "### #.. #.. #.. ###", 4), Cell('D', "##. #.# #.# #.# ##.", 4),
@@ -61,6 +62,7 @@ constexpr std::array Glyphs = {
     GlyphShape{ShortArrowGlyph, "", 0, false, {{{1, -2, 6, -2}, {5, -3, 5, -1}}}, 2},
     GlyphShape{LongArrowGlyph, "", 0, false, {{{-5, -6, 1, -12}, {1, -12, 5, -12}, {4, -13, 4, -11}}}, 3},
 };
+// clang-format on
 
 // The code-page-437 character a glyph stands for.
 uint8_t ShownCharacter(char c) {

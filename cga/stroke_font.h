@@ -18,7 +18,11 @@ inline constexpr char BlankGlyph = ' ';       // nothing, advance 2
 inline constexpr char ZeroWidthGlyph = '_';   // nothing at all
 
 // The first entry of a digit table: "0", or a blank of 2 columns or of none.
-enum class LeadingDigit { Zero, Blank, ZeroWidth };
+enum class LeadingDigit {
+    Zero,
+    Blank,
+    ZeroWidth
+};
 // A list of digit glyphs chosen by digit + 1; a digit beyond its end draws nothing.
 struct DigitTable {
     LeadingDigit first = LeadingDigit::Zero;

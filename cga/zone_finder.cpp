@@ -3,10 +3,10 @@
 // a position on a boundary belongs to the first of its two zones tried.
 #include "cga/zone_finder.h"
 
+#include "astro/numeric.h"
 #include "cga/cga_projection.h"
 #include "cga/stroke_font.h"
 #include "cga/zone_outlines.h"
-#include "astro/numeric.h"
 #include "core/program_state.h"
 #include "core/zone_seeds.h"
 #include "platform/dos/format.h"

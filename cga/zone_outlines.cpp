@@ -14,6 +14,7 @@
 
 namespace {
 
+// clang-format off
 constexpr std::array<OutlinePair, 722> OutlineTable = {{
     // 1: zone 11
     {172.5, 80}, {172.5, 75}, {180, 74}, {888, 888}, {172.5, 51}, {172.5, -70}, {888, 888}, {180.1, 73.5},
@@ -137,6 +138,7 @@ constexpr std::array<OutlinePair, 722> OutlineTable = {{
     {888, 888}, {172.5, 80}, {172.5, 75}, {180, 74}, {888, 888}, {180, 51}, {172.5, 51}, {172.5, -70},
     {999, 999},
 }};
+// clang-format on
 
 }  // namespace
 

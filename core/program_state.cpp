@@ -3,8 +3,10 @@
 
 NameTables::NameTables() {
     dayNames = {"", "Monday,", "Tuesday,", "Wednesday,", "Thursday,", "Friday,", "Saturday,", "Sunday,"};
+    // clang-format off
     monthNames = {"",     "January", "February", "March",     "April",   "May",     "June",
                   "July", "August",  "September", "October", "November", "December"};
+    // clang-format on
     monthAbbreviations = {"", "JAN", "FEB", "MAR", "APR", "May", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
     for (int h = 0; h < 24; ++h)
         hourLabels[h] = std::string(1, char('0' + h / 10)) + char('0' + h % 10);

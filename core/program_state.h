@@ -13,7 +13,10 @@
 #include "core/sky.h"
 #include "core/typed_angle.h"
 
-enum class Edition { Vga, Cga };
+enum class Edition {
+    Vga,
+    Cga
+};
 
 constexpr size_t MaxCommentLength = 15;
 
@@ -53,11 +56,11 @@ struct ObserverAndZone {
 // it keeps running, and the calendar fields of its last reading
 // (ReadChosenClock).
 struct ChosenClock {
-    double clockOffsetDays = 0;   // kept: chosen local instant minus the PC clock's, in days
-    double systemJulianDate = 0;  // the PC clock at the last reading
-    double chosenJulianDate = 0;  // systemJulianDate + clockOffsetDays
+    double clockOffsetDays = 0;                                  // kept: chosen local instant minus the PC clock's, in days
+    double systemJulianDate = 0;                                 // the PC clock at the last reading
+    double chosenJulianDate = 0;                                 // systemJulianDate + clockOffsetDays
     int16_t year = 0, month = 0, day = 0, hour = 0, minute = 0;  // of chosenJulianDate; year may be negative
-    float gmtHours = 0;  // Greenwich time of day in hours, both maps (ComputeGmtHours)
+    float gmtHours = 0;                                          // Greenwich time of day in hours, both maps (ComputeGmtHours)
 };
 
 // The user's highlighted locations, kept in the locations file: entries
@@ -68,7 +71,11 @@ struct HighlightedLocations {
 };
 
 // The twilight shown on the VGA map (key W), kept in a file of its own.
-enum class TwilightBands { Off, GreyLine, AllThree };
+enum class TwilightBands {
+    Off,
+    GreyLine,
+    AllThree
+};
 
 // The VGA map's options and what the map keeps from one showing to the next.
 struct VgaMapState {

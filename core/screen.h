@@ -7,10 +7,10 @@ struct ObserverAndZone;
 struct ProgramState;
 
 enum class NextScreen {
-    Map,                 // the edition's map display (VGA: ShowMap; CGA: ShowCgaMap)
-    SelectMap,           // VGA: prepare the chosen map picture, then the map
-    MainMenu,            // main menu without a clock read
-    MainMenuReadClock,   // main menu after a clock read
+    Map,                // the edition's map display (VGA: ShowMap; CGA: ShowCgaMap)
+    SelectMap,          // VGA: prepare the chosen map picture, then the map
+    MainMenu,           // main menu without a clock read
+    MainMenuReadClock,  // main menu after a clock read
     ChangeMenu,
     Quit,
 };

@@ -9,8 +9,8 @@
 struct Sky {
     double ephemerisJulianDate = 0;  // universal time of the middle of the chosen local hour
     SolarPosition sun;
-    float noRiseOrSet = 0;           // 1 when the Sun neither rises nor sets on the chosen date
-    SunEvents sunrise;               // of the chosen date; kept from an earlier update when noRiseOrSet is 1
-    PreviousSunEvents previousDay;   // of the last earlier day that had both
+    float noRiseOrSet = 0;          // 1 when the Sun neither rises nor sets on the chosen date
+    SunEvents sunrise;              // of the chosen date; kept from an earlier update when noRiseOrSet is 1
+    PreviousSunEvents previousDay;  // of the last earlier day that had both
     MoonEphemeris moon;
 };

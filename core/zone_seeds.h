@@ -7,8 +7,8 @@
 #include <span>
 
 struct ZoneSeed {
-    int16_t zone;                      // hours west of Greenwich, 0 to 23
-    float longitudeDeg, latitudeDeg;   // west positive
+    int16_t zone;                     // hours west of Greenwich, 0 to 23
+    float longitudeDeg, latitudeDeg;  // west positive
 };
 
 std::span<const ZoneSeed> SharedZoneSeeds();

@@ -7,7 +7,10 @@
 #include <string_view>
 
 // Keep: a line break stays one (the message's own lines); Escape: it is shown as \x0a too.
-enum class LineBreaks { Keep, Escape };
+enum class LineBreaks {
+    Keep,
+    Escape
+};
 
 // text with every byte below 0x20, DEL, the C1 controls (U+0080 to U+009F)
 // and every byte that is not part of a valid UTF-8 sequence shown as \xNN

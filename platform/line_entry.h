@@ -18,7 +18,10 @@
 
 class Machine;
 
-enum class Field { Number, Text };
+enum class Field {
+    Number,
+    Text
+};
 using EntryItem = std::variant<float, std::string>;
 
 constexpr size_t MaxEntryLength = 255;

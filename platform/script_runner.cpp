@@ -23,6 +23,7 @@ struct NamedKey {
     const char* name;
     Key key;
 };
+// clang-format off
 constexpr NamedKey NamedKeys[] = {
     {"ESC", Key::Char(Ascii::Escape)},     {"ENTER", Key::Char(Ascii::Enter)}, {"SPACE", Key::Char(Ascii::Space)},
     {"BACKSPACE", Key::Char(Ascii::Backspace)}, {"TAB", Key::Char(Ascii::Tab)}, {"UP", Key::Scan(Scan::Up)},
@@ -30,6 +31,7 @@ constexpr NamedKey NamedKeys[] = {
     {"PGUP", Key::Scan(Scan::PgUp)},       {"PGDN", Key::Scan(Scan::PgDn)},    {"HOME", Key::Scan(Scan::Home)},
     {"END", Key::Scan(Scan::End)},
 };
+// clang-format on
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 

@@ -39,7 +39,15 @@
 struct ScriptAction {
     // Print (no script line): the text screen to standard output, each row's
     // trailing blanks and the empty rows at the bottom left out, for a run of --print.
-    enum class Kind { Keys, Wait, Mouse, Shot, Text, Expect, Print };
+    enum class Kind {
+        Keys,
+        Wait,
+        Mouse,
+        Shot,
+        Text,
+        Expect,
+        Print
+    };
     Kind kind = Kind::Keys;
     int lineNumber = 0;     // 0: made by the program, not read from a script
     std::vector<Key> keys;  // Keys

@@ -10,7 +10,11 @@
 #include "core/program_state.h"
 #include "screens/screen_calls.h"
 
-enum class CommentProblem { None, TooLong, Unstorable };
+enum class CommentProblem {
+    None,
+    TooLong,
+    Unstorable
+};
 // A comment is at most 15 characters, without double quotes or control
 // characters (the locations file could not hold them).
 CommentProblem CheckComment(std::string_view comment);

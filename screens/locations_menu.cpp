@@ -162,7 +162,10 @@ std::string AskComment(Machine& machine) {
     }
 }
 
-enum class AddResult { Added, GazetteerShown };
+enum class AddResult {
+    Added,
+    GazetteerShown
+};
 
 AddResult AddLocation(Machine& machine, Edition edition, HighlightedLocations& highlighted) {
     const std::optional<TypedPosition> position = PositionEntry(machine, edition);

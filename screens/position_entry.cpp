@@ -50,7 +50,7 @@ bool AskForGazetteer(Machine& machine) {
 
 struct AngleForm {
     std::array<std::string_view, 12> lines;  // rows 4 to 15
-    std::string_view prompt;                         // row 19
+    std::string_view prompt;                 // row 19
     std::string_view pressAnyKey;
 };
 

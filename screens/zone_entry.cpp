@@ -4,11 +4,11 @@
 #include <string>
 
 #include "core/program_state.h"
+#include "core/screen.h"
 #include "platform/dos/format.h"
 #include "platform/line_entry.h"
 #include "platform/machine.h"
 #include "screens/entry_rules.h"
-#include "core/screen.h"
 #include "screens/screen_calls.h"
 #include "screens/text_forms.h"
 

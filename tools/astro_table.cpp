@@ -26,8 +26,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: LAST_YEAR before FIRST_YEAR, or STEP_DAYS below 1\n", argv[0]);
         return 2;
     }
-    std::printf("year,month,day,utcOffsetHours,ephemerisJulianDate,noRiseOrSet,riseHour,riseMinute,setHour,"
-                "setMinute,declinationDeg,equationOfTimeMinutes,moonPhasePercent,moonAgeDays\n");
+    std::printf(
+        "year,month,day,utcOffsetHours,ephemerisJulianDate,noRiseOrSet,riseHour,riseMinute,setHour,"
+        "setMinute,declinationDeg,equationOfTimeMinutes,moonPhasePercent,moonAgeDays\n");
     const float offsetHours = ZoneOffsetDays(observer.zoneHours, observer.longitudeDeg) * 24;
     // A day without sunrise and sunset prints the times of the last day that had them.
     SunEvents shown;

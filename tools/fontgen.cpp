@@ -23,7 +23,7 @@ namespace {
 struct FontSource {
     std::string file;
     int rows = 0;
-    std::vector<uint8_t> glyphs;              // rows bytes per glyph
+    std::vector<uint8_t> glyphs;               // rows bytes per glyph
     std::map<char32_t, int> glyphOfCharacter;  // Unicode -> glyph number
 };
 
@@ -99,7 +99,11 @@ std::vector<uint8_t> BuildFont(const std::vector<FontSource>& sources, int rows)
         const FontSource* from = nullptr;
         for (const FontSource& s : sources) {
             auto it = s.glyphOfCharacter.find(character);
-            if (it != s.glyphOfCharacter.end()) { glyph = it->second; from = &s; break; }
+            if (it != s.glyphOfCharacter.end()) {
+                glyph = it->second;
+                from = &s;
+                break;
+            }
         }
         if (!glyph) {
             char message[64];

@@ -8,8 +8,8 @@
 #include <string_view>
 
 struct CityEntry {
-    std::string_view name;           // at most 19 characters
-    int16_t dotColumn, dotRow;       // where the dot is drawn
+    std::string_view name;                               // at most 19 characters
+    int16_t dotColumn, dotRow;                           // where the dot is drawn
     int16_t firstColumn, lastColumn, firstRow, lastRow;  // the read-out window
     bool hasDot;
 };

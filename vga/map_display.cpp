@@ -5,11 +5,11 @@
 
 #include "core/chosen_clock.h"
 #include "core/gmt_hours.h"
-#include "core/twilight_choice.h"
 #include "core/program_state.h"
+#include "core/twilight_choice.h"
 #include "core/update_ephemeris.h"
-#include "platform/machine.h"
 #include "platform/devices/program_error.h"
+#include "platform/machine.h"
 #include "vga/day_mask.h"
 #include "vga/elevation_chart.h"
 #include "vga/map_overlays.h"

@@ -22,7 +22,10 @@ class MapDisplay {
 public:
     MapDisplay(Machine& machine, ProgramState& state);
 
-    enum class Exit { MainMenu, SelectMap };
+    enum class Exit {
+        MainMenu,
+        SelectMap
+    };
     // Runs COPYM1 or COPYM2 for the chosen map and sets the label colour.
     void SelectMap();
     // The full recomputation, the redraw and the loop, until the user leaves.
@@ -33,7 +36,13 @@ public:
     void RedrawMap();
 
 private:
-    enum class Step { Stay, Outer, Recompute, Leave, Select };
+    enum class Step {
+        Stay,
+        Outer,
+        Recompute,
+        Leave,
+        Select
+    };
     void RecomputeAll();
     // The day mask with the chosen twilight bands, kept in the VVTERM plane files.
     void DrawMask();

@@ -16,11 +16,13 @@ constexpr int FirstTableRow = 47;
 constexpr size_t MaxRowLatitudeFileBytes = 64 * 1024;
 
 // A short arrow pointing left at the hot spot (column 0, row 2), seven pixels away.
+// clang-format off
 constexpr uint16_t pointerMasks[32] = {
     0xFFDF, 0xFF9F, 0x7F00, 0xFF9F, 0xFFDF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF,
     0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF,  // screen mask
     0x0020, 0x0060, 0x80FF, 0x0060, 0x0020, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,  // pointer mask
 };
+// clang-format on
 
 }  // namespace
 

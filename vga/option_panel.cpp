@@ -16,12 +16,14 @@ void ShowOptionPanel(Machine& machine, int labelColour) {
         std::string key;
         const char* description;
     };
+    // clang-format off
     const Entry entries[] = {
         {std::string(1, char(25)), " - Dimmer"},        {std::string(1, char(24)), " - Brighter"},
         {"1", " - Map #1 (elevation)"},                 {"2", " - Map #2 (natural)"},
         {"T", " - Time Zone lines on/off"},             {"C", " - Cities on/off"},
         {"L", " - Lat/long mouse on/off"},              {"E", " - Elev map color chart"},
     };
+    // clang-format on
     int row = 21;
     for (const Entry& e : entries) {
         text.Locate(row++, 10);

@@ -18,29 +18,29 @@ Rgb666 C(int r, int g, int b) {
 int HalfUp(int b) { return (b + 1) / 2; }
 
 PaletteRow Map1Night(int b) {
-    return {C(0, 0, 0),          C(0, 0, 16 + b),
-            C(0, 4 + b, 0),      C(4 + b, 6 + b, 0),
+    return {C(0, 0, 0), C(0, 0, 16 + b),
+            C(0, 4 + b, 0), C(4 + b, 6 + b, 0),
             C(9 + b, std::min(10, 4 + HalfUp(b)), 0), C(14 + b, 0, 0),
             C(6 + b, 0, std::min(8, 5 + (b - 1) / 3)), C(12 + 2 * b, 12 + 2 * b, 16 + 2 * b)};
 }
 PaletteRow Map1Day(int b) {
     const int y = yellow[b - 1];
-    return {C(y, y, 0),           C(0, 5 + b, std::min(45, 35 + b)),
-            C(0, 13 + b, 0),      C(12 + b, 14 + b, 0),
+    return {C(y, y, 0), C(0, 5 + b, std::min(45, 35 + b)),
+            C(0, 13 + b, 0), C(12 + b, 14 + b, 0),
             C(23 + b, green12[b - 1], 0), C(23 + b, 0, 0),
             C(18 + b, 0, 13 + b), C(28 + b, 28 + b, 28 + b)};
 }
 PaletteRow Map2Night(int b) {
-    return {C(0, 0, 0),             C(0, 0, 11 + b),
+    return {C(0, 0, 0), C(0, 0, 11 + b),
             C(0, 5 + HalfUp(b), 1 + HalfUp(b)), C(19 + b, 7 + b, 0),
-            C(13 + b, 5 + b, 0),    C(0, green5[b - 1], 0),
+            C(13 + b, 5 + b, 0), C(0, green5[b - 1], 0),
             C(20 + b, 13 + b, 7 + b), C(12 + 2 * b, 12 + 2 * b, 16 + 2 * b)};
 }
 PaletteRow Map2Day(int b) {
     const int y = yellow[b - 1];
-    return {C(y, y, 0),           C(0, 5 + b, 26 + b),
+    return {C(y, y, 0), C(0, 5 + b, 26 + b),
             C(0, green10[b - 1], blue10[b - 1]), C(25 + b, 11 + b, 0),
-            C(17 + b, 7 + b, 0),  C(0, 7 + b, 0),
+            C(17 + b, 7 + b, 0), C(0, 7 + b, 0),
             C(36 + b, 21 + b, 8 + b), C(28 + b, 28 + b, 28 + b)};
 }
 

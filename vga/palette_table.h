@@ -13,7 +13,10 @@ using PaletteRow = std::array<Rgb666, 8>;
 // 60 rows in the order map 1 night (levels 1-15), map 1 day, map 2 night, map 2 day.
 const std::array<PaletteRow, 60>& PaletteTable();
 // The row of a map (1 or 2), level (1-15) and half.
-enum class PaletteHalf { Night, Day };
+enum class PaletteHalf {
+    Night,
+    Day
+};
 const PaletteRow& PaletteRowOf(int mapNumber, int level, PaletteHalf half);
 
 // The 16 entries for mapNumber and brightness.

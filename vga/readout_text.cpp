@@ -39,4 +39,3 @@ int ReadoutLookupColumn(int x, int cutColumn) {
     while (t > 639) t -= 576;
     return t;
 }
-

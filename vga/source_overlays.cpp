@@ -5,10 +5,10 @@
 #include <utility>
 
 #include "core/program_state.h"
-#include "platform/dos/format.h"
 #include "platform/devices/cga.h"
-#include "platform/machine.h"
 #include "platform/devices/vga.h"
+#include "platform/dos/format.h"
+#include "platform/machine.h"
 #include "vga/greenwich_clock.h"
 #include "vga/map_overlays.h"
 #include "vga/projection.h"

@@ -22,6 +22,7 @@ struct AnalemmaPoint {
     float equationOfTimeMinutes, declinationDeg;
 };
 // The Sun's noon positions through the year, read in this order.
+// clang-format off
 constexpr std::array<AnalemmaPoint, 26> Analemma = {{
     {-1.9f, 23.4f},  {3.6f, 19.9f},   {-6.5f, 19.9f},  {3.4f, 16.4f},   {-5.7f, 16.4f},  {1.8f, 12.9f},
     {-3.6f, 12.9f},  {-0.6f, 9.2f},   {-3.9f, 4.7f},   {3.1f, 4.7f},    {-6.6f, 1.2f},   {6.2f, 1.2f},
@@ -29,6 +30,7 @@ constexpr std::array<AnalemmaPoint, 26> Analemma = {{
     {-14.3f, -12.8f}, {16.1f, -12.8f}, {-14.1f, -16.3f}, {16.4f, -16.3f}, {-11.7f, -19.8f}, {14.2f, -19.8f},
     {-5.8f, -22.5f}, {7.0f, -22.5f},
 }};
+// clang-format on
 
 void Cross(Graphics& g, double x, double y, int attribute) {
     g.Line(x - 1, y, x + 1, y, attribute);

@@ -25,8 +25,10 @@ constexpr std::array<int, 4> LitSixteenths = {16, 8, 4, 2};  // day, civil, naut
 
 // The sine of the lowest altitude of each band: day above 0 degrees, civil
 // twilight to -6, nautical to -12, astronomical to -18.
+// clang-format off
 const std::array<double, 4> BandFloorSine = {0, std::sin(-6 * RadiansPerDegree), std::sin(-12 * RadiansPerDegree),
                                               std::sin(-18 * RadiansPerDegree)};
+// clang-format on
 
 // The latitude (degrees) at the middle of screen row y: the row projection
 // inverted by bisection, to far below a row.

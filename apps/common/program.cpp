@@ -26,22 +26,22 @@ namespace {
 void RunScreens(Machine& machine, ProgramState& state, EditionScreens& edition, NextScreen next) {
     while (true) {
         switch (next) {
-            case NextScreen::Map:
-            case NextScreen::SelectMap:
-                next = edition.ShowMap(machine, state, next);
-                break;
-            case NextScreen::MainMenu:
-                next = MainMenu(machine, state, MenuClock::LastRead);
-                break;
-            case NextScreen::MainMenuReadClock:
-                next = MainMenu(machine, state, MenuClock::ReadNow);
-                break;
-            case NextScreen::ChangeMenu:
-                next = ChangeMenu(machine, state, edition);
-                break;
-            case NextScreen::Quit:
-                QuitProgram(machine, state, ExitScreen);
-                return;
+        case NextScreen::Map:
+        case NextScreen::SelectMap:
+            next = edition.ShowMap(machine, state, next);
+            break;
+        case NextScreen::MainMenu:
+            next = MainMenu(machine, state, MenuClock::LastRead);
+            break;
+        case NextScreen::MainMenuReadClock:
+            next = MainMenu(machine, state, MenuClock::ReadNow);
+            break;
+        case NextScreen::ChangeMenu:
+            next = ChangeMenu(machine, state, edition);
+            break;
+        case NextScreen::Quit:
+            QuitProgram(machine, state, ExitScreen);
+            return;
         }
     }
 }

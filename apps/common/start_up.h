@@ -3,8 +3,8 @@
 #pragma once
 #include <optional>
 
-#include "platform/launch.h"
 #include "core/screen.h"
+#include "platform/launch.h"
 
 // Fills the state from the settings files (or, with a place from the
 // command line, from the shipped ones and that place) and returns the first screen.

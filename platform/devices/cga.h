@@ -19,7 +19,10 @@ public:
     void Clear();
 
     uint8_t ReadByte(int offset) const { return m_memory[offset & (MemoryBytes - 1)]; }
-    void WriteByte(int offset, uint8_t value) { m_memory[offset & (MemoryBytes - 1)] = value; ++m_version; }
+    void WriteByte(int offset, uint8_t value) {
+        m_memory[offset & (MemoryBytes - 1)] = value;
+        ++m_version;
+    }
     // The 80 bytes of row y (0-199), to be written at once; counts as a change.
     uint8_t* RowForWriting(int y) {
         ++m_version;
@@ -46,7 +49,10 @@ public:
     // in foreground, the clear ones in background, both taken modulo 4.
     void WritePattern(int x, int y, uint8_t pattern, uint8_t foreground, uint8_t background);
 
-    void SetBackground(uint8_t colour) { m_background = colour & 15; ++m_version; }
+    void SetBackground(uint8_t colour) {
+        m_background = colour & 15;
+        ++m_version;
+    }
     // The four colours as shown (background, then palette 1's three).
     std::array<Rgb666, 4> Palette() const;
 

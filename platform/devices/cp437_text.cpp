@@ -27,7 +27,7 @@ std::string Cp437FromUtf8(std::string_view utf8) {
             ++i;
             continue;
         }
-        size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        size_t length = lead >= 0xF0 ? 4 : (lead >= 0xE0 ? 3 : (lead >= 0xC0 ? 2 : 1));
         char32_t unicode = lead & (0x7F >> length);
         size_t used = 1;
         for (; used < length && i + used < utf8.size() && (static_cast<unsigned char>(utf8[i + used]) & 0xC0) == 0x80; ++used)

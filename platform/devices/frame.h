@@ -17,9 +17,9 @@ class Mouse;
 struct Frame {
     ScreenMode mode = ScreenMode::Text25;
     int width = 0, height = 0;
-    std::span<const uint8_t> pixels;   // row-major colour indices
+    std::span<const uint8_t> pixels;  // row-major colour indices
     std::span<const Rgb666> palette;
     const TextScreen* text = nullptr;
     std::span<const NotedGlyph> glyphs;
-    const Mouse* mouse = nullptr;      // pointer to draw over the frame when visible
+    const Mouse* mouse = nullptr;  // pointer to draw over the frame when visible
 };

@@ -110,8 +110,14 @@ void Graphics::Line(double x1, double y1, double x2, double y2, int colour, uint
         if (style & (0x8000 >> (step % 16))) Plot(x, y, colour);
         if (x == xEnd && y == yEnd) break;
         const int twice = 2 * error;
-        if (twice >= dy) { error += dy; x += sx; }
-        if (twice <= dx) { error += dx; y += sy; }
+        if (twice >= dy) {
+            error += dy;
+            x += sx;
+        }
+        if (twice <= dx) {
+            error += dx;
+            y += sy;
+        }
     }
     MovePen(x2, y2);
 }

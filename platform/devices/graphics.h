@@ -31,7 +31,11 @@ struct ImageBuffer {
     std::vector<uint8_t> packedRows;
 };
 
-enum class PutMode { Or, Xor, Overwrite };
+enum class PutMode {
+    Or,
+    Xor,
+    Overwrite
+};
 
 class Graphics {
 public:
@@ -53,7 +57,10 @@ public:
     // The pen: the end of every line and every set pixel become the last point.
     double PenX() const { return m_penX; }
     double PenY() const { return m_penY; }
-    void MovePen(double x, double y) { m_penX = x; m_penY = y; }
+    void MovePen(double x, double y) {
+        m_penX = x;
+        m_penY = y;
+    }
 
     // Style: 16-bit mask laid along the line from its most significant bit, repeating.
     void Line(double x1, double y1, double x2, double y2, int colour, uint16_t style = 0xFFFF);

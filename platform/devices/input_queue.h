@@ -12,7 +12,11 @@ class InputQueue {
 public:
     void PushKey(Key k) { m_keys.push_back(k); }
     bool HasKey() const { return !m_keys.empty(); }
-    Key PopKey() { Key k = m_keys.front(); m_keys.pop_front(); return k; }
+    Key PopKey() {
+        Key k = m_keys.front();
+        m_keys.pop_front();
+        return k;
+    }
     // The pointer went to screen pixel (x, y) of the current mode.
     void PushPointerMove(int x, int y) { m_pointer.push_back({true, x, y, 0}); }
     // The buttons held from now on: bit 0 left, bit 1 right.

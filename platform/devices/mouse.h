@@ -6,8 +6,8 @@
 #include <cstdint>
 
 struct MouseState {
-    int x = 0, y = 0;      // screen pixels of the current graphics mode
-    int buttons = 0;       // bit 0 left, bit 1 right
+    int x = 0, y = 0;  // screen pixels of the current graphics mode
+    int buttons = 0;   // bit 0 left, bit 1 right
 };
 
 class Mouse {
@@ -34,7 +34,7 @@ public:
     // Function 9: 16 screen-mask words, then 16 pointer-mask words, one a row
     // from the top, bit 15 the leftmost pixel.
     void SetPointerShape(int hotX, int hotY, const uint16_t (&masks)[32]);
-    void SetSpeed(int mickeysX, int mickeysY);       // function 15, mickeys per 8 pixels
+    void SetSpeed(int mickeysX, int mickeysY);  // function 15, mickeys per 8 pixels
 
     bool Visible() const { return m_installed && m_showCount == 0; }
     int HotX() const { return m_hotX; }

@@ -17,7 +17,10 @@ struct ClockReading {
 
 class PcClock {
 public:
-    enum class Source { System, Virtual };
+    enum class Source {
+        System,
+        Virtual
+    };
     // start: seconds since 0001-01-01T00:00:00 (proleptic Gregorian, local
     // time); negative = start from the system's local time.
     PcClock(Source source, double startSeconds);

@@ -25,10 +25,10 @@ TextScreen::TextScreen(Vga& vga, Cga& cga) : m_vga(vga), m_cga(cga) { ResetForMo
 void TextScreen::ResetForMode(ScreenMode mode) {
     m_mode = mode;
     switch (mode) {
-        case ScreenMode::Text25: m_rows = 25, m_columns = 80; break;
-        case ScreenMode::Text43: m_rows = 43, m_columns = 80; break;
-        case ScreenMode::Vga: m_rows = 30, m_columns = 80; break;
-        case ScreenMode::Cga: m_rows = 25, m_columns = 40; break;
+    case ScreenMode::Text25: m_rows = 25, m_columns = 80; break;
+    case ScreenMode::Text43: m_rows = 43, m_columns = 80; break;
+    case ScreenMode::Vga: m_rows = 30, m_columns = 80; break;
+    case ScreenMode::Cga: m_rows = 25, m_columns = 40; break;
     }
     m_cells.assign(static_cast<size_t>(m_rows * m_columns), TextCell{' ', static_cast<uint8_t>(m_foreground), static_cast<uint8_t>(m_background)});
     m_row = m_column = 1;

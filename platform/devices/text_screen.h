@@ -15,9 +15,9 @@ class Cga;
 class GlyphNotes;
 
 struct TextCell {
-    uint8_t character = ' ';   // code page 437
-    uint8_t foreground = 7;    // 0-15
-    uint8_t background = 0;    // 0-7
+    uint8_t character = ' ';  // code page 437
+    uint8_t foreground = 7;   // 0-15
+    uint8_t background = 0;   // 0-7
     bool operator==(const TextCell&) const = default;
 };
 
@@ -56,7 +56,10 @@ public:
     // Ends the line (cursor to column 1 of the next row). A row filled to its
     // last column has already moved on and does not add a blank row.
     void NewLine();
-    void PrintLine(std::string_view text) { Print(text); NewLine(); }
+    void PrintLine(std::string_view text) {
+        Print(text);
+        NewLine();
+    }
     // Plain number print of a single: a blank or "-", the shortest digits, one blank.
     void PrintNumber(float value);
     // Line-entry echo: blanks the character before the cursor and moves the

@@ -3,12 +3,11 @@
 #include "platform/devices/vga.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
-#include <array>
 
 namespace {
-
 
 // Eight plane bytes as one word, the leftmost pixel in the top bit.
 uint64_t BigEndianWord(const uint8_t* bytes) {
@@ -167,9 +166,21 @@ void Vga::SetPaletteValue(int index, int32_t value) {
 // brightened by a third (21).
 std::array<Rgb666, 16> Vga::StandardPalette() {
     return {{
-        {0, 0, 0},    {0, 0, 42},   {0, 42, 0},   {0, 42, 42},
-        {42, 0, 0},   {42, 0, 42},  {42, 21, 0},  {42, 42, 42},
-        {21, 21, 21}, {21, 21, 63}, {21, 63, 21}, {21, 63, 63},
-        {63, 21, 21}, {63, 21, 63}, {63, 63, 21}, {63, 63, 63},
+        {0, 0, 0},
+        {0, 0, 42},
+        {0, 42, 0},
+        {0, 42, 42},
+        {42, 0, 0},
+        {42, 0, 42},
+        {42, 21, 0},
+        {42, 42, 42},
+        {21, 21, 21},
+        {21, 21, 63},
+        {21, 63, 21},
+        {21, 63, 63},
+        {63, 21, 21},
+        {63, 21, 63},
+        {63, 63, 21},
+        {63, 63, 63},
     }};
 }

@@ -59,7 +59,10 @@ public:
 
     // Palette entry from the value 65536 x blue + 256 x green + red.
     void SetPaletteValue(int index, int32_t value);
-    void SetPalette(int index, Rgb666 colour) { m_palette[index & 15] = colour; ++m_version; }
+    void SetPalette(int index, Rgb666 colour) {
+        m_palette[index & 15] = colour;
+        ++m_version;
+    }
     const std::array<Rgb666, 16>& Palette() const { return m_palette; }
     static std::array<Rgb666, 16> StandardPalette();
 

@@ -157,8 +157,7 @@ void TerminalDisplay::LayOutMessage(std::vector<ShownCell>& cells, const std::st
 void TerminalDisplay::LayOutText(std::vector<ShownCell>& cells) {
     if (m_columns < m_textColumns) {
         m_view = TextViewport{};  // nothing shown: no rows to scroll or point at
-        LayOutMessage(cells, "Terminal too small: need " + std::to_string(m_textColumns) + " columns, have " +
-                                 std::to_string(m_columns), 0);
+        LayOutMessage(cells, "Terminal too small: need " + std::to_string(m_textColumns) + " columns, have " + std::to_string(m_columns), 0);
         return;
     }
     std::vector<bool> blankRows;

@@ -49,7 +49,8 @@ bool KeyOfSdlKey(SDL_Keycode sym, Uint16 modifiers, Key& key) {
     case SDLK_PAGEDOWN: key = Key::Scan(Scan::PgDn); return true;
     case SDLK_HOME: key = Key::Scan(Scan::Home); return true;
     case SDLK_END: key = Key::Scan(Scan::End); return true;
-    case SDLK_RETURN: case SDLK_KP_ENTER: key = Key::Char(Ascii::Enter); return true;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: key = Key::Char(Ascii::Enter); return true;
     case SDLK_ESCAPE: key = Key::Char(Ascii::Escape); return true;
     case SDLK_BACKSPACE: key = Key::Char(Ascii::Backspace); return true;
     case SDLK_TAB: key = Key::Char(Ascii::Tab); return true;
@@ -111,7 +112,7 @@ WindowDisplay::WindowDisplay(const std::string& title) : m_sdl(OpenSdlLibrary())
     if (m_sdl.GetDisplayUsableBounds(0, &usable) == 0)
         scale = std::clamp(std::min(usable.w / 640, (usable.h - 40) / 480), 1, 2);
     m_window = m_sdl.CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640 * scale, 480 * scale,
-                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     // The window's own pixels, not a 3D renderer behind them: the picture is drawn in software anyway.
     m_sdl.SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (!m_window || !m_sdl.GetWindowSurface(m_window)) {
@@ -189,7 +190,7 @@ void WindowDisplay::Render() {
         if (m_scaledSurface) m_sdl.FreeSurface(m_scaledSurface);
         m_scaled.assign(static_cast<size_t>(surface->w) * surface->h, 0xFF000000u);
         m_scaledSurface = m_sdl.CreateRGBSurfaceWithFormatFrom(m_scaled.data(), surface->w, surface->h, 32, surface->w * 4,
-                                                             SDL_PIXELFORMAT_ARGB8888);
+                                                               SDL_PIXELFORMAT_ARGB8888);
         if (!m_scaledSurface) return;
         m_sdl.SetSurfaceBlendMode(m_scaledSurface, SDL_BLENDMODE_NONE);
     }
@@ -266,7 +267,7 @@ void WindowDisplay::HandleEvent(const SDL_Event& event, InputQueue& input) {
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
-        int bit = event.button.button == SDL_BUTTON_LEFT ? 1 : event.button.button == SDL_BUTTON_RIGHT ? 2 : 0;
+        int bit = event.button.button == SDL_BUTTON_LEFT ? 1 : (event.button.button == SDL_BUTTON_RIGHT ? 2 : 0);
         m_heldButtons = event.type == SDL_MOUSEBUTTONDOWN ? m_heldButtons | bit : m_heldButtons & ~bit;
         input.PushPointerButtons(m_heldButtons);
         MovePointer(event.button.x, event.button.y, input);

@@ -23,7 +23,7 @@ void NothingToFlush(png_structp) {}
 
 // As few bits a pixel as the palette needs.
 int BitDepthFor(size_t paletteSize) {
-    return paletteSize <= 2 ? 1 : paletteSize <= 4 ? 2 : paletteSize <= 16 ? 4 : 8;
+    return paletteSize <= 2 ? 1 : (paletteSize <= 4 ? 2 : (paletteSize <= 16 ? 4 : 8));
 }
 
 // Packs pixels (a multiple of 8 / BitDepth of them) BitDepth bits each, the
@@ -52,10 +52,10 @@ struct RowPacker {
             for (const uint8_t pixel : row) out = std::fill_n(out, scale, pixel);
         }
         switch (bitDepth) {
-            case 1: PackBits<1>(spread.data(), spread.size(), packed.data()); break;
-            case 2: PackBits<2>(spread.data(), spread.size(), packed.data()); break;
-            case 4: PackBits<4>(spread.data(), spread.size(), packed.data()); break;
-            default: return spread.data();
+        case 1: PackBits<1>(spread.data(), spread.size(), packed.data()); break;
+        case 2: PackBits<2>(spread.data(), spread.size(), packed.data()); break;
+        case 4: PackBits<4>(spread.data(), spread.size(), packed.data()); break;
+        default: return spread.data();
         }
         return packed.data();
     }

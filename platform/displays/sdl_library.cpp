@@ -20,9 +20,11 @@ SdlLibrary OpenSdlLibrary() {
         throw ProgramError(std::string("window display: cannot load ") + SdlSoname + ": " + (problem ? problem : "?"));
     }
     SdlLibrary sdl;
+// clang-format off
 #define GV_SDL_LOAD(name)                                                                                 \
     sdl.name = reinterpret_cast<decltype(sdl.name)>(::dlsym(handle, "SDL_" #name));                       \
     if (!sdl.name) throw ProgramError(std::string("window display: ") + SdlSoname + " has no SDL_" #name);
+    // clang-format on
     GV_SDL_FUNCTIONS(GV_SDL_LOAD)
 #undef GV_SDL_LOAD
     return sdl;

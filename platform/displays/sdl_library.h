@@ -5,12 +5,14 @@
 #pragma once
 #include <SDL.h>
 
+// clang-format off
 #define GV_SDL_FUNCTIONS(X)                                                                                    \
     X(InitSubSystem) X(Quit) X(GetError) X(SetHint) X(GetDisplayUsableBounds) X(CreateWindow) X(DestroyWindow) \
     X(GetWindowSurface) X(GetWindowSize) X(GetWindowFlags) X(SetWindowFullscreen) X(SetWindowMinimumSize)      \
     X(UpdateWindowSurface) X(UpdateWindowSurfaceRects) X(CreateRGBSurfaceWithFormatFrom) X(FreeSurface)        \
     X(SetSurfaceBlendMode) X(UpperBlit) X(ShowCursor) X(StartTextInput) X(PollEvent) X(WaitEventTimeout)       \
     X(OpenAudioDevice) X(PauseAudioDevice) X(QueueAudio) X(CloseAudioDevice) X(GetCurrentVideoDriver)
+// clang-format on
 
 struct SdlLibrary {
 #define GV_SDL_POINTER(name) decltype(&::SDL_##name) name = nullptr;

@@ -41,7 +41,7 @@ int Nearest256(uint32_t rgb) {
     const int cubeDistance = SquaredDistance(r, g, b, CubeLevels[cr], CubeLevels[cg], CubeLevels[cb]);
     // The grey ramp (232-255): levels 8, 18, ..., 238.
     const int average = (r + g + b) / 3;
-    const int step = average < 8 ? 0 : average > 238 ? 23 : (average - 8 + 5) / 10;
+    const int step = average < 8 ? 0 : (average > 238 ? 23 : (average - 8 + 5) / 10);
     const int level = 8 + 10 * step;
     const int greyDistance = SquaredDistance(r, g, b, level, level, level);
     return greyDistance < cubeDistance ? 232 + step : cube;

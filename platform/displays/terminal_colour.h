@@ -5,7 +5,10 @@
 #include <cstdint>
 #include <string>
 
-enum class ColourDepth { TrueColour, Palette256 };
+enum class ColourDepth {
+    TrueColour,
+    Palette256
+};
 
 // From the value of COLORTERM (null when unset).
 ColourDepth ColourDepthOf(const char* colorTerm);

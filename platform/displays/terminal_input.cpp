@@ -26,8 +26,10 @@ bool KeyOfFinalLetter(char letter, Key& key) {
 // The keys of "ESC [ number ~".
 bool KeyOfTildeNumber(int number, Key& key) {
     switch (number) {
-    case 1: case 7: key = Key::Scan(Scan::Home); return true;
-    case 4: case 8: key = Key::Scan(Scan::End); return true;
+    case 1:
+    case 7: key = Key::Scan(Scan::Home); return true;
+    case 4:
+    case 8: key = Key::Scan(Scan::End); return true;
     case 5: key = Key::Scan(Scan::PgUp); return true;
     case 6: key = Key::Scan(Scan::PgDn); return true;
     default: return false;
@@ -136,7 +138,7 @@ void TerminalInputDecoder::DecodeMouse(std::string_view numbers, bool pressed, s
         if (!pressed || (code & 3) > 1) return;  // only up (64) and down (65) scroll
         event.kind = (code & 1) ? TerminalEvent::Kind::WheelDown : TerminalEvent::Kind::WheelUp;
     } else if (!motion) {
-        int bit = (code & 3) == 0 ? 1 : (code & 3) == 2 ? 2 : 0;
+        int bit = (code & 3) == 0 ? 1 : ((code & 3) == 2 ? 2 : 0);
         m_buttons = pressed ? m_buttons | bit : m_buttons & ~bit;
     }
     event.buttons = m_buttons;
@@ -145,7 +147,7 @@ void TerminalInputDecoder::DecodeMouse(std::string_view numbers, bool pressed, s
 
 size_t TerminalInputDecoder::DecodeUtf8(std::vector<TerminalEvent>& events) {
     unsigned char lead = static_cast<unsigned char>(m_pending[0]);
-    size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+    size_t length = lead >= 0xF0 ? 4 : (lead >= 0xE0 ? 3 : (lead >= 0xC0 ? 2 : 0));
     if (length == 0) return 1;  // a stray continuation byte
     if (m_pending.size() < length) return 0;
     char32_t unicode = lead & (0x7F >> length);

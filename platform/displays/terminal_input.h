@@ -9,7 +9,12 @@
 #include "platform/devices/key.h"
 
 struct TerminalEvent {
-    enum class Kind { Key, Mouse, WheelUp, WheelDown };
+    enum class Kind {
+        Key,
+        Mouse,
+        WheelUp,
+        WheelDown
+    };
     Kind kind = Kind::Key;
     Key key;
     bool shifted = false;     // Key: a cursor or paging key with Shift held

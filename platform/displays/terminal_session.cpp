@@ -16,7 +16,11 @@ namespace {
 constexpr char EnterSequence[] = "\x1b[?1049h\x1b[?25l\x1b[?1003h\x1b[?1006h\x1b[0m\x1b[2J";
 constexpr char LeaveSequence[] = "\x1b[?1003l\x1b[?1006l\x1b[0m\x1b[?25h\x1b[?1049l";
 
-enum SessionState : int { Off, Active, Suspended };
+enum SessionState : int {
+    Off,
+    Active,
+    Suspended
+};
 
 struct SavedTerminal {
     termios original{};

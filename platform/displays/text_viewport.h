@@ -11,8 +11,8 @@ struct TextViewport {
     std::vector<int> shownRows;  // per terminal row: the screen row (from 1), 0 for none
     int signRow = -1;            // the terminal row of the sign (from 0), -1 when nothing is hidden
     int hiddenAbove = 0, hiddenBelow = 0;
-    int scroll = 0;              // the window's offset, kept within its range
-    int windowRows = 0;          // how many rows the window shows (0 when nothing is hidden)
+    int scroll = 0;      // the window's offset, kept within its range
+    int windowRows = 0;  // how many rows the window shows (0 when nothing is hidden)
 };
 
 // blankRows[i]: screen row i + 1 shows nothing. cursorRow from 1.

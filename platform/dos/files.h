@@ -47,7 +47,10 @@ public:
     // the map's scratch files (COPY's copies of the map pictures, the plane
     // files and TEMP.DUM, rewritten at every redraw), which only the program
     // reads back.
-    enum class Durability { Synced, InPlace };
+    enum class Durability {
+        Synced,
+        InPlace
+    };
     void WriteAllBytes(std::string_view name, const std::vector<uint8_t>& bytes,
                        Durability durability = Durability::Synced) const;
 
@@ -92,7 +95,7 @@ public:
     bool AtEnd() const;
     float ReadSingle();
     double ReadDouble();
-    int16_t ReadInteger();   // a number rounded to the nearest integer; out of range throws
+    int16_t ReadInteger();  // a number rounded to the nearest integer; out of range throws
     std::string ReadText();
     const std::string& Name() const { return m_name; }
     // The line on which the last item read began.

@@ -42,9 +42,12 @@ long DecimalMagnitude(std::string_view number) {
         const char c = number[i];
         if (c == '.') seenPoint = true;
         else if (!IsDigit(c)) continue;
-        else if (!seenNonZero && c == '0') { if (seenPoint) --magnitude; }
-        else if (!seenNonZero) { seenNonZero = true; if (seenPoint) --magnitude; }
-        else if (!seenPoint) ++magnitude;
+        else if (!seenNonZero && c == '0') {
+            if (seenPoint) --magnitude;
+        } else if (!seenNonZero) {
+            seenNonZero = true;
+            if (seenPoint) --magnitude;
+        } else if (!seenPoint) ++magnitude;
     }
     long exponent = 0, sign = 1;
     for (++i; i < number.size(); ++i) {

@@ -11,6 +11,7 @@ struct DateCase {
 };
 
 TEST(Calendar, JulianDatesOfKnownDates) {
+    // clang-format off
     const DateCase cases[] = {
         {1, 1, 1990, 2447892.5},     // reference midnight
         {4, 10, 1582, 2299159.5},    // last Julian-calendar day
@@ -24,6 +25,7 @@ TEST(Calendar, JulianDatesOfKnownDates) {
         {0, 1, 1990, 2447891.5},     // day 0 is the last day of the month before
         {1.25, 1, 1990, 2447892.75}, // the fraction is the time of day
     };
+    // clang-format on
     for (const DateCase& c : cases)
         EXPECT_DOUBLE_EQ(JulianDateFromCalendar(c.day, c.month, c.year), c.julianDate)
             << c.day << "/" << c.month << "/" << c.year;
@@ -35,10 +37,12 @@ struct InverseCase {
 };
 
 TEST(Calendar, CalendarDatesOfKnownJulianDates) {
+    // clang-format off
     const InverseCase cases[] = {
         {2299160.5, 15, 10, 1582}, {2299159.5, 4, 10, 1582}, {2415079.5, 1, 3, 1900},
         {1721057.5, 1, 1, 0},      {2447892.5, 1, 1, 1990},  {1720692.5, 1, 1, -1},
     };
+    // clang-format on
     for (const InverseCase& c : cases) {
         const CalendarDate date = CalendarFromJulianDate(c.julianDate);
         EXPECT_EQ(date.day, c.day) << c.julianDate;
@@ -117,21 +121,23 @@ TEST(Calendar, UniversalTimeOfLocalTime) {
 }
 
 TEST(Calendar, WeekdaysAndDaysOfYear) {
-    EXPECT_EQ(WeekdayIndex(JulianDateFromCalendar(1.4, 1, 1990)), 1);    // Monday
-    EXPECT_EQ(WeekdayIndex(JulianDateFromCalendar(1.01, 1, 1990)), 1);   // just after midnight
-    EXPECT_EQ(WeekdayIndex(JulianDateFromCalendar(7.99, 1, 1990)), 7);   // Sunday night
-    EXPECT_EQ(WeekdayIndex(JulianDateFromCalendar(15, 10, 1582)), 5);    // a Friday
-    EXPECT_EQ(WeekdayIndex(JulianDateFromCalendar(1, 1, 0)), 4);         // Thursday (Julian calendar)
+    EXPECT_EQ(WeekdayIndex(JulianDateFromCalendar(1.4, 1, 1990)), 1);   // Monday
+    EXPECT_EQ(WeekdayIndex(JulianDateFromCalendar(1.01, 1, 1990)), 1);  // just after midnight
+    EXPECT_EQ(WeekdayIndex(JulianDateFromCalendar(7.99, 1, 1990)), 7);  // Sunday night
+    EXPECT_EQ(WeekdayIndex(JulianDateFromCalendar(15, 10, 1582)), 5);   // a Friday
+    EXPECT_EQ(WeekdayIndex(JulianDateFromCalendar(1, 1, 0)), 4);        // Thursday (Julian calendar)
 
     struct YearDayCase {
         double day;
         float month, year;
         int16_t hour, minute, dayOfYear;
     };
+    // clang-format off
     const YearDayCase cases[] = {
         {1, 1, 1990, 0, 0, 1},     {31, 12, 1990, 23, 59, 365}, {31, 12, 2000, 12, 0, 366},
         {1, 3, 1900, 6, 30, 60},   {31, 12, 1582, 0, 0, 355},   {31, 12, -1, 18, 0, 365},  {31, 12, -4, 18, 0, 366},
     };
+    // clang-format on
     for (const YearDayCase& c : cases) {
         const double local = JulianDateFromCalendar(c.day + c.hour / 24.0 + (c.minute + 0.5) / 1440, c.month, c.year);
         EXPECT_EQ(DayOfYear(local, c.hour, c.minute, static_cast<int16_t>(c.year)), c.dayOfYear) << c.day;

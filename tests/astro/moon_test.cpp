@@ -46,8 +46,10 @@ TEST(Moon, WaxingAcrossTheRightAscensionWrap) {
     const struct {
         float sunHours;
         bool waxing;
+        // clang-format off
     } cases[] = {{moonHours - 3 + 24, true},  {moonHours + 13, true}, {moonHours + 1, false},
                  {moonHours - 12.5f + 24, false}, {moonHours + 11, false}};
+    // clang-format on
     for (const auto& c : cases) EXPECT_EQ(ComputeMoon(jd, c.sunHours, 0).waxing, c.waxing) << c.sunHours;
 }
 

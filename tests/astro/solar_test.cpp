@@ -13,10 +13,12 @@ TEST(Angles, QuadrantCorrectAngles) {
     struct Case {
         float y, x, angle;
     };
+    // clang-format off
     const Case cases[] = {
         {1, 0, Pi / 2}, {-1, 0, 3 * Pi / 2}, {0, -1, Pi}, {-0.5f, 0.5f, 7 * Pi / 4},
         {0, 0, Pi / 2}, {0, 1, 0},           {1, 1, Pi / 4}, {1, -1, 3 * Pi / 4},
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_NEAR(AngleFromComponents(c.y, c.x), c.angle, 1e-6) << c.y << "," << c.x;
 }
 

@@ -9,11 +9,13 @@ TEST(SolunarMonth, MonthLengths) {
         float month, year;
         int days;
     };
+    // clang-format off
     const Case cases[] = {
         {2, 1900, 28}, {2, 2000, 29}, {2, 1500, 29}, {2, 1582, 28}, {2, 1990, 28}, {2, 0, 29},
         {2, -4, 29},   {2, -1, 28},   {1, 1990, 31}, {4, 1990, 30}, {9, 1990, 30}, {12, 3000, 31},
         {10, 1582, 31}, {2.5f, 1990, 0}, {0, 1990, 0}, {13, 1990, 0},
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_EQ(MonthLength(c.month, c.year), c.days) << c.month << "/" << c.year;
 }
 

@@ -55,15 +55,21 @@ void DrawPanel(CgaRig& rig, ProgramState& state, bool waxing = true) {
 }  // namespace
 
 TEST(CgaPanel, TwelveHourClock) {
-    struct Case { int16_t hour; const char* digits; const char* marker; };
+    struct Case {
+        int16_t hour;
+        const char* digits;
+        const char* marker;
+    };
     const Case cases[] = {{0, "12:", "(AM)"}, {11, "11:", "(AM)"}, {12, "12:", "(PM)"}, {13, "01:", "(PM)"}, {23, "11:", "(PM)"}};
     for (const Case& c : cases) {
         CgaRig rig;
         ProgramState state = PanelState();
         state.clock.hour = c.hour;
         DrawPanel(rig, state);
-        ExpectText(rig, 0, 143, 3, [&](StrokeWriter& w) { w.Text(c.digits); }, c.digits);
-        ExpectText(rig, 7, 150, 3, [&](StrokeWriter& w) { w.Text(c.marker); }, c.marker);
+        ExpectText(
+            rig, 0, 143, 3, [&](StrokeWriter& w) { w.Text(c.digits); }, c.digits);
+        ExpectText(
+            rig, 7, 150, 3, [&](StrokeWriter& w) { w.Text(c.marker); }, c.marker);
     }
 }
 
@@ -71,16 +77,24 @@ TEST(CgaPanel, DatesYearAndPosition) {
     CgaRig rig("2024-06-15T09:15:00");
     ProgramState state = PanelState();
     DrawPanel(rig, state);
-    ExpectText(rig, 0, 4, 3, [](StrokeWriter& w) { w.Text("JUN"); w.Gap(2); w.Text("15"); }, "D1");
-    ExpectText(rig, 0, 10, 3, [](StrokeWriter& w) { w.Text("JUN"); w.Gap(2); w.Text("16"); }, "D2");
-    ExpectText(rig, 0, 16, 3, [](StrokeWriter& w) { w.Text("2024"); }, "year");
-    ExpectText(rig, 0, 90, 3, [](StrokeWriter& w) { w.Text("+"); w.Gap(1); w.Text("40@42`"); }, "latitude");
+    ExpectText(
+        rig, 0, 4, 3, [](StrokeWriter& w) { w.Text("JUN"); w.Gap(2); w.Text("15"); }, "D1");
+    ExpectText(
+        rig, 0, 10, 3, [](StrokeWriter& w) { w.Text("JUN"); w.Gap(2); w.Text("16"); }, "D2");
+    ExpectText(
+        rig, 0, 16, 3, [](StrokeWriter& w) { w.Text("2024"); }, "year");
+    ExpectText(
+        rig, 0, 90, 3, [](StrokeWriter& w) { w.Text("+"); w.Gap(1); w.Text("40@42`"); }, "latitude");
     // Under 100 degrees: no column for the hundreds.
-    ExpectText(rig, 0, 105, 3, [](StrokeWriter& w) { w.Text("+"); w.Gap(1); w.Text("74@00`"); }, "longitude");
+    ExpectText(
+        rig, 0, 105, 3, [](StrokeWriter& w) { w.Text("+"); w.Gap(1); w.Text("74@00`"); }, "longitude");
     // Greenwich hour: zone 0, 9:15 local.
-    ExpectText(rig, 0, 185, 3, [](StrokeWriter& w) { w.Text("09:"); }, "Greenwich hour");
-    ExpectText(rig, 5, 125, 2, [](StrokeWriter& w) { w.Text("LOCAL"); }, "standard time");
-    ExpectText(rig, 0, 131, 2, [](StrokeWriter& w) { w.Text("ST'ND'RD"); }, "standard time");
+    ExpectText(
+        rig, 0, 185, 3, [](StrokeWriter& w) { w.Text("09:"); }, "Greenwich hour");
+    ExpectText(
+        rig, 5, 125, 2, [](StrokeWriter& w) { w.Text("LOCAL"); }, "standard time");
+    ExpectText(
+        rig, 0, 131, 2, [](StrokeWriter& w) { w.Text("ST'ND'RD"); }, "standard time");
 
     CgaRig east;
     state.observer.latitude = {-33, -54, false, -33.9f};
@@ -88,21 +102,33 @@ TEST(CgaPanel, DatesYearAndPosition) {
     state.observer.dstFlag = 1;
     state.sky.ephemerisJulianDate = JulianDateFromCalendar(15.0, 3, -44) + 0.5;
     DrawPanel(east, state);
-    ExpectText(east, 0, 16, 3, [](StrokeWriter& w) { w.Text("-0044"); }, "year -44");
-    ExpectText(east, 0, 90, 3, [](StrokeWriter& w) { w.Text("-"); w.Gap(1); w.Text("33@54`"); }, "south");
-    ExpectText(east, 0, 105, 3, [](StrokeWriter& w) { w.Text("-"); w.Gap(1); w.Text("151@12`"); }, "east");
-    ExpectText(east, 5, 119, 2, [](StrokeWriter& w) { w.Text("LOCAL"); }, "daylight time");
-    ExpectText(east, 0, 125, 2, [](StrokeWriter& w) { w.Text("DAYLIGHT"); w.Dot(2); }, "daylight time");
-    ExpectText(east, 0, 131, 2, [](StrokeWriter& w) { w.Text("SAVINGS"); }, "daylight time");
+    ExpectText(
+        east, 0, 16, 3, [](StrokeWriter& w) { w.Text("-0044"); }, "year -44");
+    ExpectText(
+        east, 0, 90, 3, [](StrokeWriter& w) { w.Text("-"); w.Gap(1); w.Text("33@54`"); }, "south");
+    ExpectText(
+        east, 0, 105, 3, [](StrokeWriter& w) { w.Text("-"); w.Gap(1); w.Text("151@12`"); }, "east");
+    ExpectText(
+        east, 5, 119, 2, [](StrokeWriter& w) { w.Text("LOCAL"); }, "daylight time");
+    ExpectText(
+        east, 0, 125, 2, [](StrokeWriter& w) { w.Text("DAYLIGHT"); w.Dot(2); }, "daylight time");
+    ExpectText(
+        east, 0, 131, 2, [](StrokeWriter& w) { w.Text("SAVINGS"); }, "daylight time");
 }
 
 // In a zone with half an hour (Mumbai, 18.5) the middle of the local hour is
 // a whole Greenwich hour; the dates are those of the Greenwich hour, as the
 // bars they label are. At 12:15 UT on 10 May the earlier date is 10 May.
 TEST(CgaPanel, DatesInAHalfHourZoneAreThoseOfTheGreenwichHour) {
-    struct Case { const char* clock; int16_t minute; int earlierDay; };
+    struct Case {
+        const char* clock;
+        int16_t minute;
+        int earlierDay;
+    };
+    // clang-format off
     const Case cases[] = {{"2026-05-10T17:45:00", 45, 10}, {"2026-05-10T17:30:00", 30, 10},
                           {"2026-05-10T17:29:00", 29, 9}, {"2026-05-10T17:15:00", 15, 9}};
+    // clang-format on
     for (const Case& c : cases) {
         CgaRig rig(c.clock);
         ProgramState state = PanelState();
@@ -115,8 +141,10 @@ TEST(CgaPanel, DatesInAHalfHourZoneAreThoseOfTheGreenwichHour) {
         state.sky.ephemerisJulianDate =
             UniversalJulianDate(middleOfLocalHour, observer.zone, observer.longitude.decimal, 0);
         DrawPanel(rig, state);
-        ExpectText(rig, 0, 4, 3, [&](StrokeWriter& w) { w.Month(5); w.Gap(2); w.TwoDigits(float(c.earlierDay), AllDigits); }, c.clock);
-        ExpectText(rig, 0, 10, 3, [&](StrokeWriter& w) { w.Month(5); w.Gap(2); w.TwoDigits(float(c.earlierDay + 1), AllDigits); }, c.clock);
+        ExpectText(
+            rig, 0, 4, 3, [&](StrokeWriter& w) { w.Month(5); w.Gap(2); w.TwoDigits(float(c.earlierDay), AllDigits); }, c.clock);
+        ExpectText(
+            rig, 0, 10, 3, [&](StrokeWriter& w) { w.Month(5); w.Gap(2); w.TwoDigits(float(c.earlierDay + 1), AllDigits); }, c.clock);
     }
 }
 
@@ -125,8 +153,10 @@ TEST(CgaPanel, PositionKeepsATypedMinusNought) {
     ProgramState state = PanelState();
     state.observer.latitude = state.observer.longitude = {-0.0f, 0, true, -0.0f};
     DrawPanel(rig, state);
-    ExpectText(rig, 0, 90, 3, [](StrokeWriter& w) { w.Text("-"); w.Gap(1); w.Text("00@00`"); }, "latitude -0");
-    ExpectText(rig, 0, 105, 3, [](StrokeWriter& w) { w.Text("-"); w.Gap(1); w.Text("00@00`"); }, "longitude -0");
+    ExpectText(
+        rig, 0, 90, 3, [](StrokeWriter& w) { w.Text("-"); w.Gap(1); w.Text("00@00`"); }, "latitude -0");
+    ExpectText(
+        rig, 0, 105, 3, [](StrokeWriter& w) { w.Text("-"); w.Gap(1); w.Text("00@00`"); }, "longitude -0");
 }
 
 TEST(CgaPanel, SunriseSunsetAndDaylight) {
@@ -134,11 +164,18 @@ TEST(CgaPanel, SunriseSunsetAndDaylight) {
     ProgramState state = PanelState();
     state.sky.sunrise.daylightPercent = 9.5f;
     DrawPanel(rig, state);
-    ExpectText(rig, 64, 199, 3, [](StrokeWriter& w) { w.Text("04:25"); }, "sunrise");
-    ExpectText(rig, 89, 199, 3, [](StrokeWriter& w) { w.Text("07:29"); }, "sunset");
-    ExpectText(rig, 120, 199, 3, [](StrokeWriter& w) { w.Glyph(BlankGlyph); w.Text("9.50"); w.Gap(3); w.Text("%"); }, "9.5 %");
+    ExpectText(
+        rig, 64, 199, 3, [](StrokeWriter& w) { w.Text("04:25"); }, "sunrise");
+    ExpectText(
+        rig, 89, 199, 3, [](StrokeWriter& w) { w.Text("07:29"); }, "sunset");
+    ExpectText(
+        rig, 120, 199, 3, [](StrokeWriter& w) { w.Glyph(BlankGlyph); w.Text("9.50"); w.Gap(3); w.Text("%"); }, "9.5 %");
 
-    struct Case { float latitude, declination; const char* percent; int x; };
+    struct Case {
+        float latitude, declination;
+        const char* percent;
+        int x;
+    };
     const Case cases[] = {{70, 20, "100%", 123}, {-70, -20, "100%", 123}, {70, -20, "0%", 127}, {-70, 20, "0%", 127}, {0, 20, "", 0}};
     for (const Case& c : cases) {
         CgaRig polar;
@@ -147,18 +184,27 @@ TEST(CgaPanel, SunriseSunsetAndDaylight) {
         s.sky.sun.declinationDeg = c.declination;
         s.sky.noRiseOrSet = 1;
         DrawPanel(polar, s);
-        ExpectText(polar, 66, 199, 3, [](StrokeWriter& w) { w.Text("---"); }, "no sunrise");
-        ExpectText(polar, 92, 199, 3, [](StrokeWriter& w) { w.Text("---"); }, "no sunset");
-        if (c.x > 0) ExpectText(polar, c.x, 199, 3, [&](StrokeWriter& w) { w.Text(c.percent); }, c.percent);
+        ExpectText(
+            polar, 66, 199, 3, [](StrokeWriter& w) { w.Text("---"); }, "no sunrise");
+        ExpectText(
+            polar, 92, 199, 3, [](StrokeWriter& w) { w.Text("---"); }, "no sunset");
+        if (c.x > 0) ExpectText(
+            polar, c.x, 199, 3, [&](StrokeWriter& w) { w.Text(c.percent); }, c.percent);
         int lit = 0;  // nothing else on the daylight value's place
         for (const std::string& row : polar.Picture(120, 195, 24, 5))
             for (char p : row) lit += p != '0';
-        EXPECT_EQ(lit, c.x == 123 ? 8 + 12 + 12 + 7 : c.x == 127 ? 12 + 7 : 0) << c.latitude << ' ' << c.declination;
+        EXPECT_EQ(lit, c.x == 123 ? 8 + 12 + 12 + 7 : c.x == 127 ? 12 + 7
+                                                                 : 0)
+            << c.latitude << ' ' << c.declination;
     }
 }
 
 TEST(CgaPanel, MoonAgeAndPhase) {
-    struct Case { float phase; bool waxing; std::function<void(StrokeWriter&)> text; };
+    struct Case {
+        float phase;
+        bool waxing;
+        std::function<void(StrokeWriter&)> text;
+    };
     const Case cases[] = {
         {97.4f, true, [](StrokeWriter& w) { w.Gap(11); w.Text("FULL"); }},
         {96.4f, true, [](StrokeWriter& w) { w.Text("96%WAXING"); }},
@@ -177,26 +223,36 @@ TEST(CgaPanel, MoonAgeAndPhase) {
     ProgramState state = PanelState();
     state.sky.moon.ageDays = 24.96f;  // 25.01: tens 2
     DrawPanel(rig, state);
-    ExpectText(rig, 208, 199, 3, [](StrokeWriter& w) { w.Text("25.0"); w.Gap(3); w.Text("DAY"); }, "age 25.0");
+    ExpectText(
+        rig, 208, 199, 3, [](StrokeWriter& w) { w.Text("25.0"); w.Gap(3); w.Text("DAY"); }, "age 25.0");
     state.sky.moon.ageDays = 3.44f;
     CgaRig young;
     DrawPanel(young, state);
-    ExpectText(young, 208, 199, 3, [](StrokeWriter& w) { w.Glyph(BlankGlyph); w.Text("3.4"); w.Gap(3); w.Text("DAY"); }, "age 3.4");
+    ExpectText(
+        young, 208, 199, 3, [](StrokeWriter& w) { w.Glyph(BlankGlyph); w.Text("3.4"); w.Gap(3); w.Text("DAY"); }, "age 3.4");
 }
 
 TEST(CgaPanel, ZoneHourLabelsTurnWithTheImage) {
     CgaRig rig;
     DrawCgaHourLabels(rig.Draw(), 17.0f);
     // h = 0.5: zone hour 5, split across the image's edges.
-    ExpectText(rig, 315, 17, 3, [](StrokeWriter& w) { w.Text("0"); }, "0.5 tens");
-    ExpectText(rig, 31, 17, 3, [](StrokeWriter& w) { w.Text("5"); }, "0.5 units");
-    ExpectText(rig, 39, 17, 3, [](StrokeWriter& w) { w.Text("0"); }, "1.5 tens");
-    ExpectText(rig, 43, 17, 3, [](StrokeWriter& w) { w.Text("6"); }, "1.5 units");
+    ExpectText(
+        rig, 315, 17, 3, [](StrokeWriter& w) { w.Text("0"); }, "0.5 tens");
+    ExpectText(
+        rig, 31, 17, 3, [](StrokeWriter& w) { w.Text("5"); }, "0.5 units");
+    ExpectText(
+        rig, 39, 17, 3, [](StrokeWriter& w) { w.Text("0"); }, "1.5 tens");
+    ExpectText(
+        rig, 43, 17, 3, [](StrokeWriter& w) { w.Text("6"); }, "1.5 units");
     // h = 7.5: 12 noon in the afternoon colour; 8.5: 1 PM; 19.5: midnight, 12 AM.
-    ExpectText(rig, 111, 17, 1, [](StrokeWriter& w) { w.Text("1"); }, "7.5 tens");
-    ExpectText(rig, 115, 17, 1, [](StrokeWriter& w) { w.Text("2"); }, "7.5 units");
-    ExpectText(rig, 127, 17, 1, [](StrokeWriter& w) { w.Text("1"); }, "8.5 units");
-    ExpectText(rig, 259, 17, 3, [](StrokeWriter& w) { w.Text("2"); }, "19.5 units");
+    ExpectText(
+        rig, 111, 17, 1, [](StrokeWriter& w) { w.Text("1"); }, "7.5 tens");
+    ExpectText(
+        rig, 115, 17, 1, [](StrokeWriter& w) { w.Text("2"); }, "7.5 units");
+    ExpectText(
+        rig, 127, 17, 1, [](StrokeWriter& w) { w.Text("1"); }, "8.5 units");
+    ExpectText(
+        rig, 259, 17, 3, [](StrokeWriter& w) { w.Text("2"); }, "19.5 units");
 }
 
 TEST(CgaPanel, DateBarsPartAtTheMidnightZone) {
@@ -228,7 +284,8 @@ TEST(CgaPanel, ClocksShowTheLocalMinuteAndTheSystemSeconds) {
     ProgramState state = PanelState();
     state.clock.minute = 52;
     UpdateCgaPanelClock(rig.Draw(), state, rig.machine.Clock().Read());
-    for (int y : {143, 185}) ExpectText(rig, 10, y, 3, [](StrokeWriter& w) { w.Text("52:45"); }, "clock");
+    for (int y : {143, 185}) ExpectText(
+        rig, 10, y, 3, [](StrokeWriter& w) { w.Text("52:45"); }, "clock");
     // A new second erases only the seconds; second 0 the minutes too.
     state.clock.minute = 53;
     CgaRig next("2024-06-15T10:38:00");

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 TEST(CgaProjection, LatitudeRowsMatchTheWorkedValues) {
-    struct Case { float phiDeg; float row; };
+    struct Case {
+        float phiDeg;
+        float row;
+    };
     const Case cases[] = {{80, 18}, {60, 63}, {45, 81}, {0, 116}, {-45, 152}, {-60, 169}, {-70, 186}};
     for (const auto& c : cases) EXPECT_EQ(CgaLatitudeToY(c.phiDeg), c.row) << c.phiDeg;
 }

@@ -30,7 +30,11 @@ int ColumnCount(CgaRig& rig, int x, int colour) {
 }  // namespace
 
 TEST(CgaDayNight, NearTheEquinoxTheLineIsTwoStraightLinesAtSixAndEighteen) {
-    struct Case { float d; double e; int morningX, eveningX; };
+    struct Case {
+        float d;
+        double e;
+        int morningX, eveningX;
+    };
     const Case cases[] = {{0.2f, 0.0, 102, 246}, {-0.39f, 0.1, 101, 245}};
     for (const Case& c : cases) {
         CgaRig rig;
@@ -45,12 +49,17 @@ TEST(CgaDayNight, NearTheEquinoxTheLineIsTwoStraightLinesAtSixAndEighteen) {
 }
 
 TEST(CgaDayNight, TheCurveRunsThroughThePolarCirclesAndIsClampedToTheFrame) {
-    struct Case { float d; float midnightLatitude, noonLatitude; };
+    struct Case {
+        float d;
+        float midnightLatitude, noonLatitude;
+    };
+    // clang-format off
     const Case cases[] = {
         {23.44f, 66.56f, -66.56f},  // June: midnight sun north of the polar circle
         {-23.44f, -66.56f, 66.56f},
         {5.0f, 80.0f, -70.0f},      // 85 N and 85 S held to the frame's rows
     };
+    // clang-format on
     for (const Case& c : cases) {
         CgaRig rig;
         CgaMapImages images;

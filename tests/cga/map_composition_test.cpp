@@ -38,7 +38,11 @@ float Greenwich(int hour, int minute, int second) {
 }  // namespace
 
 TEST(CgaComposition, CutColumnFollowsGreenwichTime) {
-    struct Case { float gmtHours; int k; };
+    struct Case {
+        float gmtHours;
+        int k;
+    };
+    // clang-format off
     const Case cases[] = {
         {Greenwich(12, 0, 1), 318}, {Greenwich(12, 4, 59), 318},  // the image as loaded
         {Greenwich(12, 5, 1), 317}, {Greenwich(0, 0, 1), 174},    // Greenwich at midnight
@@ -48,18 +52,24 @@ TEST(CgaComposition, CutColumnFollowsGreenwichTime) {
         {Greenwich(12, 0, 0), 31}, {Greenwich(12, 10, 0), 317}, {Greenwich(12, 10, 1), 316},
         {Greenwich(0, 0, 0), 175}, {Greenwich(17, 35, 0), 252}, {Greenwich(23, 55, 0), 176},
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_EQ(CutColumn(c.gmtHours), c.k) << c.gmtHours;
 }
 
 TEST(CgaComposition, MeridiansStandAtTheirLocalMeanTime) {
-    struct Case { float gmtHours; std::vector<int> expected; };
+    struct Case {
+        float gmtHours;
+        std::vector<int> expected;
+    };
     // Source columns: 174 Greenwich, 114 (75 W), 30 + 288 - 1 = 317 (about 179 E).
+    // clang-format off
     const Case cases[] = {
         {Greenwich(12, 0, 1), {114, 174, 317}},   // as loaded: Greenwich at noon
         {Greenwich(12, 4, 30), {114, 174, 317}},
         {Greenwich(0, 0, 1), {173, 258, 318}},    // Greenwich at midnight, the right edge
         {Greenwich(17, 0, 1), {89, 174, 234}},    // 75 W at local noon
     };
+    // clang-format on
     for (const Case& c : cases) {
         CgaRig rig;
         CgaMapImages images;

@@ -9,7 +9,10 @@
 #include "support/cga_rig.h"
 
 TEST(CgaMapMarks, PlacesStandAtTheirLocalMeanTime) {
-    struct Case { float longitude, gmtHours, x; };
+    struct Case {
+        float longitude, gmtHours, x;
+    };
+    // clang-format off
     const Case cases[] = {
         {0, 12, 174},         // Greenwich time noon: the image as loaded
         {74, 12, 114.8f},
@@ -19,6 +22,7 @@ TEST(CgaMapMarks, PlacesStandAtTheirLocalMeanTime) {
         {180, 12, 30},
         {-139.7f, 3, 177.76f},  // Tokyo at 12:18 local mean time
     };
+    // clang-format on
     for (const Case& c : cases)
         EXPECT_NEAR(TurnedPlacePixel(10, c.longitude, c.gmtHours).x, c.x, 1e-3f) << c.longitude << " at " << c.gmtHours;
 }
@@ -26,7 +30,9 @@ TEST(CgaMapMarks, PlacesStandAtTheirLocalMeanTime) {
 TEST(CgaMapMarks, TheObserverStaysInsideTheFrame) {
     ProgramState state(Edition::Cga);
     state.clock.gmtHours = 12;
-    struct Case { float latitude, row; };
+    struct Case {
+        float latitude, row;
+    };
     const Case cases[] = {{85, CgaLatitudeToY(79.5f)}, {-89, CgaLatitudeToY(-69.5f)}, {40.7f, CgaLatitudeToY(40.7f)}, {80, 18}};
     for (const Case& c : cases) {
         state.observer.latitude.decimal = c.latitude;

@@ -18,7 +18,12 @@ ClockReading At(int hour, int minute, int second) {
 TEST(CgaMapRefresh, TurnsAtFiveMinuteMarksAndRebuildsAtTheHour) {
     MapRefreshClock clock;
     clock.Composed(At(10, 2, 30), 15.0f);
-    struct Pass { int hour, minute, second; float gmtHours; MapRefresh due; };
+    struct Pass {
+        int hour, minute, second;
+        float gmtHours;
+        MapRefresh due;
+    };
+    // clang-format off
     const Pass passes[] = {
         {10, 4, 59, 15.08f, MapRefresh::None}, {10, 5, 0, 15.08f, MapRefresh::None},
         {10, 5, 1, 15.08f, MapRefresh::Turn},  {10, 5, 1, 15.08f, MapRefresh::None},  // a second pass in the same second
@@ -26,6 +31,7 @@ TEST(CgaMapRefresh, TurnsAtFiveMinuteMarksAndRebuildsAtTheHour) {
         {10, 55, 1, 15.9f, MapRefresh::Turn},  {11, 0, 1, 16.0f, MapRefresh::Rebuild},
         {11, 0, 1, 16.0f, MapRefresh::None},
     };
+    // clang-format on
     for (const Pass& p : passes)
         EXPECT_EQ(clock.Due(At(p.hour, p.minute, p.second), static_cast<int16_t>(p.minute), p.gmtHours), p.due)
             << p.hour << ':' << p.minute << ':' << p.second;

@@ -8,7 +8,11 @@
 #include "support/cga_rig.h"
 
 TEST(CgaSkySymbols, EachAgeLimitBelongsToTheLowerBand) {
-    struct Case { float ageDays; MoonSymbol symbol; };
+    struct Case {
+        float ageDays;
+        MoonSymbol symbol;
+    };
+    // clang-format off
     const Case cases[] = {
         {29.5f, MoonSymbol::New},           {28.51f, MoonSymbol::New},
         {28.5f, MoonSymbol::WaningCrescent}, {24.01f, MoonSymbol::WaningCrescent},
@@ -20,6 +24,7 @@ TEST(CgaSkySymbols, EachAgeLimitBelongsToTheLowerBand) {
         {5.5f, MoonSymbol::WaxingCrescent},  {1.01f, MoonSymbol::WaxingCrescent},
         {1.0f, MoonSymbol::New},             {0.0f, MoonSymbol::New},
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_EQ(MoonSymbolFor(c.ageDays), c.symbol) << c.ageDays;
 }
 
@@ -41,7 +46,13 @@ TEST(CgaSkySymbols, MoonPictures) {
 }
 
 TEST(CgaSkySymbols, MoonHourGivesTheWaxingOrWaningWord) {
-    struct Case { float sunRa, moonRa; double e; float hour; bool waxing; };
+    struct Case {
+        float sunRa, moonRa;
+        double e;
+        float hour;
+        bool waxing;
+    };
+    // clang-format off
     const Case cases[] = {
         {6, 9, 0, 15, true},        // east of the Sun: waxing
         {6, 3, 0, 9, false},
@@ -49,6 +60,7 @@ TEST(CgaSkySymbols, MoonHourGivesTheWaxingOrWaningWord) {
         {15, 2, 0, 23, true},       // -1 brought up to 23
         {6, 6, 0, 12, false},       // with the Sun: not past noon
     };
+    // clang-format on
     for (const Case& c : cases) {
         SolarPosition sun;
         sun.rightAscensionHours = c.sunRa;

@@ -44,7 +44,12 @@ std::vector<std::string> Rows(const std::string& picture) {
 }  // namespace
 
 TEST(StrokeFont, EveryCellGlyphLightsItsPictureAndAdvances) {
-    struct Case { char c; const char* picture; int advance; };
+    struct Case {
+        char c;
+        const char* picture;
+        int advance;
+    };
+    // clang-format off
     const Case cases[] = {
         {'A', "### #.# ### #.# #.#", 4}, {'B', "##. #.# ##. #.# ##.", 4}, {'C', "### #.. #.. #.. ###", 4},
         {'D', "##. #.# #.# #.# ##.", 4}, {'E', "### #.. ### #.. ###", 4}, {'F', "### #.. ### #.. #..", 4},
@@ -64,6 +69,7 @@ TEST(StrokeFont, EveryCellGlyphLightsItsPictureAndAdvances) {
         {'6', "### #.. ### #.# ###", 4}, {'7', "### ..# .#. .#. .#.", 4}, {'8', "### #.# ### #.# ###", 4},
         {'9', "### #.# ### ..# ###", 4},
     };
+    // clang-format on
     CgaRig rig;
     for (const Case& c : cases) {
         const Drawn d = DrawOne(rig, c.c);
@@ -86,7 +92,12 @@ TEST(StrokeFont, LetterOIsDigitZero) {
 
 TEST(StrokeFont, ArrowsAndBlanks) {
     CgaRig rig;
-    struct Case { char c; std::vector<std::pair<int, int>> lit; int penDx, penDy, zeroPixels; };
+    struct Case {
+        char c;
+        std::vector<std::pair<int, int>> lit;
+        int penDx, penDy, zeroPixels;
+    };
+    // clang-format off
     const Case cases[] = {
         {ShortArrowGlyph, {{1, -2}, {2, -2}, {3, -2}, {4, -2}, {5, -2}, {6, -2}, {5, -3}, {5, -1}}, 5, -1, 0},
         {LongArrowGlyph,
@@ -98,6 +109,7 @@ TEST(StrokeFont, ArrowsAndBlanks) {
         {'Q', {}, 0, 0, 0},  // not in the font
         {',', {}, 0, 0, 0},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const Drawn d = DrawOne(rig, c.c);
         EXPECT_EQ(rig.CountColour(3), static_cast<int>(c.lit.size())) << c.c;
@@ -109,7 +121,13 @@ TEST(StrokeFont, ArrowsAndBlanks) {
 }
 
 TEST(StrokeFont, DigitTablesChooseBlanksAndDropDigitsBeyondTheirEnd) {
-    struct Case { int digit; DigitTable table; int advance; int lit; };
+    struct Case {
+        int digit;
+        DigitTable table;
+        int advance;
+        int lit;
+    };
+    // clang-format off
     const Case cases[] = {
         {0, AllDigits, 4, 12},   {9, AllDigits, 4, 12},   {10, AllDigits, 0, 0},  {-1, AllDigits, 0, 0},
         {5, DigitsTo5, 4, 11},   {6, DigitsTo5, 0, 0},    {2, DigitsTo2, 4, 11},  {3, DigitsTo2, 0, 0},
@@ -117,6 +135,7 @@ TEST(StrokeFont, DigitTablesChooseBlanksAndDropDigitsBeyondTheirEnd) {
         {0, BlankZeroTo9, 2, 0}, {9, BlankZeroTo9, 4, 12}, {0, BlankZeroTo2, 2, 0}, {3, BlankZeroTo2, 0, 0},
         {0, ZeroWidthTo3, 0, 0}, {1, ZeroWidthTo3, 4, 8}, {3, ZeroWidthTo3, 4, 11}, {4, ZeroWidthTo3, 0, 0},
     };
+    // clang-format on
     CgaRig rig;
     for (const Case& c : cases) {
         rig.Draw().Clear();

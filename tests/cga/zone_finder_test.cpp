@@ -9,7 +9,11 @@
 #include "support/cga_rig.h"
 
 TEST(CgaZoneFinder, FindsPlacesInTheirZones) {
-    struct Case { const char* place; float latitude, longitude, zone; };
+    struct Case {
+        const char* place;
+        float latitude, longitude, zone;
+    };
+    // clang-format off
     const Case cases[] = {
         {"New York (7th try)", 40.7f, 74.0f, 5},   {"Tokyo (21st try)", 35.7f, -139.7f, 15},
         {"Melbourne", -37.8f, -145.0f, 14},       {"Rome", 41.9f, -12.5f, 23},
@@ -26,6 +30,7 @@ TEST(CgaZoneFinder, FindsPlacesInTheirZones) {
         {"Auckland (last try)", -36.8f, -174.8f, 12},
         {"180 E at the frame's right column", 0.0f, -180.0f, 12},
     };
+    // clang-format on
     for (const Case& c : cases) {
         CgaRig rig;
         ObserverAndZone observer;

@@ -6,7 +6,12 @@
 #include "core/program_state.h"
 
 TEST(GmtHours, BringsTheSumIntoOneDay) {
-    struct Case { float zone, dst; int16_t hour, minute, seconds; float gmt; };
+    struct Case {
+        float zone, dst;
+        int16_t hour, minute, seconds;
+        float gmt;
+    };
+    // clang-format off
     const Case cases[] = {
         {5, 0, 7, 30, 0, 12.5f},       // New York standard time
         {5, 1, 7, 30, 0, 11.5f},       // and daylight time
@@ -16,6 +21,7 @@ TEST(GmtHours, BringsTheSumIntoOneDay) {
         {23.5f, 0, 20, 0, 0, 19.5f},   // a fractional zone
         {0, 0, 12, 0, 1800, 12.5f},    // seconds count as hours/3600
     };
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_NEAR(GmtHoursOf(c.zone, c.dst, c.hour, c.minute, c.seconds), c.gmt, 1e-4f)
             << c.zone << ' ' << c.dst << ' ' << c.hour << ':' << c.minute;

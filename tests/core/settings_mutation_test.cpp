@@ -19,10 +19,10 @@ std::string Mutated(std::string text, std::mt19937& random) {
     for (int i = 0; i < edits && !text.empty(); ++i) {
         const size_t at = random() % text.size();
         switch (random() % 4) {
-            case 0: text[at] = pieces[random() % sizeof pieces]; break;
-            case 1: text.insert(at, 1, pieces[random() % sizeof pieces]); break;
-            case 2: text.erase(at, 1 + random() % 3); break;
-            default: text.resize(at); break;
+        case 0: text[at] = pieces[random() % sizeof pieces]; break;
+        case 1: text.insert(at, 1, pieces[random() % sizeof pieces]); break;
+        case 2: text.erase(at, 1 + random() % 3); break;
+        default: text.resize(at); break;
         }
     }
     return text;

@@ -101,7 +101,7 @@ TEST(Settings, RoundTripKeepsEveryKeptFieldInBothEditions) {
         EXPECT_EQ(loaded.observer.latitude.decimal, saved.observer.latitude.decimal);
         EXPECT_EQ(loaded.observer.longitude.decimal, saved.observer.longitude.decimal);
         EXPECT_EQ(loaded.observer.latitude.degrees, 0);
-        EXPECT_TRUE(loaded.observer.latitude.negativeZero);   // -0 degrees reads back as typed
+        EXPECT_TRUE(loaded.observer.latitude.negativeZero);  // -0 degrees reads back as typed
         EXPECT_FALSE(loaded.observer.longitude.negativeZero);
         EXPECT_EQ(loaded.observer.longitude.degrees, -12);
         EXPECT_EQ(loaded.observer.longitude.minutes, 29);
@@ -253,7 +253,11 @@ TEST(Settings, DamagedFilesEndWithAMessageNamingTheFile) {
 
 // A file that ends too soon is reported at the last line it has.
 TEST(Settings, AFileEndingTooSoonNamesItsLastLine) {
-    struct Case { const char* settings; const char* locations; const char* message; };
+    struct Case {
+        const char* settings;
+        const char* locations;
+        const char* message;
+    };
     const Case cases[] = {
         {"5,41.5,81.7,41,30,81,42\n", "0\n", "GVV30.DAT: line 1: item missing at end of file"},
         {"5,41.5,81.7,41,30,81,42", "0\n", "GVV30.DAT: line 1: item missing at end of file"},

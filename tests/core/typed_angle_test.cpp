@@ -12,6 +12,7 @@ TEST(TypedAngle, WayBackFromADecimalTruncatesDegreesRoundsMinutesAndKeepsTheDeci
         float degrees, minutes;
         bool negativeZero;
     };
+    // clang-format off
     const Case cases[] = {
         {-33.5f, -33, 30, false},   {151.25f, 151, 15, false}, {51.48f, 51, 29, false},
         {-0.3f, 0, 18, true},       // just south or east of zero: a "-0" with minutes
@@ -19,6 +20,7 @@ TEST(TypedAngle, WayBackFromADecimalTruncatesDegreesRoundsMinutesAndKeepsTheDeci
         {41.9999f, 42, 0, false},   // 59.99 minutes round into the next degree
         {-0.9999f, -1, 0, false},   {180.98f, 180, 59, false},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const TypedAngle angle = TypedAngleFromDecimal(c.decimal);
         EXPECT_EQ(angle.degrees, c.degrees) << c.decimal;

@@ -82,6 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Shards, ShippedZonePlaces, ::testing::Range(0, kShards)
 TEST(ZonePlaceTable, TakesTheWinterOffsetAsStandardTime) {
     // Ireland's winter time is a negative saving in the tz database; Morocco's
     // a saving only in Ramadan; half-hour zones are cut toward Greenwich.
+    // clang-format off
     const std::map<std::string, int> expected = {
         {"gazetteer Ireland: Dublin", 0},       {"gazetteer Ireland: Cork", 0},
         {"zone.tab IE: Europe/Dublin", 0},      {"zone.tab GB: Europe/London", 0},
@@ -91,6 +92,7 @@ TEST(ZonePlaceTable, TakesTheWinterOffsetAsStandardTime) {
         {"zone.tab CA: America/St_Johns", 3},   {"zone.tab CL: Pacific/Easter", 6},
         {"zone.tab BR: America/Rio_Branco", 5}, {"gazetteer United Arab Emirates: Dubai", 20},
     };
+    // clang-format on
     std::map<std::string, int> found;
     for (const Place& p : ReadPlaces())
         if (expected.count(p.name)) found[p.name] = p.zone;

@@ -50,24 +50,24 @@ TEST(Almanac, OrdinaryNorthernDay) {
     const Almanac a = RunAlmanac("5,41.5,81.7,41,30,81,42,0,0,8,1,0,1,1", "1990-01-01T07:30:00");
     ASSERT_EQ(a.run.exitStatus, 0) << a.run.errors;
     ExpectRows(a.page, {
-        {2, title},
-        {4, Row({{21, "Monday, January  1, the   1st day of  1990"}})},
-        {8, Row({{9, "JULIAN DATE:"}, {45, " 2447893.02"}})},
-        {11, Row({{14, "SEASON:"}, {48, "Winter"}})},
-        {12, Row({{26, "78.4 days until beginning of Spring (vernal equinox)"}})},
-        {15, Row({{13, "SUNRISE:"}, {31, "07:54      7 seconds later than yesterday"}})},
-        {16, Row({{14, "SUNSET:"}, {31, "05:08     50 seconds later than yesterday"}})},
-        {19, Row({{3, "DAYLIGHT INTERVAL:"}, {42, " 9 hours 14 minutes"}})},
-        {20, Row({{35, "  43 seconds more than yesterday"}})},
-        {23, Row({{2, "DECLINATION OF SUN:"}, {28, "-23.0 degrees  (sun south of equatorial plane)"}})},
-        {26, Row({{4, "EQUATION OF TIME:"}, {25, " 3 min 32 sec  (clock time later than sundial time)"}})},
-        {29, Row({{5, "DISTANCE TO SUN:"}, {31, "91,403,089 miles       98.3282% of mean"}})},
-        {32, Row({{4, "DISTANCE TO MOON:"}, {33, " 235,591 miles       98.6335% of mean"}})},
-        {35, Row({{9, "AGE OF MOON:"}, {35, " 5.0 days of its 29.53 day cycle"}})},
-        {36, Row({{36, "24.5 days until next new moon"}})},
-        {39, Row({{7, "PHASE OF MOON:"}, {45, " 20.5% waxing"}})},
-        {42, prompt},
-    });
+                           {2, title},
+                           {4, Row({{21, "Monday, January  1, the   1st day of  1990"}})},
+                           {8, Row({{9, "JULIAN DATE:"}, {45, " 2447893.02"}})},
+                           {11, Row({{14, "SEASON:"}, {48, "Winter"}})},
+                           {12, Row({{26, "78.4 days until beginning of Spring (vernal equinox)"}})},
+                           {15, Row({{13, "SUNRISE:"}, {31, "07:54      7 seconds later than yesterday"}})},
+                           {16, Row({{14, "SUNSET:"}, {31, "05:08     50 seconds later than yesterday"}})},
+                           {19, Row({{3, "DAYLIGHT INTERVAL:"}, {42, " 9 hours 14 minutes"}})},
+                           {20, Row({{35, "  43 seconds more than yesterday"}})},
+                           {23, Row({{2, "DECLINATION OF SUN:"}, {28, "-23.0 degrees  (sun south of equatorial plane)"}})},
+                           {26, Row({{4, "EQUATION OF TIME:"}, {25, " 3 min 32 sec  (clock time later than sundial time)"}})},
+                           {29, Row({{5, "DISTANCE TO SUN:"}, {31, "91,403,089 miles       98.3282% of mean"}})},
+                           {32, Row({{4, "DISTANCE TO MOON:"}, {33, " 235,591 miles       98.6335% of mean"}})},
+                           {35, Row({{9, "AGE OF MOON:"}, {35, " 5.0 days of its 29.53 day cycle"}})},
+                           {36, Row({{36, "24.5 days until next new moon"}})},
+                           {39, Row({{7, "PHASE OF MOON:"}, {45, " 20.5% waxing"}})},
+                           {42, prompt},
+                       });
     ASSERT_FALSE(a.after.empty());
     EXPECT_EQ(a.after[0], Row({{33, "M A I N   M E N U"}}));
 }

@@ -40,8 +40,10 @@ TEST(TimeEntry, SurvivesLinesOfTheWrongShapeAndStoresNothingFromThem) {
     const std::string longLine(300, '9');
     const FormRun run = RunForms(Program::Gvv30,
                                  "key T\nline abc\nline 1e9,0\nline nan,0\nline 5,,\nline ,\nline\n"
-                                 "line 12,30,45\nline 5 west,0\nline -1,0\nline " + longLine + "\n"
-                                 "dump refused\nline 7,5\ndump menu\n");
+                                 "line 12,30,45\nline 5 west,0\nline -1,0\nline " +
+                                     longLine +
+                                     "\n"
+                                     "dump refused\nline 7,5\ndump menu\n");
     ASSERT_EQ(run.result.exitStatus, 0) << run.result.errors;
     EXPECT_TRUE(run.Shows("refused", "Enter HH,MM  ")) << "still asking";
     EXPECT_NE(run.Row("menu", kTimeRow).find(" 7: 5"), std::string::npos) << run.Row("menu", kTimeRow);

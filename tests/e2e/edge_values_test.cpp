@@ -14,8 +14,8 @@ namespace {
 
 struct EdgeCase {
     const char* name;
-    std::string steps;    // in the change menu
-    std::string solunar;  // the month and year typed into the solunar form
+    std::string steps;       // in the change menu
+    std::string solunar;     // the month and year typed into the solunar form
     std::string shown = "";  // on the change menu after the entry, when given
 };
 
@@ -43,9 +43,11 @@ void CheckEdgeCases(Program program) {
     const std::regex notANumber("(^|[^A-Za-z])(nan|inf)([^A-Za-z]|$)", std::regex::icase);
     for (const EdgeCase& c : EdgeCases(program)) {
         SCOPED_TRACE(c.name);
-        const FormRun run = RunForms(program, c.steps + "dump change\nkey P\nwait 3\ndump map\nkey ESC\nkey A\n"
-                                                        "dump almanac\nkey X\nkey S\n" + c.solunar +
-                                                        "dump solunar\nkey X\ndump menu\n");
+        const FormRun run = RunForms(program, c.steps +
+                                                  "dump change\nkey P\nwait 3\ndump map\nkey ESC\nkey A\n"
+                                                  "dump almanac\nkey X\nkey S\n" +
+                                                  c.solunar +
+                                                  "dump solunar\nkey X\ndump menu\n");
         ASSERT_EQ(run.result.exitStatus, 0) << run.result.errors;
         EXPECT_THAT(run.result.errors, ::testing::IsEmpty());
         for (const char* dump : {"change", "map", "almanac", "solunar", "menu"}) {

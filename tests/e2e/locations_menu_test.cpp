@@ -145,8 +145,10 @@ TEST(LocationsMenu, SurvivesBadLinesAtEveryPromptAndTakesAnEmptyComment) {
     const FormRun run = RunForms(Program::Gvv30,
                                  "key I\nkey D\nline\ndump emptyRefused\nkey SPACE\nline 1e30\nkey SPACE\nline -0\n"
                                  "key SPACE\nline 1,2\nline nan\nkey SPACE\nline N\nkey A\nkey N\nline abc\n"
-                                 "line 10,10\nline 10,10\nkey C\nline " + longLine + "\ndump longRefused\n"
-                                 "key SPACE\nline a,b\nline\ndump one\nkey R\n");
+                                 "line 10,10\nline 10,10\nkey C\nline " +
+                                     longLine +
+                                     "\ndump longRefused\n"
+                                     "key SPACE\nline a,b\nline\ndump one\nkey R\n");
     ASSERT_EQ(run.result.exitStatus, 0) << run.result.errors;
     EXPECT_TRUE(run.Shows("emptyRefused", "INVALID - ENTRY MUST BE 'A', 'N', OR # OF AN EXISTING LOCATION"));
     EXPECT_TRUE(run.Shows("longRefused", "INVALID ENTRY - 15 CHARACTERS MAX"));

@@ -30,7 +30,7 @@ struct IdentityCase {
     const char* program;
     const char* settings;  // the settings file, or empty for the shipped one
     const char* clock;
-    const char* script;    // its `shot` and `text` lines are compared
+    const char* script;  // its `shot` and `text` lines are compared
 };
 
 const char* const kVgaRuns = GV_GVV30_PATH;
@@ -137,7 +137,8 @@ Fingerprints ReadReferences() {
 void WriteReferences(const Fingerprints& refs) {
     std::ofstream out(kReferenceFile);
     out << "# Fingerprints of the runs of picture_identity_test.cpp (FNV-1a, 32 bits):\n"
-           "# shot: size, palette, each band of " << kBandRows << " rows; text: row count, each row.\n";
+           "# shot: size, palette, each band of "
+        << kBandRows << " rows; text: row count, each row.\n";
     for (const auto& [key, words] : refs) {
         out << key;
         for (const auto& w : words) out << ' ' << w;

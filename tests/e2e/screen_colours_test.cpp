@@ -81,6 +81,7 @@ void CheckScreen(const ScreenCase& screen) {
     }
 }
 
+// clang-format off
 const std::vector<ScreenCase> screens = {
     {"main menu", false, "",
      {{"M A I N   M E N U", 12}, {"PRESENT  SETTINGS", 11}, {"DATE:", 11}, {"1/ 1/1990", 11},
@@ -149,6 +150,7 @@ const std::vector<ScreenCase> screens = {
     {"exit screen", true, "key Q\n",
      {{"", 11, 0, 1}, {"G L O B E V I G I L    3.0", 14}, {"", 11, 0, 21}, {"PRESS ANY KEY TO EXIT", 14}}},
 };
+// clang-format on
 
 TEST(ScreenColours, EveryTextScreenIsDrawnInItsColours) {
     for (const ScreenCase& screen : screens) CheckScreen(screen);

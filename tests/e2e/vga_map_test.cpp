@@ -92,7 +92,7 @@ TEST(VgaMap, DayMaskFollowsTheTerminatorAndTheSunStandsAtNoon) {
                 const float t = (x - 63) / 24.0f;
                 const float noon = 12 - sun.eotHours;
                 if (std::fabs(t - noon + 6) < 0.4f || std::fabs(t - noon - 6) < 0.4f) continue;  // steep joins
-                if (std::abs(x - 351) < 12) continue;  // Sun, analemma
+                if (std::abs(x - 351) < 12) continue;                                            // Sun, analemma
                 const int curve = LatitudeToY(TerminatorLatitude(t, sun.declinationDeg, sun.eotHours));
                 for (int y = 52; y <= 440; y += 8) {
                     if (std::abs(y - curve) < 4) continue;
@@ -112,7 +112,12 @@ TEST(VgaMap, DayMaskFollowsTheTerminatorAndTheSunStandsAtNoon) {
 
 TEST(VgaMap, MouseReadoutNamesLatitudeLongitudeAndCity) {
     // Greenwich noon: G = 0, cut 638, so the look-up column x + 638 passes 639 once or twice.
-    struct Case { int x, y; const char* city; const char* lat; const char* lon; };
+    struct Case {
+        int x, y;
+        const char* city;
+        const char* lat;
+        const char* lon;
+    };
     const Case cases[] = {
         {593, 339, "Sydney, Australia  ", nullptr, " Lon: -151 15 "},  // t = 1231, less 576 twice
         {182, 181, "Moose Jaw, Canada  ", nullptr, nullptr},
@@ -223,7 +228,10 @@ TEST(VgaMap, ZoneFormShowsTheUnturnedMapWithZoneLinesAtBrightnessEight) {
 
 TEST(VgaMap, MapIsRedrawnEvery150SecondsOncePerTrigger) {
     // The option panel stays until the next redraw, so it shows whether one came.
-    struct Case { const char* clock; bool redrawn; };
+    struct Case {
+        const char* clock;
+        bool redrawn;
+    };
     const Case cases[] = {
         {"2024-06-15T10:22:29", true},   // minute ending in 2: second 30
         {"2024-06-15T10:27:29", true},   // ending in 7

@@ -41,8 +41,9 @@ TEST(DstEntry, OnlyDSelectsDaylightSavingTime) {
 }
 
 TEST(ZoneEntry, SurvivesLongLinesCommasAndStrayText) {
-    const FormRun run = RunForms(Program::Gvv30, "key Z\nline " + std::string(300, '5') + "\nline 1,2\nline ,\n"
-                                 "line 12 13\ndump menu\n");
+    const FormRun run = RunForms(Program::Gvv30, "key Z\nline " + std::string(300, '5') +
+                                                     "\nline 1,2\nline ,\n"
+                                                     "line 12 13\ndump menu\n");
     ASSERT_EQ(run.result.exitStatus, 0) << run.result.errors;
     // "12 13" begins with the number 12; the lines before it were refused.
     EXPECT_EQ(run.Row("menu", kZoneRow).substr(46, 4), " 12 ") << run.Row("menu", kZoneRow);

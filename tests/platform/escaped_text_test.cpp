@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 
 TEST(EscapedControls, ShowsControlsAndBrokenUtf8AsHexAndKeepsPrintableText) {
-    struct Case { const char* text; const char* kept; const char* escaped; };
+    struct Case {
+        const char* text;
+        const char* kept;
+        const char* escaped;
+    };
+    // clang-format off
     const Case cases[] = {
         {"plain, 41\xC2\xB0 \xE2\x82\xAC \xF0\x9F\x98\x80", "plain, 41\xC2\xB0 \xE2\x82\xAC \xF0\x9F\x98\x80", nullptr},
         {"\x1B[2J\x1B]0;title\x07", "\\x1b[2J\\x1b]0;title\\x07", nullptr},
@@ -13,6 +18,7 @@ TEST(EscapedControls, ShowsControlsAndBrokenUtf8AsHexAndKeepsPrintableText) {
         {"\xFF \x80 \xE2\x82", "\\xff \\x80 \\xe2\\x82", nullptr},             // stray and cut-short bytes
         {"\xC0\xAF \xED\xA0\x80 \xF4\x90\x80\x80", "\\xc0\\xaf \\xed\\xa0\\x80 \\xf4\\x90\\x80\\x80", nullptr},  // overlong, surrogate, past U+10FFFF
     };
+    // clang-format on
     for (const auto& c : cases) {
         EXPECT_EQ(EscapedControls(c.text, LineBreaks::Keep), c.kept) << c.text;
         EXPECT_EQ(EscapedControls(c.text, LineBreaks::Escape), c.escaped ? c.escaped : c.kept) << c.text;

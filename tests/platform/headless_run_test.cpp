@@ -19,7 +19,11 @@ RunResult RunProbe(const TempDir& dir, const std::string& script) { return RunSc
 }  // namespace
 
 TEST(HeadlessRun, EndsWithTheScriptsStatusAndNamesTheLine) {
-    struct Case { const char* script; int status; const char* message; };
+    struct Case {
+        const char* script;
+        int status;
+        const char* message;
+    };
     const Case cases[] = {
         {"key x\nexpect LAST KEY: 120\n", 0, ""},
         {"# nothing but a comment\n", 0, ""},
@@ -80,7 +84,8 @@ TEST(HeadlessRun, AShotOrTextThatCannotBeWrittenEndsWithStatusOneAndLeavesNoFile
             TempDir dir;
             fs::create_directory(dir.Root() / "out");
             std::ofstream(dir.Root() / "out" / "screen.txt") << "the old dump\n";
-            std::ofstream(dir.Root() / "script.txt") << "key x\n" << action << ' ' << target << "\nkey y\n";
+            std::ofstream(dir.Root() / "script.txt") << "key x\n"
+                                                     << action << ' ' << target << "\nkey y\n";
             const RunResult run = RunProcess(
                 "/usr/bin/env",
                 {"LD_PRELOAD=" GV_FAULT_SHIM_PATH, "GV_FAULT=full", "GV_FAULT_DIR=" + (dir.Root() / "out").string(),
@@ -88,7 +93,8 @@ TEST(HeadlessRun, AShotOrTextThatCannotBeWrittenEndsWithStatusOneAndLeavesNoFile
                  "--script=" + (dir.Root() / "script.txt").string()},
                 dir.Root());
             const std::string what = std::string(action) + ' ' + target;
-            EXPECT_EQ(run.exitStatus, 1) << what << '\n' << run.errors;
+            EXPECT_EQ(run.exitStatus, 1) << what << '\n'
+                                         << run.errors;
             EXPECT_THAT(run.errors, HasSubstr(std::string("script.txt: line 2: cannot write ") + target)) << what;
             std::vector<std::string> left;
             for (const auto& entry : fs::directory_iterator(dir.Root() / "out")) left.push_back(entry.path().filename());
@@ -101,7 +107,12 @@ TEST(HeadlessRun, AShotOrTextThatCannotBeWrittenEndsWithStatusOneAndLeavesNoFile
 TEST(HeadlessRun, MessagesShowControlCharactersEscaped) {
     // A script line, a batch file line, a file name and an option, each with
     // the codes that would clear the screen or set the terminal's title.
-    struct Case { const char* name; std::string script, batch, option; int status; std::string shown; };
+    struct Case {
+        const char* name;
+        std::string script, batch, option;
+        int status;
+        std::string shown;
+    };
     const Case cases[] = {
         {"script line", "wait 1\njump\x1b]0;owned\x07\n", "", "", 2, "unknown action \"jump\\x1b]0;owned\\x07\""},
         {"batch line", "wait 1\n", "COPY\x1b[2J A B\r\n", "", 1, "COPY\\x1b[2J"},
@@ -115,7 +126,8 @@ TEST(HeadlessRun, MessagesShowControlCharactersEscaped) {
         run.script = c.script;
         if (!c.option.empty()) run.extraArgs = {c.option};
         const RunResult result = RunScript(dir, run);
-        EXPECT_EQ(result.exitStatus, c.status) << c.name << '\n' << result.errors;
+        EXPECT_EQ(result.exitStatus, c.status) << c.name << '\n'
+                                               << result.errors;
         EXPECT_THAT(result.errors, HasSubstr(c.shown)) << c.name;
         for (unsigned char ch : result.errors)
             EXPECT_TRUE(ch == '\n' || (ch >= 0x20 && ch != 0x7f && ch != 0x9b)) << c.name << ": code " << int{ch};

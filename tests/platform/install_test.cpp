@@ -55,7 +55,7 @@ TEST(Install, AnInstalledProgramKeepsItsFilesInTheUsersDirectoriesAndNoneWhereIt
     TempDir dir;
     const std::filesystem::path prefix = Install(dir), start = dir.Root() / "start", home = dir.Root() / "home";
     std::filesystem::create_directories(start);
-    std::ofstream(dir.Root() / "quit.txt") << "key ESC\nkey Q\nkey X\n";  // saves the settings, removes the scratch files
+    std::ofstream(dir.Root() / "quit.txt") << "key ESC\nkey Q\nkey X\n";           // saves the settings, removes the scratch files
     std::ofstream(dir.Root() / "stop.txt") << "key ESC\nexpect 12 deg  30 min\n";  // leaves the scratch files
     auto run = [&](const std::vector<std::string>& environment, const std::string& script) {
         std::vector<std::string> args = {"-u", "XDG_CONFIG_HOME", "-u", "XDG_CACHE_HOME", "HOME=" + home.string()};

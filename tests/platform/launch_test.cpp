@@ -53,6 +53,7 @@ TEST(CommandLine, AcceptsTheOptionsOfBothPrograms) {
 }
 
 TEST(CommandLine, RefusesBadOptionsWithStatusTwo) {
+    // clang-format off
     const std::vector<std::vector<std::string>> cases = {
         {"--display=vga"}, {"--display"}, {"--displays=window"}, {"--colour"}, {"extra"},
         {"--clock=2024-06-15"}, {"--clock=3001-01-01T00:00:00"}, {"--clock=0000-12-31T00:00:00"},
@@ -61,6 +62,7 @@ TEST(CommandLine, RefusesBadOptionsWithStatusTwo) {
         {"--script=run.txt", "--display=terminal"}, {"--display=window", "--script=run.txt"}, {"--script="},
         {"--script=."}, {"--script=/"},
     };
+    // clang-format on
     for (const auto& args : cases) {
         testing::internal::CaptureStderr();
         ParsedCommandLine parsed = Parse(args);
@@ -156,7 +158,12 @@ TEST(CreateMachine, AMissingScriptIsAProgramError) {
 
 TEST(CreateMachine, AWindowWithoutAReachableDisplayIsRefusedAndTheDefaultTakesTheTerminal) {
     // SDL would fall back to a driver that shows nothing and reads no input.
-    struct Case { std::vector<std::string> environment; const char* display; int status; const char* message; };
+    struct Case {
+        std::vector<std::string> environment;
+        const char* display;
+        int status;
+        const char* message;
+    };
     const Case cases[] = {
         {{"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY"}, "--display=window", 2, "--display=window: no display can be opened"},
         {{"-u", "WAYLAND_DISPLAY", "DISPLAY=:9999"}, "--display=window", 2, "--display=window: no display can be opened"},
@@ -168,7 +175,8 @@ TEST(CreateMachine, AWindowWithoutAReachableDisplayIsRefusedAndTheDefaultTakesTh
         std::vector<std::string> args = c.environment;
         args.insert(args.end(), {"ASAN_OPTIONS=detect_leaks=0", GV_GVV30_PATH, c.display, "--dir=" + dir.WorkDir().string()});
         const RunResult run = RunProcess("/usr/bin/env", args, dir.Root(), std::chrono::seconds(20));
-        EXPECT_EQ(run.exitStatus, c.status) << c.environment.back() << ' ' << c.display << '\n' << run.errors;
+        EXPECT_EQ(run.exitStatus, c.status) << c.environment.back() << ' ' << c.display << '\n'
+                                            << run.errors;
         EXPECT_THAT(run.errors, HasSubstr(c.message)) << c.environment.back() << ' ' << c.display;
     }
 }

@@ -36,6 +36,7 @@ TEST(SplitEntryLine, RefusesLinesOfTheWrongShape) {
         const char* line;
         std::vector<Field> fields;
     };
+    // clang-format off
     const Case cases[] = {
         {"21", {F::Number, F::Number}},          {"21,45,3", {F::Number, F::Number}},
         {"", {F::Number, F::Number}},            {"", {F::Number}},
@@ -45,6 +46,7 @@ TEST(SplitEntryLine, RefusesLinesOfTheWrongShape) {
         {"5 west", {F::Number}},                 {"Cleveland, OH", {F::Text}},
         {"say \"hi\"", {F::Text}},               {"\x07", {F::Number}},
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_FALSE(SplitEntryLine(c.line, c.fields)) << '"' << c.line << '"';
     EXPECT_TRUE(SplitEntryLine("1e9", {F::Number}));
 }
@@ -69,7 +71,7 @@ private:
 
 std::deque<Key> Typed(std::string_view text) {
     std::deque<Key> keys;
-    for (char c : text) keys.push_back(c == '\n' ? Key::Char(Ascii::Enter) : c == '\b' ? Key::Char(Ascii::Backspace) : Key::Char(static_cast<uint8_t>(c)));
+    for (char c : text) keys.push_back(c == '\n' ? Key::Char(Ascii::Enter) : (c == '\b' ? Key::Char(Ascii::Backspace) : Key::Char(static_cast<uint8_t>(c))));
     return keys;
 }
 
@@ -105,7 +107,7 @@ TEST(LineEntry, RefusesAWrongShapeAndAsksAgain) {
 TEST(LineEntry, EditingKeysAndTheLengthLimit) {
     std::deque<Key> keys = Typed("abc");
     keys.push_back(Key::Char(Ascii::Escape));  // erases the whole line
-    keys.push_back(Key::Scan(Scan::Left));      // extended keys are ignored
+    keys.push_back(Key::Scan(Scan::Left));     // extended keys are ignored
     keys.push_back(Key::Char(Ascii::Tab));
     for (Key k : Typed("\b\bok\n")) keys.push_back(k);
     Rig rig(keys);

@@ -51,7 +51,10 @@ std::unique_ptr<Machine> MakeMachine(FakeDisplayLog& log, std::function<void(int
 TEST(Machine, ModesSetTheTextGridAndFrameSize) {
     FakeDisplayLog log;
     auto machine = MakeMachine(log);
-    struct Case { ScreenMode mode; int rows, columns, width, height; };
+    struct Case {
+        ScreenMode mode;
+        int rows, columns, width, height;
+    };
     const Case cases[] = {
         {ScreenMode::Text25, 25, 80, 640, 400},
         {ScreenMode::Text43, 43, 80, 640, 344},

@@ -46,7 +46,10 @@ double Seconds(Machine& machine) { return machine.Clock().Read().secondsSinceMid
 }  // namespace
 
 TEST(ScriptParse, RefusesBadLinesNamingTheLine) {
-    struct Case { const char* script; const char* message; };
+    struct Case {
+        const char* script;
+        const char* message;
+    };
     const Case cases[] = {
         {"key A\njump 3\n", "script.txt: line 2: unknown action \"jump\""},
         {"# comment\n\nkey NOPE\n", "script.txt: line 3: key needs one key name"},
@@ -81,9 +84,10 @@ TEST(ScriptParse, RefusesBadLinesNamingTheLine) {
 }
 
 TEST(ScriptParse, ReadsEveryActionWithCommentsAndWindowsLineEnds) {
-    ParsedScript parsed = ParseScript("s", "  # setup\r\nkey esc\r\nkey #\nwait 2.5  # let it run\nmouse 3 -4\n"
-                                           "shot out.png\ntext out.txt # dump\nexpect Q  Quit # not a comment\n"
-                                           "line 21,45\nline\ntype a#b\n");
+    ParsedScript parsed = ParseScript("s",
+                                      "  # setup\r\nkey esc\r\nkey #\nwait 2.5  # let it run\nmouse 3 -4\n"
+                                      "shot out.png\ntext out.txt # dump\nexpect Q  Quit # not a comment\n"
+                                      "line 21,45\nline\ntype a#b\n");
     ASSERT_EQ(parsed.error, "");
     ASSERT_EQ(parsed.actions.size(), 10u);
     EXPECT_EQ(parsed.actions[0].keys, std::vector<Key>{Key::Char(27)});
@@ -102,8 +106,9 @@ TEST(ScriptParse, ReadsEveryActionWithCommentsAndWindowsLineEnds) {
 }
 
 TEST(ScriptRunner, DeliversKeysInOrderAndStopsWithStatusZeroAfterTheLastLine) {
-    auto machine = ScriptedMachine("key ESC\nkey p\ntype Ab\nline 1,\nkey UP\nkey pgdn\nkey SPACE\nkey BACKSPACE\n"
-                                   "key TAB\nkey HOME\nkey END\nkey LEFT\nkey RIGHT\nkey DOWN\nkey PGUP\n");
+    auto machine = ScriptedMachine(
+        "key ESC\nkey p\ntype Ab\nline 1,\nkey UP\nkey pgdn\nkey SPACE\nkey BACKSPACE\n"
+        "key TAB\nkey HOME\nkey END\nkey LEFT\nkey RIGHT\nkey DOWN\nkey PGUP\n");
     std::vector<Key> keys;
     ScriptStop stop = RunUntilStop(*machine, [&](Machine& m) {
         while (true) keys.push_back(m.WaitKey());

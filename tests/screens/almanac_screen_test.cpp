@@ -28,7 +28,7 @@ struct AlmanacRun {
 // The almanac as the main menu opens it, with the PC clock at clock; the
 // script runs while the page waits for its key.
 AlmanacRun ShowAt(const std::string& clock, Place place, const std::string& script = "",
-           Edition edition = Edition::Vga) {
+                  Edition edition = Edition::Vga) {
     AlmanacRun run{std::make_unique<HeadlessMachine>(FileSystem(".", GV_DATA_DIR_FOR_TESTS), ClockSeconds(clock), script),
                    ProgramState(edition)};
     run.state.observer.latitude.decimal = place.latitude;
@@ -87,10 +87,12 @@ TEST(AlmanacScreen, Colours) {
     struct Case {
         int row, column, colour;
     };
+    // clang-format off
     const Case cases[] = {{2, 28, 15}, {4, 21, 15}, {8, 9, 11},  {8, 47, 14},  {11, 14, 11}, {11, 48, 14},
                           {12, 27, 14}, {15, 13, 11}, {15, 31, 14}, {15, 50, 14}, {19, 3, 11}, {20, 40, 14},
                           {23, 2, 11},  {23, 30, 14}, {23, 45, 14}, {26, 4, 11}, {26, 40, 14}, {29, 5, 11},
                           {29, 35, 14}, {39, 7, 11},  {39, 50, 14}, {42, 18, 15}};
+    // clang-format on
     for (const Case& c : cases) EXPECT_EQ(text.Cell(c.row, c.column).foreground, c.colour) << c.row << "," << c.column;
 }
 

@@ -16,12 +16,14 @@ TEST(TimeRule, AcceptsTheDayFromMidnightToTheLastMinute) {
         float hours, minutes;
         bool valid;
     };
+    // clang-format off
     const Case cases[] = {
         {8, 17, true},   {0, 0, true},     {23, 59, true},   {23.5f, 0, true}, {24, 0, false},
         {23.99f, 59, true}, {59, 59, false},
         {23, 60, false}, {-1, 0, false},   {0, -1, false},   {1e9f, 0, false}, {0, kHuge, false},
         {kNaN, 0, false}, {0, kNaN, false},
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_EQ(IsValidTime(c.hours, c.minutes), c.valid) << c.hours << "," << c.minutes;
 }
 
@@ -30,6 +32,7 @@ TEST(DateRule, KeepsEachMonthsDayLimitAndTheYearRange) {
         float month, day, year;
         bool valid;
     };
+    // clang-format off
     const Case cases[] = {
         {8, 24, 79, true},      {2, 29, 1993, true},   {2, 30, 2000, false},  {4, 30, 2000, true},
         {4, 31, 2000, false},   {12, 31, 3000, true},  {1, 1, 3001, false},   {13, 1, 2000, false},
@@ -41,6 +44,7 @@ TEST(DateRule, KeepsEachMonthsDayLimitAndTheYearRange) {
         {2.5f, 31, 2000, true}, {2.5f, 32, 2000, false}, {0.5f, 1e9f, 2000, false},
         {kNaN, 1, 2000, false}, {1, kNaN, 2000, false}, {1, 1, kNaN, false}, {1, 1, kHuge, false},
     };
+    // clang-format on
     for (const Case& c : cases)
         EXPECT_EQ(IsValidDate(c.month, c.day, c.year), c.valid) << c.month << "," << c.day << "," << c.year;
 }
@@ -50,11 +54,13 @@ TEST(LatitudeRule, VgaStopsShortOfTheLimitsAndCgaTakesThem) {
         float degrees, minutes;
         bool vgaValid, cgaValid;
     };
+    // clang-format off
     const Case cases[] = {
         {80, 0, false, true},    {-70, 0, false, true},  {79, 59, true, true},  {-69, 59, true, true},
         {80.5f, 0, false, false}, {-71, 0, false, false}, {41, 30, true, true},  {0, 60, false, false},
         {0, 59, true, true},     {1e9f, 0, false, false}, {kNaN, 0, false, false}, {0, kNaN, false, false},
     };
+    // clang-format on
     for (const Case& c : cases) {
         EXPECT_EQ(!LatitudeRefusal(Edition::Vga, c.degrees, c.minutes), c.vgaValid) << "VGA " << c.degrees;
         EXPECT_EQ(!LatitudeRefusal(Edition::Cga, c.degrees, c.minutes), c.cgaValid) << "CGA " << c.degrees;
@@ -74,10 +80,12 @@ TEST(LongitudeRule, ComparesOnlyTheDegreesWith180) {
         float degrees, minutes;
         bool valid;
     };
+    // clang-format off
     const Case cases[] = {
         {180, 59, true}, {-180, 59, true}, {181, 0, false}, {-180.5f, 0, false},
         {81, 42, true},  {0, 60, false},   {kNaN, 0, false}, {1e9f, 0, false},
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_EQ(!LongitudeRefusal(c.degrees, c.minutes), c.valid) << c.degrees;
     EXPECT_EQ(*LongitudeRefusal(200, 0), "       INVALID ENTRY - LONGITUDE MAGNITUDE MUST NOT EXCEED 180 DEGREES");
 }
@@ -88,12 +96,14 @@ TEST(ZoneRule, TakesExactlyZeroOrAValueInsideTheDay) {
         bool valid;
         float zone;
     };
+    // clang-format off
     const Case cases[] = {
         {"0", true, 0},      {"00", false, 0},    {"0.0", false, 0},  {"5", true, 5},
         {"23.5", true, 23.5f}, {"24", false, 0},  {"-1", false, 0},   {"5 west", true, 5},
         {"west", false, 0},  {"Map", false, 0},   {"", false, 0},     {"1e9", false, 0},
         {"nan", false, 0},   {"\x01", false, 0}, {"23.999999999", false, 0},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const std::optional<float> zone = ZoneOfText(c.text);
         EXPECT_EQ(zone.has_value(), c.valid) << '"' << c.text << '"';

@@ -34,11 +34,13 @@ TEST(ListedAngle, ShowsTheDegreesAndMinutesAsEntered) {
         bool negative;
         float degrees, minutes;
     };
+    // clang-format off
     const Case cases[] = {
         {41.5f, false, 41, 30},      {81.7f, false, 81, 42},         {-26.133333f, true, 26, 8},
         {-116.066667f, true, 116, 4}, {-0.216667f, true, 0, 13},      {0.0f, false, 0, 0},
         {79.999f, false, 80, 0},     {-69.9999f, true, 70, 0},        {180.983333f, false, 180, 59},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const ListedAngle a = ListedAngleOf(c.value);
         EXPECT_EQ(a.negative, c.negative) << c.value;
@@ -62,6 +64,7 @@ TEST(DeleteRule, ComparesTheTypedNumberAsARealBeforeCuttingIt) {
         int count;
         std::optional<int> deleted;
     };
+    // clang-format off
     const Case cases[] = {
         {"2", 3, 2},         {"2.9", 3, 2},          {"3", 3, 3},          {"3.99", 3, 3},
         {"4", 3, {}},        {"0", 3, {}},           {"0.5", 3, {}},       {"-1", 3, {}},
@@ -69,5 +72,6 @@ TEST(DeleteRule, ComparesTheTypedNumberAsARealBeforeCuttingIt) {
         {"x", 3, {}},        {"", 3, {}},            {"1", 0, {}},         {"10", 10, 10},
         {"2 west", 3, 2},    {"65538", 3, {}},
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_EQ(LocationToDelete(c.text, c.count), c.deleted) << '"' << c.text << '"';
 }

@@ -89,8 +89,10 @@ TEST(SolunarScreen, RowCountsFollowTheMonthLength) {
         int lastRow;  // last screen row with a day; 5 when none
         bool lastLeftBlank;
     };
+    // clang-format off
     const Case cases[] = {{"9,1990", 20, false}, {"2,1990", 19, false}, {"7,1990", 21, true},
                           {"2.5,1990", 5, true}, {"1,0", 21, true},    {"12,3000", 21, true}};
+    // clang-format on
     for (const Case& c : cases) {
         auto machine = ScriptedMachine(std::string("line ") + c.entry + "\n");
         ProgramState state = Observer4040(Edition::Vga);

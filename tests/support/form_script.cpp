@@ -44,7 +44,9 @@ FormRun RunForms(Program program, const std::string& steps, const FormFixture& f
     }
     FormRun run;
     run.result = RunScript(dir, ScriptedRun{.program = vga ? GV_GVV30_PATH : GV_GVC30_PATH,
-                                            .script = script, .clock = fixture.clock, .extraArgs = {}});
+                                            .script = script,
+                                            .clock = fixture.clock,
+                                            .extraArgs = {}});
     for (const std::string& name : names)
         if (std::filesystem::exists(dir.Root() / (name + ".txt")))
             run.dumps[name] = ReadTextDump(dir.Root() / (name + ".txt"));

@@ -8,7 +8,10 @@
 
 #include "support/run_program.h"
 
-enum class Program { Gvv30, Gvc30 };
+enum class Program {
+    Gvv30,
+    Gvc30
+};
 
 struct FormRun {
     RunResult result;

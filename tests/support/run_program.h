@@ -63,9 +63,9 @@ private:
 
 struct ScriptedRun {
     std::filesystem::path program = GV_GVV30_PATH;  // or GV_GVC30_PATH
-    std::string script;                            // the script's lines, '\n'-separated
-    std::string clock = "2024-06-15T12:00:00";     // --clock (local time of the PC clock)
-    std::vector<std::string> extraArgs;            // appended after the usual ones
+    std::string script;                             // the script's lines, '\n'-separated
+    std::string clock = "2024-06-15T12:00:00";      // --clock (local time of the PC clock)
+    std::vector<std::string> extraArgs;             // appended after the usual ones
 };
 
 // Writes the script to ROOT/script.txt and runs

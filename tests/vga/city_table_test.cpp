@@ -9,7 +9,11 @@
 #include "vga/projection.h"
 
 TEST(CityTable, NamesTheCityWhoseWindowHoldsThePoint) {
-    struct Case { int t, y; std::string_view name; };
+    struct Case {
+        int t, y;
+        std::string_view name;
+    };
+    // clang-format off
     const Case cases[] = {
         {413, 179, "London, England"},      {412, 178, "London, England"}, {414, 180, "London, England"},
         {415, 179, ""},                     {79, 339, "Sydney, Australia"},
@@ -22,14 +26,17 @@ TEST(CityTable, NamesTheCityWhoseWindowHoldsThePoint) {
         {391, 264, "Conakry, Guinea"},      {461, 283, "Kigali, Rwanda"},
         {434, 264, ""},                     {418, 282, ""},  // where they stood before
     };
+    // clang-format on
     for (const auto& c : cases) EXPECT_EQ(CityNameAt(c.t, c.y), c.name) << c.t << ',' << c.y;
 }
 
 TEST(CityTable, NamesAreSpeltRightAndFitTheirField) {
+    // clang-format off
     const std::string_view mended[] = {
         "Detroit, Michigan", "Rapid City, S.D.",   "Edmonton, Canada",  "Glasgow, Scotland",   "Niamey, Niger",
         "Mogadishu, Somalia", "Kinshasa, Zaire",   "Lilongwe, Malawi",  "Windhoek, Namibia",   "Quito, Ecuador",
         "Dar Es Salaam, Tan.", "Bismarck, N. Dakota", "Nouakchott, Maur.", "Leningrad, Russia", "Belgrade, Yugo."};
+    // clang-format on
     const auto cities = Cities();
     ASSERT_EQ(cities.size(), 256u);
     for (std::string_view name : mended)
@@ -62,6 +69,6 @@ TEST(CityTable, DotsFollowTheCitiesWithTheirExceptions) {
     EXPECT_TRUE(has(693, 346));    // Auckland
     EXPECT_TRUE(has(293, 207));
     EXPECT_TRUE(has(271, 226));
-    EXPECT_TRUE(has(391, 264));    // Conakry's dot moved with it
+    EXPECT_TRUE(has(391, 264));  // Conakry's dot moved with it
     EXPECT_TRUE(has(461, 283));
 }

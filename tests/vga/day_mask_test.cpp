@@ -22,7 +22,10 @@ float TerminatorLatitude(float t, float declinationDeg, float eotHours) {
 }  // namespace
 
 TEST(DayMask, LitSideFollowsTheTerminatorAtTheSolsticesAndAnEquinox) {
-    struct Case { const char* instant; float declinationDeg, eotHours; };
+    struct Case {
+        const char* instant;
+        float declinationDeg, eotHours;
+    };
     const Case cases[] = {
         {"June solstice", 23.44f, -0.03f},
         {"December solstice", -23.44f, 0.04f},

@@ -37,7 +37,11 @@ TEST(MapGlyphs, SunIsAFilledDiscWithEightRays) {
 }
 
 TEST(MapGlyphs, MoonPictureFollowsItsAge) {
-    struct Case { float ageDays; bool centreLit, leftEdgeLit, rightEdgeLit; };
+    struct Case {
+        float ageDays;
+        bool centreLit, leftEdgeLit, rightEdgeLit;
+    };
+    // clang-format off
     const Case cases[] = {
         {0.5f, false, true, true},   // new: outline
         {1.0f, false, true, true},   // exactly 1: still the outline
@@ -52,6 +56,7 @@ TEST(MapGlyphs, MoonPictureFollowsItsAge) {
         {28.5f, false, false, true}, // exactly 28.5: the right crescent
         {29.0f, false, true, true},  // outline again
     };
+    // clang-format on
     for (const auto& c : cases) {
         VgaTestScreen vm;
         DrawMoonGlyph(vm.draw(), 100, 100, c.ageDays);

@@ -5,7 +5,12 @@
 #include <gtest/gtest.h>
 
 TEST(MapRotation, CutFollowsTheMeanSunsHourAngle) {
-    struct Case { int16_t hour, minute; float dst, zone; int16_t dateLine, cut; };
+    struct Case {
+        int16_t hour, minute;
+        float dst, zone;
+        int16_t dateLine, cut;
+    };
+    // clang-format off
     const Case cases[] = {
         {12, 0, 0, 0, 63, 638},    // Greenwich noon: G = 0, the image unturned
         {12, 7, 0, 0, 65, 636},    // G just under 1/8: cut 636, pieces C and D empty
@@ -16,6 +21,7 @@ TEST(MapRotation, CutFollowsTheMeanSunsHourAngle) {
         {0, 0, 0, 0, 351, 350},    // Greenwich midnight: G = 12
         {18, 30, 0, 23.5f, 207, 494},  // G = 30 - 24 = 6
     };
+    // clang-format on
     for (const auto& c : cases) {
         const MapRotation r = ComputeMapRotation(c.hour, c.minute, c.dst, c.zone);
         EXPECT_EQ(r.dateLineColumn, c.dateLine) << c.hour << ':' << c.minute << " zone " << c.zone;
@@ -28,8 +34,8 @@ TEST(MapRotation, CutFollowsTheMeanSunsHourAngle) {
 TEST(MapRotation, TurnedLongitudeColumnWrapsIntoTheMap) {
     MapRotation r;
     r.cutColumn = 638;
-    EXPECT_FLOAT_EQ(TurnedLongitudeColumn(180, r), 63);    // 125 - 638 = -513, moved to 63
-    EXPECT_FLOAT_EQ(TurnedLongitudeColumn(-180, r), 63);   // 701 - 638
+    EXPECT_FLOAT_EQ(TurnedLongitudeColumn(180, r), 63);   // 125 - 638 = -513, moved to 63
+    EXPECT_FLOAT_EQ(TurnedLongitudeColumn(-180, r), 63);  // 701 - 638
     r.cutColumn = 63;
     EXPECT_FLOAT_EQ(TurnedLongitudeColumn(-180, r), 638);
     EXPECT_FLOAT_EQ(TurnedLongitudeColumn(0, r), 350);

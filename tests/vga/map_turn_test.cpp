@@ -42,7 +42,9 @@ TEST(PlaneFiles, PlaneFilesAndScratchFileHaveTheirSizes) {
 }
 
 TEST(MapTurn, PiecesLandWhereTheCutPutsThem) {
-    struct Case { int16_t hour, minute; };
+    struct Case {
+        int16_t hour, minute;
+    };
     const Case cases[] = {
         {11, 59},  // G just below 24: cut 63, A one column wide at 638
         {12, 0},   // G = 0: cut 638, C and D empty
@@ -60,8 +62,8 @@ TEST(MapTurn, PiecesLandWhereTheCutPutsThem) {
         for (int y = 34; y <= 446; ++y) {
             const int mask = (y >= 300 && y <= 446) ? 8 : 0;
             for (int x = 0; x < 640; ++x) {
-                int source = -1;  // -1: the mask alone
-                if (x >= dl && x <= 638) source = x - dl + 63;           // A and B
+                int source = -1;                                                    // -1: the mask alone
+                if (x >= dl && x <= 638) source = x - dl + 63;                      // A and B
                 else if (x >= 65 && x < dl && y <= 445) source = x - 65 + cut + 3;  // C and D
                 const int expected = source < 0 ? (x >= 63 && x <= 639 ? mask : 0) : (SourceAttribute(source, y) | mask);
                 ASSERT_EQ(vm.draw().Pixel(x, y), expected)

@@ -7,8 +7,11 @@
 #include "core/program_state.h"
 
 namespace {
-struct Triple { int r, g, b; };
+struct Triple {
+    int r, g, b;
+};
 // Rows in the table's order: map 1 night (levels 1-15), map 1 day, map 2 night, map 2 day.
+// clang-format off
 const Triple expectedRows[60][8] = {
     {{0,0,0}, {0,0,17}, {0,5,0}, {5,7,0}, {10,5,0}, {15,0,0}, {7,0,5}, {14,14,18}},
     {{0,0,0}, {0,0,18}, {0,6,0}, {6,8,0}, {11,5,0}, {16,0,0}, {8,0,5}, {16,16,20}},
@@ -71,6 +74,7 @@ const Triple expectedRows[60][8] = {
     {{63,63,0}, {0,19,40}, {0,18,14}, {39,25,0}, {31,21,0}, {0,21,0}, {50,35,22}, {42,42,42}},
     {{63,63,0}, {0,20,41}, {0,19,15}, {40,26,0}, {32,22,0}, {0,22,0}, {51,36,23}, {43,43,43}},
 };
+// clang-format on
 }  // namespace
 
 TEST(PaletteTable, HoldsEveryRowOfBothMaps) {
@@ -86,15 +90,17 @@ TEST(PaletteTable, HoldsEveryRowOfBothMaps) {
 TEST(PaletteTable, MapPaletteJoinsTheNightAndDayRowsOfOneLevel) {
     const auto entries = MapPalette(2, 7);
     EXPECT_EQ(entries[0], (Rgb666{0, 0, 0}));
-    EXPECT_EQ(entries[5], (Rgb666{0, 12, 0}));    // map 2 attribute 5: green 12 at levels 7 ...
+    EXPECT_EQ(entries[5], (Rgb666{0, 12, 0}));           // map 2 attribute 5: green 12 at levels 7 ...
     EXPECT_EQ(MapPalette(2, 8)[5], (Rgb666{0, 12, 0}));  // ... and 8
-    EXPECT_EQ(entries[8], (Rgb666{63, 63, 0}));   // full yellow from level 7 up
+    EXPECT_EQ(entries[8], (Rgb666{63, 63, 0}));          // full yellow from level 7 up
     EXPECT_EQ(MapPalette(1, 1)[8], (Rgb666{49, 49, 0}));
     EXPECT_EQ(entries[15], (Rgb666{35, 35, 35}));
 }
 
 TEST(PaletteTable, SettingsOutsideTheTableAreClamped) {
-    struct Case { int16_t mapNumber, brightness, clampedMap, clampedLevel; };
+    struct Case {
+        int16_t mapNumber, brightness, clampedMap, clampedLevel;
+    };
     const Case cases[] = {{1, 8, 1, 8}, {0, 0, 1, 1}, {3, 16, 2, 15}, {-5, -32768, 1, 1}, {2, 15, 2, 15}};
     for (const auto& c : cases) {
         MapOptions options;

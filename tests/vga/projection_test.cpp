@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 TEST(Projection, LatitudeRowsMatchTheWorkedValues) {
-    struct Case { float phiDeg; int16_t row; };
+    struct Case {
+        float phiDeg;
+        int16_t row;
+    };
     const Case cases[] = {{80, 47}, {0, 280}, {-70, 446}};
     for (const auto& c : cases) EXPECT_EQ(LatitudeToY(c.phiDeg), c.row) << c.phiDeg;
 }
@@ -23,7 +26,10 @@ TEST(Projection, HourAndLongitudeColumnsMatchTheWorkedValues) {
     EXPECT_FLOAT_EQ(HoursToX(12), 351);
     EXPECT_FLOAT_EQ(HoursToX(24), 639);
     EXPECT_FLOAT_EQ(HoursToX(0.1f), 65.4f);  // not rounded
-    struct Case { float lambdaDeg; int16_t column; };
+    struct Case {
+        float lambdaDeg;
+        int16_t column;
+    };
     const Case cases[] = {{180, 63}, {0, 351}, {-180, 639}, {90, 207}, {-90, 495}, {0.3125f, 351}, {-0.3125f, 352}};
     for (const auto& c : cases) EXPECT_EQ(LongitudeToX(c.lambdaDeg), c.column) << c.lambdaDeg;
 }

@@ -6,7 +6,11 @@
 #include "vga/city_table.h"
 
 TEST(MouseReadout, LatitudeShowsSignDegreesAndRoundedMinutes) {
-    struct Case { float latitudeDeg; const char* text; };
+    struct Case {
+        float latitudeDeg;
+        const char* text;
+    };
+    // clang-format off
     const Case cases[] = {
         {51.5f, " Lat:  +51 30 "},
         {-0.5f, " Lat:  - 0 30 "},     // just south of the equator keeps its sign
@@ -14,6 +18,7 @@ TEST(MouseReadout, LatitudeShowsSignDegreesAndRoundedMinutes) {
         {-33.87f, " Lat:  -33 52 "},
         {9.9999f, " Lat:  +10  0 "},   // minutes rounding to 60 carry into the degrees
     };
+    // clang-format on
     for (const auto& c : cases) EXPECT_EQ(ReadoutLatitudeText(c.latitudeDeg), c.text) << c.latitudeDeg;
 }
 

@@ -46,7 +46,11 @@ struct Panel {
 }  // namespace
 
 TEST(SidePanel, LocalClockUsesTwelveHoursWithLeadingZeros) {
-    struct Case { int16_t hour, minute; const char* clock; const char* half; };
+    struct Case {
+        int16_t hour, minute;
+        const char* clock;
+        const char* half;
+    };
     const Case cases[] = {
         {0, 5, "12:05:07", "  (AM)"},
         {12, 0, "12:00:07", "  (PM)"},
@@ -65,7 +69,11 @@ TEST(SidePanel, LocalClockUsesTwelveHoursWithLeadingZeros) {
 }
 
 TEST(SidePanel, GreenwichRowShowsGreenwichHoursAndMinutes) {
-    struct Case { float zone, dst; int16_t hour, minute; const char* gmt; };
+    struct Case {
+        float zone, dst;
+        int16_t hour, minute;
+        const char* gmt;
+    };
     const Case cases[] = {
         {5, 0, 7, 30, "12:30:07"},
         {5, 1, 0, 10, "04:10:07"},
@@ -103,7 +111,10 @@ TEST(SidePanel, SunLineShowsTimesOrThePolarCondition) {
     p.sky.setMinute = 4;
     p.Draw();
     EXPECT_EQ(p.Text(30, 29, 48), " 5:06  8:04   62.50%");
-    struct Case { float latitude, declination; const char* line; };
+    struct Case {
+        float latitude, declination;
+        const char* line;
+    };
     const Case polar[] = {
         {70, 23, "---   ---     100%"},
         {-75, -20, "---   ---     100%"},
@@ -122,7 +133,10 @@ TEST(SidePanel, SunLineShowsTimesOrThePolarCondition) {
 }
 
 TEST(SidePanel, MoonLineNamesNewAndFullAtTheirLimits) {
-    struct Case { float percent; const char* line; };
+    struct Case {
+        float percent;
+        const char* line;
+    };
     const Case cases[] = {
         {2.5f, " 9.1 DAY     NEW"},
         {2.6f, " 9.1 DAY   3% WAXING"},
@@ -139,9 +153,16 @@ TEST(SidePanel, MoonLineNamesNewAndFullAtTheirLimits) {
 }
 
 TEST(SidePanel, PositionKeepsATypedMinusNought) {
-    struct Case { float degrees; bool negativeZero; float minutes; const char* shown; };
+    struct Case {
+        float degrees;
+        bool negativeZero;
+        float minutes;
+        const char* shown;
+    };
+    // clang-format off
     const Case cases[] = {{-0.0f, true, 30, "  -0 30"}, {0, false, 30, "  +0 30"}, {-33, false, 52, " -33 52"},
                           {151, false, 13, "+151 13"}};
+    // clang-format on
     for (const Case& c : cases) {
         Panel p;
         p.state.observer.latitude = p.state.observer.longitude = TypedAngleOf(c.degrees, c.minutes, c.negativeZero);

@@ -9,7 +9,11 @@
 #include "vga_test_machine.h"
 
 TEST(SourceOverlays, HourLabelsStartFromTheHourAtTheDateLine) {
-    struct Case { float zone, dst; int16_t hour, minute; const char* row; };
+    struct Case {
+        float zone, dst;
+        int16_t hour, minute;
+        const char* row;
+    };
     const Case cases[] = {
         // b = 7 - 0 - (12 - 5) = 0: " 0 " at column 8, then 01 to 23, then the tens digit 0.
         {5, 0, 7, 0, " 0 01 02 03 04 05 06 07 08 09 10 11 12 13 14 15 16 17 18 19 20 21 22 23 0"},
@@ -47,7 +51,7 @@ TEST(SourceOverlays, ZoneLinesFollowThePolylinesOfTheFile) {
     // Dotted (one pixel in four) along Greenwich from 60 N to 60 S, and along 90 E.
     EXPECT_NEAR(columnHas(351, LatitudeToY(60), LatitudeToY(-60)), (LatitudeToY(-60) - LatitudeToY(60)) / 4, 3);
     EXPECT_GT(columnHas(495, LatitudeToY(40), LatitudeToY(10)), 5);
-    EXPECT_EQ(columnHas(351 + 72, 0, 479), 0);  // after the end marker nothing is drawn
+    EXPECT_EQ(columnHas(351 + 72, 0, 479), 0);             // after the end marker nothing is drawn
     EXPECT_EQ(columnHas(351, 0, LatitudeToY(60) - 1), 0);  // the marker joins nothing
 }
 

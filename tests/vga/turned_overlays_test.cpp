@@ -19,7 +19,10 @@ MapRotation RotationWithCut(int cut) {
 }  // namespace
 
 TEST(TurnedOverlays, CityDotsWrapAroundTheRightEdge) {
-    struct Case { int cut, x, y; const char* city; };
+    struct Case {
+        int cut, x, y;
+        const char* city;
+    };
     const Case cases[] = {
         {63, 350, 179, "London: 413 - 63"},
         {630, 639, 346, "Auckland: 693 - 630 = 63, plus 576"},
@@ -55,7 +58,9 @@ TEST(TurnedOverlays, HighlightedLocationsAreCrossesAtTheirTurnedColumns) {
 }
 
 TEST(TurnedOverlays, SunStandsAtTheApparentNoonColumnAndItsDeclination) {
-    struct Case { float declinationDeg, eotHours; };
+    struct Case {
+        float declinationDeg, eotHours;
+    };
     for (const Case& c : {Case{23.44f, -0.03f}, Case{-23.44f, 0.04f}, Case{0.2f, -0.125f}}) {
         MapSky sky;
         sky.sunDeclinationDeg = c.declinationDeg;
@@ -78,7 +83,7 @@ TEST(TurnedOverlays, MoonStandsOffTheSunByTheDifferenceOfRightAscensions) {
     sky.sunRightAscensionHours = 23;
     sky.moonRightAscensionHours = 1;  // two hours east of the Sun: 12 + 2 = 14
     sky.moonDeclinationDeg = 10;
-    sky.moonAgeDays = 14.8f;          // full disc
+    sky.moonAgeDays = 14.8f;  // full disc
     sky.sunDeclinationDeg = -20;
     VgaTestScreen s;
     DrawSunMoonAnalemma(s.draw(), sky);
@@ -91,15 +96,15 @@ TEST(TurnedOverlays, MoonStandsOffTheSunByTheDifferenceOfRightAscensions) {
 TEST(TurnedOverlays, DateBarMarksTheEarlierDateWestOfMidnight) {
     ProgramState state;
     state.clock.hour = 10;
-    state.clock.minute = 15;  // below 30: local midnight boundary at HoursToX(23.75) = 633
+    state.clock.minute = 15;                     // below 30: local midnight boundary at HoursToX(23.75) = 633
     const MapRotation r = RotationWithCut(400);  // date line at column 301
     VgaTestScreen s;
     DrawDateBar(s.draw(), state.clock, state.observer, r);
-    EXPECT_EQ(s.draw().Pixel(100, 22), 15);   // later date west of the date line
+    EXPECT_EQ(s.draw().Pixel(100, 22), 15);  // later date west of the date line
     EXPECT_EQ(s.draw().Pixel(100, 5), 0);
-    EXPECT_EQ(s.draw().Pixel(400, 5), 15);    // earlier date from the date line to midnight
+    EXPECT_EQ(s.draw().Pixel(400, 5), 15);  // earlier date from the date line to midnight
     EXPECT_EQ(s.draw().Pixel(400, 22), 0);
-    EXPECT_EQ(s.draw().Pixel(635, 22), 15);   // later date again past midnight
+    EXPECT_EQ(s.draw().Pixel(635, 22), 15);  // later date again past midnight
     // A fractional zone: the Greenwich minute decides (local 10:15 in zone 23.5 is 09:45 GMT).
     state.observer.zone = 23.5f;
     VgaTestScreen f;

@@ -40,10 +40,18 @@ double Altitude(int x, int y, double declinationDeg, double eotHours) {
     const double hourAngle = ((x + 0.5 - 63) / 24 + eotHours - 12) * 15 * rad;
     const double latitude = RowLatitude(y) * rad, declination = declinationDeg * rad;
     return std::asin(std::sin(latitude) * std::sin(declination) +
-                     std::cos(latitude) * std::cos(declination) * std::cos(hourAngle)) / rad;
+                     std::cos(latitude) * std::cos(declination) * std::cos(hourAngle)) /
+           rad;
 }
 
-enum Band { Day, Civil, Nautical, Astronomical, Night, Mixed };
+enum Band {
+    Day,
+    Civil,
+    Nautical,
+    Astronomical,
+    Night,
+    Mixed
+};
 
 // The band of an altitude below the horizon; Mixed within 0.1 degree of a limit.
 Band BandBelowHorizon(double altitudeDeg) {

@@ -21,7 +21,12 @@ int16_t ZoneOf(float latitudeDeg, float longitudeDeg) {
 }  // namespace
 
 TEST(VgaZoneFinder, FindsTheZonesOfWellKnownCities) {
-    struct Case { const char* city; float latitudeDeg, longitudeDeg; int16_t zone; };
+    struct Case {
+        const char* city;
+        float latitudeDeg, longitudeDeg;
+        int16_t zone;
+    };
+    // clang-format off
     const Case cases[] = {
         {"New York", 40.71f, 74.01f, 5},      {"Tokyo", 35.68f, -139.69f, 15},
         {"Auckland", -36.85f, -174.76f, 12}, {"London", 51.51f, 0.13f, 0},
@@ -29,6 +34,7 @@ TEST(VgaZoneFinder, FindsTheZonesOfWellKnownCities) {
         {"Lisbon", 38.72f, 9.14f, 0},
         {"Fiji at 179 50 E", -17.75f, -179.83f, 12},  // on the frame column: tested one inside
     };
+    // clang-format on
     for (const auto& c : cases) EXPECT_EQ(ZoneOf(c.latitudeDeg, c.longitudeDeg), c.zone) << c.city;
     // Typed past 80 N (79.5 deg 59 min): tested on the first row inside the frame,
     // so it finds the zone just below it, not the fallback 12.

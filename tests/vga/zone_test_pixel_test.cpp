@@ -6,7 +6,10 @@
 #include "vga/projection.h"
 
 TEST(ZoneTestPixel, StaysInsideTheFrameLines) {
-    struct Case { float latitudeDeg, longitudeDeg; int x, y; };
+    struct Case {
+        float latitudeDeg, longitudeDeg;
+        int x, y;
+    };
     const Case cases[] = {
         {51.5f, 0, 351, LatitudeToY(51.5f)},
         {-17.75f, -179.83f, 638, LatitudeToY(-17.75f)},  // Fiji at 179 50 E: column 639 is the frame

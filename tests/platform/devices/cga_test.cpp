@@ -6,7 +6,13 @@
 namespace {
 
 TEST(Cga, PixelsSitInTheInterlacedBanksFourToAByteFromTheTopBits) {
-    struct Case { int x, y; uint8_t colour; int offset; uint8_t byte; };
+    struct Case {
+        int x, y;
+        uint8_t colour;
+        int offset;
+        uint8_t byte;
+    };
+    // clang-format off
     const Case cases[] = {
         {0, 0, 3, 0, 0xC0},
         {3, 0, 1, 0, 0x01},
@@ -14,6 +20,7 @@ TEST(Cga, PixelsSitInTheInterlacedBanksFourToAByteFromTheTopBits) {
         {4, 2, 3, 80 + 1, 0xC0},        // row 2: second row of the first bank
         {319, 199, 3, 8192 + 99 * 80 + 79, 0x03},
     };
+    // clang-format on
     for (const auto& c : cases) {
         Cga cga;
         cga.SetPixel(c.x, c.y, c.colour);
@@ -30,7 +37,7 @@ TEST(Cga, SettingAPixelKeepsItsNeighboursInTheSameByte) {
     EXPECT_EQ(cga.Pixel(0, 0), 3);
     EXPECT_EQ(cga.Pixel(1, 0), 0);
     EXPECT_EQ(cga.Pixel(2, 0), 3);
-    cga.SetPixel(-1, 0, 3);             // off the screen: ignored
+    cga.SetPixel(-1, 0, 3);  // off the screen: ignored
     cga.SetPixel(320, 0, 3);
     EXPECT_EQ(cga.Pixel(320, 0), 0);
     EXPECT_EQ(cga.ReadByte(0), 0xCF);

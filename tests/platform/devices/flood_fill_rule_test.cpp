@@ -51,7 +51,7 @@ TEST(FloodFillRule, MatchesTheFourConnectedRuleOnRandomPictures) {
             // the border colour in most rounds (the rest may leak over the screen).
             const int border = static_cast<int>(random() % (mask + 1));
             const int w = 3 + static_cast<int>(random() % 30), h = 2 + static_cast<int>(random() % 12);
-            const int left = round % 3 == 0 ? 0 : round % 3 == 1 ? g.Width() - w : 37;
+            const int left = round % 3 == 0 ? 0 : (round % 3 == 1 ? g.Width() - w : 37);
             const int top = round % 2 == 0 ? 0 : g.Height() - h;
             const bool boxed = round % 4 != 3;
             for (int y = 0; y < g.Height(); ++y)
@@ -66,7 +66,7 @@ TEST(FloodFillRule, MatchesTheFourConnectedRuleOnRandomPictures) {
                 }
             const int seedX = left + static_cast<int>(random() % w), seedY = top + static_cast<int>(random() % h);
             // Paint with high bits set, with the border colour itself, or any colour.
-            const int fill = round % 5 == 0 ? border : round % 5 == 1 ? 0x30 | 5 : static_cast<int>(random() % 16);
+            const int fill = round % 5 == 0 ? border : (round % 5 == 1 ? 0x30 | 5 : static_cast<int>(random() % 16));
             const std::vector<int> expected = FilledByRule(g, seedX, seedY, fill, border, mask);
             g.FloodFill(seedX, seedY, fill, border);
             for (int y = 0; y < g.Height(); ++y)

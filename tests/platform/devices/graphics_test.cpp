@@ -47,9 +47,10 @@ TEST_F(GraphicsTest, RealCoordinatesRoundToTheNearestPixelHalvesToEven) {
     g.SetPixel(2.4, 1.6, 1);  // (2, 2)
     g.SetPixel(0.5, 0, 2);    // (0, 0)
     g.SetPixel(1.5, 0, 3);    // (2, 0)
-    EXPECT_EQ(Picture(4, 3), "2.3.\n"
-                             "....\n"
-                             "..1.\n");
+    EXPECT_EQ(Picture(4, 3),
+              "2.3.\n"
+              "....\n"
+              "..1.\n");
     EXPECT_EQ(g.Pixel(1.6, 2.4), 1);
 }
 
@@ -60,10 +61,11 @@ TEST_F(GraphicsTest, DrawingOffTheScreenIsClipped) {
     g.SetPixel(320, 5, 3);
     g.Line(0, 5, 1e12, 5, 3);  // far beyond the 16-bit range: still a clipped line
     g.Line(std::numeric_limits<double>::quiet_NaN(), 0, 5, 5, 3);
-    EXPECT_EQ(Picture(4, 4), "1...\n"
-                             ".1..\n"
-                             "..1.\n"
-                             "....\n");
+    EXPECT_EQ(Picture(4, 4),
+              "1...\n"
+              ".1..\n"
+              "..1.\n"
+              "....\n");
     EXPECT_EQ(CountColour(1), 3);
     EXPECT_EQ(CountColour(2), 4);
     EXPECT_EQ(g.Pixel(319, 199), 2);
@@ -78,14 +80,19 @@ TEST_F(GraphicsTest, ThePenFollowsPixelsAndLineEnds) {
     g.LineFromPen(4, 3, 3);
     EXPECT_EQ(g.PenX(), 4);
     EXPECT_EQ(g.PenY(), 3);
-    EXPECT_EQ(Picture(5, 4), ".....\n"
-                             ".2223\n"
-                             "....3\n"
-                             "....3\n");
+    EXPECT_EQ(Picture(5, 4),
+              ".....\n"
+              ".2223\n"
+              "....3\n"
+              "....3\n");
 }
 
 TEST_F(GraphicsTest, StyleMasksAreLaidFromTheMostSignificantBitAndRepeat) {
-    struct Case { uint16_t style; double x1, x2; const char* row; };
+    struct Case {
+        uint16_t style;
+        double x1, x2;
+        const char* row;
+    };
     const Case cases[] = {
         {0xAAAA, 0, 19, "1.1.1.1.1.1.1.1.1.1."},
         {0x2222, 0, 19, "..1...1...1...1...1."},
@@ -103,12 +110,13 @@ TEST_F(GraphicsTest, StyleMasksAreLaidFromTheMostSignificantBitAndRepeat) {
 TEST_F(GraphicsTest, LinesIncludeBothEndsAndStepOnePixelAtATime) {
     g.Line(0, 0, 2, 5, 1);
     g.Line(3, 0, 8, 2, 2);
-    EXPECT_EQ(Picture(9, 6), "1..22....\n"
-                             "1....22..\n"
-                             ".1.....22\n"
-                             ".1.......\n"
-                             "..1......\n"
-                             "..1......\n");
+    EXPECT_EQ(Picture(9, 6),
+              "1..22....\n"
+              "1....22..\n"
+              ".1.....22\n"
+              ".1.......\n"
+              "..1......\n"
+              "..1......\n");
 }
 
 TEST_F(GraphicsTest, BoxesFromCornersInAnyOrder) {
@@ -116,26 +124,28 @@ TEST_F(GraphicsTest, BoxesFromCornersInAnyOrder) {
     g.FilledBox(7, 3, 6, 1, 2);
     EXPECT_EQ(g.PenX(), 6);
     EXPECT_EQ(g.PenY(), 1);
-    EXPECT_EQ(Picture(9, 5), ".........\n"
-                             ".1111.22.\n"
-                             ".1..1.22.\n"
-                             ".1111.22.\n"
-                             ".........\n");
+    EXPECT_EQ(Picture(9, 5),
+              ".........\n"
+              ".1111.22.\n"
+              ".1..1.22.\n"
+              ".1111.22.\n"
+              ".........\n");
 }
 
 TEST_F(GraphicsTest, CircleOutlineIsRoundAndSymmetric) {
     g.Circle(5, 5, 3, 1);
-    EXPECT_EQ(Picture(11, 11), "...........\n"
-                               "...........\n"
-                               "....111....\n"
-                               "...1...1...\n"
-                               "..1.....1..\n"
-                               "..1.....1..\n"
-                               "..1.....1..\n"
-                               "...1...1...\n"
-                               "....111....\n"
-                               "...........\n"
-                               "...........\n");
+    EXPECT_EQ(Picture(11, 11),
+              "...........\n"
+              "...........\n"
+              "....111....\n"
+              "...1...1...\n"
+              "..1.....1..\n"
+              "..1.....1..\n"
+              "..1.....1..\n"
+              "...1...1...\n"
+              "....111....\n"
+              "...........\n"
+              "...........\n");
     g.Clear();
     g.Circle(2, 2, 0, 3);
     EXPECT_EQ(CountColour(3), 1);
@@ -146,25 +156,27 @@ TEST_F(GraphicsTest, FloodFillPaintsInsideTheBorderOnly) {
     g.Box(0, 0, 6, 5, 2);
     g.SetPixel(3, 3, 3);  // not the border colour: painted over
     g.FloodFill(2, 2, 1, 2);
-    EXPECT_EQ(Picture(8, 7), "2222222.\n"
-                             "2111112.\n"
-                             "2111112.\n"
-                             "2111112.\n"
-                             "2111112.\n"
-                             "2222222.\n"
-                             "........\n");
+    EXPECT_EQ(Picture(8, 7),
+              "2222222.\n"
+              "2111112.\n"
+              "2111112.\n"
+              "2111112.\n"
+              "2111112.\n"
+              "2222222.\n"
+              "........\n");
 }
 
 TEST_F(GraphicsTest, FloodFillIsFourConnectedAndDoesNotLeakThroughDiagonals) {
     g.Line(0, 5, 5, 0, 2);  // a diagonal wall: pixels touch only at corners
     g.FloodFill(0, 0, 1, 2);
-    EXPECT_EQ(Picture(7, 7), "111112.\n"
-                             "11112..\n"
-                             "1112...\n"
-                             "112....\n"
-                             "12.....\n"
-                             "2......\n"
-                             ".......\n");
+    EXPECT_EQ(Picture(7, 7),
+              "111112.\n"
+              "11112..\n"
+              "1112...\n"
+              "112....\n"
+              "12.....\n"
+              "2......\n"
+              ".......\n");
 }
 
 TEST_F(GraphicsTest, FloodFillDoesNothingOnTheBorderColourOrOffTheScreen) {
@@ -196,14 +208,17 @@ TEST_F(GraphicsTest, FloodFillCoversAnEmptyVgaScreen) {
 
 TEST_F(GraphicsTest, RectanglePutBackCombinesWithOrXorOrOverwrite) {
     g.SetTarget(ScreenMode::Vga);
-    g.FilledBox(0, 0, 1, 0, 5);   // source: 5 5 / 3 0
+    g.FilledBox(0, 0, 1, 0, 5);  // source: 5 5 / 3 0
     g.SetPixel(0, 1, 3);
     ImageBuffer buffer;
     g.GetRect(1, 1, 0, 0, buffer);  // corners in any order
     ASSERT_EQ(buffer.width, 2);
     ASSERT_EQ(buffer.height, 2);
 
-    struct Case { PutMode mode; const char* picture; };
+    struct Case {
+        PutMode mode;
+        const char* picture;
+    };
     const Case cases[] = {
         {PutMode::Or, "77\nbc\n"},
         {PutMode::Xor, "27\n9c\n"},
@@ -242,11 +257,11 @@ TEST_F(GraphicsTest, RectanglePutBackIsClippedAtTheEdges) {
 TEST_F(GraphicsTest, RectangleSizeInWordsMatchesThePackedLayout) {
     g.SetTarget(ScreenMode::Vga);
     EXPECT_EQ(g.RectWords(576, 207), 29810);
-    EXPECT_EQ(g.RectWords(1, 1), 4);       // 4 header bytes + 1 byte in each of 4 planes
+    EXPECT_EQ(g.RectWords(1, 1), 4);  // 4 header bytes + 1 byte in each of 4 planes
     EXPECT_EQ(g.RectWords(9, 1), 6);
     g.SetTarget(ScreenMode::Cga);
-    EXPECT_EQ(g.RectWords(320, 200), 8002); // 16,000 bytes of pixels + width and height
-    EXPECT_EQ(g.RectWords(1, 1), 3);        // 5 bytes, rounded up to words
+    EXPECT_EQ(g.RectWords(320, 200), 8002);  // 16,000 bytes of pixels + width and height
+    EXPECT_EQ(g.RectWords(1, 1), 3);         // 5 bytes, rounded up to words
 }
 
 TEST_F(GraphicsTest, RectangleCopyThatDoesNotFitItsBufferIsRefused) {

@@ -49,10 +49,14 @@ TEST(Mouse, PositionStaysInsideTheColumnAndRowRanges) {
     EXPECT_EQ(mouse.Position().y, 240);
     mouse.SetColumnRange(66, 638);
     mouse.SetRowRange(445, 48);  // either order
-    struct Case { int x, y, expectX, expectY; };
+    struct Case {
+        int x, y, expectX, expectY;
+    };
+    // clang-format off
     const Case cases[] = {
         {540, 407, 540, 407}, {0, 0, 66, 48}, {639, 479, 638, 445}, {66, 445, 66, 445}, {-5000, 9000, 66, 445},
     };
+    // clang-format on
     for (const auto& c : cases) {
         mouse.SetPosition(c.x, c.y);
         EXPECT_EQ(mouse.Position().x, c.expectX) << c.x << "," << c.y;
@@ -64,7 +68,7 @@ TEST(Mouse, PositionStaysInsideTheColumnAndRowRanges) {
     mouse.SetPosition(100, 100);
     mouse.SetColumnRange(200, 300);  // a new range pulls the pointer into it
     EXPECT_EQ(mouse.Position().x, 200);
-    mouse.Reset();                   // and a reset restores the whole screen
+    mouse.Reset();  // and a reset restores the whole screen
     mouse.SetPosition(0, 479);
     EXPECT_EQ(mouse.Position().x, 0);
     EXPECT_EQ(mouse.Position().y, 479);

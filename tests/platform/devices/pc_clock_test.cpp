@@ -76,6 +76,7 @@ TEST(PcClock, ClockStartAcceptsOnlyARealInstantOfYears1To3000) {
         const char* text;
         bool ok;
     };
+    // clang-format off
     const Case cases[] = {
         {"2024-02-29T23:59:59", true},  {"0001-01-01T00:00:00", true}, {"3000-12-31T23:59:59", true},
         {"1900-02-29T00:00:00", false}, {"2023-02-29T00:00:00", false}, {"2024-02-30T00:00:00", false},
@@ -85,6 +86,7 @@ TEST(PcClock, ClockStartAcceptsOnlyARealInstantOfYears1To3000) {
         {"2024-01-01 12:00:00", false}, {"2024-1-01T12:00:00", false},  {"+024-01-01T12:00:00", false},
         {"", false},
     };
+    // clang-format on
     for (const Case& c : cases) {
         double seconds = -7;
         EXPECT_EQ(ParseClockStart(c.text, seconds), c.ok) << c.text;

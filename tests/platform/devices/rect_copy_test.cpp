@@ -21,7 +21,7 @@ void ExpectPutBack(const Graphics& g, const Screen& before, const ImageBuffer& b
             int expected = before.Pixel(x, y);
             if (bx >= 0 && bx < buffer.width && by >= 0 && by < buffer.height) {
                 const int source = buffer.pixels[static_cast<size_t>(by) * buffer.width + bx];
-                expected = mode == PutMode::Or ? (expected | source) : mode == PutMode::Xor ? (expected ^ source) : source;
+                expected = mode == PutMode::Or ? (expected | source) : (mode == PutMode::Xor ? (expected ^ source) : source);
             }
             ASSERT_EQ(g.Pixel(x, y), expected) << static_cast<int>(mode) << " to " << toX << ',' << toY << " at " << x << ',' << y;
         }
@@ -35,11 +35,15 @@ TEST(VgaRectCopy, AgreesWithThePixelRuleInEveryModeAndAtTheEdges) {
         for (int y = 0; y < Vga::Height; y += 1)
             for (int x = 0; x < Vga::Width; x += 1) vga.SetPixel(x, y, static_cast<uint8_t>(random() % 16));
     };
-    struct Case { int x1, y1, x2, y2, toX, toY; };
+    struct Case {
+        int x1, y1, x2, y2, toX, toY;
+    };
+    // clang-format off
     const Case cases[] = {
         {63, 34, 400, 240, 65, 34}, {3, 5, 12, 9, 1, 2},     {0, 0, 639, 479, 0, 0},
         {630, 470, 639, 479, 635, 476}, {5, 5, 20, 20, -7, -3}, {100, 100, 101, 101, 638, 478},
     };
+    // clang-format on
     for (PutMode mode : {PutMode::Or, PutMode::Xor, PutMode::Overwrite}) {
         for (const auto& c : cases) {
             Vga vga;
@@ -64,13 +68,18 @@ TEST(VgaRectCopy, AgreesWithThePixelRuleInEveryModeAndAtTheEdges) {
 
 TEST(CgaRectCopy, AgreesWithThePixelRuleAtEveryShiftAndAtTheEdges) {
     std::mt19937 random(5);
-    struct Case { int x1, y1, x2, y2, toX, toY; bool pixelsOnly; };
+    struct Case {
+        int x1, y1, x2, y2, toX, toY;
+        bool pixelsOnly;
+    };
+    // clang-format off
     const Case cases[] = {
         {31, 0, 317, 192, 32, 0, false},  // the map's turn: one pixel right
         {0, 0, 319, 199, 0, 0, false},    {1, 3, 9, 7, 6, 2, false},     {2, 3, 4, 3, 315, 199, false},
         {3, 10, 64, 20, 253, 40, false},  {5, 5, 44, 30, -3, -2, false}, {300, 190, 319, 199, 310, 195, false},
         {7, 7, 7, 9, 0, 0, false},        {1, 3, 9, 7, 6, 2, true},      {3, 10, 64, 20, 253, 40, true},
     };
+    // clang-format on
     for (PutMode mode : {PutMode::Or, PutMode::Xor, PutMode::Overwrite}) {
         for (const auto& c : cases) {
             Vga vga;

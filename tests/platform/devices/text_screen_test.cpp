@@ -117,6 +117,7 @@ TEST(TextScreen, ShortestDigitsOfASingleAsThePcPrintedThem) {
         float value;
         const char* digits;
     };
+    // clang-format off
     const Case cases[] = {
         {0, "0"},           {5, "5"},                {-5, "-5"},         {41.5f, "41.5"},
         {23.5f, "23.5"},    {0.1f, ".1"},            {-0.5f, "-.5"},     {100, "100"},
@@ -125,6 +126,7 @@ TEST(TextScreen, ShortestDigitsOfASingleAsThePcPrintedThem) {
         {0.0001234f, ".0001234"}, {1e-7f, ".0000001"}, {1e-8f, "1E-08"}, {0.001234567f, "1.234567E-03"},
         {-2.5e-20f, "-2.5E-20"}, {3.4028235e38f, "3.402823E+38"}, {2451545.0f, "2451545"},
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_EQ(ShortestDigits(c.value), c.digits) << c.value;
 }
 
@@ -187,8 +189,8 @@ TEST(TextScreen, GraphicsScrollMovesThePictureUpByOneCellRow) {
     Screens s;
     s.cga.EnterMode();
     s.text.ResetForMode(ScreenMode::Cga);
-    s.cga.SetPixel(5, 8, 2);     // cell row 2
-    s.cga.SetPixel(5, 199, 1);   // bottom cell row
+    s.cga.SetPixel(5, 8, 2);    // cell row 2
+    s.cga.SetPixel(5, 199, 1);  // bottom cell row
     s.text.Locate(25, 1);
     s.text.NewLine();
     EXPECT_EQ(s.cga.Pixel(5, 0), 2);

@@ -23,7 +23,11 @@ std::unique_ptr<Vga> PatternedVga() {
 }  // namespace
 
 TEST(VgaRowOps, ASpanIsEveryPixelOfItSetAndClippedToTheScreen) {
-    struct Case { int y, firstX, lastX; uint8_t attribute; };
+    struct Case {
+        int y, firstX, lastX;
+        uint8_t attribute;
+    };
+    // clang-format off
     const Case cases[] = {
         {5, 3, 3, 9},        // one pixel
         {5, 3, 6, 0},        // inside one byte
@@ -37,6 +41,7 @@ TEST(VgaRowOps, ASpanIsEveryPixelOfItSetAndClippedToTheScreen) {
         {-1, 0, 639, 1},
         {15, 40, 30, 1},     // empty
     };
+    // clang-format on
     for (const Case& c : cases) {
         auto expected = PatternedVga(), actual = PatternedVga();
         for (int x = c.firstX; x <= c.lastX; ++x) expected->SetPixel(x, c.y, c.attribute);
@@ -49,7 +54,10 @@ TEST(VgaRowOps, ARowOrIsEachSourcePixelOrredOntoItsColumn) {
     std::array<uint8_t, Vga::RowBytes> source{};
     for (int i = 0; i < Vga::RowBytes; ++i) source[i] = static_cast<uint8_t>(i * 37 + 11);
     auto bit = [&](int x) { return (source[x / 8] >> (7 - x % 8)) & 1; };
-    struct Case { int y, x, sourceX, count; };
+    struct Case {
+        int y, x, sourceX, count;
+    };
+    // clang-format off
     const Case cases[] = {
         {0, 0, 0, 640},      // the whole row, no shift
         {1, 65, 400, 238},   // the turn's right piece
@@ -64,6 +72,7 @@ TEST(VgaRowOps, ARowOrIsEachSourcePixelOrredOntoItsColumn) {
         {480, 0, 0, 640},    // off the screen: nothing
         {9, 10, 10, 0},      // empty
     };
+    // clang-format on
     for (int plane = 0; plane < 4; ++plane)
         for (const Case& c : cases) {
             auto expected = PatternedVga(), actual = PatternedVga();

@@ -24,7 +24,7 @@ TEST(Vga, WriteByteGoesToEveryPlaneEnabledInMapMaskAndReadsFollowReadMapSelect) 
 
 TEST(Vga, PixelAttributeBitKLivesInPlaneKWithTheLeftmostPixelInTheTopBit) {
     auto vga = std::make_unique<Vga>();
-    vga->SetPixel(9, 1, 0b1011);          // row 1, byte 1, second pixel from the left
+    vga->SetPixel(9, 1, 0b1011);  // row 1, byte 1, second pixel from the left
     const int offset = 80 + 1;
     EXPECT_EQ(vga->Planes()[0][offset], 0x40);
     EXPECT_EQ(vga->Planes()[1][offset], 0x40);
@@ -33,7 +33,7 @@ TEST(Vga, PixelAttributeBitKLivesInPlaneKWithTheLeftmostPixelInTheTopBit) {
     EXPECT_EQ(vga->Pixel(9, 1), 11);
     EXPECT_EQ(vga->Pixel(8, 1), 0);
     EXPECT_EQ(vga->Pixel(10, 1), 0);
-    vga->SetPixel(9, 1, 4);                // overwriting clears the other planes' bits
+    vga->SetPixel(9, 1, 4);  // overwriting clears the other planes' bits
     EXPECT_EQ(vga->Pixel(9, 1), 4);
     EXPECT_EQ(vga->Planes()[0][offset], 0x00);
 
@@ -78,12 +78,12 @@ TEST(Vga, EnteringTheModeClearsAndRestoresTheStandardPalette) {
     EXPECT_EQ(vga->ReadMapSelect(), 0);
     const auto& p = vga->Palette();
     EXPECT_EQ(p[0], (Rgb666{0, 0, 0}));
-    EXPECT_EQ(p[1], (Rgb666{0, 0, 42}));    // blue
-    EXPECT_EQ(p[6], (Rgb666{42, 21, 0}));   // brown
-    EXPECT_EQ(p[7], (Rgb666{42, 42, 42}));  // light grey
-    EXPECT_EQ(p[8], (Rgb666{21, 21, 21}));  // dark grey
-    EXPECT_EQ(p[14], (Rgb666{63, 63, 21})); // yellow
-    EXPECT_EQ(p[15], (Rgb666{63, 63, 63})); // white
+    EXPECT_EQ(p[1], (Rgb666{0, 0, 42}));     // blue
+    EXPECT_EQ(p[6], (Rgb666{42, 21, 0}));    // brown
+    EXPECT_EQ(p[7], (Rgb666{42, 42, 42}));   // light grey
+    EXPECT_EQ(p[8], (Rgb666{21, 21, 21}));   // dark grey
+    EXPECT_EQ(p[14], (Rgb666{63, 63, 21}));  // yellow
+    EXPECT_EQ(p[15], (Rgb666{63, 63, 63}));  // white
 }
 
 }  // namespace

@@ -42,7 +42,12 @@ struct VgaWithText {
 TEST(PictureText, WordsKeepTheirCellsAndOrderAndNeverHideEachOther) {
     // A 640 x 480 picture in 80 x 24 cells: 8 pixels a column, 20 a row.
     const PictureCells cells{0, 80, 24, 80, 640, 480};
-    struct Case { const char* name; std::vector<PictureLabel> labels; std::vector<std::string> placed; };
+    struct Case {
+        const char* name;
+        std::vector<PictureLabel> labels;
+        std::vector<std::string> placed;
+    };
+    // clang-format off
     const Case cases[] = {
         {"at their own cells", {Word(0, 0, "JUN 21"), Word(96, 0, "RISE")}, {"0:0:JUN 21", "0:12:RISE"}},
         {"one cell apart on a row", {Word(0, 0, "LONGWORD"), Word(32, 0, "NEXT")}, {"0:0:LONGWORD", "0:9:NEXT"}},
@@ -57,6 +62,7 @@ TEST(PictureText, WordsKeepTheirCellsAndOrderAndNeverHideEachOther) {
          {Word(0, 432, "MAP: 1"), Word(0, 448, "ESC"), Word(0, 464, "M for")},
          {"21:0:MAP: 1", "22:0:ESC", "23:0:M for"}},
     };
+    // clang-format on
     for (const auto& c : cases) EXPECT_EQ(Placed(LayOutLabels(c.labels, cells)), c.placed) << c.name;
 }
 
@@ -71,7 +77,7 @@ TEST(PictureText, PrintedWordsAreTheCharactersStillShownAndTravelWithACopy) {
     text.Locate(7, 1);
     text.Print("01 02");
     graphics.FilledBox(0, 64, 31, 79, 2);  // drawn over row 5
-    graphics.Line(8, 16, 8, 31, 2);          // a box line through the "d" of row 2
+    graphics.Line(8, 16, 8, 31, 2);        // a box line through the "d" of row 2
     // Row 7 copied 100 pixels to the right, as the map turns its band.
     ImageBuffer band;
     graphics.GetRect(0, 96, 39, 111, band);
@@ -122,7 +128,7 @@ TEST(PictureText, NotedGlyphsLastWhileTheirPixelsStay) {
     glyph('A', 10);
     glyph('B', 14);
     glyph('C', 40);
-    glyph('D', 41);  // overlaps C: replaces its note
+    glyph('D', 41);                // overlaps C: replaces its note
     graphics.SetPixel(14, 10, 1);  // B drawn over
     graphics.Glyphs().ForgetOverdrawn(graphics);
     std::string left;

@@ -14,9 +14,11 @@ TEST(PngFile, EveryBitDepthAndScaleReadsBackAsTheSamePixels) {
     struct Case {
         int paletteSize, width, height, scale;
     };
+    // clang-format off
     const Case cases[] = {
         {2, 13, 3, 1}, {4, 7, 2, 1}, {4, 5, 3, 3}, {16, 9, 4, 1}, {16, 3, 2, 8}, {256, 5, 2, 2},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.paletteSize << " colours, " << c.width << " x " << c.height << ", scale "
                                         << c.scale);

@@ -19,7 +19,11 @@ std::vector<uint32_t> RandomFrame(std::mt19937& random, int width, int height) {
 
 TEST(ScaledPicture, BandsFollowThePerPixelRuleWithClipping) {
     std::mt19937 random(5);
-    struct Case { int width, height; PixelRect picture; int targetWidth, targetHeight; };
+    struct Case {
+        int width, height;
+        PixelRect picture;
+        int targetWidth, targetHeight;
+    };
     const Case cases[] = {
         {8, 5, {0, 0, 16, 10}, 16, 10},   // twice
         {8, 5, {3, 2, 8, 6}, 14, 9},      // 5 rows shown as 6, off centre

@@ -11,13 +11,18 @@ TEST(TerminalColour, TrueColourOnlyWhereColortermPromisesIt) {
 }
 
 TEST(TerminalColour, PicksTheNearestOfThe256Colours) {
-    struct Case { uint32_t rgb; int index; };
+    struct Case {
+        uint32_t rgb;
+        int index;
+    };
+    // clang-format off
     const Case cases[] = {
         {0x000000, 16},  {0xFFFFFF, 231}, {0xFF0000, 196}, {0x0000AA, 19},   // cube corners and the PC's blue
         {0x00AA00, 34},  {0xAA5500, 130}, {0xFFFF55, 227}, {0x55FFFF, 87},
         {0x555555, 240}, {0xAAAAAA, 248}, {0x808080, 244},                   // greys take the grey ramp
         {0x080808, 232}, {0xEEEEEE, 255},
     };
+    // clang-format on
     for (const auto& c : cases) EXPECT_EQ(Nearest256(c.rgb), c.index) << std::hex << c.rgb;
 }
 

@@ -12,8 +12,8 @@
 
 #include "support/run_program.h"
 
-using testing::HasSubstr;
 using testing::ContainsRegex;
+using testing::HasSubstr;
 using testing::Not;
 
 namespace {
@@ -23,7 +23,10 @@ public:
     // Runs program (the probe unless told) with --display=terminal in a session of the given size,
     // in a terminal that says it has 24-bit colour (colorTerm "" says nothing).
     // With shell = JobControl the command line runs in an interactive shell, as a user's would.
-    enum class Shell { Plain, JobControl };
+    enum class Shell {
+        Plain,
+        JobControl
+    };
     TmuxSession(const TempDir& dir, int columns, int rows, const std::string& program = GV_PROBE_PATH,
                 const std::string& colorTerm = "truecolor", Shell shell = Shell::Plain)
         : m_dir(dir) {
@@ -97,15 +100,21 @@ TEST(TerminalDisplay, ShowsTheTextScreenInItsColoursTakesKeysAndMouseAndRestores
     EXPECT_THAT(coloured, HasSubstr("38;2;255;255;85"));  // yellow (14) ...
     EXPECT_THAT(coloured, HasSubstr("48;2;0;0;170"));     // ... on blue (1)
 
-    struct Case { const char* tmuxKey; const char* shown; };
+    struct Case {
+        const char* tmuxKey;
+        const char* shown;
+    };
+    // clang-format off
     const Case cases[] = {
         {"Up", "0+72"}, {"Down", "0+80"}, {"Left", "0+75"}, {"Right", "0+77"}, {"Home", "0+71"}, {"End", "0+79"},
         {"PPage", "0+73"}, {"NPage", "0+81"}, {"Enter", "13"}, {"BSpace", "8"}, {"Tab", "9"}, {"Escape", "27"},
         {"x", "120"}, {"Space", "32"}, {"b", "98"},  // b also beeps
     };
+    // clang-format on
     for (const auto& c : cases) {
         tmux.Keys({c.tmuxKey});
-        EXPECT_TRUE(tmux.WaitFor("LAST KEY: " + std::string(c.shown) + "\n")) << c.tmuxKey << "\n" << tmux.Screen();
+        EXPECT_TRUE(tmux.WaitFor("LAST KEY: " + std::string(c.shown) + "\n")) << c.tmuxKey << "\n"
+                                                                              << tmux.Screen();
     }
     // An xterm SGR mouse report: left button down in column 11, row 3 -> pixel (84, 40) of the 640 x 400 screen.
     tmux.Keys({"-l", "\x1b[<0;11;3M"});
@@ -130,11 +139,12 @@ TEST(TerminalDisplay, ShowsGraphicsModesAsHalfBlocksInTheirColours) {
     std::istringstream lines(tmux.Screen());
     std::string first;
     std::getline(lines, first);
-    EXPECT_EQ(first, std::string(10, ' ') + [] {
-        std::string blocks;
-        for (int i = 0; i < 80; ++i) blocks += "\u2580";
-        return blocks;
-    }());
+    EXPECT_EQ(
+        first, std::string(10, ' ') + [] {
+            std::string blocks;
+            for (int i = 0; i < 80; ++i) blocks += "\u2580";
+            return blocks;
+        }());
 
     tmux.Keys({"c"});
     EXPECT_TRUE(tmux.WaitFor("\u2580")) << tmux.Screen();
@@ -145,7 +155,12 @@ TEST(TerminalDisplay, ShowsGraphicsModesAsHalfBlocksInTheirColours) {
 }
 
 TEST(TerminalDisplay, RestoresTheTerminalOnTheErrorPathAndOnSignals) {
-    struct Case { const char* how; std::vector<std::string> keys; bool terminate; const char* exited; };
+    struct Case {
+        const char* how;
+        std::vector<std::string> keys;
+        bool terminate;
+        const char* exited;
+    };
     const Case cases[] = {
         {"error path", {"e"}, false, "EXITED 1"},
         {"SIGINT", {"C-c"}, false, "EXITED 130"},
@@ -154,7 +169,8 @@ TEST(TerminalDisplay, RestoresTheTerminalOnTheErrorPathAndOnSignals) {
     for (const auto& c : cases) {
         TempDir dir;
         TmuxSession tmux(dir, 100, 30);
-        ASSERT_TRUE(tmux.WaitFor("PROBE READY")) << c.how << "\n" << tmux.Screen();
+        ASSERT_TRUE(tmux.WaitFor("PROBE READY")) << c.how << "\n"
+                                                 << tmux.Screen();
         if (c.terminate) {
             std::string screen = tmux.Screen();
             size_t at = screen.find("PID ");
@@ -163,7 +179,8 @@ TEST(TerminalDisplay, RestoresTheTerminalOnTheErrorPathAndOnSignals) {
             RunProcess("/bin/kill", {"-TERM", pid}, dir.Root());
         }
         if (!c.keys.empty()) tmux.Keys(c.keys);
-        EXPECT_TRUE(tmux.WaitFor(c.exited)) << c.how << "\n" << tmux.Screen();
+        EXPECT_TRUE(tmux.WaitFor(c.exited)) << c.how << "\n"
+                                            << tmux.Screen();
         tmux.ExpectTerminalRestored();
         if (std::string(c.how) == "error path") {
             EXPECT_THAT(tmux.Screen(), HasSubstr("PROBE: PROBE.DAT: the probe's error path"));
@@ -214,18 +231,24 @@ TEST(TerminalDisplay, DropsMouseReportsOutsideTheScreenInEveryMode) {
     TempDir dir;
     TmuxSession tmux(dir, 100, 30);
     ASSERT_TRUE(tmux.WaitFor("PROBE READY")) << tmux.Screen();
-    struct Case { const char* modeKey; const char* report; };
+    struct Case {
+        const char* modeKey;
+        const char* report;
+    };
+    // clang-format off
     const Case cases[] = {
         {"t", "\x1b[<0;2147483647;3M"}, {"t", "\x1b[<0;3;2147483647M"}, {"t", "\x1b[<0;101;3M"},
         {"g", "\x1b[<0;2147483647;2147483647M"}, {"g", "\x1b[<0;65535;3M"},
         {"c", "\x1b[<0;3;2147483647M"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         tmux.Keys({c.modeKey});
         tmux.Keys({"-l", c.report});
         tmux.Keys({"t"});
         // The probe is alive, and the pointer neither moved nor saw a button: the report was dropped.
-        ASSERT_TRUE(tmux.WaitFor("LAST KEY: 116\n")) << c.report + 1 << "\n" << tmux.Screen();
+        ASSERT_TRUE(tmux.WaitFor("LAST KEY: 116\n")) << c.report + 1 << "\n"
+                                                     << tmux.Screen();
         EXPECT_THAT(tmux.Screen(), ContainsRegex("MOUSE [0-9]+ [0-9]+ 0\n")) << c.report + 1;
         tmux.Keys({"x"});
         ASSERT_TRUE(tmux.WaitFor("LAST KEY: 120\n")) << tmux.Screen();
@@ -281,7 +304,10 @@ TEST(TerminalDisplay, GVV30IsUsableIn80By24WithItsMapTextAsCharacters) {
     EXPECT_TRUE(tmux.WaitFor("PRESS ANY KEY TO RETURN TO MAIN MENU - - -\n")) << tmux.Screen();
     EXPECT_THAT(tmux.Screen(), Not(HasSubstr("PHASE OF MOON"))) << tmux.Screen();
     // Down, PgDn and the wheel scroll and do not leave the page.
-    struct Case { std::vector<std::string> keys; const char* sign; };
+    struct Case {
+        std::vector<std::string> keys;
+        const char* sign;
+    };
     const Case cases[] = {
         {{"Down"}, "\u25b2 1 rows above   \u25bc 17 rows below"},
         {{"NPage"}, "\u25b2 18 rows above   \u25bc 0 rows below"},
@@ -290,7 +316,8 @@ TEST(TerminalDisplay, GVV30IsUsableIn80By24WithItsMapTextAsCharacters) {
     };
     for (const auto& c : cases) {
         tmux.Keys(c.keys);
-        EXPECT_TRUE(tmux.WaitFor(c.sign)) << c.sign << "\n" << tmux.Screen();
+        EXPECT_TRUE(tmux.WaitFor(c.sign)) << c.sign << "\n"
+                                          << tmux.Screen();
     }
     tmux.Keys({"End"});
     EXPECT_TRUE(tmux.WaitFor("PHASE OF MOON")) << tmux.Screen();
@@ -304,7 +331,8 @@ TEST(TerminalDisplay, GVC30ShowsItsStrokeFontPanelAsCharacters) {
     TempDir dir;
     TmuxSession tmux(dir, 80, 24, GV_GVC30_PATH);
     for (const char* text : {"DAYLIGHT", "LAT:", "FOR MENU", "SUN:", " 07 08 09 "})
-        EXPECT_TRUE(tmux.WaitFor(text)) << text << "\n" << tmux.Screen();
+        EXPECT_TRUE(tmux.WaitFor(text)) << text << "\n"
+                                        << tmux.Screen();
 }
 
 TEST(TerminalDisplay, FallsBackToThe256ColoursWhereColortermPromisesNoMore) {

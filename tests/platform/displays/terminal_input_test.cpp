@@ -14,7 +14,11 @@ std::vector<Key> KeysOf(const std::vector<TerminalEvent>& events) {
 }  // namespace
 
 TEST(TerminalInput, DecodesCharactersAndTheKeysOfEscapeSequences) {
-    struct Case { const char* bytes; std::vector<Key> keys; };
+    struct Case {
+        const char* bytes;
+        std::vector<Key> keys;
+    };
+    // clang-format off
     const Case cases[] = {
         {"aZ1", {Key::Char('a'), Key::Char('Z'), Key::Char('1')}},
         {"\r\x7f\t", {Key::Char(13), Key::Char(8), Key::Char(9)}},
@@ -27,6 +31,7 @@ TEST(TerminalInput, DecodesCharactersAndTheKeysOfEscapeSequences) {
         {"\xc3\xa9\xe2\x96\x91", {Key::Char(130), Key::Char(176)}},  // e acute, light shade in CP437
         {"\xe2\x82\xac", {}},                       // the euro sign has no CP437 code
     };
+    // clang-format on
     for (const auto& c : cases) {
         TerminalInputDecoder decoder;
         EXPECT_EQ(KeysOf(decoder.Decode(c.bytes, false)), c.keys) << c.bytes;
@@ -51,7 +56,9 @@ TEST(TerminalInput, DecodesSgrMouseReportsWithTheButtonsHeld) {
     TerminalInputDecoder decoder;
     auto events = decoder.Decode("\x1b[<35;10;5M\x1b[<0;11;6M\x1b[<32;12;6M\x1b[<0;12;6m\x1b[<2;1;1M", false);
     ASSERT_EQ(events.size(), 5u);
-    struct Expected { int column, row, buttons; };
+    struct Expected {
+        int column, row, buttons;
+    };
     const Expected expected[] = {{10, 5, 0}, {11, 6, 1}, {12, 6, 1}, {12, 6, 0}, {1, 1, 2}};
     for (size_t i = 0; i < events.size(); ++i) {
         EXPECT_EQ(events[i].kind, TerminalEvent::Kind::Mouse) << i;
@@ -62,7 +69,10 @@ TEST(TerminalInput, DecodesSgrMouseReportsWithTheButtonsHeld) {
 }
 
 TEST(TerminalInput, DropsMouseReportsWhoseNumbersNoTerminalCouldSend) {
-    struct Case { const char* bytes; };
+    struct Case {
+        const char* bytes;
+    };
+    // clang-format off
     const Case cases[] = {
         {"\x1b[<0;2147483647;5M"},     // the largest int: a cell far outside any screen
         {"\x1b[<0;5;99999999999999M"}, // beyond int
@@ -72,6 +82,7 @@ TEST(TerminalInput, DropsMouseReportsWhoseNumbersNoTerminalCouldSend) {
         {"\x1b[<0;5M"},                // a number missing
         {"\x1b[<0;5;5;5M"},            // one too many
     };
+    // clang-format on
     for (const auto& c : cases) {
         TerminalInputDecoder decoder;
         auto events = decoder.Decode(c.bytes, false);
@@ -97,12 +108,18 @@ TEST(TerminalInput, TellsTheWheelFromTheButtonsAndDropsHugeKeyNumbers) {
 }
 
 TEST(TerminalInput, KeepsTheShiftOfCursorAndPagingKeys) {
-    struct Case { const char* bytes; Key key; bool shifted; };
+    struct Case {
+        const char* bytes;
+        Key key;
+        bool shifted;
+    };
+    // clang-format off
     const Case cases[] = {
         {"\x1b[1;2A", Key::Scan(72), true}, {"\x1b[1;2B", Key::Scan(80), true},
         {"\x1b[5;2~", Key::Scan(73), true}, {"\x1b[6;2~", Key::Scan(81), true},
         {"\x1b[1;5A", Key::Scan(72), false}, {"\x1b[A", Key::Scan(72), false},
     };
+    // clang-format on
     for (const auto& c : cases) {
         TerminalInputDecoder decoder;
         auto events = decoder.Decode(c.bytes, false);

@@ -22,7 +22,12 @@ std::vector<int> Range(int first, int last) {
 }  // namespace
 
 TEST(TextViewport, HidesOnlyEmptyRowsWhileTheWrittenOnesFit) {
-    struct Case { const char* name; std::string screen; int cursor, terminalRows; std::vector<int> shown; };
+    struct Case {
+        const char* name;
+        std::string screen;
+        int cursor, terminalRows;
+        std::vector<int> shown;
+    };
     const std::string menu = std::string(22, '#') + "...";  // rows 1-22 written
     const Case cases[] = {
         {"taller terminal", menu, 22, 30, [] { auto r = Range(1, 25); r.resize(30, 0); return r; }()},
@@ -40,7 +45,11 @@ TEST(TextViewport, HidesOnlyEmptyRowsWhileTheWrittenOnesFit) {
 TEST(TextViewport, KeepsThePromptAndASignAndScrollsTheRestWithinItsRange) {
     // The 43-row almanac: rows 2-42 written, the cursor on the empty row 43 below the prompt of row 42.
     const std::vector<bool> almanac = Blanks("." + std::string(41, '#') + ".");
-    struct Case { int scroll; int firstShown, usedScroll, above, below; };
+    struct Case {
+        int scroll;
+        int firstShown, usedScroll, above, below;
+    };
+    // clang-format off
     const Case cases[] = {
         {0, 2, 0, 0, 18},     // from the top at first
         {5, 7, 5, 5, 13},
@@ -48,6 +57,7 @@ TEST(TextViewport, KeepsThePromptAndASignAndScrollsTheRestWithinItsRange) {
         {99, 20, 18, 18, 0},  // and goes no further
         {-4, 2, 0, 0, 18},
     };
+    // clang-format on
     for (const auto& c : cases) {
         TextViewport view = LayOutTextRows(almanac, 43, 24, c.scroll);
         ASSERT_EQ(view.shownRows.size(), 24u);

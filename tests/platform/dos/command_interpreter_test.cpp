@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-
 #include "platform/dos/dos_wildcard.h"
 #include "platform/dos/files.h"
 #include "support/file_fixtures.h"
@@ -30,6 +29,7 @@ TEST(DosWildcard, MatchesNameAndExtensionSeparately) {
         const char* name;
         bool matches;
     };
+    // clang-format off
     const Case cases[] = {
         {"TEMPMAP.*", "TEMPMAP.BLU", true}, {"TEMPMAP.*", "tempmap.int", true}, {"TEMPMAP.*", "TEMPMAP", true},
         {"TEMPMAP.*", "TEMPMAPX.BLU", false}, {"TEMPMAP.*", "VVTERM.BLU", false}, {"*.*", "ANY.DAT", true},
@@ -38,6 +38,7 @@ TEST(DosWildcard, MatchesNameAndExtensionSeparately) {
         {"TEMP????.*", "TEMP.X", true},      {"T?MP.*", "TMP.X", false},        {"*TERM.*", "VVTERM.RED", true},
         {"V*M.B?U", "VVTERM.BLU", true},     {"*.BLU", "TEMPMAP.GRN", false},   {"A*A*A*A*A*B", "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAA", false},
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_EQ(MatchesDosPattern(c.pattern, c.name), c.matches) << c.pattern << " vs " << c.name;
 }
 
@@ -104,11 +105,13 @@ TEST(CommandInterpreter, RefusesEverythingElseWithAMessage) {
     Rig r;
     WriteFile(r.root.Root() / "OUTSIDE.DAT", "keep");
     WriteFile(r.work / "PROG.EXE", "");
+    // clang-format off
     const char* refused[] = {
         "FORMAT C:", "rm -rf /", "CLS", "DEL ../OUTSIDE.DAT", "DEL ..\\OUTSIDE.DAT", "COPY /etc/passwd X",
         "COPY ../OUTSIDE.DAT X", "COPY A", "COPY A B C", "DEL", "DEL A B", "PROG.EXE", "PROG", "NOSUCH",
         "COPY *.DAT X", "echo$(touch x)", "DEL A;B",
     };
+    // clang-format on
     for (const char* line : refused) {
         const CommandResult result = r.commands.Run(line);
         EXPECT_FALSE(result.ok) << line;

@@ -57,6 +57,7 @@ TEST(HeldFiles, AFileChangedFromOutsideAfterAWaitIsReadAndWrittenAnew) {
         void (*change)(const fs::path& file);
         const char* readAfter;  // the content read afterwards, or the error
     };
+    // clang-format off
     const Case cases[] = {
         {"rewritten", [](const fs::path& f) { std::ofstream(f, std::ios::trunc) << "outside, longer"; }, "outside, longer"},
         {"replaced", [](const fs::path& f) {
@@ -65,6 +66,7 @@ TEST(HeldFiles, AFileChangedFromOutsideAfterAWaitIsReadAndWrittenAnew) {
          }, "swap"},
         {"removed", [](const fs::path& f) { fs::remove(f); }, "TEMP.DUM: file not found"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         HeldRig r;

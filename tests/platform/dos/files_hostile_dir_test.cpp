@@ -6,8 +6,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
-#include <sys/sysmacros.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -30,7 +30,15 @@ namespace {
 std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
 
 // Something other than a plain file, put under a name in the working directory.
-enum class Entry { LinkToOutsideFile, DanglingLink, LinkToDirectory, Directory, Fifo, Socket, Device };
+enum class Entry {
+    LinkToOutsideFile,
+    DanglingLink,
+    LinkToDirectory,
+    Directory,
+    Fifo,
+    Socket,
+    Device
+};
 
 struct EntryCase {
     Entry entry;
@@ -64,27 +72,27 @@ struct Rig {
     // needs privileges).
     bool Make(Entry entry, const fs::path& at) {
         switch (entry) {
-            case Entry::LinkToOutsideFile: fs::create_symlink(outsideFile, at); return true;
-            case Entry::DanglingLink: fs::create_symlink(danglingTarget, at); return true;
-            case Entry::LinkToDirectory: fs::create_symlink(root.Root(), at); return true;
-            case Entry::Directory: fs::create_directory(at); return true;
-            case Entry::Fifo:
-                EXPECT_EQ(::mkfifo(at.c_str(), 0644), 0);
-                // A reader, so that a write that wrongly opens the FIFO goes
-                // through (and is caught) instead of hanging the test.
-                fifoReader = ::open(at.c_str(), O_RDONLY | O_NONBLOCK);
-                return true;
-            case Entry::Socket: {
-                socketFd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-                sockaddr_un address{};
-                address.sun_family = AF_UNIX;
-                EXPECT_LT(at.string().size(), sizeof address.sun_path);
-                std::strcpy(address.sun_path, at.c_str());
-                EXPECT_EQ(::bind(socketFd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-                return true;
-            }
-            case Entry::Device:  // the null device: harmless should it be written
-                return ::mknod(at.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+        case Entry::LinkToOutsideFile: fs::create_symlink(outsideFile, at); return true;
+        case Entry::DanglingLink: fs::create_symlink(danglingTarget, at); return true;
+        case Entry::LinkToDirectory: fs::create_symlink(root.Root(), at); return true;
+        case Entry::Directory: fs::create_directory(at); return true;
+        case Entry::Fifo:
+            EXPECT_EQ(::mkfifo(at.c_str(), 0644), 0);
+            // A reader, so that a write that wrongly opens the FIFO goes
+            // through (and is caught) instead of hanging the test.
+            fifoReader = ::open(at.c_str(), O_RDONLY | O_NONBLOCK);
+            return true;
+        case Entry::Socket: {
+            socketFd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            EXPECT_LT(at.string().size(), sizeof address.sun_path);
+            std::strcpy(address.sun_path, at.c_str());
+            EXPECT_EQ(::bind(socketFd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+            return true;
+        }
+        case Entry::Device:  // the null device: harmless should it be written
+            return ::mknod(at.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
         }
         return false;
     }

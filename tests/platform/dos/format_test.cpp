@@ -24,15 +24,15 @@ TEST(Format, DigitFieldsRightAlignRoundAndBlankFill) {
     ExpectCases({
         {"##", {5.0}, " 5"},
         {"##", {0.0}, " 0"},
-        {"##", {-5.0}, "-5"},           // the minus takes a position
+        {"##", {-5.0}, "-5"},  // the minus takes a position
         {"##.#", {3.14159}, " 3.1"},
-        {"##.#", {2.25}, " 2.3"},       // ties round away from zero
+        {"##.#", {2.25}, " 2.3"},  // ties round away from zero
         {"##.#", {-2.25}, "-2.3"},
         {"##", {2.5}, " 3"},
-        {"##", {9.5}, "10"},            // the carry fills a new position
+        {"##", {9.5}, "10"},  // the carry fills a new position
         {"##.#", {0.04}, " 0.0"},
-        {".##", {0.5}, ".50"},          // no position for a leading zero
-        {"#.##", {-0.5}, "-.50"},       // the zero gives way to the sign
+        {".##", {0.5}, ".50"},     // no position for a leading zero
+        {"#.##", {-0.5}, "-.50"},  // the zero gives way to the sign
         {"##.#", {-0.5}, "-0.5"},
         {"##.", {7.0}, " 7."},
         {"########.##", {2451545.0}, " 2451545.00"},
@@ -74,7 +74,7 @@ TEST(Format, NumbersTooWideArePrintedWholeWithPercent) {
         {"##", {123.0}, "%123"},
         {"#", {-5.0}, "%-5"},
         {"##.##", {111.22}, "%111.22"},
-        {".##", {0.999}, "%1.00"},      // rounding makes it too wide
+        {".##", {0.999}, "%1.00"},  // rounding makes it too wide
         {"+#", {12.0}, "%+12"},
         {"###,###", {1234567.0}, "%1,234,567"},
         {"##", {1e20}, "%100000000000000000000"},

@@ -64,11 +64,13 @@ TEST(MemoryImageFile, AFileLongerThanTheModeCanLoadIsRefusedUnread) {
         size_t size;  // a full image (header, all of the memory), then trailing bytes
         bool refused;
     };
+    // clang-format off
     const Case cases[] = {
         {ScreenMode::Vga, 7 + 38400, false}, {ScreenMode::Vga, 7 + 38400 + 1, false},  // a DOS end-of-file mark
         {ScreenMode::Vga, 7 + 38400 + 2, true}, {ScreenMode::Cga, 7 + 16384 + 1, false},
         {ScreenMode::Cga, 7 + 16384 + 2, true},  {ScreenMode::Cga, 7 + 38400, true},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.size) + " bytes, " + (c.mode == ScreenMode::Vga ? "VGA" : "CGA"));
         TempDir dir;

@@ -16,8 +16,8 @@ namespace {
 
 std::vector<uint8_t> Image(int segment, int offset, int count, std::vector<uint8_t> data) {
     std::vector<uint8_t> file{0xFD, static_cast<uint8_t>(segment & 0xFF), static_cast<uint8_t>(segment >> 8),
-                              static_cast<uint8_t>(offset & 0xFF),  static_cast<uint8_t>(offset >> 8),
-                              static_cast<uint8_t>(count & 0xFF),   static_cast<uint8_t>(count >> 8)};
+                              static_cast<uint8_t>(offset & 0xFF), static_cast<uint8_t>(offset >> 8),
+                              static_cast<uint8_t>(count & 0xFF), static_cast<uint8_t>(count >> 8)};
     file.insert(file.end(), data.begin(), data.end());
     return file;
 }
@@ -31,7 +31,7 @@ protected:
 
 TEST_F(MemoryImageTest, VgaPlaneSavedFromReadMapSelectLoadsIntoTheMapMaskPlanes) {
     g.SetTarget(ScreenMode::Vga);
-    g.SetPixel(0, 0, 0b0100);   // plane 2 only
+    g.SetPixel(0, 0, 0b0100);  // plane 2 only
     g.SetPixel(639, 479, 0b0110);
     vga->SetReadMapSelect(2);
     const auto file = g.EncodeMemoryImage("TEST.RED", 0, Vga::PlaneBytes);
@@ -42,7 +42,7 @@ TEST_F(MemoryImageTest, VgaPlaneSavedFromReadMapSelectLoadsIntoTheMapMaskPlanes)
     EXPECT_EQ(file.back(), 0x01);
 
     g.Clear();
-    vga->SetMapMask(0b1001);    // into planes 0 and 3
+    vga->SetMapMask(0b1001);  // into planes 0 and 3
     g.DecodeMemoryImage("TEST.RED", file);
     EXPECT_EQ(g.Pixel(0, 0), 0b1001);
     EXPECT_EQ(g.Pixel(639, 479), 0b1001);
@@ -90,7 +90,11 @@ TEST_F(MemoryImageTest, CgaWholeScreenRoundTrips) {
 }
 
 TEST_F(MemoryImageTest, BadFilesAreRefusedNamingTheFileAndLeaveMemoryAlone) {
-    struct Case { ScreenMode mode; std::vector<uint8_t> file; const char* what; };
+    struct Case {
+        ScreenMode mode;
+        std::vector<uint8_t> file;
+        const char* what;
+    };
     const Case cases[] = {
         {ScreenMode::Vga, {}, "empty file"},
         {ScreenMode::Vga, {0xFD, 0x00, 0xA0, 0x00}, "header cut short"},

@@ -9,6 +9,7 @@ TEST(NumberText, WholeFieldsParseOrAreRefused) {
         const char* text;
         std::optional<float> value;
     };
+    // clang-format off
     const Case cases[] = {
         {"21", 21.0f},       {" 45 ", 45.0f},     {"-26", -26.0f},      {"+5", 5.0f},
         {"2.9", 2.9f},       {".5", 0.5f},        {"5.", 5.0f},         {"1e9", 1e9f},
@@ -18,6 +19,7 @@ TEST(NumberText, WholeFieldsParseOrAreRefused) {
         {"0x10", std::nullopt}, {"1e", std::nullopt}, {".", std::nullopt}, {"4 1", std::nullopt},
         {"1,5", std::nullopt}, {"\x01" "5", std::nullopt},
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_EQ(ParseSingleField(c.text), c.value) << '"' << c.text << '"';
 }
 
@@ -33,6 +35,7 @@ TEST(NumberText, NumericValueIsTheNumberATextBeginsWith) {
         const char* text;
         float value;
     };
+    // clang-format off
     const Case cases[] = {
         {"12abc", 12.0f}, {"x", 0.0f},       {"", 0.0f},         {"  5 west", 5.0f},
         {"23.5", 23.5f},  {"00", 0.0f},      {"0.0", 0.0f},      {"--5", 0.0f},
@@ -40,5 +43,6 @@ TEST(NumberText, NumericValueIsTheNumberATextBeginsWith) {
         {"1e999", 0.0f},  {"nan", 0.0f},     {"inf", 0.0f},      {"99999999999", 1e11f},
         {"Map", 0.0f},    {"5,3", 5.0f},
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_EQ(NumericValue(c.text), c.value) << '"' << c.text << '"';
 }

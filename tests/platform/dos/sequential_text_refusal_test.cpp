@@ -11,6 +11,7 @@ TEST(SequentialTextRefusal, TextsThatCannotBeWrittenBackAreRefusedOnReading) {
     const struct {
         std::string content;
         bool refused;
+        // clang-format off
     } cases[] = {
         {"1,\"Paris\"\r\n", false},
         {"1,New York\r\n", false},
@@ -18,6 +19,7 @@ TEST(SequentialTextRefusal, TextsThatCannotBeWrittenBackAreRefusedOnReading) {
         {"1,\"a\tb\"\r\n", true},       // a tab inside a quoted text
         {"1,a\tb\r\n", true},           // a tab inside an unquoted text
     };
+    // clang-format on
     for (const auto& c : cases) {
         TempDir dir;
         dir.WriteWorkFile("T.DAT", c.content);
