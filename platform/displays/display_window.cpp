@@ -70,6 +70,7 @@ public:
 private:
     void Render();
     void DrawBands(const std::vector<std::pair<int, int>>& bands);
+    bool PrepareTarget(SDL_Surface* surface);
     SDL_Rect PictureRect() const;
     void HandleEvent(const SDL_Event& event, InputQueue& input);
     void MovePointer(int windowX, int windowY, InputQueue& input) const;
@@ -84,8 +85,10 @@ private:
     std::vector<uint8_t> m_indices;
     std::vector<Rgb666> m_palette;
     bool m_pointerDrawn = false;
-    // The window's pixels in 0xFFRRGGBB, handed to the window surface (which
-    // converts them if it keeps another format) a band at a time.
+    // Where the picture is scaled: the window surface itself when it keeps
+    // 32-bit pixels of 0x..RRGGBB; else a copy in 0xFFRRGGBB, blitted into
+    // the window surface (which converts it) a band at a time.
+    TargetPixels m_target{};
     std::vector<uint32_t> m_scaled;
     SDL_Surface* m_scaledSurface = nullptr;
     SDL_AudioDeviceID m_audio = 0;
@@ -182,23 +185,40 @@ SDL_Rect WindowDisplay::PictureRect() const {
     return {(width - w) / 2, (height - h) / 2, w, h};
 }
 
-// The whole window: black around the picture, the picture itself.
-void WindowDisplay::Render() {
-    SDL_Surface* surface = m_sdl.GetWindowSurface(m_window);  // fetched anew: a resize replaces it
-    if (!surface) return;
+// Points m_target at the pixels the picture is scaled into for this window
+// surface; false when there are none.
+bool WindowDisplay::PrepareTarget(SDL_Surface* surface) {
+    const Uint32 format = surface->format ? surface->format->format : 0;
+    const bool direct = (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888) &&
+                        !SDL_MUSTLOCK(surface) && surface->pixels && surface->pitch % 4 == 0;
+    if (direct) {
+        if (m_scaledSurface) m_sdl.FreeSurface(m_scaledSurface);
+        m_scaledSurface = nullptr;
+        std::vector<uint32_t>().swap(m_scaled);
+        m_target = {static_cast<uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch / 4};
+        return true;
+    }
     if (!m_scaledSurface || m_scaledSurface->w != surface->w || m_scaledSurface->h != surface->h) {
         if (m_scaledSurface) m_sdl.FreeSurface(m_scaledSurface);
         m_scaled.assign(static_cast<size_t>(surface->w) * surface->h, 0xFF000000u);
         m_scaledSurface = m_sdl.CreateRGBSurfaceWithFormatFrom(m_scaled.data(), surface->w, surface->h, 32, surface->w * 4,
                                                                SDL_PIXELFORMAT_ARGB8888);
-        if (!m_scaledSurface) return;
+        if (!m_scaledSurface) return false;
         m_sdl.SetSurfaceBlendMode(m_scaledSurface, SDL_BLENDMODE_NONE);
     }
-    std::fill(m_scaled.begin(), m_scaled.end(), 0xFF000000u);
+    m_target = {m_scaled.data(), surface->w, surface->h, surface->w};
+    return true;
+}
+
+// The whole window: black around the picture, the picture itself.
+void WindowDisplay::Render() {
+    SDL_Surface* surface = m_sdl.GetWindowSurface(m_window);  // fetched anew: a resize replaces it
+    if (!surface || !PrepareTarget(surface)) return;
+    for (int y = 0; y < m_target.height; ++y)
+        std::fill_n(m_target.pixels + static_cast<size_t>(y) * m_target.pitch, m_target.width, 0xFF000000u);
     const SDL_Rect picture = PictureRect();
-    ScaleRows(m_shown, m_frameWidth, m_frameHeight, 0, m_frameHeight, {picture.x, picture.y, picture.w, picture.h},
-              {m_scaled.data(), surface->w, surface->h, surface->w});
-    m_sdl.BlitSurface(m_scaledSurface, nullptr, surface, nullptr);
+    ScaleRows(m_shown, m_frameWidth, m_frameHeight, 0, m_frameHeight, {picture.x, picture.y, picture.w, picture.h}, m_target);
+    if (m_scaledSurface) m_sdl.BlitSurface(m_scaledSurface, nullptr, surface, nullptr);
     m_sdl.UpdateWindowSurface(m_window);
 }
 
@@ -206,7 +226,8 @@ void WindowDisplay::Render() {
 // window in one update.
 void WindowDisplay::DrawBands(const std::vector<std::pair<int, int>>& bands) {
     SDL_Surface* surface = m_sdl.GetWindowSurface(m_window);
-    if (!surface || !m_scaledSurface || m_scaledSurface->w != surface->w || m_scaledSurface->h != surface->h) {
+    if (!surface || m_target.width != surface->w || m_target.height != surface->h ||
+        (!m_scaledSurface && m_target.pixels != surface->pixels)) {
         Render();
         return;
     }
@@ -214,11 +235,10 @@ void WindowDisplay::DrawBands(const std::vector<std::pair<int, int>>& bands) {
     std::vector<SDL_Rect> drawnBands;
     for (const auto& [firstRow, endRow] : bands) {
         const PixelRect drawn = ScaleRows(m_shown, m_frameWidth, m_frameHeight, firstRow, endRow,
-                                          {picture.x, picture.y, picture.w, picture.h},
-                                          {m_scaled.data(), surface->w, surface->h, surface->w});
+                                          {picture.x, picture.y, picture.w, picture.h}, m_target);
         if (drawn.width <= 0 || drawn.height <= 0) continue;
         SDL_Rect band{drawn.x, drawn.y, drawn.width, drawn.height};
-        m_sdl.BlitSurface(m_scaledSurface, &band, surface, &band);
+        if (m_scaledSurface) m_sdl.BlitSurface(m_scaledSurface, &band, surface, &band);
         drawnBands.push_back(band);
     }
     if (!drawnBands.empty())
