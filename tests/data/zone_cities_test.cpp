@@ -2,12 +2,11 @@
 // real cities the zone a person there keeps (tests/data/zone_cities.csv).
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/program_state.h"
+#include "support/csv_rows.h"
 #include "support/shipped_data.h"
 #include "vga/zone_finder.h"
 
@@ -20,23 +19,9 @@ struct City {
 };
 
 std::vector<City> ReadCities() {
-    std::ifstream in(std::string(GV_SOURCE_DIR) + "/tests/data/zone_cities.csv");
     std::vector<City> cities;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        std::stringstream fields(line);
-        City c;
-        std::string lat, lon, zone;
-        std::getline(fields, c.name, ',');
-        std::getline(fields, lat, ',');
-        std::getline(fields, lon, ',');
-        std::getline(fields, zone, ',');
-        c.latitudeDeg = std::stof(lat);
-        c.longitudeDeg = std::stof(lon);
-        c.zone = std::stoi(zone);
-        cities.push_back(c);
-    }
+    for (const std::vector<std::string>& f : ReadCsvRows("tests/data/zone_cities.csv"))
+        cities.push_back({f[0], std::stof(f[1]), std::stof(f[2]), std::stoi(f[3])});
     return cities;
 }
 

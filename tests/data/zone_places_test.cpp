@@ -6,13 +6,12 @@
 // negative saving (Ireland).
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/program_state.h"
+#include "support/csv_rows.h"
 #include "support/shipped_data.h"
 #include "vga/zone_finder.h"
 
@@ -30,16 +29,9 @@ float Typed(const std::string& degrees, const std::string& minutes) {
 }
 
 std::vector<Place> ReadPlaces() {
-    std::ifstream in(std::string(GV_SOURCE_DIR) + "/tests/data/zone_places.csv");
     std::vector<Place> places;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        std::stringstream fields(line);
-        std::vector<std::string> f;
-        for (std::string field; std::getline(fields, field, ',');) f.push_back(field);
+    for (const std::vector<std::string>& f : ReadCsvRows("tests/data/zone_places.csv"))
         places.push_back({f[0] + " " + f[1], f[6], Typed(f[2], f[3]), Typed(f[4], f[5]), std::stoi(f[7])});
-    }
     return places;
 }
 
