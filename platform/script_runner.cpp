@@ -15,6 +15,7 @@
 #include "platform/devices/text_screen.h"
 #include "platform/displays/output_file.h"
 #include "platform/displays/png_file.h"
+#include "platform/dos/upper_case.h"
 #include "platform/escaped_text.h"
 
 namespace {
@@ -34,12 +35,6 @@ constexpr NamedKey NamedKeys[] = {
 // clang-format on
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-std::string Upper(std::string_view text) {
-    std::string upper(text);
-    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return upper;
-}
 
 // The blank-separated words of text, stopping at a word that starts a comment.
 // The first word is taken even when it is "#" (key #).
@@ -63,7 +58,7 @@ bool ParseKeyName(std::string_view name, Key& key) {
         key = Key::Char(static_cast<uint8_t>(name[0]));
         return true;
     }
-    std::string upper = Upper(name);
+    std::string upper = UpperCase(name);
     for (const NamedKey& named : NamedKeys) {
         if (upper == named.name) {
             key = named.key;

@@ -8,6 +8,7 @@
 #include "platform/devices/program_error.h"
 #include "platform/dos/dos_wildcard.h"
 #include "platform/dos/files.h"
+#include "platform/dos/upper_case.h"
 
 namespace fs = std::filesystem;
 
@@ -28,12 +29,6 @@ constexpr size_t MaxCopyBytes = 1024 * 1024;
 struct BatchStopped {
     std::string message;
 };
-
-std::string Upper(std::string text) {
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-    return text;
-}
 
 std::vector<std::string> Words(std::string_view line) {
     std::vector<std::string> words;
@@ -69,7 +64,7 @@ CommandResult CommandInterpreter::RunLine(std::string_view line, int batchDepth)
     if (words[0].front() == '@') words[0].erase(0, 1);  // "@" only hides the echo
     if (words[0].empty()) words.erase(words.begin());
     if (words.empty() || words[0].front() == ':') return {};
-    const std::string command = Upper(words[0]);
+    const std::string command = UpperCase(words[0]);
     const std::vector<std::string> args(words.begin() + 1, words.end());
     try {
         if (command == "REM" || command == "ECHO" || command.rfind("ECHO.", 0) == 0) return {};

@@ -1,11 +1,10 @@
 // DOS wildcard matching of file names.
 #include "platform/dos/dos_wildcard.h"
+#include "platform/dos/upper_case.h"
 
 #include <utility>
 
 namespace {
-
-char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
 
 std::pair<std::string_view, std::string_view> SplitExtension(std::string_view name) {
     const size_t dot = name.rfind('.');
@@ -18,7 +17,7 @@ std::pair<std::string_view, std::string_view> SplitExtension(std::string_view na
 bool MatchesPart(std::string_view pattern, std::string_view part) {
     size_t p = 0, s = 0, star = std::string_view::npos, resume = 0;
     while (s < part.size()) {
-        if (p < pattern.size() && (pattern[p] == '?' || Upper(pattern[p]) == Upper(part[s]))) {
+        if (p < pattern.size() && (pattern[p] == '?' || UpperCase(pattern[p]) == UpperCase(part[s]))) {
             ++p, ++s;
         } else if (p < pattern.size() && pattern[p] == '*') {
             star = p++;

@@ -12,15 +12,14 @@
 
 #include "platform/devices/program_error.h"
 #include "platform/dos/file_open.h"
+#include "platform/dos/upper_case.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
-
 bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Upper(x) == Upper(y); });
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return UpperCase(x) == UpperCase(y); });
 }
 
 bool Exists(const fs::path& path) {

@@ -7,6 +7,7 @@
 
 #include "platform/dos/file_open.h"
 #include "platform/dos/files.h"
+#include "platform/dos/upper_case.h"
 
 namespace {
 
@@ -18,13 +19,6 @@ struct HeldFile {
     struct stat entry {};  // the file's status after it was last written or looked at
     bool checked = true;   // false from a wait until the entry is looked at again
 };
-
-std::string UpperName(std::string_view name) {
-    std::string upper(name);
-    for (char& c : upper)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-    return upper;
-}
 
 bool SameTime(const struct timespec& a, const struct timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
 
@@ -53,7 +47,7 @@ public:
     // A file held under another spelling is written and forgotten, so that
     // the usual case-blind lookup finds it as it should be.
     HeldFile* Find(std::string_view name) {
-        const auto it = files.find(UpperName(name));
+        const auto it = files.find(UpperCase(name));
         if (it == files.end()) return nullptr;
         HeldFile& held = it->second;
         if (held.name != name) {
@@ -87,7 +81,7 @@ void FileSystem::WriteHeldFiles() const {
 
 void FileSystem::ForgetHeld(std::string_view fileName) const {
     if (!m_held) return;
-    const auto it = m_held->files.find(UpperName(fileName));
+    const auto it = m_held->files.find(UpperCase(fileName));
     if (it != m_held->files.end() && it->second.name == fileName) m_held->files.erase(it);
 }
 
@@ -108,5 +102,5 @@ void FileSystem::Hold(std::string_view name, const std::filesystem::path& path, 
                       const struct stat& entry) const {
     if (!m_held) return;
     auto shared = std::make_shared<const std::vector<uint8_t>>(bytes);
-    m_held->files[UpperName(name)] = HeldFile{std::string(name), path, shared, shared, entry, true};
+    m_held->files[UpperCase(name)] = HeldFile{std::string(name), path, shared, shared, entry, true};
 }
