@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <chrono>
 #include <system_error>
+#include <utility>
 
 #include "platform/devices/program_error.h"
 #include "platform/dos/file_open.h"
@@ -129,13 +130,13 @@ std::vector<uint8_t> FileSystem::ReadFromDisk(std::string_view name, size_t maxB
     return bytes;
 }
 
-void FileSystem::WriteAllBytes(std::string_view name, const std::vector<uint8_t>& bytes,
+void FileSystem::WriteAllBytes(std::string_view name, std::vector<uint8_t> bytes,
                                Durability durability) const {
     if (durability == Durability::InPlace && WriteHeld(name, bytes)) return;
     const fs::path target = PathForWriting(name);
     if (durability == Durability::InPlace) {
         const struct stat entry = WriteInPlace(target, bytes, name);
-        if (target.filename() == name) Hold(name, target, bytes, entry);
+        if (target.filename() == name) Hold(name, target, std::move(bytes), entry);
         return;
     }
     ForgetHeld(target.filename().string());  // replaced whole

@@ -51,7 +51,7 @@ public:
         Synced,
         InPlace
     };
-    void WriteAllBytes(std::string_view name, const std::vector<uint8_t>& bytes,
+    void WriteAllBytes(std::string_view name, std::vector<uint8_t> bytes,
                        Durability durability = Durability::Synced) const;
 
     // From now on the files written in place are held in memory: the first
@@ -75,10 +75,11 @@ private:
     // The bytes held for this name, or null when none are (or its file was
     // changed from outside since the last wait).
     std::shared_ptr<const std::vector<uint8_t>> HeldBytes(std::string_view name) const;
-    // Takes a write of a held file; false when the name is not held.
-    bool WriteHeld(std::string_view name, const std::vector<uint8_t>& bytes) const;
+    // Takes a write of a held file, and its bytes with it; false, with the
+    // bytes left alone, when the name is not held.
+    bool WriteHeld(std::string_view name, std::vector<uint8_t>& bytes) const;
     // Starts holding a file just written in place (entry: its status after the write).
-    void Hold(std::string_view name, const std::filesystem::path& path, const std::vector<uint8_t>& bytes,
+    void Hold(std::string_view name, const std::filesystem::path& path, std::vector<uint8_t> bytes,
               const struct stat& entry) const;
 
     std::filesystem::path m_workDir, m_dataDir;

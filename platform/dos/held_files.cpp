@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <map>
+#include <utility>
 
 #include "platform/dos/file_open.h"
 #include "platform/dos/files.h"
@@ -90,17 +91,17 @@ std::shared_ptr<const std::vector<uint8_t>> FileSystem::HeldBytes(std::string_vi
     return held ? held->bytes : nullptr;
 }
 
-bool FileSystem::WriteHeld(std::string_view name, const std::vector<uint8_t>& bytes) const {
+bool FileSystem::WriteHeld(std::string_view name, std::vector<uint8_t>& bytes) const {
     HeldFile* held = m_held ? m_held->Find(name) : nullptr;
     if (!held) return false;
     if (bytes == *held->inFile) held->bytes = held->inFile;
-    else if (bytes != *held->bytes) held->bytes = std::make_shared<const std::vector<uint8_t>>(bytes);
+    else if (bytes != *held->bytes) held->bytes = std::make_shared<const std::vector<uint8_t>>(std::move(bytes));
     return true;
 }
 
-void FileSystem::Hold(std::string_view name, const std::filesystem::path& path, const std::vector<uint8_t>& bytes,
+void FileSystem::Hold(std::string_view name, const std::filesystem::path& path, std::vector<uint8_t> bytes,
                       const struct stat& entry) const {
     if (!m_held) return;
-    auto shared = std::make_shared<const std::vector<uint8_t>>(bytes);
+    auto shared = std::make_shared<const std::vector<uint8_t>>(std::move(bytes));
     m_held->files[UpperCase(name)] = HeldFile{std::string(name), path, shared, shared, entry, true};
 }
