@@ -28,22 +28,6 @@ bool Exists(const fs::path& path) {
     return fs::exists(fs::symlink_status(path, ec));
 }
 
-// The entry of this name in dir: the exact name, else the first (in name
-// order) that differs only in case. Any kind of entry: one that is not a
-// regular file is refused when opened, not passed over for another.
-std::optional<fs::path> FindInDirectory(const fs::path& dir, std::string_view name) {
-    if (dir.empty()) return std::nullopt;
-    const fs::path exact = dir / std::string(name);
-    if (Exists(exact)) return exact;
-    std::error_code ec;
-    std::optional<fs::path> best;
-    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string entry = it->path().filename().string();
-        if (SameNameIgnoringCase(entry, name) && (!best || entry < best->filename().string())) best = it->path();
-    }
-    return best;
-}
-
 constexpr std::string_view TemporaryPrefix = ".gv-write-";
 // No write in progress takes this long.
 constexpr auto StaleTemporaryAge = std::chrono::minutes(1);
@@ -74,6 +58,30 @@ void FileSystem::CheckPlainName(std::string_view name) {
     if (name == "." || name.find("..") != std::string_view::npos) refuse("a file name cannot hold \"..\"");
     for (char c : name)
         if (static_cast<unsigned char>(c) < 32 || c == 127) refuse("control character in a file name");
+}
+
+std::vector<std::string> FileSystem::NamesIn(const fs::path& dir) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+        names.push_back(it->path().filename().string());
+    return names;
+}
+
+// The exact name, else the first (in name order) that differs only in
+// case. Any kind of entry: one that is not a regular file is refused when
+// opened, not passed over for another.
+std::optional<fs::path> FileSystem::FindInDirectory(const fs::path& dir, std::string_view name) const {
+    if (dir.empty()) return std::nullopt;
+    const fs::path exact = dir / std::string(name);
+    if (Exists(exact)) return exact;
+    std::vector<std::string> listed;
+    const std::vector<std::string>& names = m_held ? ListingHeld(dir) : (listed = NamesIn(dir));
+    const std::string* best = nullptr;
+    for (const std::string& entry : names)
+        if (SameNameIgnoringCase(entry, name) && (!best || entry < *best)) best = &entry;
+    if (!best) return std::nullopt;
+    return dir / *best;
 }
 
 std::optional<fs::path> FileSystem::FindForReading(std::string_view name) const {
@@ -136,6 +144,7 @@ void FileSystem::WriteAllBytes(std::string_view name, std::vector<uint8_t> bytes
     const fs::path target = PathForWriting(name);
     if (durability == Durability::InPlace) {
         const struct stat entry = WriteInPlace(target, bytes, name);
+        NoteEntry(target.filename().string());
         if (target.filename() == name) Hold(name, target, std::move(bytes), entry);
         return;
     }

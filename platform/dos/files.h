@@ -71,6 +71,16 @@ public:
 
 private:
     class HeldFiles;
+    // The entry of this name in dir, found as FindForReading says.
+    std::optional<std::filesystem::path> FindInDirectory(const std::filesystem::path& dir, std::string_view name) const;
+    // The names of dir's entries; none when it cannot be read.
+    static std::vector<std::string> NamesIn(const std::filesystem::path& dir);
+    // While files are held, the names of dir as listed once since the last
+    // wait: between two waits only the program changes its directories, and
+    // it tells the list of the entries it makes or removes.
+    const std::vector<std::string>& ListingHeld(const std::filesystem::path& dir) const;
+    // The working directory has an entry of this name now (the program made it or wrote over it).
+    void NoteEntry(const std::string& name) const;
     std::vector<uint8_t> ReadFromDisk(std::string_view name, size_t maxBytes) const;
     // The bytes held for this name, or null when none are (or its file was
     // changed from outside since the last wait).

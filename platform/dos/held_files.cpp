@@ -3,6 +3,7 @@
 // holds, and its directory entry as last seen.
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -42,6 +43,8 @@ void WriteToFile(HeldFile& held) {
 class FileSystem::HeldFiles {
 public:
     std::map<std::string, HeldFile> files;
+    // Directory names as listed since the last wait, by the directory's path.
+    std::map<std::filesystem::path, std::vector<std::string>> listings;
 
     // The held file of this name, looked at first if a wait came since; null
     // when none is held or its file was changed from outside (then forgotten).
@@ -74,6 +77,7 @@ void FileSystem::HoldInPlaceWrites() {
 
 void FileSystem::WriteHeldFiles() const {
     if (!m_held) return;
+    m_held->listings.clear();  // from now on others may change the directories
     for (auto& [upper, held] : m_held->files) {
         WriteToFile(held);
         held.checked = false;
@@ -82,8 +86,22 @@ void FileSystem::WriteHeldFiles() const {
 
 void FileSystem::ForgetHeld(std::string_view fileName) const {
     if (!m_held) return;
+    m_held->listings.erase(m_workDir);
     const auto it = m_held->files.find(UpperCase(fileName));
     if (it != m_held->files.end() && it->second.name == fileName) m_held->files.erase(it);
+}
+
+const std::vector<std::string>& FileSystem::ListingHeld(const std::filesystem::path& dir) const {
+    const auto it = m_held->listings.find(dir);
+    if (it != m_held->listings.end()) return it->second;
+    return m_held->listings[dir] = NamesIn(dir);
+}
+
+void FileSystem::NoteEntry(const std::string& name) const {
+    if (!m_held) return;
+    const auto it = m_held->listings.find(m_workDir);
+    if (it == m_held->listings.end()) return;
+    if (std::find(it->second.begin(), it->second.end(), name) == it->second.end()) it->second.push_back(name);
 }
 
 std::shared_ptr<const std::vector<uint8_t>> FileSystem::HeldBytes(std::string_view name) const {
