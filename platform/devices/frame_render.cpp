@@ -106,9 +106,15 @@ bool RenderChangedVgaRows(const Vga& vga, RenderedMemory& rendered, std::vector<
     if (rendered.mode != ScreenMode::Vga || rendered.bytes.size() != 4 * planeBytes ||
         pixels.size() != static_cast<size_t>(Vga::Width) * Vga::Height) {
         RenderVgaPlanes(vga, pixels);
-        rendered.mode = ScreenMode::Vga;
-        rendered.bytes.resize(4 * planeBytes);
-        for (size_t plane = 0; plane < 4; ++plane) std::memcpy(&rendered.bytes[plane * planeBytes], planes[plane].data(), planeBytes);
+        // The memory is kept from the mode's second frame on: a run that
+        // shows one frame (a headless shot) never compares with it.
+        if (rendered.mode == ScreenMode::Vga) {
+            rendered.bytes.resize(4 * planeBytes);
+            for (size_t plane = 0; plane < 4; ++plane) std::memcpy(&rendered.bytes[plane * planeBytes], planes[plane].data(), planeBytes);
+        } else {
+            rendered.mode = ScreenMode::Vga;
+            rendered.bytes.clear();
+        }
         return true;
     }
     bool any = false;

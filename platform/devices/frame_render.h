@@ -39,7 +39,8 @@ struct RenderedMemory {
 };
 // RenderVgaPlanes and RenderCgaMemory for the rows whose memory differs from
 // rendered (every row when rendered holds another mode), which then holds
-// the memory as it is now. Returns whether any row was rendered: the pixels
+// the memory as it is now (VGA: from the mode's second frame on, which
+// renders every row once more). Returns whether any row was rendered: the pixels
 // differ from what they were exactly then.
 bool RenderChangedVgaRows(const Vga& vga, RenderedMemory& rendered, std::vector<uint8_t>& pixels);
 bool RenderChangedCgaRows(const Cga& cga, RenderedMemory& rendered, std::vector<uint8_t>& pixels);
