@@ -77,16 +77,16 @@ bool EncodePng(std::vector<uint8_t>& encoded, int width, int height, std::span<c
     png_set_write_fn(png, &encoded, AppendToBuffer, NothingToFlush);
     png_set_IHDR(png, info, static_cast<png_uint_32>(width) * scale, static_cast<png_uint_32>(height) * scale, rows.bitDepth,
                  PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    // Each row as its difference from the one above (the map's rows are
-    // mostly like their neighbours), coded as runs of repeated bytes: zlib's
-    // cheapest strategy, and as small as its fastest level here. The full
-    // window and memory level keep zlib from sliding its window and coding
-    // short blocks.
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
+    // Rows as they stand, with no filter to work out (the pictures' runs of
+    // one colour are long), coded as runs of repeated bytes: zlib's cheapest
+    // strategy. The full window keeps zlib from sliding it often; memory
+    // level 6 codes blocks of 4,096 symbols, a file as small as with larger
+    // blocks, and a quarter of the tables of level 8 to clear and touch.
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     png_set_compression_level(png, 1);
     png_set_compression_strategy(png, Z_RLE);
     png_set_compression_window_bits(png, 15);
-    png_set_compression_mem_level(png, 8);
+    png_set_compression_mem_level(png, 6);
     for (const Rgb666& c : palette) colours.push_back({Channel8(c.red), Channel8(c.green), Channel8(c.blue)});
     png_set_PLTE(png, info, colours.data(), static_cast<int>(colours.size()));
     png_write_info(png, info);
