@@ -3,8 +3,8 @@
 // the resizable window (F11 or Alt+Enter: full screen); keys, text input and
 // the mouse as input; the beep as a short tone when there is an audio device.
 // The picture is scaled in software into the window's own surface, and a new
-// frame redraws only the bands of rows that changed (an idle map blinks one
-// mark a second, which then costs next to nothing).
+// frame redraws only the areas that changed (an idle map blinks one mark and
+// turns the clock's digits a second, which then costs next to nothing).
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -69,7 +69,7 @@ public:
 
 private:
     void Render();
-    void DrawBands(const std::vector<std::pair<int, int>>& bands);
+    void DrawAreas();
     bool PrepareTarget(SDL_Surface* surface);
     SDL_Rect PictureRect() const;
     void HandleEvent(const SDL_Event& event, InputQueue& input);
@@ -81,10 +81,12 @@ private:
     int m_heldButtons = 0;  // as last reported: bit 0 left, bit 1 right
     ScreenMode m_mode = ScreenMode::Text25;
     std::vector<uint32_t> m_argb, m_shown;  // the newest frame, and the one the window shows
-    // The colour indices, palette and pointer of the frame the window shows.
-    std::vector<uint8_t> m_indices;
+    // The palette and pointer of the frame the window shows.
     std::vector<Rgb666> m_palette;
     bool m_pointerDrawn = false;
+    // The areas of the frame that changed, and where the window shows them.
+    std::vector<PixelRect> m_areas;
+    std::vector<SDL_Rect> m_drawnRects;
     // Where the picture is scaled: the window surface itself when it keeps
     // 32-bit pixels of 0x..RRGGBB; else a copy in 0xFFRRGGBB, blitted into
     // the window surface (which converts it) a band at a time.
@@ -148,30 +150,31 @@ void WindowDisplay::Present(const Frame& frame) {
     m_frameWidth = frame.width;
     m_frameHeight = frame.height;
     const bool samePalette = std::equal(frame.palette.begin(), frame.palette.end(), m_palette.begin(), m_palette.end());
-    // A few rows apart, two changes (the panel clock and the blinking mark) are two bands.
+    // A few rows apart, two changes (the panel clock and the blinking mark) are two areas.
     constexpr int joinGapRows = 16;
-    std::vector<std::pair<int, int>> bands;
-    if (!newShape && samePalette && !pointerShown && !m_pointerDrawn && m_shown.size() == frame.pixels.size()) {
-        // Only the rows whose colour indices changed are converted.
-        bands = ChangedBands(m_indices, frame.pixels, frame.width, joinGapRows);
+    if (!newShape && samePalette && !pointerShown && !m_pointerDrawn && m_shown.size() == frame.pixels.size() &&
+        frame.changed.size() == static_cast<size_t>(frame.height)) {
+        // Only the pixels the machine rendered anew are converted.
+        ChangedAreas(frame.changed, joinGapRows, m_areas);
         std::array<uint32_t, 256> colours{};
         for (size_t i = 0; i < frame.palette.size() && i < colours.size(); ++i) colours[i] = Argb(frame.palette[i]);
-        for (const auto& [first, end] : bands)
-            for (size_t i = static_cast<size_t>(first) * frame.width; i < static_cast<size_t>(end) * frame.width; ++i) {
-                m_shown[i] = colours[frame.pixels[i]];
-                m_indices[i] = frame.pixels[i];
+        for (const PixelRect& area : m_areas)
+            for (int y = area.y; y < area.y + area.height; ++y) {
+                const size_t row = static_cast<size_t>(y) * frame.width;
+                for (size_t i = row + area.x; i < row + area.x + area.width; ++i) m_shown[i] = colours[frame.pixels[i]];
             }
     } else {
         FrameToArgb(frame, m_argb);
         if (pointerShown) DrawPointer(*frame.mouse, frame.width, frame.height, m_argb);
-        bands = ChangedBands(m_shown, m_argb, frame.width, joinGapRows);
+        m_areas.clear();
+        for (const auto& [first, end] : ChangedBands(m_shown, m_argb, frame.width, joinGapRows))
+            m_areas.push_back({0, first, frame.width, end - first});
         m_shown.swap(m_argb);
-        m_indices.assign(frame.pixels.begin(), frame.pixels.end());
         m_palette.assign(frame.palette.begin(), frame.palette.end());
     }
     m_pointerDrawn = pointerShown;
     if (newShape) Render();
-    else if (!bands.empty()) DrawBands(bands);
+    else if (!m_areas.empty()) DrawAreas();
 }
 
 SDL_Rect WindowDisplay::PictureRect() const {
@@ -217,14 +220,15 @@ void WindowDisplay::Render() {
     for (int y = 0; y < m_target.height; ++y)
         std::fill_n(m_target.pixels + static_cast<size_t>(y) * m_target.pitch, m_target.width, 0xFF000000u);
     const SDL_Rect picture = PictureRect();
-    ScaleRows(m_shown, m_frameWidth, m_frameHeight, 0, m_frameHeight, {picture.x, picture.y, picture.w, picture.h}, m_target);
+    ScaleArea(m_shown, m_frameWidth, m_frameHeight, {0, 0, m_frameWidth, m_frameHeight}, {picture.x, picture.y, picture.w, picture.h},
+              m_target);
     if (m_scaledSurface) m_sdl.BlitSurface(m_scaledSurface, nullptr, surface, nullptr);
     m_sdl.UpdateWindowSurface(m_window);
 }
 
-// Only the window rows that show the frame rows of the bands, handed to the
-// window in one update.
-void WindowDisplay::DrawBands(const std::vector<std::pair<int, int>>& bands) {
+// Only the window pixels that show the frame's areas, handed to the window
+// in one update.
+void WindowDisplay::DrawAreas() {
     SDL_Surface* surface = m_sdl.GetWindowSurface(m_window);
     if (!surface || m_target.width != surface->w || m_target.height != surface->h ||
         (!m_scaledSurface && m_target.pixels != surface->pixels)) {
@@ -232,17 +236,17 @@ void WindowDisplay::DrawBands(const std::vector<std::pair<int, int>>& bands) {
         return;
     }
     const SDL_Rect picture = PictureRect();
-    std::vector<SDL_Rect> drawnBands;
-    for (const auto& [firstRow, endRow] : bands) {
-        const PixelRect drawn = ScaleRows(m_shown, m_frameWidth, m_frameHeight, firstRow, endRow,
-                                          {picture.x, picture.y, picture.w, picture.h}, m_target);
+    m_drawnRects.clear();
+    for (const PixelRect& area : m_areas) {
+        const PixelRect drawn =
+            ScaleArea(m_shown, m_frameWidth, m_frameHeight, area, {picture.x, picture.y, picture.w, picture.h}, m_target);
         if (drawn.width <= 0 || drawn.height <= 0) continue;
-        SDL_Rect band{drawn.x, drawn.y, drawn.width, drawn.height};
-        if (m_scaledSurface) m_sdl.BlitSurface(m_scaledSurface, &band, surface, &band);
-        drawnBands.push_back(band);
+        SDL_Rect rect{drawn.x, drawn.y, drawn.width, drawn.height};
+        if (m_scaledSurface) m_sdl.BlitSurface(m_scaledSurface, &rect, surface, &rect);
+        m_drawnRects.push_back(rect);
     }
-    if (!drawnBands.empty())
-        m_sdl.UpdateWindowSurfaceRects(m_window, drawnBands.data(), static_cast<int>(drawnBands.size()));
+    if (!m_drawnRects.empty())
+        m_sdl.UpdateWindowSurfaceRects(m_window, m_drawnRects.data(), static_cast<int>(m_drawnRects.size()));
 }
 
 void WindowDisplay::MovePointer(int windowX, int windowY, InputQueue& input) const {

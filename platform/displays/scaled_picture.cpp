@@ -1,21 +1,22 @@
-// Nearest-neighbour scaling of a band of frame rows into window pixels, and
-// the band of rows in which two frames differ.
+// Nearest-neighbour scaling of an area of the frame into window pixels, and
+// the areas in which a frame changed.
 #include "platform/displays/scaled_picture.h"
 
 #include <algorithm>
 #include <cstring>
 
-PixelRect ScaleRows(const std::vector<uint32_t>& frame, int width, int height, int firstRow, int endRow,
-                    const PixelRect& picture, const TargetPixels& target) {
-    firstRow = std::max(firstRow, 0);
-    endRow = std::min(endRow, height);
-    if (firstRow >= endRow || picture.width <= 0 || picture.height <= 0 || width <= 0) return {};
-    // Target rows whose frame row falls in the band: Y - picture.y from
-    // ceil(firstRow * h / height) up to ceil(endRow * h / height).
+PixelRect ScaleArea(const std::vector<uint32_t>& frame, int width, int height, PixelRect area, const PixelRect& picture,
+                    const TargetPixels& target) {
+    const int firstRow = std::max(area.y, 0), endRow = std::min(area.y + area.height, height);
+    const int firstColumn = std::max(area.x, 0), endColumn = std::min(area.x + area.width, width);
+    if (firstRow >= endRow || firstColumn >= endColumn || picture.width <= 0 || picture.height <= 0) return {};
+    // Target rows whose frame row falls in the area: Y - picture.y from
+    // ceil(firstRow * h / height) up to ceil(endRow * h / height); the same for columns.
     const auto ceilDiv = [](long long a, long long b) { return static_cast<int>((a + b - 1) / b); };
     const int top = std::max(picture.y + ceilDiv(static_cast<long long>(firstRow) * picture.height, height), 0);
     const int bottom = std::min(picture.y + ceilDiv(static_cast<long long>(endRow) * picture.height, height), target.height);
-    const int left = std::max(picture.x, 0), right = std::min(picture.x + picture.width, target.width);
+    const int left = std::max(picture.x + ceilDiv(static_cast<long long>(firstColumn) * picture.width, width), 0);
+    const int right = std::min(picture.x + ceilDiv(static_cast<long long>(endColumn) * picture.width, width), target.width);
     if (top >= bottom || left >= right) return {};
     std::vector<int> column(static_cast<size_t>(right - left));
     for (int x = left; x < right; ++x)
@@ -37,51 +38,36 @@ PixelRect ScaleRows(const std::vector<uint32_t>& frame, int width, int height, i
     return {left, top, right - left, bottom - top};
 }
 
-namespace {
-// Rows of rowBytes bytes each.
-std::vector<std::pair<int, int>> ChangedByteBands(const uint8_t* before, size_t beforeBytes, const uint8_t* now,
-                                                  size_t nowBytes, size_t rowBytes, int joinGapRows) {
-    if (rowBytes == 0) return {};
-    const int rows = static_cast<int>(nowBytes / rowBytes);
-    if (beforeBytes != nowBytes) return {{0, rows}};
+std::vector<std::pair<int, int>> ChangedBands(const std::vector<uint32_t>& before, const std::vector<uint32_t>& now,
+                                              int width, int joinGapRows) {
+    if (width <= 0) return {};
+    const int rows = static_cast<int>(now.size() / width);
+    if (before.size() != now.size()) return {{0, rows}};
     std::vector<std::pair<int, int>> bands;
     for (int row = 0; row < rows; ++row) {
-        const size_t at = static_cast<size_t>(row) * rowBytes;
-        if (std::memcmp(before + at, now + at, rowBytes) == 0) continue;
+        const size_t at = static_cast<size_t>(row) * width;
+        if (std::memcmp(before.data() + at, now.data() + at, static_cast<size_t>(width) * sizeof(uint32_t)) == 0) continue;
         if (!bands.empty() && row - bands.back().second < joinGapRows) bands.back().second = row + 1;
         else bands.emplace_back(row, row + 1);
     }
     return bands;
 }
-}  // namespace
 
-std::vector<std::pair<int, int>> ChangedBands(const std::vector<uint32_t>& before, const std::vector<uint32_t>& now,
-                                              int width, int joinGapRows) {
-    if (width <= 0) return {};
-    return ChangedByteBands(reinterpret_cast<const uint8_t*>(before.data()), before.size() * 4,
-                            reinterpret_cast<const uint8_t*>(now.data()), now.size() * 4, static_cast<size_t>(width) * 4,
-                            joinGapRows);
-}
-
-std::vector<std::pair<int, int>> ChangedBands(std::span<const uint8_t> before, std::span<const uint8_t> now, int width,
-                                              int joinGapRows) {
-    if (width <= 0) return {};
-    return ChangedByteBands(before.data(), before.size(), now.data(), now.size(), static_cast<size_t>(width), joinGapRows);
-}
-
-std::pair<int, int> ChangedColumns(std::span<const uint8_t> before, std::span<const uint8_t> now, int width,
-                                   int firstRow, int endRow) {
-    if (width <= 0 || before.size() != now.size()) return {0, std::max(width, 0)};
-    int first = width, end = 0;
-    for (int row = std::max(firstRow, 0); row < endRow && static_cast<size_t>(row + 1) * width <= now.size(); ++row) {
-        const uint8_t* a = before.data() + static_cast<size_t>(row) * width;
-        const uint8_t* b = now.data() + static_cast<size_t>(row) * width;
-        if (std::memcmp(a, b, static_cast<size_t>(width)) == 0) continue;
-        int left = 0, right = width;
-        while (left < first && a[left] == b[left]) ++left;
-        first = std::min(first, left);
-        while (right > end && a[right - 1] == b[right - 1]) --right;
-        end = std::max(end, right);
+void ChangedAreas(std::span<const RowSpan> changed, int joinGapRows, std::vector<PixelRect>& areas) {
+    areas.clear();
+    int end = 0;  // the row after the last one of the last area
+    for (int row = 0; row < static_cast<int>(changed.size()); ++row) {
+        const RowSpan span = changed[static_cast<size_t>(row)];
+        if (span.Empty()) continue;
+        if (!areas.empty() && row - end < joinGapRows) {
+            PixelRect& area = areas.back();
+            const int right = std::max(area.x + area.width, span.end);
+            area.x = std::min(area.x, span.first);
+            area.width = right - area.x;
+            area.height = row + 1 - area.y;
+        } else {
+            areas.push_back({span.first, row, span.end - span.first, 1});
+        }
+        end = row + 1;
     }
-    return first < end ? std::pair{first, end} : std::pair{0, 0};
 }

@@ -1,11 +1,13 @@
 // The frame's 32-bit colour scaled by nearest neighbour into a window's
-// pixels, a band of rows at a time, so that a picture in which a few rows
-// changed (a blinking mark) costs only those rows.
+// pixels, an area at a time, so that a picture in which a few spots changed
+// (a blinking mark, the clock's digits) costs only those.
 #pragma once
 #include <cstdint>
 #include <span>
 #include <utility>
 #include <vector>
+
+#include "platform/devices/row_span.h"
 
 struct PixelRect {
     int x = 0, y = 0, width = 0, height = 0;
@@ -18,22 +20,20 @@ struct TargetPixels {
     int width = 0, height = 0, pitch = 0;
 };
 
-// The rows [firstRow, endRow) of a width x height frame drawn into picture, a
-// rectangle of target (clipped to it): target pixel (X, Y) of the picture
-// shows frame pixel ((X - picture.x) * width / picture.width, likewise for Y).
-// Returns the part of target that was drawn (empty when nothing was).
-PixelRect ScaleRows(const std::vector<uint32_t>& frame, int width, int height, int firstRow, int endRow,
-                    const PixelRect& picture, const TargetPixels& target);
+// The pixels of area (a rectangle of a width x height frame) drawn into
+// picture, a rectangle of target (clipped to it): target pixel (X, Y) of the
+// picture shows frame pixel ((X - picture.x) * width / picture.width,
+// likewise for Y). Returns the part of target that was drawn (empty when
+// nothing was).
+PixelRect ScaleArea(const std::vector<uint32_t>& frame, int width, int height, PixelRect area, const PixelRect& picture,
+                    const TargetPixels& target);
 
 // The bands [first, end) of rows in which two frames of this width differ,
 // top to bottom; bands fewer than joinGapRows apart are joined into one.
 // None when the frames are the same, one of every row when their sizes differ.
 std::vector<std::pair<int, int>> ChangedBands(const std::vector<uint32_t>& before, const std::vector<uint32_t>& now,
                                               int width, int joinGapRows);
-// The same for frames of one byte a pixel (colour indices).
-std::vector<std::pair<int, int>> ChangedBands(std::span<const uint8_t> before, std::span<const uint8_t> now, int width,
-                                              int joinGapRows);
-// The columns [first, end) in which the rows [firstRow, endRow) of two frames
-// of one byte a pixel and of this width differ; {0, 0} when they do not.
-std::pair<int, int> ChangedColumns(std::span<const uint8_t> before, std::span<const uint8_t> now, int width,
-                                   int firstRow, int endRow);
+// The areas of a frame that hold its changed pixels (one span a row), top
+// to bottom: rows with spans fewer than joinGapRows apart make one area, as
+// wide as their spans together.
+void ChangedAreas(std::span<const RowSpan> changed, int joinGapRows, std::vector<PixelRect>& areas);
