@@ -1,7 +1,8 @@
-// Rendering of text cells, VGA planes and CGA memory into colour indices,
-// and of those indices into 32-bit colour.
+// Rendering of text cells, VGA planes and CGA memory into colour indices;
+// the palette as 32-bit colours and the pointer's image.
 #include "platform/devices/frame_render.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -148,11 +149,10 @@ bool RenderChangedCgaRows(const Cga& cga, RenderedMemory& rendered, std::vector<
     return any;
 }
 
-void FrameToArgb(const Frame& frame, std::vector<uint32_t>& argb) {
-    std::array<uint32_t, 256> colours{};
-    for (size_t i = 0; i < frame.palette.size() && i < colours.size(); ++i) colours[i] = Argb(frame.palette[i]);
-    argb.resize(frame.pixels.size());
-    for (size_t i = 0; i < frame.pixels.size(); ++i) argb[i] = colours[frame.pixels[i]];
+ArgbColours ArgbColoursOf(std::span<const Rgb666> palette) {
+    ArgbColours colours{};
+    for (size_t i = 0; i < palette.size() && i < colours.size(); ++i) colours[i] = Argb(palette[i]);
+    return colours;
 }
 
 namespace {
@@ -169,24 +169,16 @@ constexpr uint16_t StandardArrow[32] = {
 
 }  // namespace
 
-void DrawPointer(const Mouse& mouse, int width, int height, std::vector<uint32_t>& argb) {
-    if (!mouse.Visible()) return;
+PointerImage PointerImageOf(const Mouse& mouse) {
     const uint16_t* masks = mouse.PointerMasks();
     bool shapeGiven = false;
     for (int i = 0; i < 32; ++i) shapeGiven = shapeGiven || masks[i] != 0;
     if (!shapeGiven) masks = StandardArrow;
-    MouseState state = mouse.Position();
-    int left = state.x - mouse.HotX(), top = state.y - mouse.HotY();
-    for (int dy = 0; dy < 16; ++dy) {
-        int y = top + dy;
-        if (y < 0 || y >= height) continue;
-        for (int dx = 0; dx < 16; ++dx) {
-            int x = left + dx;
-            if (x < 0 || x >= width) continue;
-            uint16_t bit = static_cast<uint16_t>(0x8000 >> dx);
-            uint32_t& pixel = argb[static_cast<size_t>(y) * width + x];
-            if (!(masks[dy] & bit)) pixel = 0xFF000000u;
-            if (masks[16 + dy] & bit) pixel ^= 0x00FFFFFFu;
-        }
-    }
+    const MouseState state = mouse.Position();
+    PointerImage pointer;
+    pointer.left = state.x - mouse.HotX();
+    pointer.top = state.y - mouse.HotY();
+    std::copy(masks, masks + 16, pointer.screenMask.begin());
+    std::copy(masks + 16, masks + 32, pointer.cursorMask.begin());
+    return pointer;
 }
