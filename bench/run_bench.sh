@@ -8,11 +8,13 @@
 #     15), and the peak memory of both;
 #   - idle processor use and wake-ups a second over SPAN seconds (default 60)
 #     of GVV30 and GVC30 in a window and in a terminal, and of sunclock in a
-#     window, with their peak memory;
+#     window, with their peak memory; beside them GVV30's window at 640 x 480
+#     (on a second, smaller screen), sunclock showing its map, and bare SDL2
+#     windows of both sizes (bench/sdl_window_floor.cpp), SDL2's own floor;
 #   - headless scripts of N shots at N different hours (N = 1, 10, 100, 1000):
 #     time per shot and peak memory.
-# Each run has its own Xvfb (a free display number it picks itself) and its
-# own tmux server, so two runs never meet.
+# Each run has its own two Xvfb servers (free display numbers they pick
+# themselves) and its own tmux server, so two runs never meet.
 #   bench/run_bench.sh BENCH_BUILD_DIR [SPAN]
 set -euo pipefail
 build=$(cd "${1:?usage: run_bench.sh BUILD_DIR [SPAN]}" && pwd)
@@ -20,12 +22,16 @@ span=${2:-60}
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 tmux_socket="gv-bench-$$-$(basename "$work")"
-xvfb_pid=""
+xvfb_pids=""
 program_pids=""
 cleanup() {
     tmux -L "$tmux_socket" kill-server 2>/dev/null || true
     for pid in $program_pids; do kill "$pid" 2>/dev/null || true; done
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    # The programs write their files as they end: wait for them before removing their folders.
+    for pid in $program_pids; do
+        for _ in $(seq 40); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+    done
+    for pid in $xvfb_pids; do kill "$pid" 2>/dev/null || true; done
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -46,12 +52,23 @@ peak_kb() { awk '/^VmHWM/ {print $2}' "/proc/$1/status"; }
 # Context switches of every thread: each is the process going to sleep and waking.
 wakeups() { cat /proc/"$1"/task/*/status | awk '/^(voluntary|nonvoluntary)_ctxt_switches/ {n += $2} END {print n}'; }
 
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-export DISPLAY=":$(cat "$work/display")" SDL_AUDIODRIVER=dummy
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
-echo "Xvfb on $DISPLAY, tmux server $tmux_socket"
+# Starts an Xvfb of the given screen size on a free display, named in $started_display.
+start_xvfb() {
+    local name="$work/display-$1"
+    Xvfb -displayfd 3 -screen 0 "$1"x24 -nolisten tcp 3>"$name" >/dev/null 2>&1 &
+    xvfb_pids+=" $!"
+    for _ in $(seq 100); do [ -s "$name" ] && break; sleep 0.05; done
+    for _ in $(seq 50); do DISPLAY=":$(cat "$name")" xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+    started_display=":$(cat "$name")"
+}
+# The main screen is large enough for GVV30's window at twice its size; the
+# small one holds it only at 640 x 480, the size nearest sunclock's map.
+start_xvfb 1600x1200
+DISPLAY=$started_display
+start_xvfb 1024x768
+small_display=$started_display
+export DISPLAY SDL_AUDIODRIVER=dummy
+echo "Xvfb on $DISPLAY and $small_display, tmux server $tmux_socket"
 
 echo "== Google Benchmark (gv_bench, median of 7 repetitions)"
 "$build/gv_bench" --benchmark_min_time=0.2 --benchmark_repetitions=7 --benchmark_display_aggregates_only=true \
@@ -102,16 +119,42 @@ for program in GVV30 GVC30; do
     pid[$program-window]=$!
     program_pids+=" $!"
 done
-sunclock >/dev/null 2>"$work/sunclock.err" &
-pid[sunclock-window]=$!
+mkdir -p "$work/GVV30/window640"
+DISPLAY=$small_display "$build/GVV30" --display=window --dir="$work/GVV30/window640" >/dev/null 2>"$work/GVV30/window640.err" &
+pid[GVV30-window640]=$!
 program_pids+=" $!"
+# sunclock as it starts (its clock window), and showing its map window.
+mkdir -p "$work/sunclock"
+sunclock >/dev/null 2>"$work/sunclock/window.err" &
+pid[sunclock-window]=$!
+DISPLAY=$small_display sunclock -map >/dev/null 2>"$work/sunclock/map.err" &
+pid[sunclock-map]=$!
+program_pids+=" ${pid[sunclock-window]} ${pid[sunclock-map]}"
 sleep 5  # start-up and the first maps
-runs="GVV30-window GVV30-terminal GVC30-window GVC30-terminal sunclock-window"
+# Width and height of the first window found by xdotool's search arguments.
+window_size() {
+    local window
+    window=$(xdotool search --sync "$@" 2>/dev/null | head -1)
+    xdotool getwindowgeometry "$window" | awk '/Geometry:/ {split($2, size, "x"); print size[1], size[2]; exit}'
+}
+read -r ours_width ours_height < <(window_size --pid "${pid[GVV30-window]}")
+read -r sunclock_width sunclock_height < <(window_size --class sunclock)
+read -r map_width map_height < <(DISPLAY=$small_display window_size --class sunclock)
+# Bare SDL2 windows of the sizes GVV30's windows opened at: SDL2's own floor.
+mkdir -p "$work/floor"
+"$build/sdl_window_floor" "$ours_width" "$ours_height" >/dev/null 2>"$work/floor/window.err" &
+pid[floor-window]=$!
+program_pids+=" $!"
+DISPLAY=$small_display "$build/sdl_window_floor" 640 480 >/dev/null 2>"$work/floor/window640.err" &
+pid[floor-window640]=$!
+program_pids+=" $!"
+sleep 2
+runs="GVV30-window GVV30-window640 GVV30-terminal GVC30-window GVC30-terminal sunclock-window sunclock-map floor-window floor-window640"
 declare -A cpu0 wake0 idle wake peak
 for r in $runs; do
     if ! kill -0 "${pid[$r]}" 2>/dev/null; then
         echo "$r ended early:" >&2
-        cat "$work/${r%-*}/${r#*-}.err" "$work/sunclock.err" 2>/dev/null >&2
+        cat "$work/${r%-*}/${r#*-}.err" 2>/dev/null >&2
         exit 1
     fi
     cpu0[$r]=$(cpu_ns "${pid[$r]}")
@@ -127,7 +170,7 @@ done
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
 echo
-echo "== Whole programs (same run)"
+echo "== Whole programs (same run; windows: GVV30 $ours_width x $ours_height, sunclock $sunclock_width x $sunclock_height)"
 printf '%-48s %14s %14s %10s %s\n' "" ours peer ratio target
 printf '%-48s %11s ms %11s ms %10s %s\n' "headless start, map, one PNG (median of 15)" "$ours_ms" "$theirs_ms" \
     "$(ratio "$theirs_ms" "$ours_ms")x" ">= 30x faster than xplanet"
@@ -142,6 +185,21 @@ for program in GVV30 GVC30; do
         printf '%-48s %11s KB %11s KB %10s %s\n' "peak RSS, $program $where" "${peak[$r]}" "${peak[sunclock-window]}" \
             "$(ratio "${peak[$r]}" "${peak[sunclock-window]}")" "window <= 2 x sunclock"
     done
+done
+echo
+echo "== Map windows against sunclock's map window ($map_width x $map_height) and SDL2's floor"
+printf '%-48s %14s %14s %10s\n' "" ours "sunclock map" ratio
+for r in GVV30-window GVV30-window640 floor-window floor-window640; do
+    case $r in
+        GVV30-window) what="GVV30 window, $ours_width x $ours_height" ;;
+        GVV30-window640) what="GVV30 window, 640 x 480" ;;
+        floor-window) what="bare SDL2 window, $ours_width x $ours_height" ;;
+        floor-window640) what="bare SDL2 window, 640 x 480" ;;
+    esac
+    printf '%-48s %12s %% %12s %%\n' "idle CPU, $what" "${idle[$r]}" "${idle[sunclock-map]}"
+    printf '%-48s %14s %14s\n' "wake-ups a second, $what" "${wake[$r]}" "${wake[sunclock-map]}"
+    printf '%-48s %11s KB %11s KB %10s\n' "peak RSS, $what" "${peak[$r]}" "${peak[sunclock-map]}" \
+        "$(ratio "${peak[$r]}" "${peak[sunclock-map]}")"
 done
 echo
 echo "== N shots at N different hours (headless GVV30, one process)"

@@ -1,4 +1,4 @@
-// Output files written through a temporary file and a rename.
+// Output files written through a temporary file that then takes the old one's place.
 #include "platform/displays/output_file.h"
 
 #include <fcntl.h>
@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 namespace fs = std::filesystem;
@@ -41,6 +42,18 @@ mode_t NewFileMode() {
     return 0666 & ~mask;
 }
 
+// Puts the new file under the old one's name and the old one under the
+// temporary name in one step, then removes the old one. The name always
+// holds a whole file, as with a rename over it; but a rename that replaces
+// a file makes some file systems (ext4) write the new file's blocks out
+// before it returns, which costs more than the whole rest of the write.
+// False, with nothing changed, where the file system cannot swap names.
+bool SwapNames(const fs::path& temp, const fs::path& replaced) {
+    if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, replaced.c_str(), RENAME_EXCHANGE) != 0) return false;
+    ::unlink(temp.c_str());
+    return true;
+}
+
 }  // namespace
 
 std::string WriteOutputFile(const fs::path& file, std::span<const uint8_t> bytes) {
@@ -69,6 +82,7 @@ std::string WriteOutputFile(const fs::path& file, std::span<const uint8_t> bytes
     if (fd < 0) return Problem(file, errno);
     const mode_t mode = exists ? existing.st_mode & 07777 : NewFileMode();
     int error = Close(fd, ::fchmod(fd, mode) != 0 ? errno : WriteEveryByte(fd, bytes));
+    if (error == 0 && exists && SwapNames(temp, replaced)) return {};
     if (error == 0 && ::rename(temp.c_str(), replaced.c_str()) != 0) error = errno;
     if (error == 0) return {};
     ::unlink(temp.c_str());

@@ -7,8 +7,8 @@
 #include <string>
 
 // Writes bytes to file, a path of any directory. A new name or a regular file
-// is written into a temporary file beside it and renamed over it once every
-// byte is written and the file closed, so a failed write (a full disk)
+// is written into a temporary file beside it and put in its place in one
+// step once every byte is written and the file closed, so a failed write (a full disk)
 // leaves what was there before; a new file is made 0666 less the umask, a
 // replaced one keeps its mode. A link is written through to the file it
 // leads to (a dangling one is refused); a device or FIFO (/dev/stdout) is

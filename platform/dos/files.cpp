@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <chrono>
 #include <system_error>
+#include <utility>
 
 #include "platform/devices/program_error.h"
 #include "platform/dos/file_open.h"
@@ -25,22 +26,6 @@ bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
 bool Exists(const fs::path& path) {
     std::error_code ec;
     return fs::exists(fs::symlink_status(path, ec));
-}
-
-// The entry of this name in dir: the exact name, else the first (in name
-// order) that differs only in case. Any kind of entry: one that is not a
-// regular file is refused when opened, not passed over for another.
-std::optional<fs::path> FindInDirectory(const fs::path& dir, std::string_view name) {
-    if (dir.empty()) return std::nullopt;
-    const fs::path exact = dir / std::string(name);
-    if (Exists(exact)) return exact;
-    std::error_code ec;
-    std::optional<fs::path> best;
-    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string entry = it->path().filename().string();
-        if (SameNameIgnoringCase(entry, name) && (!best || entry < best->filename().string())) best = it->path();
-    }
-    return best;
 }
 
 constexpr std::string_view TemporaryPrefix = ".gv-write-";
@@ -73,6 +58,30 @@ void FileSystem::CheckPlainName(std::string_view name) {
     if (name == "." || name.find("..") != std::string_view::npos) refuse("a file name cannot hold \"..\"");
     for (char c : name)
         if (static_cast<unsigned char>(c) < 32 || c == 127) refuse("control character in a file name");
+}
+
+std::vector<std::string> FileSystem::NamesIn(const fs::path& dir) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+        names.push_back(it->path().filename().string());
+    return names;
+}
+
+// The exact name, else the first (in name order) that differs only in
+// case. Any kind of entry: one that is not a regular file is refused when
+// opened, not passed over for another.
+std::optional<fs::path> FileSystem::FindInDirectory(const fs::path& dir, std::string_view name) const {
+    if (dir.empty()) return std::nullopt;
+    const fs::path exact = dir / std::string(name);
+    if (Exists(exact)) return exact;
+    std::vector<std::string> listed;
+    const std::vector<std::string>& names = m_held ? ListingHeld(dir) : (listed = NamesIn(dir));
+    const std::string* best = nullptr;
+    for (const std::string& entry : names)
+        if (SameNameIgnoringCase(entry, name) && (!best || entry < *best)) best = &entry;
+    if (!best) return std::nullopt;
+    return dir / *best;
 }
 
 std::optional<fs::path> FileSystem::FindForReading(std::string_view name) const {
@@ -129,13 +138,14 @@ std::vector<uint8_t> FileSystem::ReadFromDisk(std::string_view name, size_t maxB
     return bytes;
 }
 
-void FileSystem::WriteAllBytes(std::string_view name, const std::vector<uint8_t>& bytes,
+void FileSystem::WriteAllBytes(std::string_view name, std::vector<uint8_t> bytes,
                                Durability durability) const {
     if (durability == Durability::InPlace && WriteHeld(name, bytes)) return;
     const fs::path target = PathForWriting(name);
     if (durability == Durability::InPlace) {
         const struct stat entry = WriteInPlace(target, bytes, name);
-        if (target.filename() == name) Hold(name, target, bytes, entry);
+        NoteEntry(target.filename().string());
+        if (target.filename() == name) Hold(name, target, std::move(bytes), entry);
         return;
     }
     ForgetHeld(target.filename().string());  // replaced whole

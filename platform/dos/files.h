@@ -51,7 +51,7 @@ public:
         Synced,
         InPlace
     };
-    void WriteAllBytes(std::string_view name, const std::vector<uint8_t>& bytes,
+    void WriteAllBytes(std::string_view name, std::vector<uint8_t> bytes,
                        Durability durability = Durability::Synced) const;
 
     // From now on the files written in place are held in memory: the first
@@ -71,14 +71,25 @@ public:
 
 private:
     class HeldFiles;
+    // The entry of this name in dir, found as FindForReading says.
+    std::optional<std::filesystem::path> FindInDirectory(const std::filesystem::path& dir, std::string_view name) const;
+    // The names of dir's entries; none when it cannot be read.
+    static std::vector<std::string> NamesIn(const std::filesystem::path& dir);
+    // While files are held, the names of dir as listed once since the last
+    // wait: between two waits only the program changes its directories, and
+    // it tells the list of the entries it makes or removes.
+    const std::vector<std::string>& ListingHeld(const std::filesystem::path& dir) const;
+    // The working directory has an entry of this name now (the program made it or wrote over it).
+    void NoteEntry(const std::string& name) const;
     std::vector<uint8_t> ReadFromDisk(std::string_view name, size_t maxBytes) const;
     // The bytes held for this name, or null when none are (or its file was
     // changed from outside since the last wait).
     std::shared_ptr<const std::vector<uint8_t>> HeldBytes(std::string_view name) const;
-    // Takes a write of a held file; false when the name is not held.
-    bool WriteHeld(std::string_view name, const std::vector<uint8_t>& bytes) const;
+    // Takes a write of a held file, and its bytes with it; false, with the
+    // bytes left alone, when the name is not held.
+    bool WriteHeld(std::string_view name, std::vector<uint8_t>& bytes) const;
     // Starts holding a file just written in place (entry: its status after the write).
-    void Hold(std::string_view name, const std::filesystem::path& path, const std::vector<uint8_t>& bytes,
+    void Hold(std::string_view name, const std::filesystem::path& path, std::vector<uint8_t> bytes,
               const struct stat& entry) const;
 
     std::filesystem::path m_workDir, m_dataDir;

@@ -3,7 +3,9 @@
 // holds, and its directory entry as last seen.
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <map>
+#include <utility>
 
 #include "platform/dos/file_open.h"
 #include "platform/dos/files.h"
@@ -41,6 +43,8 @@ void WriteToFile(HeldFile& held) {
 class FileSystem::HeldFiles {
 public:
     std::map<std::string, HeldFile> files;
+    // Directory names as listed since the last wait, by the directory's path.
+    std::map<std::filesystem::path, std::vector<std::string>> listings;
 
     // The held file of this name, looked at first if a wait came since; null
     // when none is held or its file was changed from outside (then forgotten).
@@ -73,6 +77,7 @@ void FileSystem::HoldInPlaceWrites() {
 
 void FileSystem::WriteHeldFiles() const {
     if (!m_held) return;
+    m_held->listings.clear();  // from now on others may change the directories
     for (auto& [upper, held] : m_held->files) {
         WriteToFile(held);
         held.checked = false;
@@ -81,8 +86,22 @@ void FileSystem::WriteHeldFiles() const {
 
 void FileSystem::ForgetHeld(std::string_view fileName) const {
     if (!m_held) return;
+    m_held->listings.erase(m_workDir);
     const auto it = m_held->files.find(UpperCase(fileName));
     if (it != m_held->files.end() && it->second.name == fileName) m_held->files.erase(it);
+}
+
+const std::vector<std::string>& FileSystem::ListingHeld(const std::filesystem::path& dir) const {
+    const auto it = m_held->listings.find(dir);
+    if (it != m_held->listings.end()) return it->second;
+    return m_held->listings[dir] = NamesIn(dir);
+}
+
+void FileSystem::NoteEntry(const std::string& name) const {
+    if (!m_held) return;
+    const auto it = m_held->listings.find(m_workDir);
+    if (it == m_held->listings.end()) return;
+    if (std::find(it->second.begin(), it->second.end(), name) == it->second.end()) it->second.push_back(name);
 }
 
 std::shared_ptr<const std::vector<uint8_t>> FileSystem::HeldBytes(std::string_view name) const {
@@ -90,17 +109,17 @@ std::shared_ptr<const std::vector<uint8_t>> FileSystem::HeldBytes(std::string_vi
     return held ? held->bytes : nullptr;
 }
 
-bool FileSystem::WriteHeld(std::string_view name, const std::vector<uint8_t>& bytes) const {
+bool FileSystem::WriteHeld(std::string_view name, std::vector<uint8_t>& bytes) const {
     HeldFile* held = m_held ? m_held->Find(name) : nullptr;
     if (!held) return false;
     if (bytes == *held->inFile) held->bytes = held->inFile;
-    else if (bytes != *held->bytes) held->bytes = std::make_shared<const std::vector<uint8_t>>(bytes);
+    else if (bytes != *held->bytes) held->bytes = std::make_shared<const std::vector<uint8_t>>(std::move(bytes));
     return true;
 }
 
-void FileSystem::Hold(std::string_view name, const std::filesystem::path& path, const std::vector<uint8_t>& bytes,
+void FileSystem::Hold(std::string_view name, const std::filesystem::path& path, std::vector<uint8_t> bytes,
                       const struct stat& entry) const {
     if (!m_held) return;
-    auto shared = std::make_shared<const std::vector<uint8_t>>(bytes);
+    auto shared = std::make_shared<const std::vector<uint8_t>>(std::move(bytes));
     m_held->files[UpperCase(name)] = HeldFile{std::string(name), path, shared, shared, entry, true};
 }

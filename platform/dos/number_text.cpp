@@ -3,10 +3,14 @@
 #include "platform/dos/number_text.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <system_error>
+#include <type_traits>
 
 namespace {
 
@@ -57,8 +61,51 @@ long DecimalMagnitude(std::string_view number) {
     return magnitude + sign * exponent;
 }
 
+// The powers of ten that T holds exactly, 10^0 up.
+template <typename T>
+constexpr auto ExactPowersOfTen() {
+    std::array<T, std::is_same_v<T, float> ? 11 : 23> powers{};
+    T power = 1;
+    for (T& p : powers) {
+        p = power;
+        power *= 10;
+    }
+    return powers;
+}
+
+// A plain decimal of few digits ("-172.188", as the data files are full
+// of), worked out without the general parser: its digits as a whole number
+// and a power of ten, both exact in T, give the correctly rounded value in
+// one division, the very value from_chars gives. Empty for anything else.
+template <typename T>
+std::optional<T> ParseShortDecimal(std::string_view number) {
+    static constexpr auto powers = ExactPowersOfTen<T>();
+    constexpr uint64_t LargestExactWhole = uint64_t{1} << std::numeric_limits<T>::digits;
+    constexpr int MostDigits = 15;  // the whole number stays far within 64 bits
+    size_t i = 0;
+    const bool negative = !number.empty() && number[0] == '-';
+    if (negative || (!number.empty() && number[0] == '+')) ++i;
+    uint64_t whole = 0;
+    size_t fractionDigits = 0, digits = 0;
+    bool point = false;
+    for (; i < number.size(); ++i) {
+        const char c = number[i];
+        if (c == '.' && !point) {
+            point = true;
+            continue;
+        }
+        if (!IsDigit(c) || ++digits > MostDigits) return std::nullopt;
+        whole = whole * 10 + static_cast<uint64_t>(c - '0');
+        if (point) ++fractionDigits;
+    }
+    if (digits == 0 || whole > LargestExactWhole || fractionDigits >= powers.size()) return std::nullopt;
+    const T value = static_cast<T>(whole) / powers[fractionDigits];
+    return negative ? -value : value;
+}
+
 template <typename T>
 std::optional<T> ParseExact(std::string_view number) {
+    if (const std::optional<T> quick = ParseShortDecimal<T>(number)) return quick;
     std::string rewritten;
     const std::string_view text = Normalised(number, rewritten);
     T value{};

@@ -100,3 +100,22 @@ TEST(HeldFiles, ARemovedOrReplacedFileIsNotWrittenBackAtTheWait) {
     EXPECT_EQ(r.OnDisk("GVV30.DAT"), "settings");
     EXPECT_EQ(r.Read("GVV30.DAT"), "settings");
 }
+
+// Names are looked up without regard to case from one listing of the
+// directory between two waits: what the program makes or removes meanwhile
+// is seen at once, what others make is seen after the next wait.
+TEST(HeldFiles, LookupsIgnoringCaseSeeTheProgramsOwnChangesAtOnceAndOthersAfterAWait) {
+    HeldRig r;
+    CommandInterpreter commands(r.files);
+    EXPECT_FALSE(r.files.FindForReading("temp.dum"));
+    r.Write("TEMP.DUM", "scratch");
+    EXPECT_EQ(r.files.FindForReading("temp.dum"), r.dir.WorkDir() / "TEMP.DUM");
+    r.files.WriteAllBytes("GVV30.DAT", Bytes("settings"));
+    EXPECT_EQ(r.files.FindForReading("gvv30.dat"), r.dir.WorkDir() / "GVV30.DAT");
+    ASSERT_TRUE(commands.Run("DEL TEMP.DUM").ok);
+    EXPECT_FALSE(r.files.FindForReading("temp.dum"));
+
+    std::ofstream(r.dir.WorkDir() / "OUTSIDE.DAT") << "theirs";
+    r.files.WriteHeldFiles();
+    EXPECT_EQ(r.files.FindForReading("outside.dat"), r.dir.WorkDir() / "OUTSIDE.DAT");
+}

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
+#include <cstdint>
 #include <optional>
+#include <string>
 
 TEST(NumberText, WholeFieldsParseOrAreRefused) {
     struct Case {
@@ -45,4 +49,27 @@ TEST(NumberText, NumericValueIsTheNumberATextBeginsWith) {
     };
     // clang-format on
     for (const Case& c : cases) EXPECT_EQ(NumericValue(c.text), c.value) << '"' << c.text << '"';
+}
+
+// Plain decimals are read exactly as the general parser reads them, also at
+// the edges of what a single or a double holds exactly (2^24, 2^53) and with
+// many digits after the point.
+TEST(NumberText, PlainDecimalsGiveTheCorrectlyRoundedValue) {
+    const char* const digitStrings[] = {"0", "7", "54011", "172188", "9999999", "16777215", "16777216", "16777217",
+                                        "33554433", "123456789", "9007199254740993", "999999999999999"};
+    for (const char* digits : digitStrings) {
+        const std::string whole = digits;
+        for (size_t point = 0; point <= whole.size(); ++point) {
+            for (const char* sign : {"", "-", "+"}) {
+                const std::string text = sign + whole.substr(0, point) + "." + whole.substr(point);
+                const std::string plain = sign[0] == '+' ? text.substr(1) : text;
+                float single = 0;
+                double real = 0;
+                std::from_chars(plain.data(), plain.data() + plain.size(), single);
+                std::from_chars(plain.data(), plain.data() + plain.size(), real);
+                EXPECT_EQ(std::bit_cast<uint32_t>(*ParseSingleField(text)), std::bit_cast<uint32_t>(single)) << text;
+                EXPECT_EQ(std::bit_cast<uint64_t>(*ParseDoubleField(text)), std::bit_cast<uint64_t>(real)) << text;
+            }
+        }
+    }
 }
