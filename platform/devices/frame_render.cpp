@@ -1,8 +1,10 @@
-// Rendering of text cells, VGA planes and CGA memory into colour indices,
-// and of those indices into 32-bit colour.
+// Rendering of text cells, VGA planes and CGA memory into colour indices;
+// the palette as 32-bit colours and the pointer's image.
 #include "platform/devices/frame_render.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 
 #include "platform/devices/cga.h"
@@ -102,11 +104,34 @@ void RenderCgaMemory(const Cga& cga, std::vector<uint8_t>& pixels) {
 
 namespace {
 
-// The bytes first..end-1 in which two rows of count bytes differ; none when they do not.
+// The bytes of a 64-bit word, in memory order, from the first or the last one.
+int FirstByteSet(uint64_t bits) {
+    return (std::endian::native == std::endian::little ? std::countr_zero(bits) : std::countl_zero(bits)) / 8;
+}
+int LastByteSet(uint64_t bits) {
+    return 7 - (std::endian::native == std::endian::little ? std::countl_zero(bits) : std::countr_zero(bits)) / 8;
+}
+uint64_t Word(const uint8_t* bytes) {
+    uint64_t word = 0;
+    std::memcpy(&word, bytes, 8);
+    return word;
+}
+
+// The bytes first..end-1 in which two rows of count bytes differ, eight
+// bytes a step; none when they do not.
 RowSpan DifferingBytes(const uint8_t* before, const uint8_t* now, int count) {
-    int first = 0, end = count;
-    while (first < count && before[first] == now[first]) ++first;
-    if (first == count) return {};
+    int first = 0;
+    for (; first + 8 <= count; first += 8)
+        if (const uint64_t bits = Word(before + first) ^ Word(now + first); bits != 0) {
+            first += FirstByteSet(bits);
+            break;
+        }
+    if (first + 8 > count)
+        while (first < count && before[first] == now[first]) ++first;
+    if (first >= count) return {};
+    int end = count;
+    for (; end - 8 >= first; end -= 8)
+        if (const uint64_t bits = Word(before + end - 8) ^ Word(now + end - 8); bits != 0) return {first, end - 7 + LastByteSet(bits)};
     while (before[end - 1] == now[end - 1]) --end;
     return {first, end};
 }
@@ -192,11 +217,10 @@ void ChangedSpans(std::span<const uint8_t> before, std::span<const uint8_t> now,
     }
 }
 
-void FrameToArgb(const Frame& frame, std::vector<uint32_t>& argb) {
-    std::array<uint32_t, 256> colours{};
-    for (size_t i = 0; i < frame.palette.size() && i < colours.size(); ++i) colours[i] = Argb(frame.palette[i]);
-    argb.resize(frame.pixels.size());
-    for (size_t i = 0; i < frame.pixels.size(); ++i) argb[i] = colours[frame.pixels[i]];
+ArgbColours ArgbColoursOf(std::span<const Rgb666> palette) {
+    ArgbColours colours{};
+    for (size_t i = 0; i < palette.size() && i < colours.size(); ++i) colours[i] = Argb(palette[i]);
+    return colours;
 }
 
 namespace {
@@ -213,24 +237,16 @@ constexpr uint16_t StandardArrow[32] = {
 
 }  // namespace
 
-void DrawPointer(const Mouse& mouse, int width, int height, std::vector<uint32_t>& argb) {
-    if (!mouse.Visible()) return;
+PointerImage PointerImageOf(const Mouse& mouse) {
     const uint16_t* masks = mouse.PointerMasks();
     bool shapeGiven = false;
     for (int i = 0; i < 32; ++i) shapeGiven = shapeGiven || masks[i] != 0;
     if (!shapeGiven) masks = StandardArrow;
-    MouseState state = mouse.Position();
-    int left = state.x - mouse.HotX(), top = state.y - mouse.HotY();
-    for (int dy = 0; dy < 16; ++dy) {
-        int y = top + dy;
-        if (y < 0 || y >= height) continue;
-        for (int dx = 0; dx < 16; ++dx) {
-            int x = left + dx;
-            if (x < 0 || x >= width) continue;
-            uint16_t bit = static_cast<uint16_t>(0x8000 >> dx);
-            uint32_t& pixel = argb[static_cast<size_t>(y) * width + x];
-            if (!(masks[dy] & bit)) pixel = 0xFF000000u;
-            if (masks[16 + dy] & bit) pixel ^= 0x00FFFFFFu;
-        }
-    }
+    const MouseState state = mouse.Position();
+    PointerImage pointer;
+    pointer.left = state.x - mouse.HotX();
+    pointer.top = state.y - mouse.HotY();
+    std::copy(masks, masks + 16, pointer.screenMask.begin());
+    std::copy(masks + 16, masks + 32, pointer.cursorMask.begin());
+    return pointer;
 }

@@ -1,8 +1,10 @@
-// Turns the devices' memory into the colour indices of a Frame, and a Frame
-// into 32-bit colour for the displays that show pixels. The mouse pointer is
-// laid over the colour copy only, never into display memory.
+// Turns the devices' memory into the colour indices of a Frame; the colours
+// and the mouse pointer for the displays that show pixels (the pointer is
+// laid over what they show, never into display memory).
 #pragma once
+#include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "platform/devices/frame.h"
@@ -62,9 +64,17 @@ constexpr uint32_t Argb(Rgb666 c) {
     return 0xFF000000u | (uint32_t{Channel8(c.red)} << 16) | (uint32_t{Channel8(c.green)} << 8) | Channel8(c.blue);
 }
 
-// The frame in 0xFFRRGGBB, row-major, width x height entries.
-void FrameToArgb(const Frame& frame, std::vector<uint32_t>& argb);
-// Lays the pointer of a visible mouse over argb (screen mask AND, cursor mask
-// XOR, 16 x 16 at the position minus the hot spot). A driver that was never
-// given a shape shows the standard arrow.
-void DrawPointer(const Mouse& mouse, int width, int height, std::vector<uint32_t>& argb);
+// 0xFFRRGGBB of each colour index of a palette (0 past its end).
+using ArgbColours = std::array<uint32_t, 256>;
+ArgbColours ArgbColoursOf(std::span<const Rgb666> palette);
+
+// The pointer of a visible mouse as it is laid over the frame: 16 x 16
+// pixels from (left, top), the position minus the hot spot; a pixel turns
+// black where its screen-mask bit is clear, then is inverted where its
+// cursor-mask bit is set. A driver never given a shape shows the standard arrow.
+struct PointerImage {
+    int left = 0, top = 0;
+    std::array<uint16_t, 16> screenMask{}, cursorMask{};  // a word a row, bit 15 the leftmost pixel
+    bool operator==(const PointerImage&) const = default;
+};
+PointerImage PointerImageOf(const Mouse& mouse);

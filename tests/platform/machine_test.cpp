@@ -6,6 +6,7 @@
 
 #include "platform/devices/font.h"
 #include "platform/devices/frame_render.h"
+#include "platform/displays/scaled_picture.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -308,7 +309,7 @@ TEST(Machine, ClosingTheWindowEndsEveryLaterWait) {
     EXPECT_THROW(machine->PollKey(), WindowClosed);
 }
 
-TEST(FrameRender, ArgbExpandsSixBitChannelsAndThePointerIsLaidOverTheCopyOnly) {
+TEST(FrameRender, ArgbExpandsSixBitChannelsAndThePointerIsLaidOverTheWindowOnly) {
     EXPECT_EQ(Argb(Rgb666{63, 42, 21}), 0xFFFFAA55u);
     EXPECT_EQ(Argb(Rgb666{0, 0, 0}), 0xFF000000u);
 
@@ -323,14 +324,15 @@ TEST(FrameRender, ArgbExpandsSixBitChannelsAndThePointerIsLaidOverTheCopyOnly) {
     mouse.MoveTo(100, 50);
     mouse.Show();
     Frame frame = machine->CurrentFrame();
-    std::vector<uint32_t> argb;
-    FrameToArgb(frame, argb);
-    DrawPointer(mouse, frame.width, frame.height, argb);
+    std::vector<uint32_t> window(640 * 480);
+    const PictureGeometry geometry{frame.width, frame.height, {0, 0, 640, 480}, {window.data(), 640, 480, 640}};
+    ScaleRect(frame.pixels, ArgbColoursOf(frame.palette), {0, 0, frame.width, frame.height}, geometry);
+    DrawPointer(PointerImageOf(mouse), geometry);
     // The standard arrow: its outline black, its inside white, beside it untouched.
     const uint32_t red = Argb(Vga::StandardPalette()[4]);
-    EXPECT_EQ(argb[50 * 640 + 100], 0xFF000000u);
-    EXPECT_EQ(argb[52 * 640 + 101], 0xFFFFFFFFu);
-    EXPECT_EQ(argb[50 * 640 + 110], red);
-    EXPECT_EQ(argb[50 * 640 + 120], red);
+    EXPECT_EQ(window[50 * 640 + 100], 0xFF000000u);
+    EXPECT_EQ(window[52 * 640 + 101], 0xFFFFFFFFu);
+    EXPECT_EQ(window[50 * 640 + 110], red);
+    EXPECT_EQ(window[50 * 640 + 120], red);
     EXPECT_EQ(machine->VgaCard().Pixel(101, 52), 4);  // display memory never sees the pointer
 }
