@@ -1,8 +1,10 @@
-// Turns the devices' memory into the colour indices of a Frame, and a Frame
-// into 32-bit colour for the displays that show pixels. The mouse pointer is
-// laid over the colour copy only, never into display memory.
+// Turns the devices' memory into the colour indices of a Frame; the colours
+// and the mouse pointer for the displays that show pixels (the pointer is
+// laid over what they show, never into display memory).
 #pragma once
+#include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "platform/devices/frame.h"
@@ -39,11 +41,16 @@ struct RenderedMemory {
 };
 // RenderVgaPlanes and RenderCgaMemory for the rows whose memory differs from
 // rendered (every row when rendered holds another mode), which then holds
-// the memory as it is now (VGA: from the mode's second frame on, which
-// renders every row once more). Returns whether any row was rendered: the pixels
-// differ from what they were exactly then.
-bool RenderChangedVgaRows(const Vga& vga, RenderedMemory& rendered, std::vector<uint8_t>& pixels);
-bool RenderChangedCgaRows(const Cga& cga, RenderedMemory& rendered, std::vector<uint8_t>& pixels);
+// the memory as it is now. changed gets one span a row: the pixels rendered
+// anew (those of the bytes that differ; every pixel when all were rendered),
+// none where the row stayed as it was.
+void RenderChangedVgaRows(const Vga& vga, RenderedMemory& rendered, std::vector<uint8_t>& pixels,
+                          std::vector<RowSpan>& changed);
+void RenderChangedCgaRows(const Cga& cga, RenderedMemory& rendered, std::vector<uint8_t>& pixels,
+                          std::vector<RowSpan>& changed);
+// One span a row of now, a frame of this width: the pixels in which it
+// differs from before (every pixel when the two differ in size).
+void ChangedSpans(std::span<const uint8_t> before, std::span<const uint8_t> now, int width, std::vector<RowSpan>& changed);
 // RenderCgaMemory for the bytes firstByte..endByte-1 of screen row y: pixel
 // x of the row goes to rowPixels[x] (rowPixels holds the whole 320-pixel row).
 void RenderCgaRow(const Cga& cga, int y, int firstByte, int endByte, uint8_t* rowPixels);
@@ -57,9 +64,17 @@ constexpr uint32_t Argb(Rgb666 c) {
     return 0xFF000000u | (uint32_t{Channel8(c.red)} << 16) | (uint32_t{Channel8(c.green)} << 8) | Channel8(c.blue);
 }
 
-// The frame in 0xFFRRGGBB, row-major, width x height entries.
-void FrameToArgb(const Frame& frame, std::vector<uint32_t>& argb);
-// Lays the pointer of a visible mouse over argb (screen mask AND, cursor mask
-// XOR, 16 x 16 at the position minus the hot spot). A driver that was never
-// given a shape shows the standard arrow.
-void DrawPointer(const Mouse& mouse, int width, int height, std::vector<uint32_t>& argb);
+// 0xFFRRGGBB of each colour index of a palette (0 past its end).
+using ArgbColours = std::array<uint32_t, 256>;
+ArgbColours ArgbColoursOf(std::span<const Rgb666> palette);
+
+// The pointer of a visible mouse as it is laid over the frame: 16 x 16
+// pixels from (left, top), the position minus the hot spot; a pixel turns
+// black where its screen-mask bit is clear, then is inverted where its
+// cursor-mask bit is set. A driver never given a shape shows the standard arrow.
+struct PointerImage {
+    int left = 0, top = 0;
+    std::array<uint16_t, 16> screenMask{}, cursorMask{};  // a word a row, bit 15 the leftmost pixel
+    bool operator==(const PointerImage&) const = default;
+};
+PointerImage PointerImageOf(const Mouse& mouse);

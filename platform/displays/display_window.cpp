@@ -2,13 +2,15 @@
 // 4:3 in the largest whole multiple of 640 x 480 (CGA: 320 x 240) that fits
 // the resizable window (F11 or Alt+Enter: full screen); keys, text input and
 // the mouse as input; the beep as a short tone when there is an audio device.
-// The picture is scaled in software into the window's own surface, and a new
-// frame redraws only the bands of rows that changed (an idle map blinks one
-// mark a second, which then costs next to nothing).
+// The picture is scaled in software from its colour indices into the
+// window's own surface, and a new frame redraws only the rectangles that
+// changed (an idle map blinks one mark a second, which then costs next to
+// nothing; a key that opens a panel costs the panel).
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -69,9 +71,10 @@ public:
 
 private:
     void Render();
-    void DrawBands(const std::vector<std::pair<int, int>>& bands);
+    void DrawParts(const std::vector<PixelRect>& parts);
     bool PrepareTarget(SDL_Surface* surface);
     SDL_Rect PictureRect() const;
+    PictureGeometry Geometry() const;
     void HandleEvent(const SDL_Event& event, InputQueue& input);
     void MovePointer(int windowX, int windowY, InputQueue& input) const;
 
@@ -80,14 +83,16 @@ private:
     int m_frameWidth = 0, m_frameHeight = 0;
     int m_heldButtons = 0;  // as last reported: bit 0 left, bit 1 right
     ScreenMode m_mode = ScreenMode::Text25;
-    std::vector<uint32_t> m_argb, m_shown;  // the newest frame, and the one the window shows
-    // The colour indices, palette and pointer of the frame the window shows.
+    // The colour indices, colours and pointer of the frame the window shows.
     std::vector<uint8_t> m_indices;
-    std::vector<Rgb666> m_palette;
-    bool m_pointerDrawn = false;
+    ArgbColours m_colours{};
+    std::optional<PointerImage> m_pointer;
+    // The rectangles of the frame drawn anew, and the window pixels they cover.
+    std::vector<PixelRect> m_parts;
+    std::vector<SDL_Rect> m_drawn;
     // Where the picture is scaled: the window surface itself when it keeps
     // 32-bit pixels of 0x..RRGGBB; else a copy in 0xFFRRGGBB, blitted into
-    // the window surface (which converts it) a band at a time.
+    // the window surface (which converts it) a rectangle at a time.
     TargetPixels m_target{};
     std::vector<uint32_t> m_scaled;
     SDL_Surface* m_scaledSurface = nullptr;
@@ -141,37 +146,39 @@ void WindowDisplay::Restore() {
 void WindowDisplay::Present(const Frame& frame) {
     if (!m_window) return;
     // The program's own pointer is drawn over the frame; the system's shows only while that one is hidden.
-    bool pointerShown = frame.mouse && frame.mouse->Visible();
+    const bool pointerShown = frame.mouse && frame.mouse->Visible();
     m_sdl.ShowCursor(pointerShown ? SDL_DISABLE : SDL_ENABLE);
-    const bool newShape = frame.mode != m_mode || frame.width != m_frameWidth || frame.height != m_frameHeight;
-    m_mode = frame.mode;
-    m_frameWidth = frame.width;
-    m_frameHeight = frame.height;
-    const bool samePalette = std::equal(frame.palette.begin(), frame.palette.end(), m_palette.begin(), m_palette.end());
-    // A few rows apart, two changes (the panel clock and the blinking mark) are two bands.
-    constexpr int joinGapRows = 16;
-    std::vector<std::pair<int, int>> bands;
-    if (!newShape && samePalette && !pointerShown && !m_pointerDrawn && m_shown.size() == frame.pixels.size()) {
-        // Only the rows whose colour indices changed are converted.
-        bands = ChangedBands(m_indices, frame.pixels, frame.width, joinGapRows);
-        std::array<uint32_t, 256> colours{};
-        for (size_t i = 0; i < frame.palette.size() && i < colours.size(); ++i) colours[i] = Argb(frame.palette[i]);
-        for (const auto& [first, end] : bands)
-            for (size_t i = static_cast<size_t>(first) * frame.width; i < static_cast<size_t>(end) * frame.width; ++i) {
-                m_shown[i] = colours[frame.pixels[i]];
-                m_indices[i] = frame.pixels[i];
-            }
-    } else {
-        FrameToArgb(frame, m_argb);
-        if (pointerShown) DrawPointer(*frame.mouse, frame.width, frame.height, m_argb);
-        bands = ChangedBands(m_shown, m_argb, frame.width, joinGapRows);
-        m_shown.swap(m_argb);
+    const std::optional<PointerImage> pointer = pointerShown ? std::optional(PointerImageOf(*frame.mouse)) : std::nullopt;
+    const ArgbColours colours = ArgbColoursOf(frame.palette);
+    if (frame.mode != m_mode || frame.width != m_frameWidth || frame.height != m_frameHeight ||
+        m_indices.size() != frame.pixels.size()) {
+        m_mode = frame.mode;
+        m_frameWidth = frame.width;
+        m_frameHeight = frame.height;
         m_indices.assign(frame.pixels.begin(), frame.pixels.end());
-        m_palette.assign(frame.palette.begin(), frame.palette.end());
+        m_colours = colours;
+        m_pointer = pointer;
+        Render();
+        return;
     }
-    m_pointerDrawn = pointerShown;
-    if (newShape) Render();
-    else if (!bands.empty()) DrawBands(bands);
+    // A few rows apart, two changes (the panel clock and the blinking mark) are one rectangle.
+    constexpr int joinGapRows = 16;
+    if (colours == m_colours && frame.changed.size() == static_cast<size_t>(frame.height))
+        ChangedRects(frame.changed, joinGapRows, m_parts);
+    else
+        m_parts.assign(1, {0, 0, frame.width, frame.height});
+    for (const PixelRect& part : m_parts)
+        for (int y = part.y; y < part.y + part.height; ++y) {
+            const size_t at = static_cast<size_t>(y) * frame.width + part.x;
+            std::copy_n(frame.pixels.begin() + static_cast<std::ptrdiff_t>(at), part.width, m_indices.begin() + static_cast<std::ptrdiff_t>(at));
+        }
+    // The pointer is laid over pixels just drawn: where it was is drawn
+    // without it, and where it is whenever anything is drawn.
+    if (m_pointer && pointer != m_pointer) m_parts.push_back(PointerRect(*m_pointer, frame.width, frame.height));
+    if (pointer && (pointer != m_pointer || !m_parts.empty())) m_parts.push_back(PointerRect(*pointer, frame.width, frame.height));
+    m_colours = colours;
+    m_pointer = pointer;
+    if (!m_parts.empty()) DrawParts(m_parts);
 }
 
 SDL_Rect WindowDisplay::PictureRect() const {
@@ -183,6 +190,11 @@ SDL_Rect WindowDisplay::PictureRect() const {
     if (scale >= 1) scale = std::floor(scale);
     int w = static_cast<int>(baseWidth * scale), h = static_cast<int>(baseHeight * scale);
     return {(width - w) / 2, (height - h) / 2, w, h};
+}
+
+PictureGeometry WindowDisplay::Geometry() const {
+    const SDL_Rect picture = PictureRect();
+    return {m_frameWidth, m_frameHeight, {picture.x, picture.y, picture.w, picture.h}, m_target};
 }
 
 // Points m_target at the pixels the picture is scaled into for this window
@@ -216,33 +228,32 @@ void WindowDisplay::Render() {
     if (!surface || !PrepareTarget(surface)) return;
     for (int y = 0; y < m_target.height; ++y)
         std::fill_n(m_target.pixels + static_cast<size_t>(y) * m_target.pitch, m_target.width, 0xFF000000u);
-    const SDL_Rect picture = PictureRect();
-    ScaleRows(m_shown, m_frameWidth, m_frameHeight, 0, m_frameHeight, {picture.x, picture.y, picture.w, picture.h}, m_target);
+    const PictureGeometry geometry = Geometry();
+    ScaleRect(m_indices, m_colours, {0, 0, m_frameWidth, m_frameHeight}, geometry);
+    if (m_pointer) DrawPointer(*m_pointer, geometry);
     if (m_scaledSurface) m_sdl.BlitSurface(m_scaledSurface, nullptr, surface, nullptr);
     m_sdl.UpdateWindowSurface(m_window);
 }
 
-// Only the window rows that show the frame rows of the bands, handed to the
-// window in one update.
-void WindowDisplay::DrawBands(const std::vector<std::pair<int, int>>& bands) {
+// Only the window pixels that show the frame rectangles parts (and the
+// pointer over them), handed to the window in one update.
+void WindowDisplay::DrawParts(const std::vector<PixelRect>& parts) {
     SDL_Surface* surface = m_sdl.GetWindowSurface(m_window);
     if (!surface || m_target.width != surface->w || m_target.height != surface->h ||
         (!m_scaledSurface && m_target.pixels != surface->pixels)) {
         Render();
         return;
     }
-    const SDL_Rect picture = PictureRect();
-    std::vector<SDL_Rect> drawnBands;
-    for (const auto& [firstRow, endRow] : bands) {
-        const PixelRect drawn = ScaleRows(m_shown, m_frameWidth, m_frameHeight, firstRow, endRow,
-                                          {picture.x, picture.y, picture.w, picture.h}, m_target);
-        if (drawn.width <= 0 || drawn.height <= 0) continue;
-        SDL_Rect band{drawn.x, drawn.y, drawn.width, drawn.height};
-        if (m_scaledSurface) m_sdl.BlitSurface(m_scaledSurface, &band, surface, &band);
-        drawnBands.push_back(band);
+    const PictureGeometry geometry = Geometry();
+    m_drawn.clear();
+    for (const PixelRect& part : parts) {
+        const PixelRect rect = ScaleRect(m_indices, m_colours, part, geometry);
+        if (rect.width > 0) m_drawn.push_back({rect.x, rect.y, rect.width, rect.height});
     }
-    if (!drawnBands.empty())
-        m_sdl.UpdateWindowSurfaceRects(m_window, drawnBands.data(), static_cast<int>(drawnBands.size()));
+    if (m_pointer) DrawPointer(*m_pointer, geometry);
+    if (m_scaledSurface)
+        for (SDL_Rect& rect : m_drawn) m_sdl.BlitSurface(m_scaledSurface, &rect, surface, &rect);
+    if (!m_drawn.empty()) m_sdl.UpdateWindowSurfaceRects(m_window, m_drawn.data(), static_cast<int>(m_drawn.size()));
 }
 
 void WindowDisplay::MovePointer(int windowX, int windowY, InputQueue& input) const {

@@ -1,87 +1,120 @@
-// Nearest-neighbour scaling of a band of frame rows into window pixels, and
-// the band of rows in which two frames differ.
+// Nearest-neighbour scaling of rectangles of colour indices into window
+// pixels, the pointer over them, and the rectangles of a frame's changes.
 #include "platform/displays/scaled_picture.h"
 
 #include <algorithm>
 #include <cstring>
 
-PixelRect ScaleRows(const std::vector<uint32_t>& frame, int width, int height, int firstRow, int endRow,
-                    const PixelRect& picture, const TargetPixels& target) {
-    firstRow = std::max(firstRow, 0);
-    endRow = std::min(endRow, height);
-    if (firstRow >= endRow || picture.width <= 0 || picture.height <= 0 || width <= 0) return {};
-    // Target rows whose frame row falls in the band: Y - picture.y from
-    // ceil(firstRow * h / height) up to ceil(endRow * h / height).
-    const auto ceilDiv = [](long long a, long long b) { return static_cast<int>((a + b - 1) / b); };
-    const int top = std::max(picture.y + ceilDiv(static_cast<long long>(firstRow) * picture.height, height), 0);
-    const int bottom = std::min(picture.y + ceilDiv(static_cast<long long>(endRow) * picture.height, height), target.height);
-    const int left = std::max(picture.x, 0), right = std::min(picture.x + picture.width, target.width);
-    if (top >= bottom || left >= right) return {};
-    std::vector<int> column(static_cast<size_t>(right - left));
-    for (int x = left; x < right; ++x)
-        column[static_cast<size_t>(x - left)] = static_cast<int>(static_cast<long long>(x - picture.x) * width / picture.width);
-    int lastSource = -1;
-    uint32_t* lastRow = nullptr;
-    for (int y = top; y < bottom; ++y) {
-        const int source = static_cast<int>(static_cast<long long>(y - picture.y) * height / picture.height);
-        uint32_t* out = target.pixels + static_cast<size_t>(y) * target.pitch + left;
-        if (source == lastSource) {
-            std::memcpy(out, lastRow, column.size() * sizeof(uint32_t));  // a repeated row, as it was just drawn
-        } else {
-            const uint32_t* in = frame.data() + static_cast<size_t>(source) * width;
-            for (size_t i = 0; i < column.size(); ++i) out[i] = in[column[i]];
+namespace {
+
+int CeilDiv(long long a, long long b) { return static_cast<int>((a + b - 1) / b); }
+
+// The frame column or row shown at target offset `at` from the picture's edge.
+int SourceOf(int at, int frameSize, int pictureSize) {
+    return static_cast<int>(static_cast<long long>(at) * frameSize / pictureSize);
+}
+
+// One target row of frame pixels: `count` target pixels from `out`, the
+// first showing frame column `firstColumn`. A whole multiple of the frame's
+// width (the usual case) writes each colour `factor` times, two pixels a
+// word at twice the size.
+void ScaleRow(const uint8_t* in, const ArgbColours& colours, int factor, int firstColumn, uint32_t* out, int count,
+              const PictureGeometry& geometry, int firstX) {
+    if (factor == 2 && count % 2 == 0) {
+        for (int i = 0; i < count / 2; ++i) {
+            const uint64_t colour = colours[in[firstColumn + i]];
+            const uint64_t two = colour | colour << 32;
+            std::memcpy(out + 2 * i, &two, sizeof two);
         }
-        lastSource = source;
-        lastRow = out;
+    } else if (factor > 0 && count % factor == 0) {
+        for (int i = 0; i < count / factor; ++i) std::fill_n(out + factor * i, factor, colours[in[firstColumn + i]]);
+    } else {
+        for (int i = 0; i < count; ++i)
+            out[i] = colours[in[SourceOf(firstX + i - geometry.picture.x, geometry.width, geometry.picture.width)]];
     }
+}
+
+}  // namespace
+
+PixelRect TargetRectOf(const PixelRect& part, const PictureGeometry& geometry) {
+    const PixelRect& picture = geometry.picture;
+    const int firstColumn = std::max(part.x, 0), endColumn = std::min(part.x + part.width, geometry.width);
+    const int firstRow = std::max(part.y, 0), endRow = std::min(part.y + part.height, geometry.height);
+    if (firstColumn >= endColumn || firstRow >= endRow || picture.width <= 0 || picture.height <= 0) return {};
+    // Target pixel X shows column c while c * pw <= (X - px) * width < (c + 1) * pw.
+    const int left = std::max(picture.x + CeilDiv(static_cast<long long>(firstColumn) * picture.width, geometry.width), 0);
+    const int right = std::min(picture.x + CeilDiv(static_cast<long long>(endColumn) * picture.width, geometry.width),
+                               geometry.target.width);
+    const int top = std::max(picture.y + CeilDiv(static_cast<long long>(firstRow) * picture.height, geometry.height), 0);
+    const int bottom = std::min(picture.y + CeilDiv(static_cast<long long>(endRow) * picture.height, geometry.height),
+                                geometry.target.height);
+    if (left >= right || top >= bottom) return {};
     return {left, top, right - left, bottom - top};
 }
 
-namespace {
-// Rows of rowBytes bytes each.
-std::vector<std::pair<int, int>> ChangedByteBands(const uint8_t* before, size_t beforeBytes, const uint8_t* now,
-                                                  size_t nowBytes, size_t rowBytes, int joinGapRows) {
-    if (rowBytes == 0) return {};
-    const int rows = static_cast<int>(nowBytes / rowBytes);
-    if (beforeBytes != nowBytes) return {{0, rows}};
-    std::vector<std::pair<int, int>> bands;
-    for (int row = 0; row < rows; ++row) {
-        const size_t at = static_cast<size_t>(row) * rowBytes;
-        if (std::memcmp(before + at, now + at, rowBytes) == 0) continue;
-        if (!bands.empty() && row - bands.back().second < joinGapRows) bands.back().second = row + 1;
-        else bands.emplace_back(row, row + 1);
+PixelRect ScaleRect(std::span<const uint8_t> frame, const ArgbColours& colours, const PixelRect& part,
+                    const PictureGeometry& geometry) {
+    const PixelRect drawn = TargetRectOf(part, geometry);
+    if (drawn.width <= 0) return {};
+    const PixelRect& picture = geometry.picture;
+    const TargetPixels& target = geometry.target;
+    const int firstColumn = SourceOf(drawn.x - picture.x, geometry.width, picture.width);
+    // A whole multiple, with the rectangle starting on a frame pixel's first target pixel.
+    const int factor = picture.width % geometry.width == 0 && (drawn.x - picture.x) % (picture.width / geometry.width) == 0
+                           ? picture.width / geometry.width
+                           : 0;
+    int lastSource = -1;
+    const uint32_t* lastRow = nullptr;
+    for (int y = drawn.y; y < drawn.y + drawn.height; ++y) {
+        const int source = SourceOf(y - picture.y, geometry.height, picture.height);
+        uint32_t* out = target.pixels + static_cast<size_t>(y) * target.pitch + drawn.x;
+        if (source == lastSource)
+            std::memcpy(out, lastRow, static_cast<size_t>(drawn.width) * sizeof(uint32_t));  // a repeated row, as just drawn
+        else
+            ScaleRow(frame.data() + static_cast<size_t>(source) * geometry.width, colours, factor, firstColumn, out,
+                     drawn.width, geometry, drawn.x);
+        lastSource = source;
+        lastRow = out;
     }
-    return bands;
-}
-}  // namespace
-
-std::vector<std::pair<int, int>> ChangedBands(const std::vector<uint32_t>& before, const std::vector<uint32_t>& now,
-                                              int width, int joinGapRows) {
-    if (width <= 0) return {};
-    return ChangedByteBands(reinterpret_cast<const uint8_t*>(before.data()), before.size() * 4,
-                            reinterpret_cast<const uint8_t*>(now.data()), now.size() * 4, static_cast<size_t>(width) * 4,
-                            joinGapRows);
+    return drawn;
 }
 
-std::vector<std::pair<int, int>> ChangedBands(std::span<const uint8_t> before, std::span<const uint8_t> now, int width,
-                                              int joinGapRows) {
-    if (width <= 0) return {};
-    return ChangedByteBands(before.data(), before.size(), now.data(), now.size(), static_cast<size_t>(width), joinGapRows);
+PixelRect PointerRect(const PointerImage& pointer, int width, int height) {
+    const int left = std::max(pointer.left, 0), top = std::max(pointer.top, 0);
+    const int right = std::min(pointer.left + 16, width), bottom = std::min(pointer.top + 16, height);
+    if (left >= right || top >= bottom) return {};
+    return {left, top, right - left, bottom - top};
 }
 
-std::pair<int, int> ChangedColumns(std::span<const uint8_t> before, std::span<const uint8_t> now, int width,
-                                   int firstRow, int endRow) {
-    if (width <= 0 || before.size() != now.size()) return {0, std::max(width, 0)};
-    int first = width, end = 0;
-    for (int row = std::max(firstRow, 0); row < endRow && static_cast<size_t>(row + 1) * width <= now.size(); ++row) {
-        const uint8_t* a = before.data() + static_cast<size_t>(row) * width;
-        const uint8_t* b = now.data() + static_cast<size_t>(row) * width;
-        if (std::memcmp(a, b, static_cast<size_t>(width)) == 0) continue;
-        int left = 0, right = width;
-        while (left < first && a[left] == b[left]) ++left;
-        first = std::min(first, left);
-        while (right > end && a[right - 1] == b[right - 1]) --right;
-        end = std::max(end, right);
+void DrawPointer(const PointerImage& pointer, const PictureGeometry& geometry) {
+    const TargetPixels& target = geometry.target;
+    for (int dy = 0; dy < 16; ++dy)
+        for (int dx = 0; dx < 16; ++dx) {
+            const auto bit = static_cast<uint16_t>(0x8000 >> dx);
+            const bool black = !(pointer.screenMask[dy] & bit), inverted = pointer.cursorMask[dy] & bit;
+            if (!black && !inverted) continue;
+            const PixelRect block = TargetRectOf({pointer.left + dx, pointer.top + dy, 1, 1}, geometry);
+            for (int y = block.y; y < block.y + block.height; ++y) {
+                uint32_t* row = target.pixels + static_cast<size_t>(y) * target.pitch;
+                for (int x = block.x; x < block.x + block.width; ++x) {
+                    if (black) row[x] = 0xFF000000u;
+                    if (inverted) row[x] ^= 0x00FFFFFFu;
+                }
+            }
+        }
+}
+
+void ChangedRects(std::span<const RowSpan> changed, int joinGapRows, std::vector<PixelRect>& rects) {
+    rects.clear();
+    for (int row = 0; row < static_cast<int>(changed.size()); ++row) {
+        const RowSpan span = changed[static_cast<size_t>(row)];
+        if (span.Empty()) continue;
+        if (rects.empty() || row - (rects.back().y + rects.back().height) >= joinGapRows) {
+            rects.push_back({span.first, row, span.end - span.first, 1});
+            continue;
+        }
+        PixelRect& band = rects.back();
+        const int left = std::min(band.x, span.first), right = std::max(band.x + band.width, span.end);
+        band = {left, band.y, right - left, row + 1 - band.y};
     }
-    return first < end ? std::pair{first, end} : std::pair{0, 0};
 }

@@ -1,11 +1,16 @@
-// The frame's 32-bit colour scaled by nearest neighbour into a window's
-// pixels, a band of rows at a time, so that a picture in which a few rows
-// changed (a blinking mark) costs only those rows.
+// A frame's colour indices scaled by nearest neighbour straight into a
+// window's 32-bit pixels, one rectangle of the frame at a time, so that a
+// picture in which a few pixels changed (a blinking mark, an opened panel)
+// costs only those; the rectangles that hold a frame's changed pixels; and
+// the mouse pointer laid over the scaled picture.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <span>
-#include <utility>
 #include <vector>
+
+#include "platform/devices/frame_render.h"
+#include "platform/devices/row_span.h"
 
 struct PixelRect {
     int x = 0, y = 0, width = 0, height = 0;
@@ -18,22 +23,33 @@ struct TargetPixels {
     int width = 0, height = 0, pitch = 0;
 };
 
-// The rows [firstRow, endRow) of a width x height frame drawn into picture, a
-// rectangle of target (clipped to it): target pixel (X, Y) of the picture
-// shows frame pixel ((X - picture.x) * width / picture.width, likewise for Y).
-// Returns the part of target that was drawn (empty when nothing was).
-PixelRect ScaleRows(const std::vector<uint32_t>& frame, int width, int height, int firstRow, int endRow,
-                    const PixelRect& picture, const TargetPixels& target);
+// Where a width x height frame is shown: picture, a rectangle of target
+// pixels; target pixel (X, Y) of the picture shows frame pixel
+// ((X - picture.x) * width / picture.width, likewise for Y).
+struct PictureGeometry {
+    int width = 0, height = 0;
+    PixelRect picture;
+    TargetPixels target;
+};
 
-// The bands [first, end) of rows in which two frames of this width differ,
-// top to bottom; bands fewer than joinGapRows apart are joined into one.
-// None when the frames are the same, one of every row when their sizes differ.
-std::vector<std::pair<int, int>> ChangedBands(const std::vector<uint32_t>& before, const std::vector<uint32_t>& now,
-                                              int width, int joinGapRows);
-// The same for frames of one byte a pixel (colour indices).
-std::vector<std::pair<int, int>> ChangedBands(std::span<const uint8_t> before, std::span<const uint8_t> now, int width,
-                                              int joinGapRows);
-// The columns [first, end) in which the rows [firstRow, endRow) of two frames
-// of one byte a pixel and of this width differ; {0, 0} when they do not.
-std::pair<int, int> ChangedColumns(std::span<const uint8_t> before, std::span<const uint8_t> now, int width,
-                                   int firstRow, int endRow);
+// The target pixels (clipped to the target) that show the frame pixels of part.
+PixelRect TargetRectOf(const PixelRect& part, const PictureGeometry& geometry);
+
+// The frame pixels of part (colour indices, row-major, geometry.width a row)
+// drawn in their colours into the target. Returns the target pixels drawn
+// (empty when none are).
+PixelRect ScaleRect(std::span<const uint8_t> frame, const ArgbColours& colours, const PixelRect& part,
+                    const PictureGeometry& geometry);
+
+// The pointer laid over the scaled picture: every target pixel of a pointer
+// pixel turns black where the screen mask is clear, then is inverted where
+// the cursor mask is set. It changes what is there, so the pixels under it
+// must have been drawn anew first.
+void DrawPointer(const PointerImage& pointer, const PictureGeometry& geometry);
+// The frame pixels the pointer covers (clipped to the frame).
+PixelRect PointerRect(const PointerImage& pointer, int width, int height);
+
+// The rectangles of a frame that hold its changed pixels (one span a row),
+// top to bottom: bands of rows (bands fewer than joinGapRows apart joined
+// into one), each as wide as the spans in it.
+void ChangedRects(std::span<const RowSpan> changed, int joinGapRows, std::vector<PixelRect>& rects);

@@ -211,6 +211,12 @@ TEST(WindowDisplay, ShowsEveryModePixelExactAtFourThirdsWithKeysPointerAndResizi
     EXPECT_EQ(picture.At(frame.left + 202, frame.top + 104), White);  // pixel (101, 52) inside the arrow
     EXPECT_EQ(picture.At(frame.left + 200, frame.top + 100), Black);  // its outline
     EXPECT_EQ(picture.At(frame.left + 240, frame.top + 100), Blue);
+    // Where it stood before, the picture is whole again: all white is inside the arrow's 32 x 32 pixels.
+    const Box white = BoxOf(picture, White);
+    EXPECT_GE(white.left, frame.left + 200) << white;
+    EXPECT_GE(white.top, frame.top + 100) << white;
+    EXPECT_LE(white.left + white.width, frame.left + 232) << white;
+    EXPECT_LE(white.top + white.height, frame.top + 132) << white;
 
     // A smaller window: the picture drops to 640 x 480, centred on black.
     x.X({"xdotool", "windowsize", "--sync", window, "1000", "760"});
