@@ -138,9 +138,10 @@ void Machine::PresentIfChanged() {
                        std::equal(frame.palette.begin(), frame.palette.end(), m_presentedPalette.begin(), m_presentedPalette.end());
     m_presented = now;
     if (samePicture) return;
-    m_framePixelsChanged = false;
     m_presentedPalette.assign(frame.palette.begin(), frame.palette.end());
     m_display->Present(frame);
+    m_framePixelsChanged = false;
+    std::fill(m_unpresentedSpans.begin(), m_unpresentedSpans.end(), RowSpan{});
 }
 
 Frame Machine::CurrentFrame() {
@@ -149,7 +150,7 @@ Frame Machine::CurrentFrame() {
     case ScreenMode::Text25:
     case ScreenMode::Text43: {
         RenderTextCells(m_text, m_mode, m_textPixels);
-        m_framePixelsChanged = m_framePixelsChanged || m_textPixels != m_framePixels;
+        ChangedSpans(m_framePixels, m_textPixels, size.width, m_renderedSpans);
         m_textPixels.swap(m_framePixels);
         m_renderedMemory.mode = m_mode;
         auto palette = Vga::StandardPalette();
@@ -157,26 +158,42 @@ Frame Machine::CurrentFrame() {
         break;
     }
     case ScreenMode::Vga:
-        m_framePixelsChanged = RenderChangedVgaRows(m_vga, m_renderedMemory, m_framePixels) || m_framePixelsChanged;
+        RenderChangedVgaRows(m_vga, m_renderedMemory, m_framePixels, m_renderedSpans);
         m_framePalette.assign(m_vga.Palette().begin(), m_vga.Palette().end());
         break;
     case ScreenMode::Cga: {
-        m_framePixelsChanged = RenderChangedCgaRows(m_cga, m_renderedMemory, m_framePixels) || m_framePixelsChanged;
+        RenderChangedCgaRows(m_cga, m_renderedMemory, m_framePixels, m_renderedSpans);
         auto palette = m_cga.Palette();
         m_framePalette.assign(palette.begin(), palette.end());
         break;
     }
     }
+    AddToUnpresentedSpans();
     Frame frame;
     frame.mode = m_mode;
     frame.width = size.width;
     frame.height = size.height;
     frame.pixels = m_framePixels;
     frame.palette = m_framePalette;
+    frame.changed = m_unpresentedSpans;
     frame.text = IsTextMode(m_mode) ? &m_text : nullptr;
-    // In the graphics modes the frame is the screen's pixels, where the notes are looked up.
-    m_graphics.Glyphs().ForgetOverdrawn(m_graphics, IsTextMode(m_mode) ? std::span<const uint8_t>() : std::span<const uint8_t>(m_framePixels));
+    // In the graphics modes the frame is the screen's pixels, where the notes
+    // are looked up, and only the notes on the rows just rendered can have
+    // been drawn over since the last look.
+    if (IsTextMode(m_mode))
+        m_graphics.Glyphs().ForgetOverdrawn(m_graphics);
+    else
+        m_graphics.Glyphs().ForgetOverdrawn(m_graphics, m_framePixels, m_renderedSpans);
     frame.glyphs = m_graphics.Glyphs().Notes();
     frame.mouse = &m_mouse;
     return frame;
+}
+
+void Machine::AddToUnpresentedSpans() {
+    if (m_unpresentedSpans.size() != m_renderedSpans.size()) m_unpresentedSpans.assign(m_renderedSpans.size(), {});
+    for (size_t row = 0; row < m_renderedSpans.size(); ++row) {
+        if (m_renderedSpans[row].Empty()) continue;
+        m_unpresentedSpans[row] = Joined(m_unpresentedSpans[row], m_renderedSpans[row]);
+        m_framePixelsChanged = true;
+    }
 }

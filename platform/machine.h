@@ -91,6 +91,8 @@ private:
     // frame if it changed, then collect input, blocking up to maxWaitSeconds.
     void Idle(double maxWaitSeconds);
     void PresentIfChanged();
+    // Widens the spans not yet presented by those just rendered.
+    void AddToUnpresentedSpans();
     // The script's turn (headless): its next lines, then time passes.
     void ScriptTurn(double sleepSeconds);
     // A headless run's script acts where the program waits for input or
@@ -118,6 +120,9 @@ private:
     std::vector<uint8_t> m_framePixels, m_textPixels;
     RenderedMemory m_renderedMemory;
     bool m_framePixelsChanged = true;
+    // One span a row: the pixels the last render changed, and those changed
+    // since the last frame presented (what the display is told).
+    std::vector<RowSpan> m_renderedSpans, m_unpresentedSpans;
     std::vector<Rgb666> m_framePalette;
 
     // What the display was last given, to present only frames that changed.

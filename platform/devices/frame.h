@@ -5,6 +5,7 @@
 #include <span>
 
 #include "platform/devices/glyph_notes.h"
+#include "platform/devices/row_span.h"
 #include "platform/devices/screen_mode.h"
 #include "platform/devices/vga.h"
 
@@ -19,6 +20,10 @@ struct Frame {
     int width = 0, height = 0;
     std::span<const uint8_t> pixels;  // row-major colour indices
     std::span<const Rgb666> palette;
+    // One span a row: the pixels that changed since the frame the display was
+    // last given (every pixel in its first frame). A display that finds no
+    // span for each row takes every pixel as changed.
+    std::span<const RowSpan> changed;
     const TextScreen* text = nullptr;
     std::span<const NotedGlyph> glyphs;
     const Mouse* mouse = nullptr;  // pointer to draw over the frame when visible

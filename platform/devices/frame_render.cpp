@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 
 #include "platform/devices/cga.h"
@@ -101,7 +102,48 @@ void RenderCgaMemory(const Cga& cga, std::vector<uint8_t>& pixels) {
     for (int y = 0; y < Cga::Height; ++y) RenderCgaRow(cga, y, 0, Cga::Width / 4, pixels.data() + static_cast<size_t>(y) * Cga::Width);
 }
 
-bool RenderChangedVgaRows(const Vga& vga, RenderedMemory& rendered, std::vector<uint8_t>& pixels) {
+namespace {
+
+// The bytes of a 64-bit word, in memory order, from the first or the last one.
+int FirstByteSet(uint64_t bits) {
+    return (std::endian::native == std::endian::little ? std::countr_zero(bits) : std::countl_zero(bits)) / 8;
+}
+int LastByteSet(uint64_t bits) {
+    return 7 - (std::endian::native == std::endian::little ? std::countl_zero(bits) : std::countr_zero(bits)) / 8;
+}
+uint64_t Word(const uint8_t* bytes) {
+    uint64_t word = 0;
+    std::memcpy(&word, bytes, 8);
+    return word;
+}
+
+// The bytes first..end-1 in which two rows of count bytes differ, eight
+// bytes a step; none when they do not.
+RowSpan DifferingBytes(const uint8_t* before, const uint8_t* now, int count) {
+    int first = 0;
+    for (; first + 8 <= count; first += 8)
+        if (const uint64_t bits = Word(before + first) ^ Word(now + first); bits != 0) {
+            first += FirstByteSet(bits);
+            break;
+        }
+    if (first + 8 > count)
+        while (first < count && before[first] == now[first]) ++first;
+    if (first >= count) return {};
+    int end = count;
+    for (; end - 8 >= first; end -= 8)
+        if (const uint64_t bits = Word(before + end - 8) ^ Word(now + end - 8); bits != 0) return {first, end - 7 + LastByteSet(bits)};
+    while (before[end - 1] == now[end - 1]) --end;
+    return {first, end};
+}
+
+// Rows compared a band at a time first: an idle map changes a few rows a second.
+constexpr int CompareBandRows = 16;
+static_assert(Vga::Height % CompareBandRows == 0);
+
+}  // namespace
+
+void RenderChangedVgaRows(const Vga& vga, RenderedMemory& rendered, std::vector<uint8_t>& pixels,
+                          std::vector<RowSpan>& changed) {
     const auto& planes = vga.Planes();
     const size_t planeBytes = Vga::PlaneBytes;
     if (rendered.mode != ScreenMode::Vga || rendered.bytes.size() != 4 * planeBytes ||
@@ -110,43 +152,69 @@ bool RenderChangedVgaRows(const Vga& vga, RenderedMemory& rendered, std::vector<
         rendered.mode = ScreenMode::Vga;
         rendered.bytes.resize(4 * planeBytes);
         for (size_t plane = 0; plane < 4; ++plane) std::memcpy(&rendered.bytes[plane * planeBytes], planes[plane].data(), planeBytes);
-        return true;
+        changed.assign(Vga::Height, {0, Vga::Width});
+        return;
     }
-    bool any = false;
-    for (int y = 0; y < Vga::Height; ++y) {
-        const size_t at = static_cast<size_t>(y) * Vga::RowBytes;
-        bool changed = false;
-        for (size_t plane = 0; plane < 4; ++plane) {
-            uint8_t* seen = &rendered.bytes[plane * planeBytes + at];
-            if (std::memcmp(seen, &planes[plane][at], Vga::RowBytes) == 0) continue;
-            std::memcpy(seen, &planes[plane][at], Vga::RowBytes);
-            changed = true;
+    changed.assign(Vga::Height, {});
+    constexpr size_t bandBytes = static_cast<size_t>(CompareBandRows) * Vga::RowBytes;
+    for (int band = 0; band < Vga::Height; band += CompareBandRows) {
+        const size_t bandAt = static_cast<size_t>(band) * Vga::RowBytes;
+        bool same = true;
+        for (size_t plane = 0; plane < 4 && same; ++plane)
+            same = std::memcmp(&rendered.bytes[plane * planeBytes + bandAt], &planes[plane][bandAt], bandBytes) == 0;
+        if (same) continue;
+        for (int y = band; y < band + CompareBandRows; ++y) {
+            const size_t at = static_cast<size_t>(y) * Vga::RowBytes;
+            RowSpan bytes;
+            for (size_t plane = 0; plane < 4; ++plane) {
+                uint8_t* seen = &rendered.bytes[plane * planeBytes + at];
+                const RowSpan differing = DifferingBytes(seen, &planes[plane][at], Vga::RowBytes);
+                if (differing.Empty()) continue;
+                std::memcpy(seen + differing.first, &planes[plane][at + differing.first], differing.end - differing.first);
+                bytes = Joined(bytes, differing);
+            }
+            if (bytes.Empty()) continue;
+            RenderVgaRow(vga, y, bytes.first, bytes.end, pixels.data() + static_cast<size_t>(y) * Vga::Width);
+            changed[static_cast<size_t>(y)] = {8 * bytes.first, 8 * bytes.end};
         }
-        if (changed) RenderVgaRow(vga, y, 0, Vga::RowBytes, pixels.data() + static_cast<size_t>(y) * Vga::Width);
-        any = any || changed;
     }
-    return any;
 }
 
-bool RenderChangedCgaRows(const Cga& cga, RenderedMemory& rendered, std::vector<uint8_t>& pixels) {
+void RenderChangedCgaRows(const Cga& cga, RenderedMemory& rendered, std::vector<uint8_t>& pixels,
+                          std::vector<RowSpan>& changed) {
     const auto& memory = cga.Memory();
     if (rendered.mode != ScreenMode::Cga || rendered.bytes.size() != memory.size() ||
         pixels.size() != static_cast<size_t>(Cga::Width) * Cga::Height) {
         RenderCgaMemory(cga, pixels);
         rendered.mode = ScreenMode::Cga;
         rendered.bytes.assign(memory.begin(), memory.end());
-        return true;
+        changed.assign(Cga::Height, {0, Cga::Width});
+        return;
     }
     constexpr int rowBytes = Cga::Width / 4;
-    bool any = false;
+    changed.assign(Cga::Height, {});
     for (int y = 0; y < Cga::Height; ++y) {
         const size_t at = static_cast<size_t>(CgaRowOffset(y));
         if (std::memcmp(&rendered.bytes[at], &memory[at], rowBytes) == 0) continue;
-        std::memcpy(&rendered.bytes[at], &memory[at], rowBytes);
-        RenderCgaRow(cga, y, 0, Cga::Width / 4, pixels.data() + static_cast<size_t>(y) * Cga::Width);
-        any = true;
+        const RowSpan bytes = DifferingBytes(&rendered.bytes[at], &memory[at], rowBytes);
+        std::memcpy(&rendered.bytes[at + bytes.first], &memory[at + bytes.first], bytes.end - bytes.first);
+        RenderCgaRow(cga, y, bytes.first, bytes.end, pixels.data() + static_cast<size_t>(y) * Cga::Width);
+        changed[static_cast<size_t>(y)] = {4 * bytes.first, 4 * bytes.end};
     }
-    return any;
+}
+
+void ChangedSpans(std::span<const uint8_t> before, std::span<const uint8_t> now, int width, std::vector<RowSpan>& changed) {
+    const int rows = width > 0 ? static_cast<int>(now.size() / width) : 0;
+    if (before.size() != now.size()) {
+        changed.assign(static_cast<size_t>(rows), {0, width});
+        return;
+    }
+    changed.assign(static_cast<size_t>(rows), {});
+    for (int y = 0; y < rows; ++y) {
+        const size_t at = static_cast<size_t>(y) * width;
+        if (std::memcmp(before.data() + at, now.data() + at, static_cast<size_t>(width)) != 0)
+            changed[static_cast<size_t>(y)] = DifferingBytes(before.data() + at, now.data() + at, width);
+    }
 }
 
 ArgbColours ArgbColoursOf(std::span<const Rgb666> palette) {

@@ -41,10 +41,16 @@ struct RenderedMemory {
 };
 // RenderVgaPlanes and RenderCgaMemory for the rows whose memory differs from
 // rendered (every row when rendered holds another mode), which then holds
-// the memory as it is now. Returns whether any row was rendered: the pixels
-// differ from what they were exactly then.
-bool RenderChangedVgaRows(const Vga& vga, RenderedMemory& rendered, std::vector<uint8_t>& pixels);
-bool RenderChangedCgaRows(const Cga& cga, RenderedMemory& rendered, std::vector<uint8_t>& pixels);
+// the memory as it is now. changed gets one span a row: the pixels rendered
+// anew (those of the bytes that differ; every pixel when all were rendered),
+// none where the row stayed as it was.
+void RenderChangedVgaRows(const Vga& vga, RenderedMemory& rendered, std::vector<uint8_t>& pixels,
+                          std::vector<RowSpan>& changed);
+void RenderChangedCgaRows(const Cga& cga, RenderedMemory& rendered, std::vector<uint8_t>& pixels,
+                          std::vector<RowSpan>& changed);
+// One span a row of now, a frame of this width: the pixels in which it
+// differs from before (every pixel when the two differ in size).
+void ChangedSpans(std::span<const uint8_t> before, std::span<const uint8_t> now, int width, std::vector<RowSpan>& changed);
 // RenderCgaMemory for the bytes firstByte..endByte-1 of screen row y: pixel
 // x of the row goes to rowPixels[x] (rowPixels holds the whole 320-pixel row).
 void RenderCgaRow(const Cga& cga, int y, int firstByte, int endByte, uint8_t* rowPixels);

@@ -17,21 +17,34 @@ constexpr uint32_t Forgotten = UINT32_MAX;  // Compact's new index of a forgotte
 int TileColumn(int x) { return std::clamp(x >> TileShift, 0, TileColumns - 1); }
 int TileRow(int y) { return std::clamp(y >> TileShift, 0, TileRows - 1); }
 
-// A note's pixels as they are now, into now: from picture (the rectangle of
-// width x height at left, top, row-major) where it holds the whole note,
-// else read from the screen.
-void PixelsNow(const NotedGlyph& note, const Graphics& graphics, std::span<const uint8_t> picture, int left, int top,
-               int width, int height, std::vector<uint8_t>& now) {
-    now.resize(static_cast<size_t>(note.width) * note.height);
+// A note's pixels as they are now, row after row, stride bytes apart.
+struct PixelsView {
+    const uint8_t* pixels = nullptr;
+    size_t stride = 0;
+};
+
+// A note's pixels as they are now: in picture (the rectangle of width x
+// height at left, top, row-major) where it holds the whole note, else read
+// from the screen into scratch.
+PixelsView PixelsNow(const NotedGlyph& note, const Graphics& graphics, std::span<const uint8_t> picture, int left, int top,
+                     int width, int height, std::vector<uint8_t>& scratch) {
     const bool inside = note.x >= left && note.x + note.width <= left + width && note.y >= top && note.y + note.height <= top + height;
-    if (!inside || picture.empty()) {
-        graphics.ReadPixels(note.x, note.y, note.width, note.height, now.data());
-        return;
+    if (inside && !picture.empty())
+        return {picture.data() + static_cast<size_t>(note.y - top) * width + (note.x - left), static_cast<size_t>(width)};
+    scratch.resize(static_cast<size_t>(note.width) * note.height);
+    graphics.ReadPixels(note.x, note.y, note.width, note.height, scratch.data());
+    return {scratch.data(), static_cast<size_t>(note.width)};
+}
+
+// Whether a note lies wholly on the screen and none of its pixels is in changedRows (one span a screen row).
+bool UntouchedOnScreen(const NotedGlyph& note, std::span<const RowSpan> changedRows, int screenWidth) {
+    if (note.x < 0 || note.y < 0 || note.x + note.width > screenWidth || note.y + note.height > static_cast<int>(changedRows.size()))
+        return false;
+    for (int y = note.y; y < note.y + note.height; ++y) {
+        const RowSpan& span = changedRows[static_cast<size_t>(y)];
+        if (!span.Empty() && span.first < note.x + note.width && note.x < span.end) return false;
     }
-    for (int row = 0; row < note.height; ++row)
-        std::memcpy(now.data() + static_cast<size_t>(row) * note.width,
-                    picture.data() + static_cast<size_t>(note.y - top + row) * width + (note.x - left),
-                    static_cast<size_t>(note.width));
+    return true;
 }
 
 bool Overlap(const NotedGlyph& a, const NotedGlyph& b) {
@@ -93,14 +106,17 @@ void GlyphNotes::Keep(const NotedGlyph& glyph) {
 void GlyphNotes::Forget(uint32_t index) {
     m_notes[index].width = 0;
     ++m_forgottenCount;
+    m_firstForgotten = std::min(m_firstForgotten, index);
 }
 
-// Drops the forgotten notes and their pixels, keeping the order of the others.
+// Drops the forgotten notes and their pixels, keeping the order of the
+// others; those before the first forgotten one stay where they are.
 void GlyphNotes::Compact() {
+    const uint32_t first = std::min(m_firstForgotten, static_cast<uint32_t>(m_notes.size()));
     m_newIndexes.resize(m_notes.size());
-    uint32_t kept = 0;
-    size_t pixelsKept = 0;
-    for (uint32_t index = 0; index < m_notes.size(); ++index) {
+    uint32_t kept = first, checkedKept = std::min(first, m_checkedCount);
+    size_t pixelsKept = first < m_notes.size() ? m_pixelStarts[first] : m_pixels.size();
+    for (uint32_t index = first; index < m_notes.size(); ++index) {
         const NotedGlyph& note = m_notes[index];
         if (note.width == 0) {
             m_newIndexes[index] = Forgotten;
@@ -111,15 +127,22 @@ void GlyphNotes::Compact() {
         m_pixelStarts[kept] = static_cast<uint32_t>(pixelsKept);
         pixelsKept += count;
         m_notes[kept] = note;
+        checkedKept += index < m_checkedCount;
         m_newIndexes[index] = kept++;
     }
     m_notes.resize(kept);
     m_pixelStarts.resize(kept);
     m_pixels.resize(pixelsKept);
     m_forgottenCount = 0;
+    m_firstForgotten = UINT32_MAX;
+    m_checkedCount = checkedKept;
+    // Each tile lists its notes in the order noted: only the end of a list
+    // from the first forgotten note on changes.
     for (std::vector<uint32_t>& tile : m_tiles) {
-        std::erase_if(tile, [&](uint32_t index) { return m_newIndexes[index] == Forgotten; });
-        for (uint32_t& index : tile) index = m_newIndexes[index];
+        if (tile.empty() || tile.back() < first) continue;
+        const auto from = std::lower_bound(tile.begin(), tile.end(), first);
+        tile.erase(std::remove_if(from, tile.end(), [&](uint32_t index) { return m_newIndexes[index] == Forgotten; }), tile.end());
+        for (auto index = from; index != tile.end(); ++index) *index = m_newIndexes[*index];
     }
 }
 
@@ -128,6 +151,8 @@ void GlyphNotes::Clear() {
     m_pixelStarts.clear();
     m_pixels.clear();
     m_forgottenCount = 0;
+    m_firstForgotten = UINT32_MAX;
+    m_checkedCount = 0;
     for (std::vector<uint32_t>& tile : m_tiles) tile.clear();
 }
 
@@ -137,45 +162,51 @@ std::span<const NotedGlyph> GlyphNotes::Notes() {
 }
 
 // A quarter of the pixels may differ, but half of the glyph's own must be there.
-bool GlyphNotes::StillShown(uint32_t index, const uint8_t* now) const {
+bool GlyphNotes::StillShown(uint32_t index, const uint8_t* now, size_t stride) const {
     const NotedGlyph& note = m_notes[index];
     const uint8_t* drawn = m_pixels.data() + m_pixelStarts[index];
-    const size_t count = PixelCount(note);
     int differing = 0, lit = 0, litKept = 0;
-    for (size_t i = 0; i < count; ++i) {
-        const bool on = drawn[i] == note.colour;
-        differing += now[i] != drawn[i];
-        lit += on;
-        litKept += on && now[i] == note.colour;
+    for (int row = 0; row < note.height; ++row) {
+        const uint8_t* shown = now + row * stride;
+        for (int column = 0; column < note.width; ++column, ++drawn) {
+            const bool on = *drawn == note.colour;
+            differing += shown[column] != *drawn;
+            lit += on;
+            litKept += on && shown[column] == note.colour;
+        }
     }
-    return differing * 4 <= static_cast<int>(count) && litKept * 2 >= lit;
+    return differing * 4 <= static_cast<int>(PixelCount(note)) && litKept * 2 >= lit;
 }
 
-void GlyphNotes::ForgetOverdrawn(const Graphics& graphics, std::span<const uint8_t> screenPixels) {
+void GlyphNotes::ForgetOverdrawn(const Graphics& graphics, std::span<const uint8_t> screenPixels,
+                                 std::span<const RowSpan> changedRows) {
     const int screenWidth = graphics.Width(), screenHeight = graphics.Height();
     assert(screenPixels.empty() || screenPixels.size() == static_cast<size_t>(screenWidth) * screenHeight);
-    std::vector<uint8_t> now;
+    const bool changesKnown = !screenPixels.empty() && changedRows.size() == static_cast<size_t>(screenHeight);
+    std::vector<uint8_t> scratch;
     for (uint32_t index = 0; index < m_notes.size(); ++index) {
         const NotedGlyph& note = m_notes[index];
         if (note.width == 0) continue;
-        PixelsNow(note, graphics, screenPixels, 0, 0, screenWidth, screenHeight, now);
-        if (!StillShown(index, now.data())) Forget(index);
+        if (changesKnown && index < m_checkedCount && UntouchedOnScreen(note, changedRows, screenWidth)) continue;
+        const PixelsView now = PixelsNow(note, graphics, screenPixels, 0, 0, screenWidth, screenHeight, scratch);
+        if (!StillShown(index, now.pixels, now.stride)) Forget(index);
     }
     if (m_forgottenCount > 0) Compact();
+    m_checkedCount = static_cast<uint32_t>(m_notes.size());
 }
 
 void GlyphNotes::ShownIn(int left, int top, int width, int height, const Graphics& graphics, std::vector<NotedGlyph>& shown,
                          std::span<const uint8_t> rectPixels) const {
     assert(rectPixels.empty() || rectPixels.size() == static_cast<size_t>(width) * height);
     shown.clear();
-    std::vector<uint8_t> now;
+    std::vector<uint8_t> scratch;
     for (uint32_t index = 0; index < m_notes.size(); ++index) {
         const NotedGlyph& note = m_notes[index];
         if (note.width == 0) continue;
         const int middleX = note.x + note.width / 2, middleY = note.y + note.height / 2;
         if (middleX < left || middleX >= left + width || middleY < top || middleY >= top + height) continue;
-        PixelsNow(note, graphics, rectPixels, left, top, width, height, now);
-        if (!StillShown(index, now.data())) continue;
+        const PixelsView now = PixelsNow(note, graphics, rectPixels, left, top, width, height, scratch);
+        if (!StillShown(index, now.pixels, now.stride)) continue;
         NotedGlyph& copy = shown.emplace_back(note);
         copy.x -= left;
         copy.y -= top;

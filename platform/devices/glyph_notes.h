@@ -5,9 +5,12 @@
 // drawn (a box line may cross it), and travels with them when a rectangle
 // copy puts them elsewhere.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
+
+#include "platform/devices/row_span.h"
 
 class Graphics;
 
@@ -32,8 +35,11 @@ public:
     void NoteAsShown(const NotedGlyph& glyph, const Graphics& graphics);
     // Forgets the notes whose pixels have been drawn over since. screenPixels,
     // when given, holds the whole screen as it is now (row-major), which
-    // spares reading the screen for the notes on it.
-    void ForgetOverdrawn(const Graphics& graphics, std::span<const uint8_t> screenPixels = {});
+    // spares reading the screen for the notes on it. changedRows, when given
+    // (one span a screen row), holds the pixels that changed since the last
+    // call: a note that call kept, on none of them, is kept again unread.
+    void ForgetOverdrawn(const Graphics& graphics, std::span<const uint8_t> screenPixels = {},
+                         std::span<const RowSpan> changedRows = {});
     void Clear();
     // The notes, in the order noted.
     std::span<const NotedGlyph> Notes();
@@ -52,7 +58,8 @@ private:
     void Keep(const NotedGlyph& glyph);  // its pixels already at the end of the pool
     void Forget(uint32_t index);
     void Compact();
-    bool StillShown(uint32_t index, const uint8_t* now) const;
+    // now: the note's pixels as they are, rows stride bytes apart.
+    bool StillShown(uint32_t index, const uint8_t* now, size_t stride) const;
     template <typename Visit>
     void ForEachTile(const NotedGlyph& glyph, Visit visit);
 
@@ -62,6 +69,9 @@ private:
     std::vector<uint32_t> m_pixelStarts;  // where each note's pixels begin in m_pixels
     std::vector<uint8_t> m_pixels;
     uint32_t m_forgottenCount = 0;
+    uint32_t m_firstForgotten = UINT32_MAX;
+    // The notes before this index were still shown at the last ForgetOverdrawn.
+    uint32_t m_checkedCount = 0;
     std::vector<std::vector<uint32_t>> m_tiles;  // the notes each tile meets (and forgotten ones not yet dropped)
     std::vector<uint32_t> m_newIndexes;          // Compact's scratch
 };

@@ -21,7 +21,6 @@
 #include "platform/devices/text_screen.h"
 #include "platform/displays/displays.h"
 #include "platform/displays/picture_text.h"
-#include "platform/displays/scaled_picture.h"
 #include "platform/displays/terminal_colour.h"
 #include "platform/displays/terminal_input.h"
 #include "platform/displays/terminal_session.h"
@@ -108,24 +107,23 @@ void TerminalDisplay::Present(const Frame& frame) {
     m_mode = frame.mode;
     m_width = frame.width;
     m_height = frame.height;
-    // Only the pixels that changed are copied, and marked for the layout.
+    // Only the pixels that the machine rendered anew are copied, and marked for the layout.
     const size_t rows = static_cast<size_t>(std::max(frame.height, 0));
-    if (m_pixels.size() != frame.pixels.size() || m_changedRows.size() != rows) {
+    if (m_pixels.size() != frame.pixels.size() || m_changedRows.size() != rows || frame.changed.size() != rows) {
         m_pixels.assign(frame.pixels.begin(), frame.pixels.end());
         m_changedRows.assign(rows, 1);
         m_changedColumns.assign(rows, {0, frame.width});
     } else {
         for (size_t row = 0; row < rows; ++row) {
-            const int y = static_cast<int>(row);
-            const auto [left, right] = ChangedColumns(m_pixels, frame.pixels, frame.width, y, y + 1);
-            if (left >= right) continue;
+            const RowSpan span = frame.changed[row];
+            if (span.Empty()) continue;
             const size_t start = row * static_cast<size_t>(frame.width);
-            std::copy(frame.pixels.begin() + static_cast<std::ptrdiff_t>(start + left),
-                      frame.pixels.begin() + static_cast<std::ptrdiff_t>(start + right),
-                      m_pixels.begin() + static_cast<std::ptrdiff_t>(start + left));
+            std::copy(frame.pixels.begin() + static_cast<std::ptrdiff_t>(start + span.first),
+                      frame.pixels.begin() + static_cast<std::ptrdiff_t>(start + span.end),
+                      m_pixels.begin() + static_cast<std::ptrdiff_t>(start + span.first));
             auto& [first, end] = m_changedColumns[row];
-            first = m_changedRows[row] ? std::min(first, left) : left;
-            end = m_changedRows[row] ? std::max(end, right) : right;
+            first = m_changedRows[row] ? std::min(first, span.first) : span.first;
+            end = m_changedRows[row] ? std::max(end, span.end) : span.end;
             m_changedRows[row] = 1;
         }
     }

@@ -87,6 +87,9 @@ private:
     std::vector<uint8_t> m_indices;
     ArgbColours m_colours{};
     std::optional<PointerImage> m_pointer;
+    // The rectangles of the frame drawn anew, and the window pixels they cover.
+    std::vector<PixelRect> m_parts;
+    std::vector<SDL_Rect> m_drawn;
     // Where the picture is scaled: the window surface itself when it keeps
     // 32-bit pixels of 0x..RRGGBB; else a copy in 0xFFRRGGBB, blitted into
     // the window surface (which converts it) a rectangle at a time.
@@ -160,20 +163,22 @@ void WindowDisplay::Present(const Frame& frame) {
     }
     // A few rows apart, two changes (the panel clock and the blinking mark) are one rectangle.
     constexpr int joinGapRows = 16;
-    std::vector<PixelRect> parts = colours == m_colours ? ChangedRects(m_indices, frame.pixels, frame.width, joinGapRows)
-                                                        : std::vector<PixelRect>{{0, 0, frame.width, frame.height}};
-    for (const PixelRect& part : parts)
+    if (colours == m_colours && frame.changed.size() == static_cast<size_t>(frame.height))
+        ChangedRects(frame.changed, joinGapRows, m_parts);
+    else
+        m_parts.assign(1, {0, 0, frame.width, frame.height});
+    for (const PixelRect& part : m_parts)
         for (int y = part.y; y < part.y + part.height; ++y) {
             const size_t at = static_cast<size_t>(y) * frame.width + part.x;
             std::copy_n(frame.pixels.begin() + static_cast<std::ptrdiff_t>(at), part.width, m_indices.begin() + static_cast<std::ptrdiff_t>(at));
         }
     // The pointer is laid over pixels just drawn: where it was is drawn
     // without it, and where it is whenever anything is drawn.
-    if (m_pointer && pointer != m_pointer) parts.push_back(PointerRect(*m_pointer, frame.width, frame.height));
-    if (pointer && (pointer != m_pointer || !parts.empty())) parts.push_back(PointerRect(*pointer, frame.width, frame.height));
+    if (m_pointer && pointer != m_pointer) m_parts.push_back(PointerRect(*m_pointer, frame.width, frame.height));
+    if (pointer && (pointer != m_pointer || !m_parts.empty())) m_parts.push_back(PointerRect(*pointer, frame.width, frame.height));
     m_colours = colours;
     m_pointer = pointer;
-    if (!parts.empty()) DrawParts(parts);
+    if (!m_parts.empty()) DrawParts(m_parts);
 }
 
 SDL_Rect WindowDisplay::PictureRect() const {
@@ -240,15 +245,15 @@ void WindowDisplay::DrawParts(const std::vector<PixelRect>& parts) {
         return;
     }
     const PictureGeometry geometry = Geometry();
-    std::vector<SDL_Rect> drawn;
+    m_drawn.clear();
     for (const PixelRect& part : parts) {
         const PixelRect rect = ScaleRect(m_indices, m_colours, part, geometry);
-        if (rect.width > 0) drawn.push_back({rect.x, rect.y, rect.width, rect.height});
+        if (rect.width > 0) m_drawn.push_back({rect.x, rect.y, rect.width, rect.height});
     }
     if (m_pointer) DrawPointer(*m_pointer, geometry);
     if (m_scaledSurface)
-        for (SDL_Rect& rect : drawn) m_sdl.BlitSurface(m_scaledSurface, &rect, surface, &rect);
-    if (!drawn.empty()) m_sdl.UpdateWindowSurfaceRects(m_window, drawn.data(), static_cast<int>(drawn.size()));
+        for (SDL_Rect& rect : m_drawn) m_sdl.BlitSurface(m_scaledSurface, &rect, surface, &rect);
+    if (!m_drawn.empty()) m_sdl.UpdateWindowSurfaceRects(m_window, m_drawn.data(), static_cast<int>(m_drawn.size()));
 }
 
 void WindowDisplay::MovePointer(int windowX, int windowY, InputQueue& input) const {

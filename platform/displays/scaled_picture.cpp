@@ -1,9 +1,8 @@
 // Nearest-neighbour scaling of rectangles of colour indices into window
-// pixels, the pointer over them, and the rectangles in which two frames differ.
+// pixels, the pointer over them, and the rectangles of a frame's changes.
 #include "platform/displays/scaled_picture.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 
 namespace {
@@ -105,78 +104,17 @@ void DrawPointer(const PointerImage& pointer, const PictureGeometry& geometry) {
         }
 }
 
-namespace {
-
-// The first byte from `from` on (up to `to`) where a and b differ, `to` when
-// none does; eight bytes a step.
-int FirstDifference(const uint8_t* a, const uint8_t* b, int from, int to) {
-    int at = from;
-    for (; at + 8 <= to; at += 8) {
-        uint64_t x = 0, y = 0;
-        std::memcpy(&x, a + at, 8);
-        std::memcpy(&y, b + at, 8);
-        if (x == y) continue;
-        const uint64_t bits = x ^ y;
-        return at + (std::endian::native == std::endian::little ? std::countr_zero(bits) : std::countl_zero(bits)) / 8;
-    }
-    while (at < to && a[at] == b[at]) ++at;
-    return at;
-}
-
-// One past the last byte before `to` (down to `from`) where a and b differ,
-// `from` when none does; eight bytes a step.
-int EndOfDifference(const uint8_t* a, const uint8_t* b, int from, int to) {
-    int end = to;
-    for (; end - 8 >= from; end -= 8) {
-        uint64_t x = 0, y = 0;
-        std::memcpy(&x, a + end - 8, 8);
-        std::memcpy(&y, b + end - 8, 8);
-        if (x == y) continue;
-        const uint64_t bits = x ^ y;
-        return end - (std::endian::native == std::endian::little ? std::countl_zero(bits) : std::countr_zero(bits)) / 8;
-    }
-    while (end > from && a[end - 1] == b[end - 1]) --end;
-    return end;
-}
-
-}  // namespace
-
-std::vector<PixelRect> ChangedRects(std::span<const uint8_t> before, std::span<const uint8_t> now, int width,
-                                    int joinGapRows) {
-    if (width <= 0) return {};
-    const int rows = static_cast<int>(now.size() / static_cast<size_t>(width));
-    if (before.size() != now.size()) return {{0, 0, width, rows}};
-    std::vector<PixelRect> rects;
-    for (int row = 0; row < rows; ++row) {
-        const uint8_t* a = before.data() + static_cast<size_t>(row) * width;
-        const uint8_t* b = now.data() + static_cast<size_t>(row) * width;
-        if (std::memcmp(a, b, static_cast<size_t>(width)) == 0) continue;
-        const int first = FirstDifference(a, b, 0, width), end = EndOfDifference(a, b, first, width);
+void ChangedRects(std::span<const RowSpan> changed, int joinGapRows, std::vector<PixelRect>& rects) {
+    rects.clear();
+    for (int row = 0; row < static_cast<int>(changed.size()); ++row) {
+        const RowSpan span = changed[static_cast<size_t>(row)];
+        if (span.Empty()) continue;
         if (rects.empty() || row - (rects.back().y + rects.back().height) >= joinGapRows) {
-            rects.push_back({first, row, end - first, 1});
+            rects.push_back({span.first, row, span.end - span.first, 1});
             continue;
         }
         PixelRect& band = rects.back();
-        const int left = std::min(band.x, first), right = std::max(band.x + band.width, end);
+        const int left = std::min(band.x, span.first), right = std::max(band.x + band.width, span.end);
         band = {left, band.y, right - left, row + 1 - band.y};
     }
-    return rects;
-}
-
-std::pair<int, int> ChangedColumns(std::span<const uint8_t> before, std::span<const uint8_t> now, int width,
-                                   int firstRow, int endRow) {
-    if (width <= 0 || before.size() != now.size()) return {0, std::max(width, 0)};
-    int first = width, end = width;  // none found while first >= end
-    for (int row = std::max(firstRow, 0); row < endRow && static_cast<size_t>(row + 1) * width <= now.size(); ++row) {
-        const uint8_t* a = before.data() + static_cast<size_t>(row) * width;
-        const uint8_t* b = now.data() + static_cast<size_t>(row) * width;
-        if (first >= end) {
-            first = FirstDifference(a, b, 0, width);
-            end = EndOfDifference(a, b, first, width);
-        } else {  // only the columns outside those already found are read
-            first = FirstDifference(a, b, 0, first);
-            end = EndOfDifference(a, b, end, width);
-        }
-    }
-    return first < end ? std::pair{first, end} : std::pair{0, 0};
 }

@@ -1,16 +1,16 @@
 // A frame's colour indices scaled by nearest neighbour straight into a
 // window's 32-bit pixels, one rectangle of the frame at a time, so that a
 // picture in which a few pixels changed (a blinking mark, an opened panel)
-// costs only those; the rectangles in which two frames differ; and the mouse
-// pointer laid over the scaled picture.
+// costs only those; the rectangles that hold a frame's changed pixels; and
+// the mouse pointer laid over the scaled picture.
 #pragma once
 #include <array>
 #include <cstdint>
 #include <span>
-#include <utility>
 #include <vector>
 
 #include "platform/devices/frame_render.h"
+#include "platform/devices/row_span.h"
 
 struct PixelRect {
     int x = 0, y = 0, width = 0, height = 0;
@@ -49,13 +49,7 @@ void DrawPointer(const PointerImage& pointer, const PictureGeometry& geometry);
 // The frame pixels the pointer covers (clipped to the frame).
 PixelRect PointerRect(const PointerImage& pointer, int width, int height);
 
-// The rectangles in which two frames of one byte a pixel and of this width
-// differ, top to bottom: bands of rows (bands fewer than joinGapRows apart
-// joined into one), each only as wide as the columns that differ in it.
-// None when the frames are the same, the whole frame when their sizes differ.
-std::vector<PixelRect> ChangedRects(std::span<const uint8_t> before, std::span<const uint8_t> now, int width,
-                                    int joinGapRows);
-// The columns [first, end) in which the rows [firstRow, endRow) of two frames
-// of one byte a pixel and of this width differ; {0, 0} when they do not.
-std::pair<int, int> ChangedColumns(std::span<const uint8_t> before, std::span<const uint8_t> now, int width,
-                                   int firstRow, int endRow);
+// The rectangles of a frame that hold its changed pixels (one span a row),
+// top to bottom: bands of rows (bands fewer than joinGapRows apart joined
+// into one), each as wide as the spans in it.
+void ChangedRects(std::span<const RowSpan> changed, int joinGapRows, std::vector<PixelRect>& rects);

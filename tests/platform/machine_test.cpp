@@ -15,6 +15,10 @@ namespace {
 struct FakeDisplayLog {
     int presents = 0;
     Frame lastFrame;
+    // The pixels as a display holds them that copies only the changed spans
+    // of each frame, and the rows and pixels of the last frame's spans.
+    std::vector<uint8_t> kept;
+    int changedRows = 0, changedPixels = 0;
     std::vector<double> waits;  // maxWaitSeconds of every CollectInput
 };
 
@@ -26,6 +30,18 @@ public:
     void Present(const Frame& frame) override {
         ++m_log.presents;
         m_log.lastFrame = frame;
+        m_log.changedRows = m_log.changedPixels = 0;
+        for (const RowSpan& span : frame.changed) {
+            m_log.changedRows += !span.Empty();
+            m_log.changedPixels += std::max(span.end - span.first, 0);
+        }
+        if (m_log.kept.size() != frame.pixels.size() || frame.changed.size() != static_cast<size_t>(frame.height)) {
+            m_log.kept.assign(frame.pixels.begin(), frame.pixels.end());
+            return;
+        }
+        for (size_t row = 0; row < frame.changed.size(); ++row)
+            for (int x = frame.changed[row].first; x < frame.changed[row].end; ++x)
+                m_log.kept[row * frame.width + x] = frame.pixels[row * frame.width + x];
     }
     void CollectInput(InputQueue& input, double maxWaitSeconds) override {
         m_log.waits.push_back(maxWaitSeconds);
@@ -158,6 +174,42 @@ TEST(Machine, PresentsOnlyWhenTheScreenChanged) {
     machine->VgaCard().SetPalette(3, Rgb666{1, 2, 3});
     machine->PollKey();
     EXPECT_EQ(log.presents, 6);
+}
+
+TEST(Machine, EachFrameNamesThePixelsChangedSinceTheFramePresentedBefore) {
+    FakeDisplayLog log;
+    auto machine = MakeMachine(log);
+    struct Step {
+        const char* what;
+        std::function<void(Machine&)> act;
+        int rows, pixels;  // the spans of the frame presented after it; -1: any
+    };
+    const Step steps[] = {
+        {"a text screen", [](Machine& m) { m.Text().Print("Text"); }, -1, -1},
+        {"one character more", [](Machine& m) { m.Text().Print("!"); }, -1, -1},
+        {"the VGA mode", [](Machine& m) { m.SetMode(ScreenMode::Vga); }, 480, 480 * 640},
+        {"a pixel", [](Machine& m) { m.Draw().SetPixel(100, 7, 3); }, 1, 8},
+        {"two pixels apart", [](Machine& m) { m.Draw().SetPixel(9, 300, 3), m.Draw().SetPixel(630, 300, 4); }, 1, 624},
+        // A frame rendered but not presented between two draws (a script's shot): the span holds both.
+        {"a pixel twice", [](Machine& m) { m.Draw().SetPixel(20, 8, 5), m.CurrentFrame(), m.Draw().SetPixel(200, 8, 5); }, 1, 192},
+        {"a palette entry", [](Machine& m) { m.VgaCard().SetPalette(3, Rgb666{1, 2, 3}); }, 0, 0},
+        {"a box", [](Machine& m) { m.Draw().FilledBox(10, 10, 50, 20, 6); }, 11, -1},
+        {"the CGA mode", [](Machine& m) { m.SetMode(ScreenMode::Cga); }, 200, 200 * 320},
+        {"a CGA pixel", [](Machine& m) { m.Draw().SetPixel(1, 199, 2); }, 1, 4},
+        {"the text screen again", [](Machine& m) { m.SetMode(ScreenMode::Text43); }, 344, 344 * 640},
+    };
+    for (const Step& step : steps) {
+        step.act(*machine);
+        machine->PollKey();
+        const Frame& frame = log.lastFrame;
+        ASSERT_TRUE(std::equal(frame.pixels.begin(), frame.pixels.end(), log.kept.begin(), log.kept.end())) << step.what;
+        if (step.rows >= 0) {
+            EXPECT_EQ(log.changedRows, step.rows) << step.what;
+        }
+        if (step.pixels >= 0) {
+            EXPECT_EQ(log.changedPixels, step.pixels) << step.what;
+        }
+    }
 }
 
 TEST(Machine, AKeyPollThatFindsNothingBlocksBrieflyInsteadOfSpinning) {

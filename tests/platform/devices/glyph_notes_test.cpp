@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/devices/cga.h"
+#include "platform/devices/frame_render.h"
 #include "platform/devices/graphics.h"
 #include "platform/devices/vga.h"
 
@@ -57,11 +58,18 @@ TEST(GlyphNotes, EachNoteReplacesTheOnesItOverlapsAndTheRestKeepTheirOrder) {
     EXPECT_EQ(Describe(notes.Notes()), Describe(std::span(&everything, 1)));
 }
 
-TEST(GlyphNotes, OverdrawnNotesAreTheSameWhetherReadFromTheScreenOrFromItsPicture) {
-    // The same notes and strokes twice; one forgets by reading the screen,
-    // the other by the picture of the whole screen (notes off its edge still
-    // read from the screen).
-    auto run = [](bool fromPicture) {
+TEST(GlyphNotes, OverdrawnNotesAreTheSameWhetherReadFromTheScreenItsPictureOrItsChangedRows) {
+    // The same rounds of notes and strokes three times; one forgets by
+    // reading the screen, one by the picture of the whole screen (notes off
+    // its edge still read from the screen), one by the picture and the rows
+    // that changed since the round before (the notes kept then on none of
+    // them are kept unread).
+    enum class Look {
+        Screen,
+        Picture,
+        ChangedRows
+    };
+    auto run = [](Look look) {
         auto vga = std::make_unique<Vga>();
         Cga cga;
         Graphics graphics(*vga, cga);
@@ -69,22 +77,35 @@ TEST(GlyphNotes, OverdrawnNotesAreTheSameWhetherReadFromTheScreenOrFromItsPictur
         graphics.SetTarget(ScreenMode::Vga);
         std::mt19937 random(7);
         auto among = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
-        for (int i = 0; i < 400; ++i) {
-            const NotedGlyph glyph{static_cast<uint8_t>('A' + i % 26), among(-10, 640), among(-10, 480), 8, 16, 3, 8};
-            graphics.FilledBox(glyph.x + 2, glyph.y + 3, glyph.x + 5, glyph.y + 12, 3);
-            graphics.Glyphs().NoteAsShown(glyph, graphics);
+        std::vector<uint8_t> previous;
+        std::vector<RowSpan> changed;
+        std::string rounds;
+        size_t forgotten = 0;
+        for (int round = 0; round < 5; ++round) {
+            for (int i = 0; i < 100; ++i) {
+                const NotedGlyph glyph{static_cast<uint8_t>('A' + i % 26), among(-10, 640), among(-10, 480), 8, 16, 3, 8};
+                graphics.FilledBox(glyph.x + 2, glyph.y + 3, glyph.x + 5, glyph.y + 12, 3);
+                graphics.Glyphs().NoteAsShown(glyph, graphics);
+            }
+            for (int i = 0; i < 40; ++i) {
+                const int x = among(0, 639), y = among(0, 479);
+                graphics.FilledBox(x, y, x + among(0, 30), y + among(0, 30), among(0, 15));
+            }
+            const size_t before = graphics.Glyphs().Notes().size();
+            const std::vector<uint8_t> screen = graphics.PixelsOf(0, 0, Vga::Width, Vga::Height);
+            ChangedSpans(previous, screen, Vga::Width, changed);
+            if (look == Look::Screen) graphics.Glyphs().ForgetOverdrawn(graphics);
+            if (look == Look::Picture) graphics.Glyphs().ForgetOverdrawn(graphics, screen);
+            if (look == Look::ChangedRows) graphics.Glyphs().ForgetOverdrawn(graphics, screen, changed);
+            previous = screen;
+            forgotten += before - graphics.Glyphs().Notes().size();
+            rounds += Describe(graphics.Glyphs().Notes()) + "\n";
         }
-        for (int i = 0; i < 60; ++i) {
-            const int x = among(0, 639), y = among(0, 479);
-            graphics.FilledBox(x, y, x + among(0, 30), y + among(0, 30), among(0, 15));
-        }
-        const size_t before = graphics.Glyphs().Notes().size();
-        const std::vector<uint8_t> screen = graphics.PixelsOf(0, 0, Vga::Width, Vga::Height);
-        graphics.Glyphs().ForgetOverdrawn(graphics, fromPicture ? std::span<const uint8_t>(screen) : std::span<const uint8_t>());
-        const size_t after = graphics.Glyphs().Notes().size();
-        EXPECT_LT(after, before) << "some notes are drawn over";
-        EXPECT_GT(after, 0u) << "and some are not";
-        return Describe(graphics.Glyphs().Notes());
+        EXPECT_GT(forgotten, 20u) << "notes are drawn over";
+        EXPECT_GT(graphics.Glyphs().Notes().size(), 100u) << "and more are not";
+        return rounds;
     };
-    EXPECT_EQ(run(true), run(false));
+    const std::string fromScreen = run(Look::Screen);
+    EXPECT_EQ(run(Look::Picture), fromScreen);
+    EXPECT_EQ(run(Look::ChangedRows), fromScreen);
 }

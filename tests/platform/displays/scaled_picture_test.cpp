@@ -88,13 +88,14 @@ TEST(ScaledPicture, RedrawingOnlyTheChangedRectanglesMatchesAWholeRedraw) {
     Window kept(23, 20, 0);
     const PictureGeometry geometry{width, height, {1, 2, 20, 17}, kept.Target()};
     ScaleRect(shown, colours, {0, 0, width, height}, geometry);
-    EXPECT_TRUE(ChangedRects(shown, shown, width, 2).empty());
-    EXPECT_EQ(ChangedRects({}, shown, width, 2), (std::vector<PixelRect>{{0, 0, width, height}}));
+    std::vector<RowSpan> spans;
+    std::vector<PixelRect> rects;
     for (int step = 0; step < 300; ++step) {
         std::vector<uint8_t> next = shown;
         for (int changes = static_cast<int>(random() % 3); changes > 0; --changes)
             next[random() % next.size()] ^= static_cast<uint8_t>(1 + random() % 15);
-        const std::vector<PixelRect> rects = ChangedRects(shown, next, width, 2);
+        ChangedSpans(shown, next, width, spans);
+        ChangedRects(spans, 2, rects);
         for (size_t i = 1; i < rects.size(); ++i)
             ASSERT_GE(rects[i].y - (rects[i - 1].y + rects[i - 1].height), 2) << "step " << step << ": closer than the gap";
         for (int i = 0; i < width * height; ++i) {
@@ -114,15 +115,20 @@ TEST(ScaledPicture, RedrawingOnlyTheChangedRectanglesMatchesAWholeRedraw) {
     }
 }
 
-TEST(ScaledPicture, ChangedRectanglesAndColumnsAreTheSmallestThatHoldEveryChange) {
+TEST(ScaledPicture, ChangedSpansAndRectanglesAreTheSmallestThatHoldEveryChange) {
     std::mt19937 random(11);
     const int width = 37, height = 9;  // rows of four words and a few bytes
+    std::vector<RowSpan> spans;
+    std::vector<PixelRect> rects;
+    ChangedSpans({}, RandomFrame(random, width, height), width, spans);  // no frame before: every pixel
+    EXPECT_EQ(spans, std::vector<RowSpan>(height, RowSpan{0, width}));
     for (int step = 0; step < 500; ++step) {
         const std::vector<uint8_t> before = RandomFrame(random, width, height);
         std::vector<uint8_t> now = before;
         for (int changes = static_cast<int>(random() % 5); changes > 0; --changes)
             now[random() % now.size()] ^= static_cast<uint8_t>(1 + random() % 15);
         // Per pixel: each changed row's columns, rows joined into bands fewer than 3 rows apart.
+        std::vector<RowSpan> expectedSpans(height);
         std::vector<PixelRect> expected;
         for (int y = 0; y < height; ++y) {
             int first = width, end = 0;
@@ -132,6 +138,7 @@ TEST(ScaledPicture, ChangedRectanglesAndColumnsAreTheSmallestThatHoldEveryChange
                     end = x + 1;
                 }
             if (first >= end) continue;
+            expectedSpans[static_cast<size_t>(y)] = {first, end};
             if (!expected.empty() && y - (expected.back().y + expected.back().height) < 3) {
                 PixelRect& band = expected.back();
                 const int left = std::min(band.x, first), right = std::max(band.x + band.width, end);
@@ -140,16 +147,10 @@ TEST(ScaledPicture, ChangedRectanglesAndColumnsAreTheSmallestThatHoldEveryChange
                 expected.push_back({first, y, end - first, 1});
             }
         }
-        ASSERT_EQ(ChangedRects(before, now, width, 3), expected) << "step " << step;
-        const int firstRow = static_cast<int>(random() % height), endRow = firstRow + static_cast<int>(random() % (height - firstRow + 1));
-        int first = width, end = 0;
-        for (const PixelRect& band : ChangedRects(before, now, width, 0))  // a rectangle a row
-            if (band.y >= firstRow && band.y < endRow) {
-                first = std::min(first, band.x);
-                end = std::max(end, band.x + band.width);
-            }
-        ASSERT_EQ(ChangedColumns(before, now, width, firstRow, endRow), (first < end ? std::pair{first, end} : std::pair{0, 0}))
-            << "step " << step << " rows " << firstRow << ".." << endRow;
+        ChangedSpans(before, now, width, spans);
+        ASSERT_EQ(spans, expectedSpans) << "step " << step;
+        ChangedRects(spans, 3, rects);
+        ASSERT_EQ(rects, expected) << "step " << step;
     }
 }
 
