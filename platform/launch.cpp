@@ -2,6 +2,7 @@
 // clock, working and shipped data directories, script.
 #include "platform/launch.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -20,6 +21,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* VersionNumber = "3.0";
+// Larger than any buffer of a headless run.
+constexpr int LargeBufferBytes = 4 << 20;
 
 void PrintHelp(const std::string& programName) {
     const int indent = static_cast<int>(programName.size());
@@ -206,6 +209,12 @@ std::unique_ptr<Machine> CreateMachine(const LaunchOptions& options) {
     std::unique_ptr<ScriptRunner> script;
     PcClock::Source clockSource = PcClock::Source::System;
     if (kind == DisplayKind::Headless) {
+        // A headless run's few large buffers (display memory, the frame,
+        // the compressor's tables) come from the heap and are used again
+        // there once freed, not each mapped fresh from the system and handed
+        // back: every page the system hands out costs a fault.
+        ::mallopt(M_MMAP_THRESHOLD, LargeBufferBytes);
+        ::mallopt(M_TRIM_THRESHOLD, 4 * LargeBufferBytes);
         script = options.script ? ScriptRunner::FromFile(*options.script)
                                 : std::make_unique<ScriptRunner>("(no script)", "");
         clockSource = PcClock::Source::Virtual;

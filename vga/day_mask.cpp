@@ -78,7 +78,7 @@ bool FillDaySide(Vga& vga, const CurveRuns& runs, const MapFrame& frame) {
     for (int y = top; y <= bottom; ++y) {
         for (int x = startsAt[y]; x != none; x = nextStart[x], ++lit)
             row[x / 8] = static_cast<uint8_t>(row[x / 8] | 0x80 >> (x % 8));
-        if (lit > 0) vga.OrPlaneBits(maskPlane, y, 0, row.data(), 0, Vga::Width);
+        if (lit > 0) vga.OrPlaneBits(maskPlane, y, row.data(), std::array{Vga::RowPiece{0, 0, Vga::Width}});
         for (int x = endsAt[y]; x != none; x = nextEnd[x], --lit)
             row[x / 8] = static_cast<uint8_t>(row[x / 8] & ~(0x80 >> (x % 8)));
     }

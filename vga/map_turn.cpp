@@ -42,8 +42,8 @@ void TurnMapOntoMask(Machine& machine, const MapRotation& rotation, MapPieces& p
         LoadPlane(machine, "VVTERM", plane);
         for (int y = BandTop; y <= BandBottom; ++y) {
             const uint8_t* source = &pieces.band[(y - BandTop) * Vga::RowBytes];
-            if (rightCount > 0 && y <= RightPiecesBottom) vga.OrPlaneBits(plane, y, 65, source, rightFirst, rightCount);
-            vga.OrPlaneBits(plane, y, dateLine, source, 63, cut - 63 + 1);
+            const Vga::RowPiece pieces[] = {{65, rightFirst, y <= RightPiecesBottom ? rightCount : 0}, {dateLine, 63, cut - 63 + 1}};
+            vga.OrPlaneBits(plane, y, source, pieces);
         }
     }
     g.Glyphs().NoteMoved(rightGlyphs, 65, BandTop, g);

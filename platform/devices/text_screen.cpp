@@ -150,12 +150,13 @@ void TextScreen::NoteCell(int row, int column, const TextCell& cell) {
     const uint8_t mask = vga ? 15 : 3;
     const NotedGlyph note{cell.character, (column - 1) * CellWidth, (row - 1) * height, CellWidth, height,
                           static_cast<uint8_t>(cell.foreground & mask), CellWidth};
+    const std::span<const uint8_t> glyph = vga ? std::span<const uint8_t>(Glyph8x16(cell.character)) : Glyph8x8(cell.character);
+    const auto foreground = static_cast<uint8_t>(cell.foreground & mask), background = static_cast<uint8_t>(cell.background & mask);
     std::array<uint8_t, CellWidth * VgaCellHeight> pixels;
     uint8_t* pixel = pixels.data();
     for (int y = 0; y < height; ++y) {
-        const uint8_t bits = vga ? Glyph8x16(cell.character)[static_cast<size_t>(y)] : Glyph8x8(cell.character)[static_cast<size_t>(y)];
-        for (int x = 0; x < CellWidth; ++x)
-            *pixel++ = static_cast<uint8_t>(((bits & (0x80 >> x)) ? cell.foreground : cell.background) & mask);
+        const uint8_t bits = glyph[static_cast<size_t>(y)];
+        for (int x = 0; x < CellWidth; ++x) *pixel++ = (bits & (0x80 >> x)) ? foreground : background;
     }
     m_glyphNotes->Note(note, std::span(pixels.data(), static_cast<size_t>(CellWidth) * height));
 }

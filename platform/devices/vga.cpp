@@ -72,15 +72,8 @@ void Vga::WritePattern(int offset, uint8_t pattern, uint8_t foreground, uint8_t 
     ++m_version;
 }
 
-void Vga::OrPlaneBits(int plane, int y, int x, const uint8_t* sourceRow, int sourceX, int count) {
-    if (sourceX < 0) {  // only source pixels of the row
-        x -= sourceX;
-        count += sourceX;
-        sourceX = 0;
-    }
-    count = std::min(count, Width - sourceX);
-    const int first = std::max(x, 0), last = std::min(x + count, Width) - 1;
-    if (y < 0 || y >= Height || first > last) return;
+void Vga::OrPlaneBits(int plane, int y, const uint8_t* sourceRow, std::span<const RowPiece> pieces) {
+    if (y < 0 || y >= Height) return;
     // The source row as big-endian words with a zero word either side. Each
     // destination word of 64 pixels takes the 64 source pixels from `shift`
     // on, which straddle two source words, and keeps those of first..last.
@@ -89,15 +82,27 @@ void Vga::OrPlaneBits(int plane, int y, int x, const uint8_t* sourceRow, int sou
     uint64_t any = 0;
     for (int i = 0; i < RowBytes / 8; ++i) any |= source[i + 1] = BigEndianWord(sourceRow + 8 * i);
     if (any == 0) return;  // nothing to OR (as the plane of the bright colours often has)
-    const int shift = sourceX - x;
     uint8_t* row = &m_planes[plane & 3][y * RowBytes];
-    for (int word = first / 64; word <= last / 64; ++word) {
-        const int from = 64 * word + shift;
-        const int index = (from >> 6) + 1, bit = from & 63;  // arithmetic shift: floor
-        const uint64_t bits = bit == 0 ? source[index] : source[index] << bit | source[index + 1] >> (64 - bit);
-        const int lo = std::max(first - 64 * word, 0), hi = std::min(last - 64 * word, 63);
-        const uint64_t keep = (~uint64_t{0} >> lo) & (~uint64_t{0} << (63 - hi));
-        StoreBigEndianWord(row + 8 * word, BigEndianWord(row + 8 * word) | (bits & keep));
+    for (RowPiece piece : pieces) {
+        if (piece.sourceX < 0) {  // only source pixels of the row
+            piece.x -= piece.sourceX;
+            piece.count += piece.sourceX;
+            piece.sourceX = 0;
+        }
+        const int count = std::min(piece.count, Width - piece.sourceX);
+        const int first = std::max(piece.x, 0), last = std::min(piece.x + count, Width) - 1;
+        if (first > last) continue;
+        // Destination word w starts at source pixel 64 w + shift: in word w + wordShift, from bit `bit` on.
+        const int shift = piece.sourceX - piece.x;
+        const int wordShift = (shift >> 6) + 1, bit = shift & 63;  // arithmetic shift: floor
+        const int firstWord = first / 64, lastWord = last / 64;
+        for (int word = firstWord; word <= lastWord; ++word) {
+            const int index = word + wordShift;
+            uint64_t bits = bit == 0 ? source[index] : source[index] << bit | source[index + 1] >> (64 - bit);
+            if (word == firstWord) bits &= ~uint64_t{0} >> (first - 64 * word);
+            if (word == lastWord) bits &= ~uint64_t{0} << (63 - (last - 64 * word));
+            StoreBigEndianWord(row + 8 * word, BigEndianWord(row + 8 * word) | bits);
+        }
     }
     ++m_version;
 }

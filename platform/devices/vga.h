@@ -41,10 +41,13 @@ public:
     // foreground, the clear ones in background (a glyph row).
     void WritePattern(int offset, uint8_t pattern, uint8_t foreground, uint8_t background);
 
-    // ORs count pixels of a row of one plane's bytes (sourceRow, 80 bytes),
-    // from pixel sourceX on, into plane's row y from pixel x on, 64 pixels at
-    // a time; pixels that would land off the row are dropped.
-    void OrPlaneBits(int plane, int y, int x, const uint8_t* sourceRow, int sourceX, int count);
+    // Pieces of a row of one plane's bytes (sourceRow, 80 bytes) ORed into
+    // plane's row y, 64 pixels at a time: each takes count pixels from pixel
+    // sourceX on to pixel x on; pixels that would land off the row are dropped.
+    struct RowPiece {
+        int x = 0, sourceX = 0, count = 0;
+    };
+    void OrPlaneBits(int plane, int y, const uint8_t* sourceRow, std::span<const RowPiece> pieces);
 
     // Every pixel whose bit is set in mask (one plane's layout) takes attribute.
     void PaintMask(std::span<const uint8_t> mask, uint8_t attribute);

@@ -81,31 +81,30 @@ template <typename T>
 std::optional<T> ParseShortDecimal(std::string_view number) {
     static constexpr auto powers = ExactPowersOfTen<T>();
     constexpr uint64_t LargestExactWhole = uint64_t{1} << std::numeric_limits<T>::digits;
-    constexpr int MostDigits = 15;  // the whole number stays far within 64 bits
-    size_t i = 0;
-    const bool negative = !number.empty() && number[0] == '-';
-    if (negative || (!number.empty() && number[0] == '+')) ++i;
+    constexpr size_t MostChars = 17;  // a sign, a point and 15 digits: far within 64 bits
+    if (number.size() > MostChars) return std::nullopt;
+    const char* c = number.data();
+    const char* const end = c + number.size();
+    const bool negative = c != end && *c == '-';
+    if (c != end && (*c == '-' || *c == '+')) ++c;
+    const char* const first = c;
     uint64_t whole = 0;
-    size_t fractionDigits = 0, digits = 0;
-    bool point = false;
-    for (; i < number.size(); ++i) {
-        const char c = number[i];
-        if (c == '.' && !point) {
-            point = true;
-            continue;
-        }
-        if (!IsDigit(c) || ++digits > MostDigits) return std::nullopt;
-        whole = whole * 10 + static_cast<uint64_t>(c - '0');
-        if (point) ++fractionDigits;
+    while (c != end && IsDigit(*c)) whole = whole * 10 + static_cast<uint64_t>(*c++ - '0');
+    size_t digits = static_cast<size_t>(c - first), fractionDigits = 0;
+    if (c != end && *c == '.') {
+        const char* const fraction = ++c;
+        while (c != end && IsDigit(*c)) whole = whole * 10 + static_cast<uint64_t>(*c++ - '0');
+        fractionDigits = static_cast<size_t>(c - fraction);
+        digits += fractionDigits;
     }
-    if (digits == 0 || whole > LargestExactWhole || fractionDigits >= powers.size()) return std::nullopt;
+    if (c != end || digits == 0 || whole > LargestExactWhole || fractionDigits >= powers.size()) return std::nullopt;
     const T value = static_cast<T>(whole) / powers[fractionDigits];
     return negative ? -value : value;
 }
 
+// Any number of the syntax, through from_chars.
 template <typename T>
-std::optional<T> ParseExact(std::string_view number) {
-    if (const std::optional<T> quick = ParseShortDecimal<T>(number)) return quick;
+std::optional<T> ParseAnyDecimal(std::string_view number) {
     std::string rewritten;
     const std::string_view text = Normalised(number, rewritten);
     T value{};
@@ -120,11 +119,20 @@ std::optional<T> ParseExact(std::string_view number) {
     return value;
 }
 
+// A number of the syntax, the short ones the quick way.
+template <typename T>
+std::optional<T> ParseExact(std::string_view number) {
+    if (const std::optional<T> quick = ParseShortDecimal<T>(number)) return quick;
+    return ParseAnyDecimal<T>(number);
+}
+
 template <typename T>
 std::optional<T> ParseField(std::string_view text) {
     text = TrimBlanks(text);
+    // A short decimal is a whole number field by itself.
+    if (const std::optional<T> quick = ParseShortDecimal<T>(text)) return quick;
     if (text.empty() || NumberSyntaxLength(text) != text.size()) return std::nullopt;
-    return ParseExact<T>(text);
+    return ParseAnyDecimal<T>(text);
 }
 
 }  // namespace

@@ -81,8 +81,14 @@ TEST(VgaRowOps, ARowOrIsEachSourcePixelOrredOntoItsColumn) {
                 if (from < 0 || from >= Vga::Width || to < 0 || to >= Vga::Width || !bit(from)) continue;
                 expected->SetPixel(to, c.y, static_cast<uint8_t>(expected->Pixel(to, c.y) | 1 << plane));
             }
-            actual->OrPlaneBits(plane, c.y, c.x, source.data(), c.sourceX, c.count);
+            actual->OrPlaneBits(plane, c.y, source.data(), std::array{Vga::RowPiece{c.x, c.sourceX, c.count}});
             EXPECT_EQ(actual->Planes(), expected->Planes())
                 << "plane " << plane << ", row " << c.y << ", " << c.count << " from " << c.sourceX << " to " << c.x;
         }
+    // Several pieces of one row at once, as the map's turn ORs its two: as one after the other.
+    auto together = PatternedVga(), apart = PatternedVga();
+    const Vga::RowPiece pieces[] = {{65, 400, 238}, {300, 63, 338}, {-3, 0, 10}};
+    together->OrPlaneBits(2, 7, source.data(), pieces);
+    for (const Vga::RowPiece& piece : pieces) apart->OrPlaneBits(2, 7, source.data(), std::span(&piece, 1));
+    EXPECT_EQ(together->Planes(), apart->Planes());
 }
