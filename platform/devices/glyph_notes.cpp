@@ -36,10 +36,14 @@ PixelsView PixelsNow(const NotedGlyph& note, const Graphics& graphics, std::span
     return {scratch.data(), static_cast<size_t>(note.width)};
 }
 
-// Whether a note lies wholly on the screen and none of its pixels is in changedRows (one span a screen row).
-bool UntouchedOnScreen(const NotedGlyph& note, std::span<const RowSpan> changedRows, int screenWidth) {
+// Whether a note lies wholly on the screen and none of its pixels is in
+// changedRows (one span a screen row); changedAbove[y] counts the rows above
+// row y that have a span.
+bool UntouchedOnScreen(const NotedGlyph& note, std::span<const RowSpan> changedRows, std::span<const int> changedAbove,
+                       int screenWidth) {
     if (note.x < 0 || note.y < 0 || note.x + note.width > screenWidth || note.y + note.height > static_cast<int>(changedRows.size()))
         return false;
+    if (changedAbove[static_cast<size_t>(note.y + note.height)] == changedAbove[static_cast<size_t>(note.y)]) return true;
     for (int y = note.y; y < note.y + note.height; ++y) {
         const RowSpan& span = changedRows[static_cast<size_t>(y)];
         if (!span.Empty() && span.first < note.x + note.width && note.x < span.end) return false;
@@ -183,11 +187,15 @@ void GlyphNotes::ForgetOverdrawn(const Graphics& graphics, std::span<const uint8
     const int screenWidth = graphics.Width(), screenHeight = graphics.Height();
     assert(screenPixels.empty() || screenPixels.size() == static_cast<size_t>(screenWidth) * screenHeight);
     const bool changesKnown = !screenPixels.empty() && changedRows.size() == static_cast<size_t>(screenHeight);
+    if (changesKnown) {
+        m_changedAbove.assign(changedRows.size() + 1, 0);
+        for (size_t y = 0; y < changedRows.size(); ++y) m_changedAbove[y + 1] = m_changedAbove[y] + !changedRows[y].Empty();
+    }
     std::vector<uint8_t> scratch;
     for (uint32_t index = 0; index < m_notes.size(); ++index) {
         const NotedGlyph& note = m_notes[index];
         if (note.width == 0) continue;
-        if (changesKnown && index < m_checkedCount && UntouchedOnScreen(note, changedRows, screenWidth)) continue;
+        if (changesKnown && index < m_checkedCount && UntouchedOnScreen(note, changedRows, m_changedAbove, screenWidth)) continue;
         const PixelsView now = PixelsNow(note, graphics, screenPixels, 0, 0, screenWidth, screenHeight, scratch);
         if (!StillShown(index, now.pixels, now.stride)) Forget(index);
     }

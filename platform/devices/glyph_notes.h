@@ -74,4 +74,5 @@ private:
     uint32_t m_checkedCount = 0;
     std::vector<std::vector<uint32_t>> m_tiles;  // the notes each tile meets (and forgotten ones not yet dropped)
     std::vector<uint32_t> m_newIndexes;          // Compact's scratch
+    std::vector<int> m_changedAbove;             // ForgetOverdrawn's: the changed rows above each row
 };

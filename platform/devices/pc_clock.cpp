@@ -4,8 +4,8 @@
 
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <ctime>
+#include <string>
 
 namespace {
 
@@ -61,6 +61,13 @@ int Digits(const std::string& text, size_t from, size_t count) {
     return value;
 }
 
+// A number of zero or more with zeros in front to at least width digits.
+std::string ZeroPadded(int value, size_t width) {
+    std::string digits = std::to_string(value);
+    if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
+    return digits;
+}
+
 }  // namespace
 
 bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
@@ -86,11 +93,8 @@ ClockReading ReadingAt(double seconds) {
     r.hour = static_cast<int16_t>(whole / 3600);
     r.minute = static_cast<int16_t>(whole / 60 % 60);
     r.second = static_cast<int16_t>(whole % 60);
-    char text[32];
-    std::snprintf(text, sizeof text, "%02d-%02d-%04d", r.month, r.day, r.year);
-    r.dateText = text;
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d", r.hour, r.minute, r.second);
-    r.timeText = text;
+    r.dateText = ZeroPadded(r.month, 2) + "-" + ZeroPadded(r.day, 2) + "-" + ZeroPadded(r.year, 4);
+    r.timeText = ZeroPadded(r.hour, 2) + ":" + ZeroPadded(r.minute, 2) + ":" + ZeroPadded(r.second, 2);
     return r;
 }
 

@@ -98,6 +98,9 @@ private:
 
     int m_columns = 0, m_rows = 0;  // terminal size at the last redraw
     std::vector<ShownCell> m_shown;
+    // Redraw's cells as laid out and the bytes it writes, kept from one redraw to the next.
+    std::vector<ShownCell> m_laidOut;
+    std::string m_out;
     TerminalInputDecoder m_decoder;
     std::chrono::steady_clock::time_point m_pendingSince;
 };
@@ -267,14 +270,16 @@ void TerminalDisplay::Redraw() {
         size.ws_col = 80;
         size.ws_row = 24;
     }
-    std::string out;
+    std::string& out = m_out;
+    out.clear();
     if (size.ws_col != m_columns || size.ws_row != m_rows) {
         m_columns = size.ws_col;
         m_rows = size.ws_row;
         m_shown.assign(static_cast<size_t>(m_columns) * m_rows, ShownCell{});
         out += "\x1b[0m\x1b[2J";  // the terminal is now blank: black, as m_shown says
     }
-    std::vector<ShownCell> cells(m_shown.size());
+    std::vector<ShownCell>& cells = m_laidOut;
+    cells.assign(m_shown.size(), ShownCell{});
     if (m_haveFrame) {
         if (IsTextMode(m_mode))
             LayOutText(cells);

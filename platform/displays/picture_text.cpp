@@ -4,8 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <map>
-#include <tuple>
+#include <utility>
 
 #include "platform/devices/frame.h"
 
@@ -17,33 +18,48 @@ bool BlankBetween(const Frame& frame, int x0, int y0, int x1, int y1) {
     x0 = std::max(0, x0), y0 = std::max(0, y0), x1 = std::min(frame.width, x1), y1 = std::min(frame.height, y1);
     if (x0 >= x1 || y0 >= y1) return true;
     std::array<int, 256> counts{};
+    int most = 0;
     for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) ++counts[frame.pixels[static_cast<size_t>(y) * frame.width + x]];
+        for (int x = x0; x < x1; ++x) most = std::max(most, ++counts[frame.pixels[static_cast<size_t>(y) * frame.width + x]]);
     const int total = (x1 - x0) * (y1 - y0);
-    return (total - *std::max_element(counts.begin(), counts.end())) * 8 < total;
+    return (total - most) * 8 < total;
 }
 
+// The commonest colour under a label but its own; of colours as common, the lowest.
 uint8_t CommonestOtherColour(const Frame& frame, const PictureLabel& label) {
     std::array<int, 256> counts{};
+    int most = 0;
+    uint8_t commonest = 0;
     for (int y = std::max(0, label.y); y < std::min(frame.height, label.y + label.height); ++y)
-        for (int x = std::max(0, label.x); x < std::min(frame.width, label.x + label.width); ++x)
-            ++counts[frame.pixels[static_cast<size_t>(y) * frame.width + x]];
-    counts[label.foreground] = 0;
-    return static_cast<uint8_t>(std::max_element(counts.begin(), counts.end()) - counts.begin());
+        for (int x = std::max(0, label.x); x < std::min(frame.width, label.x + label.width); ++x) {
+            const uint8_t colour = frame.pixels[static_cast<size_t>(y) * frame.width + x];
+            if (colour == label.foreground) continue;
+            const int count = ++counts[colour];
+            if (count > most || (count == most && colour < commonest)) most = count, commonest = colour;
+        }
+    return commonest;
 }
+
+// Labels in the order NotedLabels gives them: by baseline, then from the left.
+std::pair<int, int> LabelOrder(const PictureLabel& label) { return {label.y + label.height, label.x}; }
 
 }  // namespace
 
 std::vector<PictureLabel> NotedLabels(std::span<const NotedGlyph> glyphs, const Frame& frame,
                                       const std::vector<PictureLabel>& before, std::span<const uint8_t> changedRows) {
-    std::vector<const NotedGlyph*> sorted;
-    for (const NotedGlyph& g : glyphs) sorted.push_back(&g);
-    std::sort(sorted.begin(), sorted.end(), [](const NotedGlyph* a, const NotedGlyph* b) {
-        return a->y + a->height != b->y + b->height ? a->y + a->height < b->y + b->height : a->x < b->x;
-    });
+    // The glyphs by baseline, then from the left (no two notes share both:
+    // they never overlap), sorted as one number each: (baseline, x) with
+    // their signs flipped, which keeps their order.
+    std::vector<std::pair<uint64_t, const NotedGlyph*>> sorted;
+    sorted.reserve(glyphs.size());
+    for (const NotedGlyph& g : glyphs) {
+        const uint32_t baseline = static_cast<uint32_t>(g.y + g.height) ^ 0x80000000u, x = static_cast<uint32_t>(g.x) ^ 0x80000000u;
+        sorted.emplace_back(uint64_t{baseline} << 32 | x, &g);
+    }
+    std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<PictureLabel> labels;
     int lastX = 0;  // where the last glyph of the last word starts
-    for (const NotedGlyph* g : sorted) {
+    for (const auto& [key, g] : sorted) {
         PictureLabel* last = labels.empty() ? nullptr : &labels.back();
         // The next glyph of a word starts within one advance, or two across a
         // blank (a line drawn there parts two words).
@@ -60,18 +76,20 @@ std::vector<PictureLabel> NotedLabels(std::span<const NotedGlyph> glyphs, const 
         }
         lastX = g->x;
     }
-    std::map<std::tuple<int, int, int, int, uint8_t>, const PictureLabel*> known;
-    for (const PictureLabel& label : before) known[{label.x, label.y, label.width, label.height, label.foreground}] = &label;
     auto unchanged = [&](const PictureLabel& label) {
         if (changedRows.size() != static_cast<size_t>(frame.height)) return false;
         for (int y = std::max(0, label.y); y < std::min(frame.height, label.y + label.height); ++y)
             if (changedRows[static_cast<size_t>(y)]) return false;
         return true;
     };
+    // Both lists are in label order: the one before is walked along with the new one.
+    auto earlier = before.begin();
     for (PictureLabel& label : labels) {
-        const auto found = known.find({label.x, label.y, label.width, label.height, label.foreground});
-        if (found != known.end() && found->second->text == label.text && unchanged(label))
-            label.background = found->second->background;
+        while (earlier != before.end() && LabelOrder(*earlier) < LabelOrder(label)) ++earlier;
+        const bool found = earlier != before.end() && LabelOrder(*earlier) == LabelOrder(label) && earlier->y == label.y &&
+                           earlier->width == label.width && earlier->foreground == label.foreground;
+        if (found && earlier->text == label.text && unchanged(label))
+            label.background = earlier->background;
         else
             label.background = CommonestOtherColour(frame, label);
     }

@@ -20,10 +20,12 @@ struct PictureLabel {
 
 // Noted glyphs side by side on one baseline, in one colour, make one word
 // (a gap of one glyph is a blank in it, unless a line crosses it). The background is the commonest
-// other colour under the word. A word found in `before` (the words of an
-// earlier frame) in the same place, colours and text keeps its background
-// there unless one of its rows is marked in changedRows (one entry a frame
-// row, nonzero where the pixels changed since that frame).
+// other colour under the word (the lowest of colours as common). The words
+// come by baseline, then from the left. A word found in `before` (the words
+// of an earlier frame, as this gave them) in the same place, colours and
+// text keeps its background there unless one of its rows is marked in
+// changedRows (one entry a frame row, nonzero where the pixels changed since
+// that frame).
 std::vector<PictureLabel> NotedLabels(std::span<const NotedGlyph> glyphs, const Frame& frame,
                                       const std::vector<PictureLabel>& before = {},
                                       std::span<const uint8_t> changedRows = {});
