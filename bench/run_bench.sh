@@ -37,7 +37,9 @@ cleanup() {
 trap cleanup EXIT
 tick=$(getconf CLK_TCK)
 
-now_ns() { echo "${EPOCHREALTIME/./}000"; }  # no process of its own, so nothing added to what it times
+# The wall clock in nanoseconds, into REPLY: a $(...) around it would fork a
+# subshell, whose start and end land inside what is timed (about 1 ms).
+now_ns() { REPLY="${EPOCHREALTIME/./}000"; }
 median() { sort -n | awk '{a[NR] = $1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'; }
 # Processor time of every thread in nanoseconds, from the scheduler's own
 # count (schedstat); from the 10 ms ticks of /proc/PID/stat where it keeps none.
@@ -83,7 +85,15 @@ printf 'shot %s\n' "$work/png/map.png" >"$work/png/script.txt"
 ours=("$build/GVV30" --display=headless --dir="$work/png/work" --clock=2024-06-15T12:00:00 --script="$work/png/script.txt")
 theirs=(xplanet -num_times 1 -output "$work/xplanet/out.png" -geometry 640x480 -projection rectangular)
 ms_between() { awk -v a="$1" -v b="$2" -v n="${3:-1}" 'BEGIN {printf "%.2f", (b - a) / 1e6 / n}'; }
-time_ms() { local a b; a=$(now_ns); "$@" >/dev/null 2>&1; b=$(now_ns); ms_between "$a" "$b"; echo; }
+time_ms() {
+    local a
+    now_ns
+    a=$REPLY
+    "$@" >/dev/null 2>&1
+    now_ns
+    ms_between "$a" "$REPLY"
+    echo
+}
 peak_of() { /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -1; }
 : >"$work/ours.ms"
 : >"$work/theirs.ms"
@@ -102,9 +112,11 @@ for n in 1 10 100 1000; do
     mkdir -p "$work/shots$n/work"
     for _ in $(seq "$n"); do printf 'wait 3600\nshot %s\n' "$work/shots$n/s.png"; done >"$work/shots$n/script.txt"
     run=("$build/GVV30" --display=headless --dir="$work/shots$n/work" --clock=2024-06-15T12:00:00 --script="$work/shots$n/script.txt")
-    a=$(now_ns)
+    now_ns
+    a=$REPLY
     shots_peak[$n]=$(peak_of "${run[@]}")
-    b=$(now_ns)
+    now_ns
+    b=$REPLY
     shots_ms[$n]=$(ms_between "$a" "$b" "$n")
 done
 

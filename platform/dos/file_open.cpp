@@ -48,9 +48,11 @@ bool IsInside(const fs::path& path, const fs::path& dir) {
     return !relative.empty() && *relative.begin() != "..";
 }
 
-// A file inside a directory: the directory and the path from it.
+// A file inside a directory: the directory and the path from it, and the
+// entry at path when it is no link (its status already looked at).
 struct PlaceInDirectory {
     fs::path dir, relative;
+    std::optional<struct stat> entry;
 };
 
 // Where the entry at path leads: itself, or for a link the file it names,
@@ -58,19 +60,24 @@ struct PlaceInDirectory {
 PlaceInDirectory PlaceOf(const fs::path& path, std::string_view name) {
     struct stat entry {};
     if (::lstat(path.c_str(), &entry) != 0) ThrowSystemError(name, "cannot open", errno);
-    if (!S_ISLNK(entry.st_mode)) return {path.parent_path(), path.filename()};
+    if (!S_ISLNK(entry.st_mode)) return {path.parent_path(), path.filename(), entry};
     std::error_code error;
     const fs::path real = fs::canonical(path, error);
     if (error) ThrowSystemError(name, "cannot open", error.value());
     const fs::path dir = fs::canonical(path.parent_path(), error);
     if (error) ThrowSystemError(name, "cannot open", error.value());
     if (!IsInside(real, dir)) throw ProgramError(std::string(name) + ": a link that leads out of " + dir.string());
-    return {dir, real.lexically_relative(dir)};
+    return {dir, real.lexically_relative(dir), std::nullopt};
 }
 
 // Opens the file one step at a time from its directory, following no link on
 // the way: an entry swapped for a link since it was looked at leads nowhere.
 OpenFile OpenBeneath(const PlaceInDirectory& place, int flags, std::string_view name) {
+    if (!place.relative.has_parent_path()) {  // the file itself stands in the directory
+        OpenFile file(::open((place.dir / place.relative).c_str(), flags | O_NOFOLLOW | O_CLOEXEC));
+        if (file.Fd() < 0) ThrowOpenError(name, "cannot open", errno);
+        return file;
+    }
     OpenFile at(::open(place.dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (at.Fd() < 0) ThrowSystemError(name, "cannot open", errno);
     const fs::path last = place.relative.filename();
@@ -110,7 +117,8 @@ FileToRead OpenForReading(const fs::path& path, std::string_view name, size_t ma
     const PlaceInDirectory place = PlaceOf(path, name);
     // Look before opening: opening a FIFO waits for a writer, a device may act.
     struct stat entry {};
-    if (::lstat((place.dir / place.relative).c_str(), &entry) != 0) ThrowSystemError(name, "cannot open", errno);
+    if (place.entry) entry = *place.entry;
+    else if (::lstat((place.dir / place.relative).c_str(), &entry) != 0) ThrowSystemError(name, "cannot open", errno);
     RefuseUnlessRegular(entry, name);
     OpenFile file = OpenBeneath(place, O_RDONLY | O_NONBLOCK, name);
     const struct stat info = StatusOf(file, name);

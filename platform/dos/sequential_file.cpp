@@ -1,5 +1,6 @@
 // Sequential comma-separated files: the reader takes items across commas and
 // line ends; the writer writes what the reader reads back exactly.
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <type_traits>
@@ -45,12 +46,15 @@ SequentialReader::SequentialReader(const FileSystem& files, std::string_view nam
     m_content.assign(bytes.begin(), bytes.end());
     const size_t mark = m_content.find(EndOfFileMark);
     if (mark != std::string::npos) m_content.resize(mark);
-    int line = 1;
-    for (char c : m_content) {
+    const auto notText = [](char c) {
         const auto byte = static_cast<unsigned char>(c);
-        if (c == '\n') ++line;
-        else if ((byte < 32 && !IsBlank(c) && c != '\r') || byte == 127)
-            throw ProgramError(m_name + ": line " + std::to_string(line) + ": not a text file (byte " + std::to_string(byte) + ")");
+        return (byte < 32 && !IsBlank(c) && !IsLineEnd(c)) || byte == 127;
+    };
+    const auto bad = std::find_if(m_content.begin(), m_content.end(), notText);
+    if (bad != m_content.end()) {
+        const auto line = 1 + std::count(m_content.begin(), bad, '\n');
+        throw ProgramError(m_name + ": line " + std::to_string(line) + ": not a text file (byte " +
+                           std::to_string(static_cast<unsigned char>(*bad)) + ")");
     }
 }
 
