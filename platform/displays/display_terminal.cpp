@@ -73,10 +73,8 @@ private:
     ScreenMode m_mode = ScreenMode::Text25;
     int m_width = 0, m_height = 0;
     std::vector<uint8_t> m_pixels;
-    // Since the picture was last laid out: the frame rows whose pixels
-    // changed, and in each the columns [first, end) that did.
-    std::vector<uint8_t> m_changedRows;
-    std::vector<std::pair<int, int>> m_changedColumns;
+    // The pixels of each frame row that changed since the picture was last laid out.
+    std::vector<RowSpan> m_changedSpans;
     std::vector<uint32_t> m_colours;  // palette as 0xRRGGBB, for each of the 256 byte values
     std::vector<TextCell> m_cells;    // text modes
     int m_textRows = 0, m_textColumns = 0, m_cursorRow = 1;
@@ -112,10 +110,9 @@ void TerminalDisplay::Present(const Frame& frame) {
     m_height = frame.height;
     // Only the pixels that the machine rendered anew are copied, and marked for the layout.
     const size_t rows = static_cast<size_t>(std::max(frame.height, 0));
-    if (m_pixels.size() != frame.pixels.size() || m_changedRows.size() != rows || frame.changed.size() != rows) {
+    if (m_pixels.size() != frame.pixels.size() || m_changedSpans.size() != rows || frame.changed.size() != rows) {
         m_pixels.assign(frame.pixels.begin(), frame.pixels.end());
-        m_changedRows.assign(rows, 1);
-        m_changedColumns.assign(rows, {0, frame.width});
+        m_changedSpans.assign(rows, {0, frame.width});
     } else {
         for (size_t row = 0; row < rows; ++row) {
             const RowSpan span = frame.changed[row];
@@ -124,10 +121,7 @@ void TerminalDisplay::Present(const Frame& frame) {
             std::copy(frame.pixels.begin() + static_cast<std::ptrdiff_t>(start + span.first),
                       frame.pixels.begin() + static_cast<std::ptrdiff_t>(start + span.end),
                       m_pixels.begin() + static_cast<std::ptrdiff_t>(start + span.first));
-            auto& [first, end] = m_changedColumns[row];
-            first = m_changedRows[row] ? std::min(first, span.first) : span.first;
-            end = m_changedRows[row] ? std::max(end, span.end) : span.end;
-            m_changedRows[row] = 1;
+            m_changedSpans[row] = Joined(m_changedSpans[row], span);
         }
     }
     // Every byte value has its colour (the palette's, taken modulo its
@@ -144,7 +138,7 @@ void TerminalDisplay::Present(const Frame& frame) {
         for (int row = 1; row <= m_textRows; ++row)
             for (int column = 1; column <= m_textColumns; ++column) m_cells.push_back(frame.text->Cell(row, column));
     } else if (!IsTextMode(frame.mode)) {
-        m_labels = NotedLabels(frame.glyphs, frame, m_labels, m_changedRows);
+        m_labels = NotedLabels(frame.glyphs, frame, m_labels, m_changedSpans);
     }
     m_haveFrame = true;
     Redraw();
@@ -228,9 +222,9 @@ void TerminalDisplay::LayOutGraphics(std::vector<ShownCell>& cells) {
         const int firstSource = sourceY(2 * row), endSource = std::max(sourceY(2 * row + 2), firstSource + 1);
         int changedFirst = sameLayout ? m_width : 0, changedEnd = sameLayout ? 0 : m_width;
         for (int y = firstSource; y < endSource; ++y)
-            if (m_changedRows[static_cast<size_t>(y)]) {
-                changedFirst = std::min(changedFirst, m_changedColumns[static_cast<size_t>(y)].first);
-                changedEnd = std::max(changedEnd, m_changedColumns[static_cast<size_t>(y)].second);
+            if (const RowSpan& span = m_changedSpans[static_cast<size_t>(y)]; !span.Empty()) {
+                changedFirst = std::min(changedFirst, span.first);
+                changedEnd = std::max(changedEnd, span.end);
             }
         for (int column = 0; column < m_pictureColumns && changedFirst < changedEnd; ++column) {
             int x0 = sourceX(column), x1 = sourceX(column + 1);
@@ -241,7 +235,7 @@ void TerminalDisplay::LayOutGraphics(std::vector<ShownCell>& cells) {
         }
         std::copy(cached, cached + m_pictureColumns, &CellAt(cells, row, m_pictureLeft));
     }
-    std::fill(m_changedRows.begin(), m_changedRows.end(), 0);
+    std::fill(m_changedSpans.begin(), m_changedSpans.end(), RowSpan{});
     m_averaged.width = m_width;
     m_averaged.height = m_height;
     m_averaged.colours = m_colours;
@@ -255,9 +249,10 @@ void TerminalDisplay::LayOutPictureText(std::vector<ShownCell>& cells) const {
     const PictureCells area{m_pictureLeft, m_pictureColumns, std::min(m_pictureRows, m_rows), m_columns, m_width, m_height};
     const LabelLayout layout = LayOutLabels(m_labels, area);
     auto colour = [&](uint8_t index) { return m_colours[index % m_colours.size()]; };
-    for (const BlankCells& blank : layout.blanks)
-        for (int column = std::max(0, blank.firstColumn); column < std::min(m_columns, blank.endColumn); ++column)
-            CellAt(cells, blank.row, column) = {U' ', colour(blank.background), colour(blank.background)};
+    for (const BlankCells& blank : layout.blanks) {
+        const int first = std::max(0, blank.firstColumn), end = std::min(m_columns, blank.endColumn);
+        if (first < end) std::fill_n(&CellAt(cells, blank.row, first), end - first, ShownCell{U' ', colour(blank.background), colour(blank.background)});
+    }
     for (const PlacedText& text : layout.texts)
         for (size_t i = 0; i < text.text.size(); ++i)
             CellAt(cells, text.row, text.column + static_cast<int>(i)) = {

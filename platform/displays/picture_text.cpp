@@ -46,7 +46,7 @@ std::pair<int, int> LabelOrder(const PictureLabel& label) { return {label.y + la
 }  // namespace
 
 std::vector<PictureLabel> NotedLabels(std::span<const NotedGlyph> glyphs, const Frame& frame,
-                                      const std::vector<PictureLabel>& before, std::span<const uint8_t> changedRows) {
+                                      const std::vector<PictureLabel>& before, std::span<const RowSpan> changed) {
     // The glyphs by baseline, then from the left (no two notes share both:
     // they never overlap), sorted as one number each: (baseline, x) with
     // their signs flipped, which keeps their order.
@@ -77,9 +77,11 @@ std::vector<PictureLabel> NotedLabels(std::span<const NotedGlyph> glyphs, const 
         lastX = g->x;
     }
     auto unchanged = [&](const PictureLabel& label) {
-        if (changedRows.size() != static_cast<size_t>(frame.height)) return false;
-        for (int y = std::max(0, label.y); y < std::min(frame.height, label.y + label.height); ++y)
-            if (changedRows[static_cast<size_t>(y)]) return false;
+        if (changed.size() != static_cast<size_t>(frame.height)) return false;
+        for (int y = std::max(0, label.y); y < std::min(frame.height, label.y + label.height); ++y) {
+            const RowSpan& span = changed[static_cast<size_t>(y)];
+            if (!span.Empty() && span.first < label.x + label.width && label.x < span.end) return false;
+        }
         return true;
     };
     // Both lists are in label order: the one before is walked along with the new one.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/devices/glyph_notes.h"
+#include "platform/devices/row_span.h"
 
 struct Frame;
 
@@ -23,12 +24,10 @@ struct PictureLabel {
 // other colour under the word (the lowest of colours as common). The words
 // come by baseline, then from the left. A word found in `before` (the words
 // of an earlier frame, as this gave them) in the same place, colours and
-// text keeps its background there unless one of its rows is marked in
-// changedRows (one entry a frame row, nonzero where the pixels changed since
-// that frame).
+// text keeps its background there unless some of its pixels are in changed
+// (one span a frame row: the pixels that changed since that frame).
 std::vector<PictureLabel> NotedLabels(std::span<const NotedGlyph> glyphs, const Frame& frame,
-                                      const std::vector<PictureLabel>& before = {},
-                                      std::span<const uint8_t> changedRows = {});
+                                      const std::vector<PictureLabel>& before = {}, std::span<const RowSpan> changed = {});
 
 // Where the picture lies in the terminal, in cells.
 struct PictureCells {

@@ -97,6 +97,46 @@ TEST(PictureText, PrintedWordsAreTheCharactersStillShownAndTravelWithACopy) {
     EXPECT_EQ(words, (std::vector<std::string>{"Add 1 in@0,16", "LAT:@80,16", "01 02@100,96"}));
 }
 
+// A word's background is counted again only where pixels under it changed:
+// a change elsewhere on its rows keeps the one found before.
+TEST(PictureText, AWordKeepsItsBackgroundUnlessPixelsUnderItChanged) {
+    VgaWithText screen;
+    screen.text.SetColour(14, 1);
+    screen.text.Locate(3, 3);
+    screen.text.Print("LAT:");  // pixels 16..47 of rows 32..47, on blue
+    std::vector<uint8_t> pixels = screen.graphics.PixelsOf(0, 0, 640, 480);
+    Frame frame;
+    frame.mode = ScreenMode::Vga;
+    frame.width = 640;
+    frame.height = 480;
+    frame.pixels = pixels;
+    const std::vector<PictureLabel> first = NotedLabels(screen.graphics.Glyphs().Notes(), frame);
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0].background, 1);
+    std::vector<PictureLabel> before = first;
+    before[0].background = 5;  // as if found so before: kept where nothing under the word changed
+    struct Case {
+        const char* what;
+        int row, firstX, endX;
+        uint8_t background;
+    };
+    const Case cases[] = {
+        {"nothing changed", -1, 0, 0, 5},
+        {"a change on its rows, right of it", 40, 48, 100, 5},
+        {"a change on its rows, left of it", 47, 0, 16, 5},
+        {"a change on a row above it", 31, 0, 640, 5},
+        {"a change under its last column", 32, 47, 48, 1},
+        {"a change under its first row", 32, 0, 640, 1},
+    };
+    for (const Case& c : cases) {
+        std::vector<RowSpan> changed(480);
+        if (c.row >= 0) changed[static_cast<size_t>(c.row)] = {c.firstX, c.endX};
+        const std::vector<PictureLabel> labels = NotedLabels(screen.graphics.Glyphs().Notes(), frame, before, changed);
+        ASSERT_EQ(labels.size(), 1u) << c.what;
+        EXPECT_EQ(labels[0].background, c.background) << c.what;
+    }
+}
+
 // A fill copies rows of the screen and puts them back, but moves nothing:
 // the text beside the filled box keeps its notes, and none appears in the box.
 TEST(PictureText, AFloodFillLeavesTheNotesWhereTheyAre) {
