@@ -77,13 +77,14 @@ bool EncodePng(std::vector<uint8_t>& encoded, int width, int height, std::span<c
     png_set_write_fn(png, &encoded, AppendToBuffer, NothingToFlush);
     png_set_IHDR(png, info, static_cast<png_uint_32>(width) * scale, static_cast<png_uint_32>(height) * scale, rows.bitDepth,
                  PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    // Rows as they stand, stored without compression: coding the runs of a
-    // 640 x 480 map (zlib's cheapest strategy, to 35 KB) took five million
-    // instructions, a fifth of a whole headless run, to save 120 KB of a
-    // file written at once. Memory level 6 keeps zlib's tables, which
-    // storing never uses, to a quarter of the default.
+    // Rows as they stand, with no filter to work out (the pictures' runs of
+    // one colour are long), coded as runs of repeated bytes: zlib's cheapest
+    // strategy. The full window keeps zlib from sliding it often; memory
+    // level 6 codes blocks of 4,096 symbols, a file as small as with larger
+    // blocks, and a quarter of the tables of level 8 to clear and touch.
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-    png_set_compression_level(png, Z_NO_COMPRESSION);
+    png_set_compression_level(png, 1);
+    png_set_compression_strategy(png, Z_RLE);
     png_set_compression_window_bits(png, 15);
     png_set_compression_mem_level(png, 6);
     for (const Rgb666& c : palette) colours.push_back({Channel8(c.red), Channel8(c.green), Channel8(c.blue)});
@@ -105,10 +106,6 @@ std::string WriteIndexedPng(const std::filesystem::path& file, int width, int he
     assert(scale >= 1 && scale <= 8);
     std::vector<uint8_t> encoded;
     RowPacker rows(static_cast<size_t>(width) * scale, BitDepthFor(palette.size()));
-    // Room for the stored rows and the chunks around them, so that the file
-    // grows in one piece.
-    const size_t rowBytes = rows.packed.size() + 1;
-    encoded.reserve(rowBytes * height * scale * 1001 / 1000 + 4096);
     if (!EncodePng(encoded, width, height, pixels, palette, scale, rows))
         return "cannot write " + file.string() + ": PNG encoding failed";
     return WriteOutputFile(file, encoded);
