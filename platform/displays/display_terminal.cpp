@@ -59,7 +59,7 @@ private:
     void Redraw();
     void LayOutText(std::vector<ShownCell>& cells);
     void LayOutGraphics(std::vector<ShownCell>& cells);
-    void LayOutPictureText(std::vector<ShownCell>& cells) const;
+    void LayOutPictureText(std::vector<ShownCell>& cells);
     void LayOutMessage(std::vector<ShownCell>& cells, const std::string& message, int row) const;
     uint32_t AverageColour(int x0, int y0, int x1, int y1) const;
     bool ScrollsTheText(const TerminalEvent& event);
@@ -99,6 +99,12 @@ private:
     // Redraw's cells as laid out and the bytes it writes, kept from one redraw to the next.
     std::vector<ShownCell> m_laidOut;
     std::string m_out;
+    // The terminal rows to lay out and compare again: every row, or, where
+    // m_laidOut holds the picture at this terminal size, those whose picture
+    // cells or words changed. The words over the picture as laid out last.
+    std::vector<uint8_t> m_rowsToLayOut;
+    bool m_pictureLaidOut = false;
+    LabelLayout m_words;
     TerminalInputDecoder m_decoder;
     std::chrono::steady_clock::time_point m_pendingSince;
 };
@@ -216,7 +222,10 @@ void TerminalDisplay::LayOutGraphics(std::vector<ShownCell>& cells) {
     const bool sameLayout = m_averaged.width == m_width && m_averaged.height == m_height && m_averaged.colours == m_colours &&
                             m_averaged.columns == m_pictureColumns && m_averaged.rows == m_pictureRows &&
                             m_averaged.cells.size() == static_cast<size_t>(m_pictureColumns) * m_pictureRows;
-    if (!sameLayout) m_averaged.cells.assign(static_cast<size_t>(m_pictureColumns) * m_pictureRows, ShownCell{});
+    if (!sameLayout) {
+        m_averaged.cells.assign(static_cast<size_t>(m_pictureColumns) * m_pictureRows, ShownCell{});
+        std::fill(m_rowsToLayOut.begin(), m_rowsToLayOut.end(), 1);
+    }
     for (int row = 0; row < m_pictureRows && row < m_rows; ++row) {
         ShownCell* cached = &m_averaged.cells[static_cast<size_t>(row) * m_pictureColumns];
         const int firstSource = sourceY(2 * row), endSource = std::max(sourceY(2 * row + 2), firstSource + 1);
@@ -232,8 +241,8 @@ void TerminalDisplay::LayOutGraphics(std::vector<ShownCell>& cells) {
             uint32_t top = AverageColour(x0, sourceY(2 * row), x1, sourceY(2 * row + 1));
             uint32_t bottom = AverageColour(x0, sourceY(2 * row + 1), x1, sourceY(2 * row + 2));
             cached[column] = {U'\u2580', top, bottom};
+            m_rowsToLayOut[static_cast<size_t>(row)] = 1;
         }
-        std::copy(cached, cached + m_pictureColumns, &CellAt(cells, row, m_pictureLeft));
     }
     std::fill(m_changedSpans.begin(), m_changedSpans.end(), RowSpan{});
     m_averaged.width = m_width;
@@ -242,21 +251,46 @@ void TerminalDisplay::LayOutGraphics(std::vector<ShownCell>& cells) {
     m_averaged.columns = m_pictureColumns;
     m_averaged.rows = m_pictureRows;
     // Glyphs drawn with fewer cells than pixels cannot be read: show their characters.
-    if (m_pictureColumns < m_width) LayOutPictureText(cells);
+    LayOutPictureText(cells);
 }
 
-void TerminalDisplay::LayOutPictureText(std::vector<ShownCell>& cells) const {
-    const PictureCells area{m_pictureLeft, m_pictureColumns, std::min(m_pictureRows, m_rows), m_columns, m_width, m_height};
-    const LabelLayout layout = LayOutLabels(m_labels, area);
-    auto colour = [&](uint8_t index) { return m_colours[index % m_colours.size()]; };
-    for (const BlankCells& blank : layout.blanks) {
-        const int first = std::max(0, blank.firstColumn), end = std::min(m_columns, blank.endColumn);
-        if (first < end) std::fill_n(&CellAt(cells, blank.row, first), end - first, ShownCell{U' ', colour(blank.background), colour(blank.background)});
+// The words over the picture where its glyphs cannot be read, on the rows to
+// lay out, which first take the picture's cells again.
+void TerminalDisplay::LayOutPictureText(std::vector<ShownCell>& cells) {
+    const int rows = std::min(m_pictureRows, m_rows);
+    const PictureCells area{m_pictureLeft, m_pictureColumns, rows, m_columns, m_width, m_height};
+    LabelLayout words = m_pictureColumns < m_width ? LayOutLabels(m_labels, area) : LabelLayout{};
+    // A row's words are as before when every word and blank of the layout is.
+    auto layOutAgain = [&](int row) {
+        if (row >= 0 && row < m_rows) m_rowsToLayOut[static_cast<size_t>(row)] = 1;
+    };
+    if (words.blanks.size() != m_words.blanks.size() || words.texts.size() != m_words.texts.size()) {
+        std::fill(m_rowsToLayOut.begin(), m_rowsToLayOut.end(), 1);
+    } else {
+        for (size_t i = 0; i < words.blanks.size(); ++i)
+            if (!(words.blanks[i] == m_words.blanks[i])) layOutAgain(words.blanks[i].row), layOutAgain(m_words.blanks[i].row);
+        for (size_t i = 0; i < words.texts.size(); ++i)
+            if (!(words.texts[i] == m_words.texts[i])) layOutAgain(words.texts[i].row), layOutAgain(m_words.texts[i].row);
     }
-    for (const PlacedText& text : layout.texts)
+    m_words = std::move(words);
+    for (int row = 0; row < rows; ++row) {
+        if (!m_rowsToLayOut[static_cast<size_t>(row)]) continue;
+        std::fill_n(&CellAt(cells, row, 0), m_columns, ShownCell{});
+        const ShownCell* cached = &m_averaged.cells[static_cast<size_t>(row) * m_pictureColumns];
+        std::copy(cached, cached + m_pictureColumns, &CellAt(cells, row, m_pictureLeft));
+    }
+    auto colour = [&](uint8_t index) { return m_colours[index % m_colours.size()]; };
+    for (const BlankCells& blank : m_words.blanks) {
+        const int first = std::max(0, blank.firstColumn), end = std::min(m_columns, blank.endColumn);
+        if (first < end && m_rowsToLayOut[static_cast<size_t>(blank.row)])
+            std::fill_n(&CellAt(cells, blank.row, first), end - first, ShownCell{U' ', colour(blank.background), colour(blank.background)});
+    }
+    for (const PlacedText& text : m_words.texts) {
+        if (!m_rowsToLayOut[static_cast<size_t>(text.row)]) continue;
         for (size_t i = 0; i < text.text.size(); ++i)
             CellAt(cells, text.row, text.column + static_cast<int>(i)) = {
                 ShownUnicode(static_cast<uint8_t>(text.text[i])), colour(text.foreground), colour(text.background)};
+    }
 }
 
 void TerminalDisplay::Redraw() {
@@ -271,20 +305,26 @@ void TerminalDisplay::Redraw() {
         m_columns = size.ws_col;
         m_rows = size.ws_row;
         m_shown.assign(static_cast<size_t>(m_columns) * m_rows, ShownCell{});
+        m_pictureLaidOut = false;
         out += "\x1b[0m\x1b[2J";  // the terminal is now blank: black, as m_shown says
     }
+    // A picture laid out before at this size is laid out again only where it changed.
     std::vector<ShownCell>& cells = m_laidOut;
-    cells.assign(m_shown.size(), ShownCell{});
+    const bool again = m_pictureLaidOut && m_haveFrame && !IsTextMode(m_mode) && cells.size() == m_shown.size();
+    m_rowsToLayOut.assign(static_cast<size_t>(m_rows), again ? 0 : 1);
+    if (!again) cells.assign(m_shown.size(), ShownCell{});
     if (m_haveFrame) {
         if (IsTextMode(m_mode))
             LayOutText(cells);
         else
             LayOutGraphics(cells);
     }
+    m_pictureLaidOut = m_haveFrame && !IsTextMode(m_mode);
     int cursorRow = -1, cursorColumn = -1;
     uint32_t foreground = 0xFFFFFFFF, background = 0xFFFFFFFF;
     for (int row = 0; row < m_rows; ++row) {
         // Most rows are as shown (an idle map changes two or three a second).
+        if (!m_rowsToLayOut[static_cast<size_t>(row)]) continue;
         const size_t rowStart = static_cast<size_t>(row) * m_columns;
         if (std::memcmp(&cells[rowStart], &m_shown[rowStart], m_columns * sizeof(ShownCell)) == 0) continue;
         for (int column = 0; column < m_columns; ++column) {

@@ -40,10 +40,12 @@ struct PlacedText {
     int row = 0, column = 0;
     std::string text;  // code page 437, one character a cell
     uint8_t foreground = 0, background = 0;
+    bool operator==(const PlacedText&) const = default;
 };
 struct BlankCells {
     int row = 0, firstColumn = 0, endColumn = 0;
     uint8_t background = 0;
+    bool operator==(const BlankCells&) const = default;
 };
 struct LabelLayout {
     std::vector<BlankCells> blanks;  // the cells over the glyphs, drawn first

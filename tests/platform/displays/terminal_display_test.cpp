@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <sstream>
 #include <thread>
 
@@ -325,6 +326,45 @@ TEST(TerminalDisplay, GVV30IsUsableIn80By24WithItsMapTextAsCharacters) {
     // Any other key is the program's: back to the main menu.
     tmux.Keys({"x"});
     EXPECT_TRUE(tmux.WaitFor("ENTER  P, C, A, S, Q, or H:")) << tmux.Screen();
+}
+
+// The terminal is redrawn only where the picture or its words changed: a
+// second after a redraw from scratch (a resize away and back), with the clock
+// and the blinking mark changed, and an option panel opened and closed, it
+// shows what another redraw from scratch shows.
+TEST(TerminalDisplay, TheMapKeptUpToDateRowByRowShowsWhatAWholeRedrawShows) {
+    TempDir dir;
+    TmuxSession tmux(dir, 100, 30, GV_GVV30_PATH);
+    ASSERT_TRUE(tmux.WaitFor("for Main Menu")) << tmux.Screen();
+    tmux.Keys({"m"});
+    ASSERT_TRUE(tmux.WaitFor("MAP OPTION KEYS")) << tmux.Screen();
+    tmux.Keys({"m"});
+    auto redrawWhole = [&] {
+        tmux.Tmux({"resize-window", "-x", "101", "-y", "30"});
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        tmux.Tmux({"resize-window", "-x", "100", "-y", "30"});
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    };
+    // The clock as shown (hours, minutes and seconds).
+    auto clockOf = [](const std::string& screen) {
+        const std::string text = std::regex_replace(screen, std::regex("\x1b\\[[0-9;]*m"), "");
+        const std::regex time("[0-9][0-9](:[0-9][0-9])+");
+        std::vector<std::string> times;
+        for (std::sregex_iterator at(text.begin(), text.end(), time), end; at != end; ++at)
+            times.push_back(at->str());
+        return times;
+    };
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        redrawWhole();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+        const std::string kept = tmux.Screen(true);
+        redrawWhole();
+        const std::string whole = tmux.Screen(true);
+        if (clockOf(kept).empty() || clockOf(kept) != clockOf(whole)) continue;  // a second turned between the two
+        EXPECT_EQ(kept, whole);
+        return;
+    }
+    FAIL() << "no two pictures in one second: " << tmux.Screen();
 }
 
 TEST(TerminalDisplay, GVC30ShowsItsStrokeFontPanelAsCharacters) {
