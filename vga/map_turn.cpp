@@ -42,8 +42,8 @@ void TurnMapOntoMask(Machine& machine, const MapRotation& rotation, MapPieces& p
         LoadPlane(machine, "VVTERM", plane);
         for (int y = BandTop; y <= BandBottom; ++y) {
             const uint8_t* source = &pieces.band[(y - BandTop) * Vga::RowBytes];
-            const Vga::RowPiece pieces[] = {{65, rightFirst, y <= RightPiecesBottom ? rightCount : 0}, {dateLine, 63, cut - 63 + 1}};
-            vga.OrPlaneBits(plane, y, source, pieces);
+            const Vga::RowPiece rowPieces[] = {{65, rightFirst, y <= RightPiecesBottom ? rightCount : 0}, {dateLine, 63, cut - 63 + 1}};
+            vga.OrPlaneBits(plane, y, source, rowPieces);
         }
     }
     g.Glyphs().NoteMoved(rightGlyphs, 65, BandTop, g);

@@ -268,9 +268,9 @@ void TerminalDisplay::LayOutPictureText(std::vector<ShownCell>& cells) {
         std::fill(m_rowsToLayOut.begin(), m_rowsToLayOut.end(), 1);
     } else {
         for (size_t i = 0; i < words.blanks.size(); ++i)
-            if (!(words.blanks[i] == m_words.blanks[i])) layOutAgain(words.blanks[i].row), layOutAgain(m_words.blanks[i].row);
+            if (words.blanks[i] != m_words.blanks[i]) layOutAgain(words.blanks[i].row), layOutAgain(m_words.blanks[i].row);
         for (size_t i = 0; i < words.texts.size(); ++i)
-            if (!(words.texts[i] == m_words.texts[i])) layOutAgain(words.texts[i].row), layOutAgain(m_words.texts[i].row);
+            if (words.texts[i] != m_words.texts[i]) layOutAgain(words.texts[i].row), layOutAgain(m_words.texts[i].row);
     }
     m_words = std::move(words);
     for (int row = 0; row < rows; ++row) {

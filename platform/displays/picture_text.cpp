@@ -40,22 +40,20 @@ uint8_t CommonestOtherColour(const Frame& frame, const PictureLabel& label) {
     return commonest;
 }
 
-// Labels in the order NotedLabels gives them: by baseline, then from the left.
-std::pair<int, int> LabelOrder(const PictureLabel& label) { return {label.y + label.height, label.x}; }
+// The order of glyphs and of the words NotedLabels makes of them: by
+// baseline, then from the left.
+std::pair<int, int> BaselineThenLeft(int y, int height, int x) { return {y + height, x}; }
+std::pair<int, int> LabelOrder(const PictureLabel& label) { return BaselineThenLeft(label.y, label.height, label.x); }
 
 }  // namespace
 
 std::vector<PictureLabel> NotedLabels(std::span<const NotedGlyph> glyphs, const Frame& frame,
                                       const std::vector<PictureLabel>& before, std::span<const RowSpan> changed) {
     // The glyphs by baseline, then from the left (no two notes share both:
-    // they never overlap), sorted as one number each: (baseline, x) with
-    // their signs flipped, which keeps their order.
-    std::vector<std::pair<uint64_t, const NotedGlyph*>> sorted;
+    // they never overlap), each sorted with its key beside it.
+    std::vector<std::pair<std::pair<int, int>, const NotedGlyph*>> sorted;
     sorted.reserve(glyphs.size());
-    for (const NotedGlyph& g : glyphs) {
-        const uint32_t baseline = static_cast<uint32_t>(g.y + g.height) ^ 0x80000000u, x = static_cast<uint32_t>(g.x) ^ 0x80000000u;
-        sorted.emplace_back(uint64_t{baseline} << 32 | x, &g);
-    }
+    for (const NotedGlyph& g : glyphs) sorted.emplace_back(BaselineThenLeft(g.y, g.height, g.x), &g);
     std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<PictureLabel> labels;
     int lastX = 0;  // where the last glyph of the last word starts
