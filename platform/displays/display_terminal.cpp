@@ -282,8 +282,18 @@ void TerminalDisplay::LayOutPictureText(std::vector<ShownCell>& cells) {
     auto colour = [&](uint8_t index) { return m_colours[index % m_colours.size()]; };
     for (const BlankCells& blank : m_words.blanks) {
         const int first = std::max(0, blank.firstColumn), end = std::min(m_columns, blank.endColumn);
-        if (first < end && m_rowsToLayOut[static_cast<size_t>(blank.row)])
-            std::fill_n(&CellAt(cells, blank.row, first), end - first, ShownCell{U' ', colour(blank.background), colour(blank.background)});
+        if (first >= end || !m_rowsToLayOut[static_cast<size_t>(blank.row)]) continue;
+        const uint32_t background = colour(blank.background);
+        if (blank.upper && blank.lower) {
+            std::fill_n(&CellAt(cells, blank.row, first), end - first, ShownCell{U' ', background, background});
+            continue;
+        }
+        // One half of a picture cell (upper half block: the foreground is its upper half).
+        for (int column = first; column < end; ++column) {
+            ShownCell& cell = CellAt(cells, blank.row, column);
+            if (cell.character != U'\u2580') continue;  // blanked whole already
+            (blank.upper ? cell.foreground : cell.background) = background;
+        }
     }
     for (const PlacedText& text : m_words.texts) {
         if (!m_rowsToLayOut[static_cast<size_t>(text.row)]) continue;

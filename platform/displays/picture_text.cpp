@@ -137,9 +137,17 @@ LabelLayout LayOutLabels(const std::vector<PictureLabel>& labels, const PictureC
     auto rowOf = [&](int y) { return std::clamp(y * cells.rows / cells.frameHeight, 0, cells.rows - 1); };
     auto columnOf = [&](int x) { return cells.left + std::clamp(x, 0, cells.frameWidth - 1) * cells.columns / cells.frameWidth; };
     std::map<int, LabelLine> byMiddle;
+    // Whether a label reaches half `half` of the picture's rows (two a row, as the terminal averages them).
+    auto reaches = [&](const PictureLabel& label, int half) {
+        const int top = half * cells.frameHeight / (2 * cells.rows), bottom = (half + 1) * cells.frameHeight / (2 * cells.rows);
+        return label.y < bottom && top < label.y + label.height;
+    };
     for (const PictureLabel& label : labels) {
-        for (int row = rowOf(label.y); row <= rowOf(label.y + label.height - 1); ++row)
-            layout.blanks.push_back({row, columnOf(label.x), columnOf(label.x + label.width - 1) + 1, label.background});
+        for (int row = rowOf(label.y); row <= rowOf(label.y + label.height - 1); ++row) {
+            bool upper = reaches(label, 2 * row), lower = reaches(label, 2 * row + 1);
+            if (!upper && !lower) upper = lower = true;  // rounding: the row holds it, so both halves
+            layout.blanks.push_back({row, columnOf(label.x), columnOf(label.x + label.width - 1) + 1, label.background, upper, lower});
+        }
         const int middle = label.y + label.height / 2;
         LabelLine& line = byMiddle[middle];
         line.naturalRow = rowOf(middle);

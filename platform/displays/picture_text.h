@@ -42,9 +42,13 @@ struct PlacedText {
     uint8_t foreground = 0, background = 0;
     bool operator==(const PlacedText&) const = default;
 };
+// Cells a word's glyphs fall in, blanked in its background: each cell is two
+// halves (upper and lower), and only the halves the glyphs reach are blanked,
+// so that a bar a word only grazes stays in the other half.
 struct BlankCells {
     int row = 0, firstColumn = 0, endColumn = 0;
     uint8_t background = 0;
+    bool upper = true, lower = true;
     bool operator==(const BlankCells&) const = default;
 };
 struct LabelLayout {

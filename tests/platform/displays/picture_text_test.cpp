@@ -66,6 +66,23 @@ TEST(PictureText, WordsKeepTheirCellsAndOrderAndNeverHideEachOther) {
     for (const auto& c : cases) EXPECT_EQ(Placed(LayOutLabels(c.labels, cells)), c.placed) << c.name;
 }
 
+// Each terminal row shows two halves of 10 pixels; a word blanks only the
+// halves its glyphs reach, so a bar just above a line of words stays.
+TEST(PictureText, AWordBlanksOnlyTheHalfCellsItsGlyphsReach) {
+    const PictureCells cells{0, 80, 24, 80, 640, 480};
+    auto blanks = [&](int y) {
+        std::vector<std::string> halves;
+        for (const BlankCells& b : LayOutLabels({Word(16, y, "AB")}, cells).blanks)
+            halves.push_back(std::to_string(b.row) + ":" + std::to_string(b.firstColumn) + "-" + std::to_string(b.endColumn) +
+                             (b.upper ? "U" : "") + (b.lower ? "L" : ""));
+        return halves;
+    };
+    EXPECT_EQ(blanks(32), (std::vector<std::string>{"1:2-4L", "2:2-4U"}));  // pixels 32-47: row 1's lower half, row 2's upper
+    EXPECT_EQ(blanks(40), (std::vector<std::string>{"2:2-4UL"}));           // pixels 40-55: row 2 alone
+    EXPECT_EQ(blanks(44), (std::vector<std::string>{"2:2-4UL"}));           // pixels 44-59: row 2 alone, to its last pixel
+    EXPECT_EQ(blanks(50), (std::vector<std::string>{"2:2-4L", "3:2-4U"}));  // pixels 50-65: two halves of two rows
+}
+
 TEST(PictureText, PrintedWordsAreTheCharactersStillShownAndTravelWithACopy) {
     VgaWithText screen;
     TextScreen& text = screen.text;
