@@ -2,8 +2,8 @@
 """Writes the table of places whose zone the finders must give: every record
 of the gazetteer (data/GAZ30.DAT) and the principal place of every zone of
 tzdata's zone.tab north of 60 S, each with the zone that the tz database
-gives its standard time (zones.py: the offset kept in winter, whole hours cut
-toward Greenwich).
+gives its standard time (zones.py: the offset kept in winter), in hours west
+of Greenwich with the fraction of a part-hour offset kept (India 18.5).
 
 A gazetteer place's time zone is the one the boundary data (tz-lookup) gives
 at its position; a principal place's is its own zone.  Positions are written
@@ -18,6 +18,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), 'gazetteer'))
 
+import gvmap  # noqa: E402
 import sources  # noqa: E402  (tools/gazetteer/sources.py)
 import zones  # noqa: E402
 
@@ -74,7 +75,7 @@ def main(table, gazetteer, node_path):
         place[6] = name
     lines = [HEADER]
     for place in places:
-        zone = zones.zone_of_offset(zones.standard_offset_hours(place[6]))
+        zone = gvmap.format_number(zones.exact_zone(zones.standard_offset_hours(place[6])), 2)
         lines.append(','.join(str(v) for v in place + [zone]) + '\n')
     with open(table, 'w', encoding='ascii') as f:
         f.write(''.join(lines))
