@@ -184,6 +184,9 @@ TEST(CommandLineTools, BadValuesStopWithStatusTwoNamingTheOption) {
     };
     const Case cases[] = {
         {{"--render="}, "--render"},
+        {{"--render=x.jpg"}, "--render"},  // the picture is a PNG, whatever its name
+        {{"--render=x"}, "--render"},
+        {{"--render=x.png.gz"}, "--render"},
         {{"--render=x.png", "--scale=0"}, "--scale"},
         {{"--render=x.png", "--scale=9"}, "--scale"},
         {{"--render=x.png", "--scale=2.5"}, "--scale"},
@@ -203,6 +206,7 @@ TEST(CommandLineTools, BadValuesStopWithStatusTwoNamingTheOption) {
         {{"--print=almanac", "--position=-70,0", "--zone=0"}, "--position"},  // beyond the map
         {{"--print=almanac", "--position=40,74", "--zone=24"}, "--zone"},
         {{"--print=almanac", "--position=40,74", "--zone=-1"}, "--zone"},
+        {{"--print=almanac", "--position=40,74", "--zone=23.99999999"}, "--zone"},  // 24 in single precision
         {{"--print=almanac", "--position=40,74", "--zone=five"}, "--zone"},
         {{"--print=almanac", "--position=40,74"}, "--zone"},
         {{"--print=almanac", "--dst"}, "--dst"},
@@ -217,7 +221,7 @@ TEST(CommandLineTools, BadValuesStopWithStatusTwoNamingTheOption) {
         EXPECT_EQ(result.exitStatus, 2) << c.args[0];
         EXPECT_THAT(result.errors, HasSubstr(c.named)) << c.args[0];
         EXPECT_EQ(result.output, "") << c.args[0];
-        EXPECT_FALSE(fs::exists(dir.Root() / "x.png"));
+        for (const char* picture : {"x.png", "x.jpg", "x"}) EXPECT_FALSE(fs::exists(dir.Root() / picture));
     }
 }
 
