@@ -172,22 +172,9 @@ def part_hour_file(blocks):
         out += [pair_text(*p) for p in seeds]
         out += block_text(lines, lambda p: pair_text(*p))
     text = '\n'.join(out) + '\n'
-    assert parse_part_hour_file(text) == [(zone, seeds, [[tuple(p) for p in line] for line in lines])
+    assert part_hour_zones.parse_file(text) == [(zone, seeds, [[tuple(p) for p in line] for line in lines])
                                           for zone, seeds, lines in blocks]
     return text
-
-
-def parse_part_hour_file(text):
-    """(zone, fill points, polylines) of each block, as the program reads them."""
-    blocks, rest = [], text.split('\n')
-    while rest and rest[0]:
-        zone, count = (float(t) for t in rest[0].split(','))
-        seeds = [p for line in finder.parse_blocks('\n'.join(rest[1:1 + int(count)] + ['9999,9999']))[0]
-                 for p in line]
-        end = rest.index('9999,9999')
-        blocks.append((zone, seeds, finder.parse_blocks('\n'.join(rest[1 + int(count):end + 1]))[0]))
-        rest = rest[end + 1:]
-    return blocks
 
 
 def boundary_file(grid):

@@ -65,6 +65,20 @@ def area_blocks(grid):
     return blocks
 
 
+def parse_file(text):
+    """(zone, fill points, polylines) of each block of V30TZFR.DAT, points as
+    screen pixels, as the program reads them."""
+    blocks, rest = [], text.split('\n')
+    while rest and rest[0]:
+        zone, count = (float(t) for t in rest[0].split(','))
+        seeds = [p for line in finder.parse_blocks('\n'.join(rest[1:1 + int(count)] + ['9999,9999']))[0]
+                 for p in line]
+        end = rest.index('9999,9999')
+        blocks.append((zone, seeds, finder.parse_blocks('\n'.join(rest[1 + int(count):end + 1]))[0]))
+        rest = rest[end + 1:]
+    return blocks
+
+
 def run_finder(blocks):
     """Part-hour zone that the finder's passes give every screen pixel
     (480 x 640), NONE where none covers it; blocks as area_blocks gives them."""

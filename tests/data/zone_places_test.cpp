@@ -72,19 +72,20 @@ TEST_P(ShippedZonePlaces, FinderGivesEachPlaceItsStandardZone) {
 INSTANTIATE_TEST_SUITE_P(Shards, ShippedZonePlaces, ::testing::Range(0, kShards));
 
 TEST(ZonePlaceTable, TakesTheWinterOffsetAsStandardTime) {
-    // Ireland's winter time is a negative saving in the tz database; Morocco's
-    // a saving only in Ramadan; part-hour zones keep their fraction, Lord Howe
-    // its winter's +10:30.
+    // Ireland's winter time is a negative saving in the tz database; Morocco
+    // and British Columbia keep one offset all year (+0, -7); part-hour zones
+    // keep their fraction, Lord Howe its winter's +10:30.
     // clang-format off
     const std::map<std::string, float> expected = {
         {"gazetteer Ireland: Dublin", 0},       {"gazetteer Ireland: Cork", 0},
         {"zone.tab IE: Europe/Dublin", 0},      {"zone.tab GB: Europe/London", 0},
-        {"zone.tab MA: Africa/Casablanca", 23}, {"zone.tab NA: Africa/Windhoek", 22},
+        {"zone.tab MA: Africa/Casablanca", 0},  {"zone.tab NA: Africa/Windhoek", 22},
         {"zone.tab AU: Australia/Sydney", 14},  {"zone.tab AU: Australia/Lord_Howe", 13.5},
         {"zone.tab AU: Australia/Broken_Hill", 14.5}, {"zone.tab IN: Asia/Kolkata", 18.5},
         {"zone.tab CA: America/St_Johns", 3.5}, {"zone.tab NP: Asia/Kathmandu", 18.25},
         {"zone.tab NZ: Pacific/Chatham", 11.25}, {"zone.tab CL: Pacific/Easter", 6},
         {"zone.tab BR: America/Rio_Branco", 5}, {"gazetteer United Arab Emirates: Dubai", 20},
+        {"zone.tab CA: America/Vancouver", 7},
     };
     // clang-format on
     std::map<std::string, float> found;
