@@ -167,6 +167,7 @@ void FileSystem::WriteAllBytes(std::string_view name, std::vector<uint8_t> bytes
         ::unlink(temp.c_str());
         ThrowSystemError(name, "cannot replace the file", error);
     }
+    SyncDirectory(target.parent_path(), name);
 }
 
 RandomAccessFile::RandomAccessFile(const FileSystem& files, std::string_view name, int recordLength, size_t maxBytes)

@@ -42,7 +42,9 @@ public:
     // The same without a copy where the bytes are held (see HoldInPlaceWrites).
     std::shared_ptr<const std::vector<uint8_t>> ShareAllBytes(std::string_view name, size_t maxBytes) const;
     // Synced writes atomically: a temporary file in the working directory,
-    // flushed to the disk, then renamed over the old one (settings, locations).
+    // flushed to the disk, then renamed over the old one, and the directory
+    // flushed too (settings, locations): after a power cut the file is the
+    // old one or the new one, never empty.
     // InPlace overwrites the file itself, no temporary file and no flush: for
     // the map's scratch files (COPY's copies of the map pictures, the plane
     // files and TEMP.DUM, rewritten at every redraw), which only the program
