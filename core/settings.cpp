@@ -10,6 +10,7 @@
 #include "core/program_state.h"
 #include "core/settings_merge.h"
 #include "core/update_ephemeris.h"
+#include "core/zone_clock.h"
 #include "platform/devices/program_error.h"
 #include "platform/dos/file_lock.h"
 #include "platform/dos/files.h"
@@ -94,9 +95,11 @@ void CheckSettings(const SequentialReader& reader, Edition edition, const Observ
 void ReadSettingsFile(const FileSystem& files, ProgramState& state) {
     SequentialReader reader(files, SettingsFileName(state.edition), MaxSettingsFileBytes);
     // Several lines leave the values of the last one; blanks and line ends
-    // after the last record end the file.
-    while (!reader.AtEnd())
+    // after the last record end the file. A file without a record is refused
+    // as one cut short: it is what a crash leaves, not a choice of zeros.
+    do
         ReadSettingsRecord(reader, state);
+    while (!reader.AtEnd());
     CheckSettings(reader, state.edition, state.observer, state.clock.clockOffsetDays);
     DeriveNegativeZero(state.observer.latitude);
     DeriveNegativeZero(state.observer.longitude);
@@ -135,6 +138,10 @@ void ReadLocationsFile(const FileSystem& files, ProgramState& state) {
         CheckAngle(reader, "location longitude", location.longitude, AcceptedLongitudeRange());
         location.comment = FitComment(state.edition, ReadComment(reader, state.edition));
     }
+    // A location past the count would be lost at the next save.
+    if (!reader.AtEnd())
+        throw ProgramError(reader.Name() + ": line " + std::to_string(reader.NextItemLine()) +
+                           ": more locations than its count (" + std::to_string(state.highlighted.locationCount) + ")");
 }
 
 }  // namespace
@@ -157,7 +164,10 @@ void ReadSettingsFiles(const FileSystem& files, ProgramState& state) {
 
 namespace {
 
+// The PC clock takes the loaded zone first: the ephemeris is of the
+// observer's local time.
 void DeriveEphemerisAndDstText(Machine& machine, ProgramState& state) {
+    SetPcClockZone(machine, state.observer);
     UpdateEphemeris(machine, state);
     state.observer.dstText = DstTextOf(state.observer.dstFlag);
 }

@@ -36,6 +36,23 @@ size_t PrintableSequenceLength(std::string_view text, size_t pos) {
     return length;
 }
 
+// The code point of the valid sequence of length bytes at pos.
+char32_t CodePointAt(std::string_view text, size_t pos, size_t length) {
+    static constexpr uint8_t LeadBits[] = {0, 0, 0x1F, 0x0F, 0x07};
+    char32_t codePoint = ByteAt(text, pos) & LeadBits[length];
+    for (size_t i = 1; i < length; ++i) codePoint = codePoint << 6 | (ByteAt(text, pos + i) & 0x3F);
+    return codePoint;
+}
+
+// Marks that show nothing, or that move or turn the text after them: the
+// zero-width spaces and joiners, the direction marks and overrides, the line
+// and paragraph separators, the word joiner and invisible operators, the
+// byte-order mark and the annotation marks.
+bool IsInvisibleMark(char32_t c) {
+    return (c >= 0x200B && c <= 0x200F) || (c >= 0x2028 && c <= 0x202E) || (c >= 0x2060 && c <= 0x206F) ||
+           c == 0xFEFF || (c >= 0xFFF9 && c <= 0xFFFB);
+}
+
 }  // namespace
 
 std::string EscapedControls(std::string_view text, LineBreaks lineBreaks) {
@@ -47,7 +64,8 @@ std::string EscapedControls(std::string_view text, LineBreaks lineBreaks) {
         if ((byte >= 0x20 && byte < 0x7F) || (byte == '\n' && lineBreaks == LineBreaks::Keep)) {
             shown += static_cast<char>(byte);
             ++pos;
-        } else if (const size_t length = byte >= 0x80 ? PrintableSequenceLength(text, pos) : 0; length > 0) {
+        } else if (const size_t length = byte >= 0x80 ? PrintableSequenceLength(text, pos) : 0;
+                   length > 0 && !IsInvisibleMark(CodePointAt(text, pos, length))) {
             shown += text.substr(pos, length);
             pos += length;
         } else {

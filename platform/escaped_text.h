@@ -12,7 +12,9 @@ enum class LineBreaks {
     Escape
 };
 
-// text with every byte below 0x20, DEL, the C1 controls (U+0080 to U+009F)
-// and every byte that is not part of a valid UTF-8 sequence shown as \xNN
+// text with every byte below 0x20, DEL, the C1 controls (U+0080 to U+009F),
+// the marks that show nothing or turn the text around (a byte-order mark, a
+// zero-width space, a right-to-left override; each of their bytes) and
+// every byte that is not part of a valid UTF-8 sequence shown as \xNN
 // (two lower-case hex digits a byte); all else as it stands.
 std::string EscapedControls(std::string_view text, LineBreaks lineBreaks);

@@ -73,7 +73,8 @@ FileDirectories FileDirectoriesOf(const LaunchOptions& options);
 // when missing, the settings one only without --position) and, for headless runs, the script. Without
 // --display: a window when DISPLAY or WAYLAND_DISPLAY names a display that
 // opens, otherwise the terminal. Headless runs use the virtual clock (from
-// --clock, else the local time now); without --script the script is empty,
+// --clock, else the observer's local time now: the system's UTC on the
+// settings' zone, never its time zone); without --script the script is empty,
 // so the run stops at its first idle point. The shipped data directory is
 // PREFIX/share/globevigil beside an installed PREFIX/bin program, otherwise
 // the build tree's data/. Throws ProgramError when the display or the script

@@ -250,7 +250,9 @@ bool ScriptRunner::CarryOut(InputQueue& input, const ScreenView& screen, const S
     case ScriptAction::Kind::Print: {
         const TextScreen& text = screen.text;
         std::string page;
-        for (int row = 1; row <= text.Rows(); ++row) page += TrimmedRow(text, row) + '\n';
+        for (int row = 1; row <= text.Rows(); ++row)
+            if (action.argument.empty() || text.RowText(row).find(action.argument) == std::string::npos)
+                page += TrimmedRow(text, row) + '\n';
         page.erase(page.find_last_not_of('\n') + 1);  // and the empty rows below the last written one
         if (!page.empty()) page += '\n';
         std::fputs(page.c_str(), stdout);

@@ -38,7 +38,8 @@
 
 struct ScriptAction {
     // Print (no script line): the text screen to standard output, each row's
-    // trailing blanks and the empty rows at the bottom left out, for a run of --print.
+    // trailing blanks, the rows holding the argument (the screen's key prompt)
+    // and then the empty rows at the bottom left out, for a run of --print.
     enum class Kind {
         Keys,
         Wait,
@@ -53,7 +54,7 @@ struct ScriptAction {
     std::vector<Key> keys;  // Keys
     double seconds = 0;     // Wait
     int x = 0, y = 0;       // Mouse
-    std::string argument;   // Shot, Text: the file; Expect: the text
+    std::string argument;   // Shot, Text: the file; Expect: the text; Print: the prompt
     int shotScale = 1;      // Shot: each pixel as a square of this many pixels a side
 };
 

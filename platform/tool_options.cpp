@@ -6,6 +6,8 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/dos/upper_case.h"
+
 namespace {
 
 // The comma-separated decimal numbers of text, exactly count of them.
@@ -37,6 +39,9 @@ std::string Quoted(std::string_view value) {
     return quoted;
 }
 
+// A file name ending in ".png", in either case, after a name of its own.
+bool IsPngName(std::string_view value) { return UpperCase(std::filesystem::path(value).extension().string()) == ".PNG"; }
+
 }  // namespace
 
 bool OptionValue(std::string_view arg, std::string_view name, std::string_view& value) {
@@ -51,6 +56,7 @@ bool ParseToolOption(std::string_view arg, ToolOptions& tool, std::string& probl
         tool.daylightSaving = true;
     } else if (OptionValue(arg, "--render", value)) {
         if (value.empty()) problem = "--render needs a file";
+        else if (!IsPngName(value)) problem = "--render: " + Quoted(value) + " does not end in .png (the picture is a PNG)";
         else tool.render = std::filesystem::path(value);
     } else if (OptionValue(arg, "--scale", value)) {
         const auto n = Numbers(value, 1);
@@ -74,7 +80,8 @@ bool ParseToolOption(std::string_view arg, ToolOptions& tool, std::string& probl
         else tool.position = {static_cast<float>((*n)[0]), static_cast<float>((*n)[1])};
     } else if (OptionValue(arg, "--zone", value)) {
         const auto n = Numbers(value, 1);
-        if (!n || !((*n)[0] >= 0 && (*n)[0] < 24))
+        // The zone is kept in single precision: what rounds to 24 there is zone 0.
+        if (!n || !((*n)[0] >= 0 && static_cast<float>((*n)[0]) < 24))
             problem = "--zone: " + Quoted(value) + " is not a number of hours west of Greenwich, 0 to under 24";
         else tool.zone = static_cast<float>((*n)[0]);
     } else {

@@ -212,7 +212,7 @@ void DrawPage(TextScreen& text, const ProgramState& state, double almanacJulianD
     page.Value("###.#& &", {moon.phasePercent, "%", moon.waxing ? "waxing" : "waning"});
     page.EndLine();
     page.EmptyRows(2);
-    page.Plain(TitleColour, Format("                 &", {"- - - PRESS ANY KEY TO RETURN TO MAIN MENU - - -"}));
+    page.Plain(TitleColour, Format("                 - - - & - - -", {ReturnToMenuPrompt}));
     page.EndLine();
 }
 

@@ -25,3 +25,5 @@ void HelpViewer(Machine& machine, Edition edition);
 // Main menu A (after UpdateEphemeris) and S.
 void ShowAlmanac(Machine& machine, ProgramState& state);
 void ShowSolunar(Machine& machine, const ProgramState& state);
+// The key prompt at the foot of both screens (a printed page leaves its row out).
+inline constexpr const char* ReturnToMenuPrompt = "PRESS ANY KEY TO RETURN TO MAIN MENU";

@@ -80,7 +80,7 @@ void DrawHeader(TextScreen& text, const ProgramState& state, const MonthAndYear&
                           {"Day", "Sunrise", "Sunset", "Moon", "Day", "Sunrise", "Sunset", "Moon"}));
     text.Locate(23, 1);
     text.SetColour(15, 0);
-    text.PrintLine(Format("           &", {"* * * * *  PRESS ANY KEY TO RETURN TO MAIN MENU  * * * * *"}));
+    text.PrintLine(Format("           * * * * *  &  * * * * *", {ReturnToMenuPrompt}));
 }
 
 // A clock time as hour and minute; the VGA edition pads a minute below 10

@@ -7,6 +7,7 @@
 
 #include "core/typed_angle.h"
 #include "screens/entry_rules.h"
+#include "screens/screen_calls.h"
 
 std::string PlaceRefusal(Edition edition, const CommandLinePlace& place) {
     const TypedAngle latitude = TypedAngleFromDecimal(place.latitude);
@@ -28,9 +29,11 @@ ScriptAction KeysAction(const std::string& keys) {
     return action;
 }
 
+// The page without its key prompt: there is no key to press.
 ScriptAction PrintAction() {
     ScriptAction action;
     action.kind = ScriptAction::Kind::Print;
+    action.argument = ReturnToMenuPrompt;
     return action;
 }
 

@@ -63,6 +63,8 @@ private:
     void LayOutMessage(std::vector<ShownCell>& cells, const std::string& message, int row) const;
     uint32_t AverageColour(int x0, int y0, int x1, int y1) const;
     bool ScrollsTheText(const TerminalEvent& event);
+    // The sign that the terminal is too small stands instead of the screen.
+    bool ScreenHidden() const { return m_haveFrame && IsTextMode(m_mode) && m_columns < m_textColumns; }
     void HandleMouse(const TerminalEvent& event, InputQueue& input) const;
     ShownCell& CellAt(std::vector<ShownCell>& cells, int row, int column) const {
         return cells[static_cast<size_t>(row) * m_columns + column];
@@ -429,6 +431,9 @@ void TerminalDisplay::CollectInput(InputQueue& input, double maxWaitSeconds) {
     bool hadPending = m_decoder.HasPending();
     bool paused = hadPending && bytes.empty() && std::chrono::steady_clock::now() >= m_pendingSince + EscapePause;
     for (const TerminalEvent& event : m_decoder.Decode(bytes, paused)) {
+        // Keys and clicks on a screen the user cannot see would act blind;
+        // Ctrl-C, a signal, still ends the program.
+        if (ScreenHidden()) continue;
         if (ScrollsTheText(event)) continue;
         if (event.kind == TerminalEvent::Kind::Key) {
             input.PushKey(event.key);

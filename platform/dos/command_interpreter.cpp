@@ -117,6 +117,9 @@ CommandResult CommandInterpreter::RunBatch(const std::string& name, int batchDep
     if (batchDepth >= MaxBatchDepth) return Failure(name + ": batch files nested too deeply");
     const std::vector<uint8_t> bytes = m_files.ReadAllBytes(name, MaxBatchFileBytes);
     const std::string content(bytes.begin(), bytes.end());
+    // Nothing but blanks and line ends: what a crash leaves of a batch file.
+    if (content.find_first_not_of(" \t\r\n") == std::string::npos)
+        return Failure(name + ": line 1: no command in the file");
     CommandResult result;
     for (size_t start = 0; start < content.size();) {
         if (m_batchLinesLeft-- == 0)

@@ -113,6 +113,8 @@ public:
     const std::string& Name() const { return m_name; }
     // The line on which the last item read began.
     int ItemLine() const { return m_lastItemLine; }
+    // The line on which the next item begins (while not AtEnd).
+    int NextItemLine() const;
 
 private:
     std::string_view NextItem(bool& quoted);  // a view into m_content

@@ -64,6 +64,13 @@ bool SequentialReader::AtEnd() const {
     return true;
 }
 
+int SequentialReader::NextItemLine() const {
+    int line = m_line;
+    for (size_t i = m_pos; i < m_content.size() && (IsBlank(m_content[i]) || IsLineEnd(m_content[i])); ++i)
+        if (m_content[i] == '\n') ++line;
+    return line;
+}
+
 // The next item: skips blanks and line ends, then reads a quoted text or an
 // unquoted item up to the next comma or line end, and moves past the separator.
 std::string_view SequentialReader::NextItem(bool& quoted) {

@@ -168,7 +168,7 @@ TEST(Settings, TrailingLineEndsAndBlanksDoNotStartARecord) {
     EXPECT_EQ(state.observer.longitude.minutes, 7);
 }
 
-TEST(Settings, SeveralLinesLeaveTheLastAndAnEmptyFileLeavesZeros) {
+TEST(Settings, SeveralLinesLeaveTheLast) {
     SettingsDir d;
     d.dir.WriteWorkFile("GVC30.DAT", "1,2,3,4,5,6,7,0,0\n8,9,10,11,12,13,14,1,0.5\n");
     d.dir.WriteWorkFile("HLITEC30.DAT", "0\n");
@@ -176,13 +176,21 @@ TEST(Settings, SeveralLinesLeaveTheLastAndAnEmptyFileLeavesZeros) {
     ReadSettingsFiles(d.files, state);
     EXPECT_EQ(state.observer.zone, 8);
     EXPECT_EQ(state.clock.clockOffsetDays, 0.5);
+}
 
-    d.dir.WriteWorkFile("GVC30.DAT", "");
-    ProgramState empty(Edition::Cga);
-    ReadSettingsFiles(d.files, empty);
-    EXPECT_EQ(empty.observer.zone, 0);
-    EXPECT_EQ(empty.observer.latitude.decimal, 0);
-    EXPECT_EQ(empty.clock.clockOffsetDays, 0);
+// An empty or blank settings file (what a crash elsewhere leaves) holds no
+// settings: read as zeros it would be saved back as brightness 1 with the
+// zone lines and cities off, so it is refused as a file cut short is.
+TEST(Settings, AnEmptyOrBlankSettingsFileIsRefusedAtItsFirstLine) {
+    for (const Edition edition : {Edition::Vga, Edition::Cga}) {
+        for (const char* content : {"", "\n", "  \r\n\n \t\n", "\x1a"}) {
+            SettingsDir d;
+            d.dir.WriteWorkFile(SettingsFileName(edition), content);
+            d.dir.WriteWorkFile(LocationsFileName(edition), "0\n");
+            EXPECT_EQ(ReadError(d.files, edition), SettingsFileName(edition) + ": line 1: item missing at end of file")
+                << testing::PrintToString(content);
+        }
+    }
 }
 
 TEST(Settings, VgaCommentsAreFittedToFifteenCharacters) {
@@ -271,6 +279,27 @@ TEST(Settings, AFileEndingTooSoonNamesItsLastLine) {
         d.dir.WriteWorkFile("GVV30.DAT", c.settings);
         d.dir.WriteWorkFile("HLITEV30.DAT", c.locations);
         EXPECT_EQ(ReadError(d.files, Edition::Vga), c.message) << c.settings << " / " << c.locations;
+    }
+}
+
+// A location after the counted ones would be lost at the next save.
+TEST(Settings, ALocationBeyondTheCountIsRefusedAtItsLine) {
+    std::string tenOfThem;
+    for (int i = 0; i < 10; ++i) tenOfThem += "1,2,\"P" + std::to_string(i) + "\"\n";
+    struct Case {
+        std::string locations;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"10\n" + tenOfThem + "3,4,\"ELEVENTH\"\n", "HLITEC30.DAT: line 12: more locations than its count (10)"},
+        {"0\n1,2,\"A\"\n", "HLITEC30.DAT: line 2: more locations than its count (0)"},
+        {"1\n1,2,\"A\"\n\n3\n", "HLITEC30.DAT: line 4: more locations than its count (1)"},
+    };
+    for (const Case& c : cases) {
+        SettingsDir d;
+        d.dir.WriteWorkFile("GVC30.DAT", "0,0,0,0,0,0,0,0,0\n");
+        d.dir.WriteWorkFile("HLITEC30.DAT", c.locations);
+        EXPECT_EQ(ReadError(d.files, Edition::Cga), c.message) << c.locations;
     }
 }
 

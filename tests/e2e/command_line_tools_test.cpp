@@ -1,6 +1,6 @@
 // The programs as command-line tools: --render writes the picture a script's
 // first `shot` takes, --print writes the text a script's `text` dump holds
-// (trimmed), --position/--zone/--dst stand in for the settings file, and
+// (trimmed, without the key prompt), --position/--zone/--dst stand in for the settings file, and
 // every bad value is refused with status 2 naming its option.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -51,6 +51,17 @@ std::string ScriptedDump(const TempDir& dir, const fs::path& program, const std:
     const RunResult result = RunScript(dir, run);
     EXPECT_EQ(result.exitStatus, 0) << result.errors;
     return TrimmedDump(dir.Root() / "dump.txt");
+}
+
+// A page as --print gives it: without the screen's key prompt, and without
+// the empty rows that then end it.
+std::string WithoutPrompt(const std::string& page) {
+    std::istringstream rows(page);
+    std::string kept;
+    for (std::string row; std::getline(rows, row);)
+        if (row.find("PRESS ANY KEY") == std::string::npos) kept += row + '\n';
+    kept.erase(kept.find_last_not_of('\n') + 1);
+    return kept + '\n';
 }
 
 const fs::path programs[] = {GV_GVV30_PATH, GV_GVC30_PATH};
@@ -109,8 +120,9 @@ TEST(CommandLineTools, PrintIsTheTrimmedTextOfTheScreen) {
         const RunResult printed = RunTool(dir, c.program, c.args);
         ASSERT_EQ(printed.exitStatus, 0) << printed.errors;
         EXPECT_EQ(printed.errors, "");
-        EXPECT_EQ(printed.output, ScriptedDump(dir, c.program, c.script)) << c.program << ' ' << c.args[0];
+        EXPECT_EQ(printed.output, WithoutPrompt(ScriptedDump(dir, c.program, c.script))) << c.program << ' ' << c.args[0];
         EXPECT_THAT(printed.output, testing::Not(HasSubstr(" \n")));
+        EXPECT_THAT(printed.output, testing::Not(HasSubstr("PRESS ANY KEY")));
     }
 }
 
@@ -133,7 +145,7 @@ TEST(CommandLineTools, PositionAndZoneStandInForTheSettingsFile) {
         EXPECT_THAT(printed.output, HasSubstr("DAYLIGHT"));
 
         dir.WriteWorkFile(c.settingsFile, c.settings);
-        EXPECT_EQ(printed.output, ScriptedDump(dir, c.program, "key ESC\nkey A\n")) << c.program;
+        EXPECT_EQ(printed.output, WithoutPrompt(ScriptedDump(dir, c.program, "key ESC\nkey A\n"))) << c.program;
 
         // A settings file there is not read either, nor changed.
         dir.WriteWorkFile(c.settingsFile, "damaged\n");
@@ -184,6 +196,9 @@ TEST(CommandLineTools, BadValuesStopWithStatusTwoNamingTheOption) {
     };
     const Case cases[] = {
         {{"--render="}, "--render"},
+        {{"--render=x.jpg"}, "--render"},  // the picture is a PNG, whatever its name
+        {{"--render=x"}, "--render"},
+        {{"--render=x.png.gz"}, "--render"},
         {{"--render=x.png", "--scale=0"}, "--scale"},
         {{"--render=x.png", "--scale=9"}, "--scale"},
         {{"--render=x.png", "--scale=2.5"}, "--scale"},
@@ -203,6 +218,7 @@ TEST(CommandLineTools, BadValuesStopWithStatusTwoNamingTheOption) {
         {{"--print=almanac", "--position=-70,0", "--zone=0"}, "--position"},  // beyond the map
         {{"--print=almanac", "--position=40,74", "--zone=24"}, "--zone"},
         {{"--print=almanac", "--position=40,74", "--zone=-1"}, "--zone"},
+        {{"--print=almanac", "--position=40,74", "--zone=23.99999999"}, "--zone"},  // 24 in single precision
         {{"--print=almanac", "--position=40,74", "--zone=five"}, "--zone"},
         {{"--print=almanac", "--position=40,74"}, "--zone"},
         {{"--print=almanac", "--dst"}, "--dst"},
@@ -217,7 +233,7 @@ TEST(CommandLineTools, BadValuesStopWithStatusTwoNamingTheOption) {
         EXPECT_EQ(result.exitStatus, 2) << c.args[0];
         EXPECT_THAT(result.errors, HasSubstr(c.named)) << c.args[0];
         EXPECT_EQ(result.output, "") << c.args[0];
-        EXPECT_FALSE(fs::exists(dir.Root() / "x.png"));
+        for (const char* picture : {"x.png", "x.jpg", "x"}) EXPECT_FALSE(fs::exists(dir.Root() / picture));
     }
 }
 

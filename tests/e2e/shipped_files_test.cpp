@@ -1,8 +1,8 @@
 // Shipped files missing (hidden by the preloaded support/fault_shim.c) or cut
 // short (a broken copy in the working directory, which is looked in before
 // the data directory), one at a time: the viewers show their notice screen,
-// every other reader ends the program with a message naming the file. Never
-// a crash.
+// every other reader ends the program with a message naming the file. An
+// empty or blank file, shipped or kept, is taken as cut short. Never a crash.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -51,13 +51,13 @@ const ShippedFileCase cases[] = {
     {GV_GVV30_PATH, "COPYM1.BAT", VgaSettings, ToMap, "COPYM1: Bad command or file name",
      "COPYM1: COPY: expected a source and a destination", false},
     {GV_GVV30_PATH, "V30TZDR.DAT", VgaSettings, ToMap, "V30TZDR.DAT: file not found",
-     "V30TZDR.DAT: line 90: item missing at end of file", false},
+     "V30TZDR.DAT: line 91: item missing at end of file", false},
     {GV_GVV30_PATH, "MSLOOKUP.DAT", "5,41.5,81.7,41,30,81,42,0,0,8,1,1,1,1\n", ToMap, "MSLOOKUP.DAT: file not found",
      "MSLOOKUP.DAT: line 21: item missing at end of file", false},
     {GV_GVC30_PATH, "MAPC30.DAT", "5,41.5,81.7,41,30,81,42,0,0\n", ToMap, "MAPC30.DAT: file not found",
      "MAPC30.DAT: truncated memory image", false},
     {GV_GVV30_PATH, "V30TZDET.DAT", VgaSettings, ToZoneFinder, "V30TZDET.DAT: file not found",
-     "V30TZDET.DAT: line 468: item missing at end of file", false},
+     "V30TZDET.DAT: line 483: item missing at end of file", false},
 };
 
 RunResult RunWithout(const TempDir& dir, const ShippedFileCase& c, bool hidden) {
@@ -92,6 +92,64 @@ TEST(ShippedFileFaults, MissingOrShortFilesGiveTheirNoticeOrMessage) {
                 EXPECT_THAT(run.errors, HasSubstr(expected));
             }
             EXPECT_THAT(run.errors, ::testing::Not(HasSubstr("Sanitizer")));
+        }
+    }
+}
+
+struct BlankFileCase {
+    const char* program;
+    const char* file;      // written empty, then blank, into the working directory
+    const char* settings;  // the settings file of the run, unless it is the file itself
+    const char* script;    // leads to the file's reader, ends with `text screen.txt`
+    const char* shown;     // the notice screen's text (viewers) or the error message
+    bool viewer;
+    bool binary;  // blanks are bytes of a picture, not an empty text: only written empty
+};
+
+const char* const CgaSettings = "5,41.5,81.7,41,30,81,42,0,0\n";
+const char* const VgaSettingsWithReadout = "5,41.5,81.7,41,30,81,42,0,0,8,1,1,1,1\n";
+
+const BlankFileCase blankCases[] = {
+    {GV_GVV30_PATH, "GVV30.DAT", nullptr, ToMap, "GVV30.DAT: line 1: item missing at end of file", false, false},
+    {GV_GVC30_PATH, "GVC30.DAT", nullptr, ToMap, "GVC30.DAT: line 1: item missing at end of file", false, false},
+    {GV_GVV30_PATH, "HLITEV30.DAT", VgaSettings, ToMap, "HLITEV30.DAT: line 1: item missing at end of file", false, false},
+    {GV_GVC30_PATH, "HLITEC30.DAT", CgaSettings, ToMap, "HLITEC30.DAT: line 1: item missing at end of file", false, false},
+    {GV_GVV30_PATH, "TWILV30.DAT", VgaSettings, ToMap, "TWILV30.DAT: line 1: item missing at end of file", false, false},
+    {GV_GVV30_PATH, "COPYM1.BAT", VgaSettings, ToMap, "COPYM1.BAT: line 1: no command in the file", false, false},
+    {GV_GVV30_PATH, "COPYM2.BAT", "5,41.5,81.7,41,30,81,42,0,0,8,1,0,2,1\n", ToMap,
+     "COPYM2.BAT: line 1: no command in the file", false, false},
+    {GV_GVV30_PATH, "ELEVMAP.BLU", VgaSettings, ToMap, "TEMPMAP.BLU: truncated memory image", false, true},
+    {GV_GVV30_PATH, "V30TZDR.DAT", VgaSettings, ToMap, "V30TZDR.DAT: line 1: item missing at end of file", false, false},
+    {GV_GVV30_PATH, "MSLOOKUP.DAT", VgaSettingsWithReadout, ToMap, "MSLOOKUP.DAT: line 1: item missing at end of file",
+     false, false},
+    {GV_GVV30_PATH, "V30TZDET.DAT", VgaSettings, ToZoneFinder, "V30TZDET.DAT: line 1: item missing at end of file",
+     false, false},
+    {GV_GVC30_PATH, "MAPC30.DAT", CgaSettings, ToMap, "MAPC30.DAT: truncated memory image", false, true},
+    {GV_GVV30_PATH, "GAZ30.DAT", VgaSettings, ToGazetteer, "The file GAZ30.DAT holds", true, false},
+    {GV_GVV30_PATH, "HELPV30.DAT", VgaSettings, ToHelp, "The file HELPV30.DAT holds", true, false},
+    {GV_GVC30_PATH, "HELPC30.DAT", CgaSettings, ToHelp, "The file HELPC30.DAT holds", true, false},
+};
+
+TEST(ShippedFileFaults, EmptyOrBlankFilesAreTakenAsCutShort) {
+    for (const BlankFileCase& c : blankCases) {
+        for (const std::string content : {"", " \r\n\n  \n"}) {
+            if (c.binary && !content.empty()) continue;
+            SCOPED_TRACE(std::string(c.file) + " as " + testing::PrintToString(content));
+            TempDir dir;
+            if (c.settings)
+                dir.WriteWorkFile(c.program == std::string(GV_GVV30_PATH) ? "GVV30.DAT" : "GVC30.DAT", c.settings);
+            dir.WriteWorkFile(c.file, content);
+            ScriptedRun run;
+            run.program = c.program;
+            run.script = c.script;
+            const RunResult result = RunScript(dir, run);
+            if (c.viewer) {
+                EXPECT_EQ(result.exitStatus, 0) << result.errors;
+                EXPECT_THAT(ReadTextDumpJoined(dir.Root() / "screen.txt"), HasSubstr(c.shown));
+            } else {
+                EXPECT_EQ(result.exitStatus, 1) << result.errors;
+                EXPECT_THAT(result.errors, HasSubstr(c.shown));
+            }
         }
     }
 }

@@ -106,22 +106,28 @@ TEST(HeadlessRun, AShotOrTextThatCannotBeWrittenEndsWithStatusOneAndLeavesNoFile
 
 TEST(HeadlessRun, MessagesShowControlCharactersEscaped) {
     // A script line, a batch file line, a file name and an option, each with
-    // the codes that would clear the screen or set the terminal's title.
+    // the codes that would clear the screen or set the terminal's title, and
+    // a settings file behind a byte-order mark, which shows nothing.
     struct Case {
         const char* name;
-        std::string script, batch, option;
+        std::string script, file, content, option;
         int status;
         std::string shown;
     };
     const Case cases[] = {
-        {"script line", "wait 1\njump\x1b]0;owned\x07\n", "", "", 2, "unknown action \"jump\\x1b]0;owned\\x07\""},
-        {"batch line", "wait 1\n", "COPY\x1b[2J A B\r\n", "", 1, "COPY\\x1b[2J"},
-        {"file name", "", "", "--script=no\x1b[2J\x9bscript.txt", 1, "no\\x1b[2J\\x9bscript.txt"},
-        {"option", "", "", "--colour\x1b[2J\n", 2, "unknown option \"--colour\\x1b[2J\\x0a\""},
+        {"script line", "wait 1\njump\x1b]0;owned\x07\n", "", "", "", 2, "unknown action \"jump\\x1b]0;owned\\x07\""},
+        {"batch line", "wait 1\n", "COPYM1.BAT", "COPY\x1b[2J A B\r\n", "", 1, "COPY\\x1b[2J"},
+        {"file name", "", "", "", "--script=no\x1b[2J\x9bscript.txt", 1, "no\\x1b[2J\\x9bscript.txt"},
+        {"option", "", "", "", "--colour\x1b[2J\n", 2, "unknown option \"--colour\\x1b[2J\\x0a\""},
+        {"byte-order mark", "wait 1\n", "GVV30.DAT",
+         "\xEF\xBB\xBF"
+         "5,41.5,81.7,41,30,81,42,0,0,8,1,0,1,1\n",
+         "", 1,
+         "GVV30.DAT: line 1: expected a number, found \"\\xef\\xbb\\xbf5\""},
     };
     for (const auto& c : cases) {
         TempDir dir;
-        if (!c.batch.empty()) dir.WriteWorkFile("COPYM1.BAT", c.batch);
+        if (!c.file.empty()) dir.WriteWorkFile(c.file, c.content);
         ScriptedRun run;
         run.script = c.script;
         if (!c.option.empty()) run.extraArgs = {c.option};

@@ -80,6 +80,7 @@ TEST(CommandLine, TakesTheToolOptionsAsAHeadlessRun) {
     EXPECT_EQ(render.options->renderScale, 8);
     EXPECT_EQ(render.options->display, DisplayKind::Headless);
     EXPECT_EQ(Parse({"--render=map.png"}).options->renderScale, 1);
+    EXPECT_TRUE(Parse({"--render=/var/www/MAP.PNG"}).options);  // the extension in either case
 
     ParsedCommandLine print =
         Parse({"--display=headless", "--print=solunar", "--month=12,0", "--position=-33.5,-151.25", "--zone=23.5", "--dst"});

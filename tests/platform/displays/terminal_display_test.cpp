@@ -189,14 +189,28 @@ TEST(TerminalDisplay, RestoresTheTerminalOnTheErrorPathAndOnSignals) {
     }
 }
 
-TEST(TerminalDisplay, SaysSoWhenTheTerminalIsNarrowerThanTheTextScreen) {
+// While the sign stands instead of the screen, keys would act unseen: they
+// are dropped (the mouse too), and only Ctrl-C ends the program.
+TEST(TerminalDisplay, SaysSoWhenTheTerminalIsNarrowerThanTheTextScreenAndTakesNoKeysMeanwhile) {
     TempDir dir;
     TmuxSession tmux(dir, 60, 20);
     EXPECT_TRUE(tmux.WaitFor("Terminal too small: need 80 columns, have 60")) << tmux.Screen();
+    tmux.Keys({"x", "Space", "q", "Enter"});
+    tmux.Keys({"-l", "\x1b[<0;11;3M"});
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     tmux.Tmux({"resize-window", "-x", "90", "-y", "26"});
     EXPECT_TRUE(tmux.WaitFor("PROBE READY")) << tmux.Screen();
+    EXPECT_THAT(tmux.Screen(), HasSubstr("LAST KEY: none\n"));
+    EXPECT_THAT(tmux.Screen(), Not(HasSubstr("MOUSE 84 40")));
     tmux.Keys({"q"});
     EXPECT_TRUE(tmux.WaitFor("EXITED 0")) << tmux.Screen();
+
+    TempDir narrow;
+    TmuxSession interrupted(narrow, 60, 20);
+    ASSERT_TRUE(interrupted.WaitFor("Terminal too small")) << interrupted.Screen();
+    interrupted.Keys({"C-c"});
+    EXPECT_TRUE(interrupted.WaitFor("EXITED")) << interrupted.Screen();
+    interrupted.ExpectTerminalRestored();
 }
 
 TEST(TerminalDisplay, GVV30ShowsItsMenusAndQuitsThroughTheExitScreen) {

@@ -101,6 +101,18 @@ TEST(CommandInterpreter, RunsBatchFilesOfSuchLines) {
     EXPECT_FALSE(r.commands.Run("LOOP").ok) << "a batch calling itself ends";
 }
 
+// An empty batch file is what a crash leaves of one, not a batch that does
+// nothing: refused naming it, as a file cut short is.
+TEST(CommandInterpreter, AnEmptyOrBlankBatchFileIsRefusedNamingIt) {
+    for (const char* content : {"", "\r\n", " \t\r\n\n  "}) {
+        Rig r;
+        WriteFile(r.data / "COPYM1.BAT", content);
+        const CommandResult result = r.commands.Run("COPYM1");
+        EXPECT_FALSE(result.ok) << testing::PrintToString(content);
+        EXPECT_EQ(result.message, "COPYM1.BAT: line 1: no command in the file") << testing::PrintToString(content);
+    }
+}
+
 TEST(CommandInterpreter, RefusesEverythingElseWithAMessage) {
     Rig r;
     WriteFile(r.root.Root() / "OUTSIDE.DAT", "keep");
