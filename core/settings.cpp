@@ -174,19 +174,47 @@ void DeriveEphemerisAndDstText(Machine& machine, ProgramState& state) {
 
 }  // namespace
 
-void LoadSettings(Machine& machine, ProgramState& state) {
+namespace {
+
+void PlaceObserver(ObserverAndZone& observer, const CommandLinePlace& place) {
+    observer.latitude = TypedAngleFromDecimal(place.latitude);
+    observer.longitude = TypedAngleFromDecimal(place.longitude);
+    observer.zone = place.zone;
+    observer.dstFlag = place.daylightSaving ? 1.0f : 0.0f;
+}
+
+// The settings file, the observer then put at the place if one is given,
+// the derived values, and the locations file.
+void LoadKeptFiles(Machine& machine, ProgramState& state, const CommandLinePlace* place) {
     ReadSettingsFile(machine.SettingsFiles(), state);
+    if (place) PlaceObserver(state.observer, *place);
     DeriveEphemerisAndDstText(machine, state);
     ReadLocationsFile(machine.SettingsFiles(), state);
     state.lastFiled = KeptPartOf(state);
+}
+
+bool IsInWorkDir(const FileSystem& files, const std::string& name) {
+    const std::optional<std::filesystem::path> found = files.FindForReading(name);
+    return found && found->parent_path() == files.WorkDir();
+}
+
+}  // namespace
+
+void LoadSettings(Machine& machine, ProgramState& state) { LoadKeptFiles(machine, state, nullptr); }
+
+void LoadFirstStartSettings(Machine& machine, ProgramState& state, const CommandLinePlace& place) {
+    LoadKeptFiles(machine, state, &place);
+}
+
+bool HasOwnSettingsFile(const FileSystem& files, Edition edition) {
+    return IsInWorkDir(files, SettingsFileName(edition));
 }
 
 void SeedSettingsFiles(const FileSystem& files, Edition edition) {
     const std::pair<std::string, size_t> kept[] = {{SettingsFileName(edition), MaxSettingsFileBytes},
                                                    {LocationsFileName(edition), MaxLocationsFileBytes}};
     for (const auto& [name, maxBytes] : kept) {
-        const std::optional<std::filesystem::path> found = files.FindForReading(name);
-        if (found && found->parent_path() != files.WorkDir())
+        if (files.FindForReading(name) && !IsInWorkDir(files, name))
             files.WriteAllBytes(name, files.ReadAllBytes(name, maxBytes));
     }
 }
@@ -194,10 +222,7 @@ void SeedSettingsFiles(const FileSystem& files, Edition edition) {
 void LoadShippedSettingsAt(Machine& machine, ProgramState& state, const CommandLinePlace& place) {
     const FileSystem shipped(machine.SettingsFiles().DataDir(), machine.SettingsFiles().DataDir());
     ReadSettingsFiles(shipped, state);
-    state.observer.latitude = TypedAngleFromDecimal(place.latitude);
-    state.observer.longitude = TypedAngleFromDecimal(place.longitude);
-    state.observer.zone = place.zone;
-    state.observer.dstFlag = place.daylightSaving ? 1.0f : 0.0f;
+    PlaceObserver(state.observer, place);
     state.clock.clockOffsetDays = 0;
     DeriveEphemerisAndDstText(machine, state);
     // Nothing of this is the user's change: nothing is written unless they make one.

@@ -19,6 +19,13 @@ std::string LocationsFileName(Edition edition);
 // to date (UpdateEphemeris) and sets dstText. A missing or damaged file throws
 // ProgramError naming the file.
 void LoadSettings(Machine& machine, ProgramState& state);
+// An interactive first start: as LoadSettings, the observer's position, zone
+// and daylight saving then replaced by the place of the system's time zone
+// (degrees and minutes as LoadShippedSettingsAt takes them).
+void LoadFirstStartSettings(Machine& machine, ProgramState& state, const CommandLinePlace& place);
+// Whether the files' working directory holds the edition's settings file
+// (not only the shipped one): a start that is not the first.
+bool HasOwnSettingsFile(const FileSystem& files, Edition edition);
 // Copies the shipped settings and locations files of the edition into the
 // files' working directory where it has none: the first start of an
 // installed program.
