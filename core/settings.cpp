@@ -12,7 +12,7 @@
 #include "core/zone_clock.h"
 #include "platform/devices/program_error.h"
 #include "platform/dos/files.h"
-#include "platform/launch.h"
+#include "platform/launch_options.h"
 #include "platform/machine.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "core/screen.h"
-#include "platform/launch.h"
+#include "platform/launch_options.h"
 
 // Fills the state from the settings files (or, with a place from the
 // command line, from the shipped ones and that place) and returns the first screen.
