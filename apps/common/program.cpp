@@ -70,7 +70,7 @@ int ExitStatusOf(const std::string& programName, const std::unique_ptr<Machine>&
         return 0;
     } catch (const ProgramError& error) {
         if (machine)
-            machine->Screen().Restore();
+            machine->RestoreDisplay();
         PrintError(programName, error.what());
         if (machine)
             WriteHeldFiles(programName, *machine);

@@ -1,4 +1,5 @@
 #include "platform/machine.h"
+#include "platform/displays/display.h"
 
 #include <gtest/gtest.h>
 
