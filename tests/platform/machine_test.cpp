@@ -7,6 +7,8 @@
 
 #include "platform/devices/font.h"
 #include "platform/devices/frame_render.h"
+#include "platform/displays/argb_colours.h"
+#include "platform/displays/pointer_image.h"
 #include "platform/displays/scaled_picture.h"
 #include "support/temp_dir.h"
 
