@@ -21,6 +21,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* VersionNumber = "3.0";
+// The tz database's version of the shipped zone files (from its pinned extract).
+constexpr const char* TimeZoneDataVersion = GV_TZDATA_VERSION;
 // Larger than any buffer of a headless run.
 constexpr int LargeBufferBytes = 4 << 20;
 
@@ -37,8 +39,7 @@ void PrintHelp(const std::string& programName) {
         "                      is reachable)\n"
         "  --display=terminal  the terminal (the default otherwise)\n"
         "  --display=headless  no display; driven by --script with a virtual clock\n"
-        "  --dir=DIR           the working directory: settings, locations and the\n"
-        "                      map's scratch files\n"
+        "  --dir=DIR           the working directory: settings and locations\n"
         "  --clock=...         start the PC clock at this local time (years 1 to 3000)\n"
         "  --script=FILE       the script of a headless run (implies --display=headless;\n"
         "                      without a script a headless run stops at its first wait)\n"
@@ -57,11 +58,11 @@ void PrintHelp(const std::string& programName) {
         "                      written\n"
         "  --help, --version   print this help or the version and exit\n"
         "\n"
-        "Files: with --dir, everything in DIR. Without it, an installed program keeps\n"
-        "its settings and locations in $XDG_CONFIG_HOME/globevigil (by default\n"
-        "~/.config/globevigil), starting from the shipped copies, and the map's\n"
-        "scratch files in $XDG_CACHE_HOME/globevigil (by default ~/.cache/globevigil);\n"
-        "run from the build tree, it uses the current directory.\n"
+        "Files: with --dir, the settings and locations are in DIR. Without it, an\n"
+        "installed program keeps its settings and locations in\n"
+        "$XDG_CONFIG_HOME/globevigil (by default ~/.config/globevigil), starting from\n"
+        "the shipped copies; run from the build tree, it uses the current directory.\n"
+        "The map's scratch files stay in the memory of each running copy.\n"
         "Exit status: 0 done, 1 a file could not be read or written, 2 a bad option or\n"
         "script line, or --display=window where no display can be opened, 3 an expect\n"
         "of the script failed.\n",
@@ -87,7 +88,7 @@ ParsedCommandLine ParseCommandLine(const std::string& programName, int argc, cha
             return {std::nullopt, 0};
         }
         if (arg == "--version") {
-            std::printf("%s %s\n", programName.c_str(), VersionNumber);
+            std::printf("%s %s\ntime zones: tzdata %s\n", programName.c_str(), VersionNumber, TimeZoneDataVersion);
             return {std::nullopt, 0};
         }
         if (OptionValue(arg, "--display", value)) {
@@ -189,18 +190,15 @@ std::unique_ptr<Display> CreateDisplay(const LaunchOptions& options, DisplayKind
 }  // namespace
 
 FileDirectories FileDirectoriesOf(const LaunchOptions& options) {
-    if (!options.workDir.empty()) return {options.workDir, options.workDir, false};
-    if (!InstalledDataDir()) return {fs::current_path(), fs::current_path(), false};
-    return {UserBaseDirectory("XDG_CACHE_HOME", ".cache"), UserBaseDirectory("XDG_CONFIG_HOME", ".config"), true};
+    if (!options.workDir.empty()) return {options.workDir, false};
+    if (!InstalledDataDir()) return {fs::current_path(), false};
+    return {UserBaseDirectory("XDG_CONFIG_HOME", ".config"), true};
 }
 
 std::unique_ptr<Machine> CreateMachine(const LaunchOptions& options) {
     const FileDirectories dirs = FileDirectoriesOf(options);
     const fs::path dataDir = ShippedDataDir();
-    if (dirs.userDirectories) {
-        MakeDirectory(dirs.work);
-        if (!options.place) MakeDirectory(dirs.settings);
-    }
+    if (dirs.userDirectories && !options.place) MakeDirectory(dirs.work);
     FileSystem files(dirs.work, dataDir);
     double clockStart = options.clockStartSeconds.value_or(-1);
 
@@ -221,7 +219,6 @@ std::unique_ptr<Machine> CreateMachine(const LaunchOptions& options) {
     }
     auto machine = std::make_unique<Machine>(std::move(display), PcClock(clockSource, clockStart), std::move(files),
                                              std::move(script));
-    if (dirs.settings != dirs.work) machine->KeepSettingsIn(FileSystem(dirs.settings, dataDir));
     machine->MouseDriver().SetDriverInstalled(kind != DisplayKind::Terminal || TerminalReportsMouse());
     return machine;
 }

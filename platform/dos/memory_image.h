@@ -26,8 +26,8 @@ void DecodeMemoryImage(Graphics& graphics, std::string_view name, const std::vec
 // display memory and a DOS end-of-file mark.
 size_t MemoryImageMaxBytes(const Graphics& graphics);
 
-// The same through the file services: written over in place, read from the
-// working directory first. A file longer than MemoryImageMaxBytes is refused
-// unread.
+// The same through the file services: saved as a scratch file of this
+// running copy (FileSystem::WriteScratch), loaded as any file is read. A
+// file longer than MemoryImageMaxBytes is refused unread.
 void SaveMemoryImage(const Graphics& graphics, const FileSystem& files, std::string_view name, int offset, int count);
 void LoadMemoryImage(Graphics& graphics, const FileSystem& files, std::string_view name);

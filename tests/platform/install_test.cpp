@@ -55,8 +55,8 @@ TEST(Install, AnInstalledProgramKeepsItsFilesInTheUsersDirectoriesAndNoneWhereIt
     TempDir dir;
     const std::filesystem::path prefix = Install(dir), start = dir.Root() / "start", home = dir.Root() / "home";
     std::filesystem::create_directories(start);
-    std::ofstream(dir.Root() / "quit.txt") << "key ESC\nkey Q\nkey X\n";           // saves the settings, removes the scratch files
-    std::ofstream(dir.Root() / "stop.txt") << "key ESC\nexpect 12 deg  30 min\n";  // leaves the scratch files
+    std::ofstream(dir.Root() / "quit.txt") << "key ESC\nkey Q\nkey X\n";           // saves the settings
+    std::ofstream(dir.Root() / "stop.txt") << "key ESC\nexpect 12 deg  30 min\n";  // ends with the script
     auto run = [&](const std::vector<std::string>& environment, const std::string& script) {
         std::vector<std::string> args = {"-u", "XDG_CONFIG_HOME", "-u", "XDG_CACHE_HOME", "HOME=" + home.string()};
         args.insert(args.end(), environment.begin(), environment.end());
@@ -69,7 +69,7 @@ TEST(Install, AnInstalledProgramKeepsItsFilesInTheUsersDirectoriesAndNoneWhereIt
     RunResult first = run({}, "quit.txt");
     ASSERT_EQ(first.exitStatus, 0) << first.errors;
     EXPECT_EQ(Names(home / ".config" / "globevigil"), (std::vector<std::string>{"GVV30.DAT", "HLITEV30.DAT"}));
-    EXPECT_EQ(Names(home / ".cache" / "globevigil"), std::vector<std::string>{});  // removed on quit
+    EXPECT_FALSE(std::filesystem::exists(home / ".cache"));  // the map's scratch files are in memory
     EXPECT_EQ(Names(start), std::vector<std::string>{});
 
     // With them: there; settings already there are read, not seeded over.
@@ -79,7 +79,7 @@ TEST(Install, AnInstalledProgramKeepsItsFilesInTheUsersDirectoriesAndNoneWhereIt
     RunResult second = run({"XDG_CONFIG_HOME=" + config.string(), "XDG_CACHE_HOME=" + cache.string()}, "stop.txt");
     ASSERT_EQ(second.exitStatus, 0) << second.errors;
     EXPECT_EQ(Names(config / "globevigil"), (std::vector<std::string>{"GVV30.DAT", "HLITEV30.DAT"}));
-    EXPECT_THAT(Names(cache / "globevigil"), testing::Contains("TEMPMAP.INT"));
+    EXPECT_FALSE(std::filesystem::exists(cache));
     EXPECT_EQ(Names(start), std::vector<std::string>{});
 
     // A relative variable does not count: HOME's directories again.
