@@ -60,6 +60,8 @@ const ShippedFileCase cases[] = {
      "MAPC30.DAT: truncated memory image", false},
     {GV_GVV30_PATH, "V30TZDET.DAT", VgaSettings, ToZoneFinder, "V30TZDET.DAT: file not found",
      "V30TZDET.DAT: line @: item missing at end of file", false},
+    {GV_GVV30_PATH, "V30TZFR.DAT", VgaSettings, ToZoneFinder, "V30TZFR.DAT: file not found",
+     "V30TZFR.DAT: line @: item missing at end of file", false},
 };
 
 // The message with "@" replaced by the number of the text's last line, where
