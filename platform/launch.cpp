@@ -22,6 +22,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* VersionNumber = "3.0";
+// The tz database's version of the shipped zone files (from its pinned extract).
+constexpr const char* TimeZoneDataVersion = GV_TZDATA_VERSION;
 // Larger than any buffer of a headless run.
 constexpr int LargeBufferBytes = 4 << 20;
 
@@ -87,7 +89,7 @@ ParsedCommandLine ParseCommandLine(const std::string& programName, int argc, cha
             return {std::nullopt, 0};
         }
         if (arg == "--version") {
-            std::printf("%s %s\n", programName.c_str(), VersionNumber);
+            std::printf("%s %s\ntime zones: tzdata %s\n", programName.c_str(), VersionNumber, TimeZoneDataVersion);
             return {std::nullopt, 0};
         }
         if (OptionValue(arg, "--display", value)) {

@@ -93,10 +93,15 @@ int RunProgram(Edition edition, EditionScreens& screens, int argc, char** argv) 
     int status = ExitStatusOf(programName, machine, [&] {
         try {
             machine = CreateMachine(options);
-            if (FileDirectoriesOf(options).userDirectories && !options.place)
+            const std::optional<CommandLinePlace> firstStartPlace = FirstStartPlace(options, *machine, edition);
+            const bool userDirectories = FileDirectoriesOf(options).userDirectories;
+            if (userDirectories && !options.place && !firstStartPlace)
                 SeedSettingsFiles(machine->SettingsFiles(), state->edition);
-            const NextScreen first = StartUp(*machine, *state, options.place);
+            const NextScreen first = StartUp(*machine, *state, options.place, firstStartPlace);
             settingsLoaded = true;
+            // An installed program's first files hold the place found.
+            if (userDirectories && firstStartPlace)
+                SaveSettings(*machine, *state);
             if (std::unique_ptr<ScriptRunner> toolRun = ToolRunScript(options, *state))
                 machine->SetScript(std::move(toolRun));
             RunScreens(*machine, *state, screens, first);

@@ -3,6 +3,7 @@
 // whole screen, and the test finds the window's colours where they belong.
 #include <signal.h>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -249,7 +250,8 @@ TEST(WindowDisplay, GVV30ShowsItsMainMenuAndClosingTheWindowSavesAndEnds) {
     });
     std::string window = x.Window("^GVV30$");
     ASSERT_FALSE(window.empty()) << ReadFile(dir.Root() / "program.log");
-    x.X({"xdotool", "windowfocus", "--sync", window, "key", "Escape"});
+    // C on the map turns the cities off: a change to save.
+    x.X({"xdotool", "windowfocus", "--sync", window, "key", "c", "Escape"});
     ScreenPicture picture = x.WaitForPicture([](const ScreenPicture& p) {
         return BoxOf(p, 0xFF5555).width > 0 && BoxOf(p, Yellow).width > 0;
     });
@@ -264,7 +266,8 @@ TEST(WindowDisplay, GVV30ShowsItsMainMenuAndClosingTheWindowSavesAndEnds) {
 
     x.Close(window);
     EXPECT_EQ(program->WaitForExit(std::chrono::seconds(10)), 0) << ReadFile(dir.Root() / "program.log");
-    EXPECT_TRUE(dir.WorkFileExists("GVV30.DAT"));  // saved, as the quit sequence does
+    ASSERT_TRUE(dir.WorkFileExists("GVV30.DAT"));                             // saved, as the quit sequence does
+    EXPECT_THAT(dir.ReadWorkFile("GVV30.DAT"), testing::EndsWith(",0\r\n"));  // cities off
 }
 
 // SIGTERM, SIGHUP and SIGINT end GVV30 in its window as closing the window
