@@ -109,7 +109,7 @@ int main(int argc, char** argv) {
         EndByEndingSignal();
         return 0;
     } catch (const ProgramError& error) {
-        if (machine) machine->Screen().Restore();
+        if (machine) machine->RestoreDisplay();
         std::fprintf(stderr, "PROBE: %s\n", error.what());
         return error.ExitStatus();
     }
