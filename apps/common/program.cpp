@@ -95,11 +95,11 @@ int RunProgram(Edition edition, EditionScreens& screens, int argc, char** argv) 
             machine = CreateMachine(options);
             const std::optional<CommandLinePlace> firstStartPlace = FirstStartPlace(options, *machine, edition);
             const bool userDirectories = FileDirectoriesOf(options).userDirectories;
-            if (userDirectories && !options.place && !firstStartPlace)
+            if (userDirectories && !options.place)
                 SeedSettingsFiles(machine->SettingsFiles(), state->edition);
             const NextScreen first = StartUp(*machine, *state, options.place, firstStartPlace);
             settingsLoaded = true;
-            // An installed program's first files hold the place found.
+            // An installed program's seeded files take the place found.
             if (userDirectories && firstStartPlace)
                 SaveSettings(*machine, *state);
             if (std::unique_ptr<ScriptRunner> toolRun = ToolRunScript(options, *state))
