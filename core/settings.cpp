@@ -14,7 +14,7 @@
 #include "platform/devices/program_error.h"
 #include "platform/dos/file_lock.h"
 #include "platform/dos/files.h"
-#include "platform/launch.h"
+#include "platform/launch_options.h"
 #include "platform/machine.h"
 
 namespace {
