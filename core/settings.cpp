@@ -329,8 +329,12 @@ int SaveSettingsFiles(const FileSystem& files, ProgramState& state) {
 int SaveSettings(Machine& machine, ProgramState& state) {
     const KeptSettings mine = KeptPartOf(state);
     const int refused = SaveSettingsFiles(machine.SettingsFiles(), state);
-    // Settings another copy saved meanwhile are this copy's now.
-    if (!SameSettingsLine(KeptPartOf(state), mine)) UpdateEphemeris(machine, state);
+    // Settings another copy saved meanwhile are this copy's now, its zone
+    // the PC clock's too.
+    if (!SameSettingsLine(KeptPartOf(state), mine)) {
+        SetPcClockZone(machine, state.observer);
+        UpdateEphemeris(machine, state);
+    }
     return refused;
 }
 

@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -53,6 +54,15 @@ public:
     void Line(const std::string& text) const {
         Keys({"-l", text});
         Keys({"Enter"});
+    }
+    // The process id of the program the plain session's shell runs (its one child).
+    std::string ProgramPid() const {
+        std::string shell = Tmux({"display-message", "-p", "#{pane_pid}"}).output;
+        shell.erase(shell.find_last_not_of('\n') + 1);
+        std::ifstream children("/proc/" + shell + "/task/" + shell + "/children");
+        std::string pid;
+        children >> pid;
+        return pid;
     }
     // After the program of an interactive shell ended: what the plain session prints by itself.
     void ReportExit() const { Line("echo EXITED $?; stty -a | grep -o -- '-\\?icanon'"); }
@@ -456,4 +466,78 @@ TEST(TerminalDisplay, RedrawsAtTheNewSizeWhenTheTerminalIsResized) {
     EXPECT_TRUE(tmux.WaitFor("0 rows above   \u25bc 2 rows below")) << tmux.Screen();
     tmux.Tmux({"resize-window", "-x", "80", "-y", "24"});
     EXPECT_TRUE(tmux.WaitFor("18 rows below")) << tmux.Screen();
+}
+
+namespace {
+
+// The settings of the signal tests: zone lines on (the 11th item).
+const char* const ZoneLinesOn = "5,41.5,81.7,41,30,81,42,0,0,8,1,1,1,0\n";
+
+// GVV30 in the terminal with its zone lines turned off on the map, the
+// change not saved yet (the map saves its options when the program ends),
+// then on the main menu: the key has been taken.
+void StartGvv30AndTurnOffTheZoneLines(TmuxSession& tmux) {
+    ASSERT_TRUE(tmux.WaitFor("for Main Menu")) << tmux.Screen();
+    tmux.Keys({"t"});
+    tmux.Keys({"Escape"});
+    ASSERT_TRUE(tmux.WaitFor("M A I N   M E N U")) << tmux.Screen();
+}
+
+}  // namespace
+
+// SIGTERM, SIGHUP and Ctrl-C end GVV30 as closing its window does: what
+// the user changed on the map is saved, the terminal is given back, and
+// the program ends by the signal.
+TEST(TerminalDisplay, EndingSignalsSaveWhatTheUserChangedAndGiveTheTerminalBack) {
+    struct Case {
+        const char* how;
+        const char* signal;  // for kill, or empty: Ctrl-C typed
+        const char* exited;
+    };
+    const Case cases[] = {
+        {"SIGTERM", "-TERM", "EXITED 143"},
+        {"SIGHUP", "-HUP", "EXITED 129"},
+        {"Ctrl-C", "", "EXITED 130"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        TempDir dir;
+        dir.WriteWorkFile("GVV30.DAT", ZoneLinesOn);
+        TmuxSession tmux(dir, 80, 24, GV_GVV30_PATH);
+        StartGvv30AndTurnOffTheZoneLines(tmux);
+        if (*c.signal)
+            RunProcess("/bin/kill", {c.signal, tmux.ProgramPid()}, dir.Root());
+        else
+            tmux.Keys({"C-c"});
+        EXPECT_TRUE(tmux.WaitFor(c.exited)) << tmux.Screen();
+        tmux.ExpectTerminalRestored();
+        EXPECT_EQ(dir.ReadWorkFile("GVV30.DAT"), "5,41.5,81.7,41,30,81,42,0,0,8,0,1,1,0\r\n");
+    }
+}
+
+// A second signal while the program saves (here on a disk that hangs, made
+// so by the preloaded fault shim) ends it at once, the terminal given back
+// and the old settings whole.
+TEST(TerminalDisplay, ASecondSignalWhileSavingEndsTheProgramAtOnce) {
+    TempDir dir;
+    dir.WriteWorkFile("GVV30.DAT", ZoneLinesOn);
+    TmuxSession tmux(dir, 80, 24,
+                     "env LD_PRELOAD=" GV_FAULT_SHIM_PATH " GV_FAULT=stall GV_FAULT_DIR=" + dir.WorkDir().string() +
+                         " ASAN_OPTIONS=verify_asan_link_order=0 " GV_GVV30_PATH);
+    StartGvv30AndTurnOffTheZoneLines(tmux);
+    const std::string pid = tmux.ProgramPid();
+    RunProcess("/bin/kill", {"-TERM", pid}, dir.Root());
+    // The new settings are written in full before they take the old one's place, where the disk hangs.
+    bool saving = false;
+    for (int i = 0; i < 200 && !saving; ++i) {
+        for (const auto& entry : std::filesystem::directory_iterator(dir.WorkDir()))
+            saving = saving || entry.path().filename().string().rfind(".gv-write-", 0) == 0;
+        if (!saving) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ASSERT_TRUE(saving) << tmux.Screen();
+    EXPECT_THAT(tmux.Screen(), Not(HasSubstr("EXITED")));
+    RunProcess("/bin/kill", {"-TERM", pid}, dir.Root());
+    EXPECT_TRUE(tmux.WaitFor("EXITED 143")) << tmux.Screen();
+    tmux.ExpectTerminalRestored();
+    EXPECT_EQ(dir.ReadWorkFile("GVV30.DAT"), ZoneLinesOn);
 }

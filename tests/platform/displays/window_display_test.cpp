@@ -1,6 +1,7 @@
 // The window display on a virtual X server (Xvfb): the probe program runs in
 // a window, xdotool types and moves the pointer, xwd takes a picture of the
 // whole screen, and the test finds the window's colours where they belong.
+#include <signal.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -296,6 +297,36 @@ TEST(WindowDisplay, GVV30ShowsItsMainMenuAndClosingTheWindowSavesAndEnds) {
     EXPECT_EQ(program->WaitForExit(WaitDeadline), 0) << ReadFile(dir.Root() / "program.log");
     ASSERT_TRUE(dir.WorkFileExists("GVV30.DAT"));                             // saved, as the quit sequence does
     EXPECT_THAT(dir.ReadWorkFile("GVV30.DAT"), testing::EndsWith(",0\r\n"));  // cities off
+}
+
+// SIGTERM, SIGHUP and SIGINT end GVV30 in its window as closing the window
+// does: what the user changed on the map (the zone lines turned off, which
+// the map saves only when the program ends) is saved, and the program ends
+// by the signal.
+TEST(WindowDisplay, GVV30SavesWhatTheUserChangedOnEndingSignals) {
+    const struct {
+        const char* how;
+        int signal;
+    } cases[] = {{"SIGTERM", SIGTERM}, {"SIGHUP", SIGHUP}, {"SIGINT", SIGINT}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        TempDir dir;
+        dir.WriteWorkFile("GVV30.DAT", "5,41.5,81.7,41,30,81,42,0,0,8,1,1,1,0\n");
+        XvfbSession x(dir);
+        ASSERT_TRUE(x.Ready()) << ReadFile(dir.Root() / "xvfb.log");
+        auto program = x.Start(GV_GVV30_PATH);
+        x.WaitForPicture([](const ScreenPicture& p) {
+            return std::count_if(p.rgb.begin(), p.rgb.end(), [](uint32_t colour) { return colour != Black; }) > 1280 * 960 / 4;
+        });
+        const std::string window = x.Window("^GVV30$");
+        ASSERT_FALSE(window.empty()) << ReadFile(dir.Root() / "program.log");
+        x.X({"xdotool", "windowfocus", "--sync", window, "key", "t", "Escape"});
+        // The main menu's title and prompt: both keys were taken.
+        x.WaitForPicture([](const ScreenPicture& p) { return BoxOf(p, 0xFF5555).width > 0 && BoxOf(p, Yellow).width > 0; });
+        ::kill(program->Pid(), c.signal);
+        EXPECT_EQ(program->WaitForExit(std::chrono::seconds(10)), 128 + c.signal) << ReadFile(dir.Root() / "program.log");
+        EXPECT_EQ(dir.ReadWorkFile("GVV30.DAT"), "5,41.5,81.7,41,30,81,42,0,0,8,0,1,1,0\r\n");
+    }
 }
 
 TEST(WindowDisplay, OnAUtcMachineTheMapIsThatOfTheObserversLocalTime) {
