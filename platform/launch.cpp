@@ -11,6 +11,7 @@
 
 #include "platform/devices/program_error.h"
 #include "platform/displays/displays.h"
+#include "platform/displays/ending_signals.h"
 #include "platform/escaped_text.h"
 #include "platform/machine.h"
 #include "platform/script_runner.h"
@@ -188,6 +189,8 @@ std::unique_ptr<Display> CreateDisplay(const LaunchOptions& options, DisplayKind
 }
 
 }  // namespace
+
+void EndByEndingSignal() { EndByCaughtSignal(); }
 
 FileDirectories FileDirectoriesOf(const LaunchOptions& options) {
     if (!options.workDir.empty()) return {options.workDir, false};

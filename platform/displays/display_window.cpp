@@ -19,6 +19,7 @@
 #include "platform/devices/program_error.h"
 #include "platform/displays/argb_colours.h"
 #include "platform/displays/displays.h"
+#include "platform/displays/ending_signals.h"
 #include "platform/displays/pointer_image.h"
 #include "platform/displays/scaled_picture.h"
 #include "platform/displays/sdl_library.h"
@@ -108,6 +109,10 @@ bool ShowsNothing(std::string_view videoDriver) {
 }
 
 WindowDisplay::WindowDisplay(const std::string& title) : m_sdl(OpenSdlLibrary()) {
+    // The ending signals are the program's own (SDL would turn two of them
+    // into a close and let SIGHUP end the program unsaved).
+    m_sdl.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    CatchEndingSignals(nullptr);
     if (m_sdl.InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw ProgramError(std::string("window display: ") + m_sdl.GetError());
     if (const char* driver = m_sdl.GetCurrentVideoDriver(); driver && ShowsNothing(driver)) {
@@ -142,6 +147,7 @@ void WindowDisplay::Restore() {
     m_scaledSurface = nullptr;
     m_window = nullptr;
     m_sdl.Quit();
+    ReleaseEndingSignals();
 }
 
 void WindowDisplay::Present(const Frame& frame) {
@@ -319,6 +325,7 @@ void WindowDisplay::CollectInput(InputQueue& input, double maxWaitSeconds) {
         HandleEvent(event, input);
         got = m_sdl.PollEvent(&event) != 0;
     }
+    if (EndingSignalCaught()) input.RequestClose();
 }
 
 void WindowDisplay::Beep() {
