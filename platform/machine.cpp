@@ -173,17 +173,7 @@ void Machine::RenderFrame() {
         break;
     }
     case ScreenMode::Vga:
-        // A script's frames are its shots, each of a screen changed all over
-        // (a map an hour on): rendered whole, with no copy of the planes kept
-        // to compare the next with.
-        if (m_driver) {
-            RenderVgaPlanes(m_vga, m_framePixels);
-            m_renderedSpans.assign(Vga::Height, {0, Vga::Width});
-            m_renderedMemory.mode = m_mode;
-            m_renderedMemory.bytes.clear();
-        } else {
-            RenderChangedVgaRows(m_vga, m_renderedMemory, m_framePixels, m_renderedSpans);
-        }
+        RenderChangedVgaRows(m_vga, m_renderedMemory, m_framePixels, m_renderedSpans);
         m_framePalette.assign(m_vga.Palette().begin(), m_vga.Palette().end());
         break;
     case ScreenMode::Cga: {
