@@ -93,14 +93,15 @@ public:
         args.insert(args.begin(), "DISPLAY=" + m_display);
         return RunProcess("/usr/bin/env", args, m_dir.Root());
     }
-    // Starts a program in a window; SDL's X11 and D-Bus libraries keep a few
-    // allocations until exit, which the leak checker of a sanitizer build would report.
-    std::unique_ptr<BackgroundProcess> Start(const std::string& program) const {
-        return std::make_unique<BackgroundProcess>(
-            "/usr/bin/env",
-            std::vector<std::string>{"DISPLAY=" + m_display, "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0",
-                                     program, "--display=window", "--dir=" + m_dir.WorkDir().string()},
-            m_dir.Root(), m_dir.Root() / "program.log");
+    // Starts a program in a window, with SDL's silent sound driver unless
+    // told otherwise; SDL's X11 and D-Bus libraries keep a few allocations
+    // until exit, which the leak checker of a sanitizer build would report.
+    std::unique_ptr<BackgroundProcess> Start(const std::string& program,
+                                             const std::vector<std::string>& sound = {"SDL_AUDIODRIVER=dummy"}) const {
+        std::vector<std::string> args{"DISPLAY=" + m_display, "ASAN_OPTIONS=detect_leaks=0"};
+        args.insert(args.end(), sound.begin(), sound.end());
+        args.insert(args.end(), {program, "--display=window", "--dir=" + m_dir.WorkDir().string()});
+        return std::make_unique<BackgroundProcess>("/usr/bin/env", args, m_dir.Root(), m_dir.Root() / "program.log");
     }
     // Asks the window to close as a window manager does (WM_DELETE_WINDOW),
     // through libX11 from Python's ctypes.
@@ -266,4 +267,22 @@ TEST(WindowDisplay, GVV30ShowsItsMainMenuAndClosingTheWindowSavesAndEnds) {
     EXPECT_EQ(program->WaitForExit(std::chrono::seconds(10)), 0) << ReadFile(dir.Root() / "program.log");
     EXPECT_TRUE(dir.WorkFileExists("GVV30.DAT"));  // saved ...
     EXPECT_FALSE(dir.WorkFileExists("TEMP.DUM"));  // ... and cleaned up, as the quit sequence does
+}
+
+// A beep where the sound library finds no device (its configuration file
+// missing): what the library prints about it stays off the terminal, the
+// program's own message does not.
+TEST(WindowDisplay, ABeepWithoutASoundDeviceLeavesTheTerminalToTheProgramsOwnMessages) {
+    TempDir dir;
+    XvfbSession x(dir);
+    ASSERT_TRUE(x.Ready()) << ReadFile(dir.Root() / "xvfb.log");
+    auto probe = x.Start(GV_PROBE_PATH,
+                         {"SDL_AUDIODRIVER=alsa", "ALSA_CONFIG_PATH=" + (dir.Root() / "no-sound.conf").string()});
+    x.WaitForPicture([](const ScreenPicture& p) { return BoxOf(p, Yellow).width > 0; });
+    const std::string window = x.Window("^PROBE$");
+    ASSERT_FALSE(window.empty()) << ReadFile(dir.Root() / "program.log");
+    x.X({"xdotool", "windowfocus", "--sync", window, "key", "b"});
+    x.X({"xdotool", "windowfocus", "--sync", window, "key", "b", "e"});  // the second beep, then the error path
+    EXPECT_EQ(probe->WaitForExit(std::chrono::seconds(10)), 1);
+    EXPECT_EQ(ReadFile(dir.Root() / "program.log"), "PROBE: PROBE.DAT: the probe's error path\n");
 }
