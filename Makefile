@@ -77,24 +77,29 @@ bench: deps
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	bash bench/run_bench.sh $(BENCH_BUILD)
 
-# Regenerates the map data in data/ from its public sources (tools/README.md);
-# data-check regenerates it into a scratch folder and compares it with data/.
+# Regenerates the data in data/ from its public sources as tools/sources/
+# pins them (tools/README.md); data-check regenerates the map data into a
+# scratch folder and compares it with data/; data-update takes the installed
+# packages' sources (and the tz-lookup version TZ_LOOKUP: a version or
+# "latest"), regenerates and prints what changed.
 # The generators take every projected value from the programs' own routines.
 data-tools: $(BUILD)/Makefile
 	cmake --build $(BUILD) -j $(JOBS) --target gv_map_projection gv_zone_finder
 
-data: deps-data data-tools
+data: deps-data data-tools help-data gazetteer-data
 	bash tools/make_data.sh
 
 data-check: deps-data data-tools
 	@bash tools/make_data.sh --check
 
+data-update: data-tools
+	@TZ_LOOKUP_VERSION=$(TZ_LOOKUP) bash tools/install-deps.sh data
+	bash tools/make_data.sh --update
+
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
 # The help pages and the gazetteer (tools/README.md), also made by `make data`.
-data: help-data gazetteer-data
-
 help-data:
 	python3 tools/help/make_help.py
 

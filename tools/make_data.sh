@@ -3,6 +3,11 @@
 #   tools/make_data.sh                 write data/ and the previews in build/data-preview/
 #   tools/make_data.sh --check         regenerate into a scratch folder and compare
 #                                      every file byte for byte with data/
+#   tools/make_data.sh --update        refresh the pinned sources (tools/sources/) from
+#                                      the installed packages, write data/ and print
+#                                      what changed
+# The generators read the pinned extracts of tools/sources/ and the large
+# packages recorded there; --check names every installed package that differs.
 # Needs what `make deps-data` installs (tools/install-deps.sh data) and the
 # projection tool built with the project (GV_MAP_PROJECTION, by default
 # build/gv_map_projection); `make data` and `make data-check` see to both.
@@ -22,9 +27,22 @@ done
 
 out=data
 if [ "$mode" = --check ]; then
+  status=0
+  $PYTHON tools/check_sources.py || status=$?
+  if [ $status -eq 3 ]; then
+    echo "the map data was made from the recorded packages: not regenerated from the installed ones"
+    exit 0
+  fi
+  [ $status -eq 0 ] || exit $status
   out=$(mktemp -d)
   preview=$out/preview
   trap 'rm -rf "$out"' EXIT
+fi
+if [ "$mode" = --update ]; then
+  before=$(mktemp -d)
+  trap 'rm -rf "$before"' EXIT
+  cp -r data tools/sources tests/data/zone_places.csv "$before/"
+  $PYTHON tools/update_sources.py
 fi
 mkdir -p "$out" "$preview"
 
@@ -43,5 +61,8 @@ if [ "$mode" = --check ]; then
   $PYTHON tools/compare_data.py "$out" tests/data zone_places.csv
   echo "every generated file in data/ matches its sources"
   exit 0
+fi
+if [ "$mode" = --update ]; then
+  $PYTHON tools/data_changes.py "$before"
 fi
 echo "previews in $preview/"

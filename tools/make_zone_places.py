@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Writes the table of places whose zone the finders must give: every record
 of the gazetteer (data/GAZ30.DAT) and the principal place of every zone of
-tzdata's zone.tab north of 60 S, each with the zone that the tz database
+tzdata's zone.tab (its pinned extract tools/sources/zone.tab, sorted by
+country code and zone) north of 60 S, each with the zone that the tz database
 gives its standard time (zones.py: the offset kept in winter, whole hours cut
 toward Greenwich).
 
@@ -18,6 +19,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), 'gazetteer'))
 
+import pinned  # noqa: E402
 import sources  # noqa: E402  (tools/gazetteer/sources.py)
 import zones  # noqa: E402
 
@@ -55,14 +57,11 @@ def gazetteer_places(path):
 
 def principal_places():
     places = []
-    with open(sources.ZONE_TAB, encoding='utf-8') as f:
-        for line in f:
-            if line.startswith('#'):
-                continue
-            code, position, name = line.rstrip('\n').split('\t')[:3]
-            latitude, east = sources.parse_iso6709(position)
-            if latitude >= SOUTHMOST_DEG:
-                places.append(['zone.tab', f'{code}: {name}', *typed(latitude), *typed(-east), name])
+    for line in pinned.extract_lines(pinned.ZONE_TAB):
+        code, position, name = line.split('\t')[:3]
+        latitude, east = sources.parse_iso6709(position)
+        if latitude >= SOUTHMOST_DEG:
+            places.append(['zone.tab', f'{code}: {name}', *typed(latitude), *typed(-east), name])
     return places
 
 

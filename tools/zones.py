@@ -1,8 +1,9 @@
 """The whole-hour standard-time zone of every VGA map pixel.
 
 Zone numbers count hours west of Greenwich, 0 to 23.  A pixel's zone is the
-standard offset (from the system's tz database) of the IANA zones that the
-timezone-boundary data of @photostructure/tz-lookup gives over the pixel.  Offsets that are not whole hours (India +5:30, Nepal +5:45,
+standard offset (tools/sources/standard_offsets.tab, from tzdata) of the IANA
+zones that the timezone-boundary data of @photostructure/tz-lookup gives over
+the pixel.  Offsets that are not whole hours (India +5:30, Nepal +5:45,
 Newfoundland -3:30, ...) go to the whole hour toward Greenwich, that is the
 offset is cut toward zero.  The open sea (the data's Etc/GMT zones) and all
 of the map south of 60 S take the nominal zone of the longitude, 15 degrees
@@ -10,19 +11,18 @@ wide around each multiple of 15 degrees.  Sea within COAST_BUFFER_PX pixels
 of a land-zone pixel takes the zone of the nearest land-zone pixel, so that
 zone borders leave the coasts in smooth curves instead of tracing them.
 """
-import datetime
+import functools
 import os
 import subprocess
-import zoneinfo
 
 import numpy as np
 from scipy import ndimage
 
 import gvmap
+import pinned
 
 COAST_BUFFER_PX = 4
 OPEN_SEA_SOUTH_OF = -60.0
-_REFERENCE_DAYS = (datetime.datetime(2025, 1, 15, 12), datetime.datetime(2025, 7, 15, 12))
 _TOOLS = os.path.dirname(os.path.abspath(__file__))
 
 
@@ -35,14 +35,16 @@ def tz_names(points, node_path):
     return result.stdout.split('\n')[:len(points)]
 
 
+@functools.cache
+def _standard_offsets():
+    return pinned.standard_offsets()
+
+
 def standard_offset_hours(name):
-    """Standard offset east of Greenwich, in hours: the offset kept in
-    winter, that is the smaller of the offsets of mid-January and mid-July.
-    The tz database's own "standard" is not taken, since it writes some
-    zones' winter time as a negative saving: Ireland's standard is +1 there,
-    its winter's Greenwich time the saving."""
-    zone = zoneinfo.ZoneInfo(name)
-    return min(day.replace(tzinfo=zone).utcoffset() for day in _REFERENCE_DAYS).total_seconds() / 3600.0
+    """Standard offset east of Greenwich, in hours, as the pinned extract of
+    the tz database gives it: the offset kept in winter
+    (tools/update_sources.py)."""
+    return _standard_offsets()[name]
 
 
 def zone_of_offset(offset_hours):

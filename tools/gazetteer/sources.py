@@ -1,8 +1,9 @@
 """City positions of three sources independent of the city database the
 gazetteer's selection comes from, all shipped by Debian:
 
-- tzdata's zone.tab: the principal city of each time zone, to the minute or
-  second of arc, with its country's ISO code (public domain);
+- tzdata's zone.tab (its pinned extract, tools/sources/zone.tab): the
+  principal city of each time zone, to the minute or second of arc, with
+  its country's ISO code (public domain);
 - libgweather's Locations.xml (package libgweather-4-common): cities by
   country and state, to a few decimals of a degree (GPL-2+);
 - the GeoNames cities compiled into libgeonames (package libgeonames0), read
@@ -14,11 +15,12 @@ east positive, the name in plain lower-case letters (see key()).
 """
 
 import ctypes
+import os
 import re
 import unicodedata
 import xml.etree.ElementTree as ElementTree
 
-ZONE_TAB = "/usr/share/zoneinfo/zone.tab"
+ZONE_TAB = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "sources", "zone.tab")
 LOCATIONS_XML = "/usr/share/libgweather-4/Locations.xml"
 GEONAMES_LIBRARY = "libgeonames.so.0"
 

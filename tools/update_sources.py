@@ -1,0 +1,96 @@
+#!/usr/bin/python3
+"""Refreshes the pinned sources (tools/sources/) from the installed packages:
+the extracts of tzdata (zone.tab's zone lines; the standard offset of every
+zone) and the version and SHA-256 of every file the generators read from a
+large package.  `make data-update` runs it before regenerating the data.
+
+A zone's standard offset is the offset kept in winter: the smaller of its
+offsets on 15 January and 15 July of REFERENCE_YEAR, whatever sign its
+saving has.  The tz database's own "standard" is not taken, since it writes
+some zones' winter time as a negative saving: Ireland's standard is +1
+there, its winter's Greenwich time the saving.
+
+usage: update_sources.py
+"""
+import datetime
+import os
+import zoneinfo
+
+import pinned
+
+REFERENCE_YEAR = 2025
+ZONEINFO = '/usr/share/zoneinfo'
+# The files the generators read from large packages that rarely change.
+LARGE_SOURCES = [
+    ('deb', 'ferret-datasets', '/usr/share/ferret-vis/data/etopo5.cdf'),
+    *(('deb', 'python-cartopy-data', f'/usr/share/cartopy/data/shapefiles/gshhs/{path}.{ext}')
+      for path in ('c/GSHHS_c_L1', 'l/GSHHS_l_L2') for ext in ('shp', 'shx', 'dbf')),
+    ('deb', 'python-cartopy-data', '/usr/share/cartopy/data/raster/natural_earth/50-natural-earth-1-downsampled.png'),
+    ('npm', pinned.TZ_LOOKUP, f'{pinned.TZ_LOOKUP}/tz.js'),
+]
+
+
+def write_extract(path, package, version, what, lines):
+    with open(path, 'w', encoding='utf-8') as f:
+        f.write(f'# {package} {version}: {what}\n')
+        f.write(''.join(line + '\n' for line in lines))
+
+
+def zone_names():
+    """Every zone of the installed tz database (its TZif files, without the
+    posix/ and right/ copies), sorted."""
+    names = []
+    for folder, subfolders, files in os.walk(ZONEINFO):
+        if folder == ZONEINFO:
+            subfolders[:] = [s for s in subfolders if s not in ('posix', 'right')]
+        for name in files:
+            path = os.path.join(folder, name)
+            with open(path, 'rb') as f:
+                if f.read(4) == b'TZif':
+                    names.append(os.path.relpath(path, ZONEINFO))
+    return sorted(set(names) - {'localtime'})
+
+
+def offset_text(hours):
+    minutes = round(abs(hours) * 60)
+    return f"{'-' if hours < 0 else '+'}{minutes // 60:02d}:{minutes % 60:02d}"
+
+
+def standard_offset_hours(name):
+    with open(os.path.join(ZONEINFO, name), 'rb') as f:
+        zone = zoneinfo.ZoneInfo.from_file(f, key=name)
+    days = (datetime.datetime(REFERENCE_YEAR, 1, 15, 12, tzinfo=zone),
+            datetime.datetime(REFERENCE_YEAR, 7, 15, 12, tzinfo=zone))
+    return min(day.utcoffset() for day in days).total_seconds() / 3600.0
+
+
+def zone_tab_lines():
+    """zone.tab's zone lines, sorted by country code, then zone."""
+    with open(os.path.join(ZONEINFO, 'zone.tab'), encoding='utf-8') as f:
+        lines = [line.rstrip('\n') for line in f if not line.startswith('#')]
+    def code_and_zone(line):
+        fields = line.split('\t')
+        return fields[0], fields[2]
+    return sorted(lines, key=code_and_zone)
+
+
+def main():
+    version = pinned.installed_version('deb', 'tzdata')
+    write_extract(pinned.ZONE_TAB, 'tzdata', version,
+                  'the zone lines of zone.tab, sorted by country code and zone', zone_tab_lines())
+    write_extract(pinned.STANDARD_OFFSETS, 'tzdata', version,
+                  f'the standard offset of every zone, the smaller of its offsets on '
+                  f'15 January and 15 July {REFERENCE_YEAR}',
+                  [f'{name} {offset_text(standard_offset_hours(name))}' for name in zone_names()])
+    records = []
+    for kind, package, path in LARGE_SOURCES:
+        records.append(' '.join((kind, package, pinned.installed_version(kind, package), path,
+                                 pinned.sha256(pinned.file_path(kind, path)))))
+    with open(pinned.PACKAGES, 'w', encoding='utf-8') as f:
+        f.write('# The files read from large packages: kind (deb or npm, an npm file under\n'
+                '# build/data-npm/node_modules), package, version, file, SHA-256.\n')
+        f.write(''.join(record + '\n' for record in records))
+
+
+if __name__ == '__main__':
+    main()
