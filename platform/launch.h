@@ -60,11 +60,15 @@ ParsedCommandLine ParseCommandLine(const std::string& programName, int argc, cha
 // holds, go to $XDG_CACHE_HOME/globevigil (default ~/.cache/globevigil) and
 // the settings and locations to $XDG_CONFIG_HOME/globevigil (default
 // ~/.config/globevigil), seeded from the shipped copies at the first start.
+// A HOME that does not exist is never made: what would be under it is then
+// a private temporary folder of the run (an empty path here), and settings
+// kept there are not kept at all (notKept says where they would have been).
 // Throws ProgramError when neither the variable nor HOME names a directory.
 struct FileDirectories {
     std::filesystem::path work;      // the virtual PC's working directory
     std::filesystem::path settings;  // the settings and locations files
     bool userDirectories = false;    // the user's base directories of an installed program
+    std::string notKept;             // why the settings cannot be kept, and where; empty when they can
 };
 FileDirectories FileDirectoriesOf(const LaunchOptions& options);
 

@@ -104,8 +104,12 @@ int RunProgram(Edition edition, EditionScreens& screens, int argc, char** argv) 
     bool windowClosed = false;
     const int status = ExitStatusOf(programName, machine, [&] {
         try {
+            // Said before the display takes the terminal, so that it stays readable.
+            const FileDirectories dirs = FileDirectoriesOf(options);
+            if (!dirs.notKept.empty() && !options.place)
+                PrintError(programName, dirs.notKept);
             machine = CreateMachine(options);
-            if (FileDirectoriesOf(options).userDirectories && !options.place)
+            if (dirs.userDirectories && !options.place)
                 SeedSettingsFiles(machine->SettingsFiles(), state->edition);
             const NextScreen first = StartUp(*machine, *state, options.place);
             settingsLoaded = true;
