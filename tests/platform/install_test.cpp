@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 
 #include "support/run_program.h"
 
@@ -135,8 +136,13 @@ TEST(Install, InstallsAManualPageForEachProgramAndADesktopEntryWithItsIcon) {
                                     "--print=almanac|solunar", "~/.config/globevigil/", program})
             EXPECT_THAT(man.output, HasSubstr(section)) << program;
     }
-    const std::filesystem::path entry = prefix / "share" / "applications" / "GVV30.desktop";
-    RunResult validate = RunProcess("/usr/bin/env", {"desktop-file-validate", entry.string()}, dir.Root());
-    EXPECT_EQ(validate.exitStatus, 0) << validate.output << validate.errors;
+    for (const char* program : {"GVV30", "GVC30"}) {
+        const std::filesystem::path entry = prefix / "share" / "applications" / (std::string(program) + ".desktop");
+        RunResult validate = RunProcess("/usr/bin/env", {"desktop-file-validate", entry.string()}, dir.Root());
+        EXPECT_EQ(validate.exitStatus, 0) << program << ": " << validate.output << validate.errors;
+        std::ifstream in(entry);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_THAT(text, HasSubstr("\nExec=" + std::string(program) + " --display=window\n")) << program;
+    }
     EXPECT_TRUE(std::filesystem::exists(prefix / "share" / "icons" / "hicolor" / "128x128" / "apps" / "globevigil.png"));
 }
