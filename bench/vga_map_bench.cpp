@@ -60,7 +60,6 @@ void RunMapStep(benchmark::State& bench, MapStep step, TwilightBands bands) {
             machine->Clock().Advance(3600);
             display.BuildMap();
         }
-        machine->Files().WriteHeldFiles();
     }
 }
 void BM_RedrawMap(benchmark::State& bench) { RunMapStep(bench, MapStep::Redraw, TwilightBands::Off); }

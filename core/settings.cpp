@@ -9,6 +9,7 @@
 #include "core/entry_limits.h"
 #include "core/program_state.h"
 #include "core/update_ephemeris.h"
+#include "core/zone_clock.h"
 #include "platform/devices/program_error.h"
 #include "platform/dos/files.h"
 #include "platform/launch.h"
@@ -156,7 +157,10 @@ void ReadSettingsFiles(const FileSystem& files, ProgramState& state) {
 
 namespace {
 
+// The PC clock takes the loaded zone first: the ephemeris is of the
+// observer's local time.
 void DeriveEphemerisAndDstText(Machine& machine, ProgramState& state) {
+    SetPcClockZone(machine, state.observer);
     UpdateEphemeris(machine, state);
     state.observer.dstText = state.observer.dstFlag == 1 ? "DAYLIGHT SAVINGS" : "STANDARD";
 }

@@ -39,8 +39,7 @@ void PrintHelp(const std::string& programName) {
         "                      is reachable)\n"
         "  --display=terminal  the terminal (the default otherwise)\n"
         "  --display=headless  no display; driven by --script with a virtual clock\n"
-        "  --dir=DIR           the working directory: settings, locations and the\n"
-        "                      map's scratch files\n"
+        "  --dir=DIR           the working directory: settings and locations\n"
         "  --clock=...         start the PC clock at this local time (years 1 to 3000)\n"
         "  --script=FILE       the script of a headless run (implies --display=headless;\n"
         "                      without a script a headless run stops at its first wait)\n"
@@ -59,11 +58,11 @@ void PrintHelp(const std::string& programName) {
         "                      written\n"
         "  --help, --version   print this help or the version and exit\n"
         "\n"
-        "Files: with --dir, everything in DIR. Without it, an installed program keeps\n"
-        "its settings and locations in $XDG_CONFIG_HOME/globevigil (by default\n"
-        "~/.config/globevigil), starting from the shipped copies, and the map's\n"
-        "scratch files in $XDG_CACHE_HOME/globevigil (by default ~/.cache/globevigil);\n"
-        "run from the build tree, it uses the current directory.\n"
+        "Files: with --dir, the settings and locations are in DIR. Without it, an\n"
+        "installed program keeps its settings and locations in\n"
+        "$XDG_CONFIG_HOME/globevigil (by default ~/.config/globevigil), starting from\n"
+        "the shipped copies; run from the build tree, it uses the current directory.\n"
+        "The map's scratch files stay in the memory of each running copy.\n"
         "Exit status: 0 done, 1 a file could not be read or written, 2 a bad option or\n"
         "script line, or --display=window where no display can be opened, 3 an expect\n"
         "of the script failed.\n",
@@ -179,7 +178,7 @@ void MakeDirectory(const fs::path& dir) {
 SettingsPlace SettingsPlaceOf(const FileDirectories& dirs) {
     if (!dirs.userDirectories) return {};
     if (!dirs.notKept.empty()) return {{}, false};
-    std::string folder = dirs.settings.string();
+    std::string folder = dirs.work.string();
     const char* home = std::getenv("HOME");
     if (home && *home && folder.rfind(std::string(home) + "/", 0) == 0) folder = "~" + folder.substr(std::strlen(home));
     return {folder, true};
@@ -206,30 +205,23 @@ std::unique_ptr<Display> CreateDisplay(const LaunchOptions& options, DisplayKind
 }  // namespace
 
 FileDirectories FileDirectoriesOf(const LaunchOptions& options) {
-    if (!options.workDir.empty()) return {options.workDir, options.workDir, false, {}};
-    if (!InstalledDataDir()) return {fs::current_path(), fs::current_path(), false, {}};
-    const UserDirectory cache = UserBaseDirectory("XDG_CACHE_HOME", ".cache");
+    if (!options.workDir.empty()) return {options.workDir, false, {}};
+    if (!InstalledDataDir()) return {fs::current_path(), false, {}};
     const UserDirectory config = UserBaseDirectory("XDG_CONFIG_HOME", ".config");
-    FileDirectories dirs{cache.homeMissing ? fs::path() : cache.path, config.homeMissing ? fs::path() : config.path, true, {}};
-    if (config.homeMissing)
-        dirs.notKept = "the settings cannot be kept in " + config.path.string() + " (" + std::getenv("HOME") +
-                       " does not exist); this run starts from the shipped ones";
-    return dirs;
+    if (!config.homeMissing) return {config.path, true, {}};
+    return {{}, true, "the settings cannot be kept in " + config.path.string() + " (" + std::getenv("HOME") +
+                          " does not exist); this run starts from the shipped ones"};
 }
 
 std::unique_ptr<Machine> CreateMachine(const LaunchOptions& options) {
     FileDirectories dirs = FileDirectoriesOf(options);
     const fs::path dataDir = ShippedDataDir();
     std::unique_ptr<PrivateDirectory> privateDir;
-    if (dirs.work.empty() || dirs.settings.empty()) {
+    if (dirs.work.empty()) {
         privateDir = std::make_unique<PrivateDirectory>();
-        for (fs::path* dir : {&dirs.work, &dirs.settings})
-            if (dir->empty()) *dir = privateDir->Path();
+        dirs.work = privateDir->Path();
     }
-    if (dirs.userDirectories) {
-        MakeDirectory(dirs.work);
-        if (!options.place) MakeDirectory(dirs.settings);
-    }
+    if (dirs.userDirectories && !options.place) MakeDirectory(dirs.work);
     FileSystem files(dirs.work, dataDir);
     double clockStart = options.clockStartSeconds.value_or(-1);
 
@@ -250,7 +242,6 @@ std::unique_ptr<Machine> CreateMachine(const LaunchOptions& options) {
     }
     auto machine = std::make_unique<Machine>(std::move(display), PcClock(clockSource, clockStart), std::move(files),
                                              std::move(script));
-    if (dirs.settings != dirs.work) machine->KeepSettingsIn(FileSystem(dirs.settings, dataDir));
     machine->SetSettingsPlace(SettingsPlaceOf(dirs));
     if (privateDir) machine->KeepUntilTheEnd(std::move(privateDir));
     machine->MouseDriver().SetDriverInstalled(kind != DisplayKind::Terminal || TerminalReportsMouse());

@@ -53,31 +53,30 @@ struct ParsedCommandLine {
 // Prints help, version or the error itself.
 ParsedCommandLine ParseCommandLine(const std::string& programName, int argc, char** argv);
 
-// Where a run keeps its files. With --dir, everything in DIR; a program run
-// from the build tree uses the current directory. An installed program
-// (PREFIX/bin beside PREFIX/share/globevigil) writes nothing where it was
-// started: the map's scratch files, which the virtual PC's working directory
-// holds, go to $XDG_CACHE_HOME/globevigil (default ~/.cache/globevigil) and
-// the settings and locations to $XDG_CONFIG_HOME/globevigil (default
-// ~/.config/globevigil), seeded from the shipped copies at the first start.
-// A HOME that does not exist is never made: what would be under it is then
-// a private temporary folder of the run (an empty path here), and settings
-// kept there are not kept at all (notKept says where they would have been).
-// Throws ProgramError when neither the variable nor HOME names a directory.
+// Where a run keeps its settings and locations (the map's scratch files stay
+// in memory). With --dir, in DIR; a program run from the build tree uses the
+// current directory. An installed program (PREFIX/bin beside
+// PREFIX/share/globevigil) writes nothing where it was started: its files are
+// in $XDG_CONFIG_HOME/globevigil (default ~/.config/globevigil), seeded from
+// the shipped copies at the first start. A HOME that does not exist is never
+// made: the files are then in a private temporary folder of the run (work is
+// empty here), so they are not kept at all, and notKept says where they would
+// have been. Throws ProgramError when neither the variable nor HOME names a
+// directory.
 struct FileDirectories {
-    std::filesystem::path work;      // the virtual PC's working directory
-    std::filesystem::path settings;  // the settings and locations files
-    bool userDirectories = false;    // the user's base directories of an installed program
-    std::string notKept;             // why the settings cannot be kept, and where; empty when they can
+    std::filesystem::path work;    // the virtual PC's working directory
+    bool userDirectories = false;  // the user's base directory of an installed program
+    std::string notKept;           // why the settings cannot be kept, and where; empty when they can
 };
 FileDirectories FileDirectoriesOf(const LaunchOptions& options);
 
-// The machine with its display, clock, files (working directory, settings
-// directory and the shipped data directory; the user's directories made
-// when missing, the settings one only without --position) and, for headless runs, the script. Without
+// The machine with its display, clock, files (working directory and the
+// shipped data directory; the user's directory made when missing, but not
+// for --position) and, for headless runs, the script. Without
 // --display: a window when DISPLAY or WAYLAND_DISPLAY names a display that
 // opens, otherwise the terminal. Headless runs use the virtual clock (from
-// --clock, else the local time now); without --script the script is empty,
+// --clock, else the observer's local time now: the system's UTC on the
+// settings' zone, never its time zone); without --script the script is empty,
 // so the run stops at its first idle point. The shipped data directory is
 // PREFIX/share/globevigil beside an installed PREFIX/bin program, otherwise
 // the build tree's data/. Throws ProgramError when the display or the script

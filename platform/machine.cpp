@@ -19,7 +19,6 @@ constexpr double WaitBlockSeconds = 0.5;
 Machine::Machine(std::unique_ptr<Display> display, PcClock clock, FileSystem files,
                  std::unique_ptr<InputDriver> script)
     : m_display(std::move(display)), m_clock(clock), m_files(std::move(files)), m_driver(std::move(script)) {
-    m_files.HoldInPlaceWrites();
     m_text.NoteGlyphsIn(m_graphics.Glyphs());
     SetMode(ScreenMode::Text25);
 }
@@ -97,14 +96,12 @@ void Machine::Idle(double maxWaitSeconds) {
         return;
     }
     PresentIfChanged();
-    m_files.WriteHeldFiles();
     m_display->CollectInput(m_input, std::max(0.0, maxWaitSeconds));
     m_input.DeliverPointer(m_mouse);
     if (m_input.CloseRequested()) throw WindowClosed{};
 }
 
 void Machine::ScriptTurn(double sleepSeconds) {
-    m_files.WriteHeldFiles();
     m_lastActivity = CurrentActivity();
     m_driver->AtIdlePoint(m_input, m_clock, ScreenView{m_text, [this] { return CurrentFrame(); }}, sleepSeconds);
     m_input.DeliverPointer(m_mouse);

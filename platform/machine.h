@@ -1,10 +1,7 @@
 // The virtual PC: owns the devices and the display, and is the one place
 // where the program waits. Every call that polls or waits lets the display
 // present the screen (if it changed) and collect input; in headless runs its
-// driver (a script) gives the input and moves the virtual clock instead. The
-// files the program writes in place (the map's scratch files) are held in
-// memory and written at each idle point, before anything outside the program
-// could look.
+// driver (a script) gives the input and moves the virtual clock instead.
 #pragma once
 #include <memory>
 #include <optional>
@@ -50,10 +47,8 @@ public:
     Mouse& MouseDriver() { return m_mouse; }
     PcClock& Clock() { return m_clock; }
     const FileSystem& Files() const { return m_files; }
-    // The settings and locations files: in the working directory, unless an
-    // installed program keeps them apart from its scratch files.
-    const FileSystem& SettingsFiles() const { return m_settingsFiles ? *m_settingsFiles : m_files; }
-    void KeepSettingsIn(FileSystem files) { m_settingsFiles = std::move(files); }
+    // The settings and locations files: those of the working directory.
+    const FileSystem& SettingsFiles() const { return m_files; }
     const SettingsPlace& KeptSettingsPlace() const { return m_settingsPlace; }
     void SetSettingsPlace(SettingsPlace place) { m_settingsPlace = std::move(place); }
     // The run's private folder of files, removed when the machine goes.
@@ -118,7 +113,6 @@ private:
     std::unique_ptr<Display> m_display;
     PcClock m_clock;
     FileSystem m_files;
-    std::optional<FileSystem> m_settingsFiles;
     std::unique_ptr<InputDriver> m_driver;
     Vga m_vga;
     Cga m_cga;

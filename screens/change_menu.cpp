@@ -5,6 +5,7 @@
 #include "core/chosen_clock.h"
 #include "core/program_state.h"
 #include "core/settings.h"
+#include "core/zone_clock.h"
 #include "platform/machine.h"
 #include "screens/screen_calls.h"
 #include "screens/settings_box.h"
@@ -55,8 +56,10 @@ void TakePosition(Machine& machine, ProgramState& state, EditionScreens& edition
     edition.FindZoneGraphically(machine, state.observer);
 }
 
-// After an accepted change: on disk before the menu shows again.
+// After an accepted change: the PC clock on the observer's zone, then on
+// disk before the menu shows again.
 NextScreen SaveAndReturn(Machine& machine, ProgramState& state) {
+    FollowZoneChange(machine, state.observer, state.clock);
     SaveSettings(machine, state);
     return NextScreen::ChangeMenu;
 }

@@ -40,7 +40,8 @@ if [ "$mode" = --check ]; then
 fi
 if [ "$mode" = --update ]; then
   before=$(mktemp -d)
-  trap 'rm -rf "$before"' EXIT
+  # What changed is printed also when a generator's check fails on the new data.
+  trap '$PYTHON tools/data_changes.py "$before"; rm -rf "$before"' EXIT
   cp -r data tools/sources tests/data/zone_places.csv "$before/"
   $PYTHON tools/update_sources.py
 fi
@@ -61,8 +62,5 @@ if [ "$mode" = --check ]; then
   $PYTHON tools/compare_data.py "$out" tests/data zone_places.csv
   echo "every generated file in data/ matches its sources"
   exit 0
-fi
-if [ "$mode" = --update ]; then
-  $PYTHON tools/data_changes.py "$before"
 fi
 echo "previews in $preview/"

@@ -7,7 +7,8 @@ gives its standard time (zones.py: the offset kept in winter, whole hours cut
 toward Greenwich).
 
 A gazetteer place's time zone is the one the boundary data (tz-lookup) gives
-at its position; a principal place's is its own zone.  Positions are written
+at its position; a principal place's is its own zone.  A principal place
+that shares its pixel with a gazetteer place of another zone is left out.  Positions are written
 as a user types them into the position form: degrees and whole minutes,
 latitude north and longitude west positive, "-0" degrees just south of the
 equator or east of Greenwich.
@@ -19,6 +20,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), 'gazetteer'))
 
+import finder  # noqa: E402
 import pinned  # noqa: E402
 import sources  # noqa: E402  (tools/gazetteer/sources.py)
 import zones  # noqa: E402
@@ -65,16 +67,34 @@ def principal_places():
     return places
 
 
+def without_shared_pixels(places):
+    """The places, less each principal place whose pixel (the one the finder
+    tests) a gazetteer place of another zone shares: the pixel can give one
+    zone only, and the gazetteer's city is the one users choose."""
+    pixels = finder.program_finders([place[2:6] for place in places])
+    gazetteer_zones = {}
+    for place, pixel in zip(places, pixels):
+        if place[0] == 'gazetteer':
+            gazetteer_zones.setdefault(pixel, set()).add(place[7])
+    kept = []
+    for place, pixel in zip(places, pixels):
+        if place[0] != 'gazetteer' and gazetteer_zones.get(pixel, {place[7]}) != {place[7]}:
+            print(f'{place[1]} (zone {place[7]}) left out: its pixel {pixel} is a gazetteer '
+                  f'place\'s of zone {", ".join(str(z) for z in sorted(gazetteer_zones[pixel]))}')
+        else:
+            kept.append(place)
+    return kept
+
+
 def main(table, gazetteer, node_path):
     places = gazetteer_places(gazetteer) + principal_places()
     unknown = [p for p in places if p[6] is None]
     points = [(decimal(p[2], p[3]), -decimal(p[4], p[5])) for p in unknown]
     for place, name in zip(unknown, zones.tz_names(points, node_path)):
         place[6] = name
-    lines = [HEADER]
     for place in places:
-        zone = zones.zone_of_offset(zones.standard_offset_hours(place[6]))
-        lines.append(','.join(str(v) for v in place + [zone]) + '\n')
+        place.append(zones.zone_of_offset(zones.standard_offset_hours(place[6])))
+    lines = [HEADER] + [','.join(str(v) for v in place) + '\n' for place in without_shared_pixels(places)]
     with open(table, 'w', encoding='ascii') as f:
         f.write(''.join(lines))
 

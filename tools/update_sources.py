@@ -17,15 +17,20 @@ import os
 import zoneinfo
 
 import pinned
+import world_sources as ws
 
-REFERENCE_YEAR = 2025
+# The year whose winter gives the standard offsets: the winter of the data
+# taken, so that zones that have changed their time for good (British
+# Columbia -7, Alberta and the Northwest Territories -6, Manitoba -5,
+# Morocco +0 since tzdata 2026) are shown as they keep it now.
+REFERENCE_YEAR = 2027
 ZONEINFO = '/usr/share/zoneinfo'
 # The files the generators read from large packages that rarely change.
 LARGE_SOURCES = [
-    ('deb', 'ferret-datasets', '/usr/share/ferret-vis/data/etopo5.cdf'),
-    *(('deb', 'python-cartopy-data', f'/usr/share/cartopy/data/shapefiles/gshhs/{path}.{ext}')
-      for path in ('c/GSHHS_c_L1', 'l/GSHHS_l_L2') for ext in ('shp', 'shx', 'dbf')),
-    ('deb', 'python-cartopy-data', '/usr/share/cartopy/data/raster/natural_earth/50-natural-earth-1-downsampled.png'),
+    ('deb', 'ferret-datasets', ws.ETOPO5),
+    *(('deb', 'python-cartopy-data', f'{shapes}.{ext}')
+      for shapes in (ws.GSHHS_LAND, ws.GSHHS_LAKES) for ext in ('shp', 'shx', 'dbf')),
+    ('deb', 'python-cartopy-data', ws.NATURAL_EARTH),
     ('npm', pinned.TZ_LOOKUP, f'{pinned.TZ_LOOKUP}/tz.js'),
 ]
 

@@ -10,10 +10,8 @@ namespace {
 constexpr std::array<const char*, 4> planeExtensions = {".BLU", ".GRN", ".RED", ".INT"};
 constexpr const char* scratchFile = "TEMP.DUM";
 
-// Nobody reads the scratch file back, so it is written over in place.
 void SaveScratch(Machine& machine) {
-    machine.Files().WriteAllBytes(scratchFile, machine.Draw().EncodeMemoryImage(scratchFile, 0, 1),
-                                  FileSystem::Durability::InPlace);
+    machine.Files().WriteScratch(scratchFile, machine.Draw().EncodeMemoryImage(scratchFile, 0, 1));
 }
 }  // namespace
 

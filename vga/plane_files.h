@@ -1,6 +1,6 @@
 // Whole-screen pictures kept as four plane files (base.BLU, .GRN, .RED, .INT:
-// planes 0 to 3, each a memory image of 38,400 bytes) in the working
-// directory, moved through the Map Mask and Read Map Select registers.
+// planes 0 to 3, each a memory image of 38,400 bytes) among the program's
+// scratch files, moved through the Map Mask and Read Map Select registers.
 #pragma once
 #include <string_view>
 

@@ -50,16 +50,6 @@ void PrintError(const std::string& programName, const std::string& message) {
     std::fprintf(stderr, "%s: %s\n", programName.c_str(), EscapedControls(message, LineBreaks::Keep).c_str());
 }
 
-// The scratch files the machine holds in memory reach the disk as the
-// program last wrote them, also when it stopped on an error.
-void WriteHeldFiles(const std::string& programName, const Machine& machine) {
-    try {
-        machine.Files().WriteHeldFiles();
-    } catch (const ProgramError& error) {
-        PrintError(programName, error.what());
-    }
-}
-
 // Runs part of the program and turns its ending into an exit status: 0 when
 // it returns, the error's status on a program error (the display restored
 // first), the script's status when a script stops it.
@@ -72,8 +62,6 @@ int ExitStatusOf(const std::string& programName, const std::unique_ptr<Machine>&
         if (machine)
             machine->Screen().Restore();
         PrintError(programName, error.what());
-        if (machine)
-            WriteHeldFiles(programName, *machine);
         return error.ExitStatus();
     } catch (const ScriptStop& stop) {
         if (!stop.message.empty())
@@ -121,12 +109,6 @@ int RunProgram(Edition edition, EditionScreens& screens, int argc, char** argv) 
             windowClosed = true;
         }
     });
-    // A tool run ends as its script does, without the quit sequence; once it
-    // has done its work, its directory is left without the map's scratch
-    // files all the same. After a failure nothing more is touched (the held
-    // scratch files were written as they stood).
-    if ((options.render || options.print) && status == 0 && edition == Edition::Vga)
-        return ExitStatusOf(programName, machine, [&] { DeleteScratchFiles(*machine); });
     if (!windowClosed || !settingsLoaded)
         return status;
     return ExitStatusOf(programName, machine, [&] { CloseProgram(*machine, *state); });

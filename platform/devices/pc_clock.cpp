@@ -1,5 +1,6 @@
-// The PC clock: local civil time as seconds since 0001-01-01, read from the
-// system (optionally shifted to a chosen start) or from a virtual clock.
+// The PC clock: the observer's local civil time as seconds since 0001-01-01,
+// read from the system's UTC (shifted by the observer's offset or to a chosen
+// start) or from a virtual clock.
 #include "platform/devices/pc_clock.h"
 
 #include <chrono>
@@ -40,17 +41,20 @@ CivilDate CivilFromDays(int64_t days) {
     return {yearOfEra + era * 400 + (month <= 2), month, day};
 }
 
-// The system's local time now.
-double SystemLocalSeconds() {
-    const auto now = std::chrono::system_clock::now();
-    const std::time_t whole = std::chrono::system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&whole, &local);
-    const double fraction =
-        std::chrono::duration<double>(now - std::chrono::system_clock::from_time_t(whole)).count();
-    return SecondsFromCivil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
-                            local.tm_sec + std::fmod(fraction + 1.0, 1.0));
-}
+class MachineTime : public SystemTime {
+public:
+    double UtcSeconds() const override {
+        const double sinceUnixEpoch =
+            std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+        return SecondsFromCivil(1970, 1, 1, 0, 0, 0) + sinceUnixEpoch;
+    }
+    double LocalOffsetSeconds() const override {
+        const std::time_t now = std::time(nullptr);
+        std::tm local{};
+        localtime_r(&now, &local);
+        return static_cast<double>(local.tm_gmtoff);
+    }
+};
 
 int Digits(const std::string& text, size_t from, size_t count) {
     int value = 0;
@@ -98,14 +102,31 @@ ClockReading ReadingAt(double seconds) {
     return r;
 }
 
-PcClock::PcClock(Source source, double startSeconds) : m_source(source) {
-    const bool started = startSeconds >= 0;
-    if (source == Source::Virtual) m_virtualSeconds = started ? startSeconds : SystemLocalSeconds();
-    else if (started) m_startOffsetSeconds = startSeconds - SystemLocalSeconds();
+std::shared_ptr<const SystemTime> MachineSystemTime() { return std::make_shared<MachineTime>(); }
+
+PcClock::PcClock(Source source, double startSeconds, std::shared_ptr<const SystemTime> system)
+    : m_source(source), m_system(std::move(system)), m_followsPresent(startSeconds < 0) {
+    const double utcNow = m_system->UtcSeconds();
+    if (source == Source::Virtual) m_virtualSeconds = m_followsPresent ? utcNow : startSeconds;
+    else if (!m_followsPresent) m_startShiftSeconds = startSeconds - utcNow;
 }
 
 double PcClock::NowSeconds() const {
-    return m_source == Source::Virtual ? m_virtualSeconds : SystemLocalSeconds() + m_startOffsetSeconds;
+    if (m_source == Source::Virtual) return m_virtualSeconds;
+    return m_system->UtcSeconds() + (m_followsPresent ? m_utcOffsetSeconds : m_startShiftSeconds);
+}
+
+double PcClock::SetUtcOffset(double seconds) {
+    if (!m_followsPresent) return 0;
+    const double moved = seconds - m_utcOffsetSeconds;
+    m_utcOffsetSeconds = seconds;
+    if (m_source == Source::Virtual) m_virtualSeconds += moved;
+    return moved;
+}
+
+std::optional<double> PcClock::SystemLocalOffsetSeconds() const {
+    if (m_source == Source::Virtual) return std::nullopt;
+    return m_system->LocalOffsetSeconds();
 }
 
 ClockReading PcClock::Read() const { return ReadingAt(NowSeconds()); }

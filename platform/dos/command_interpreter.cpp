@@ -2,15 +2,11 @@
 #include "platform/dos/command_interpreter.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 
 #include "platform/devices/program_error.h"
 #include "platform/dos/dos_wildcard.h"
 #include "platform/dos/files.h"
 #include "platform/dos/upper_case.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -83,37 +79,28 @@ CommandResult CommandInterpreter::RunLine(std::string_view line, int batchDepth)
 CommandResult CommandInterpreter::Copy(const std::vector<std::string>& args) {
     if (args.size() != 2) return Failure("COPY: expected a source and a destination");
     if (HasWildcard(args[0]) || HasWildcard(args[1])) return Failure("COPY: wildcards are not supported");
-    const std::optional<fs::path> source = m_files.FindForReading(args[0]);
-    if (!source) return Failure("File not found - " + args[0]);
-    std::error_code ec;
-    if (fs::equivalent(*source, m_files.PathForWriting(args[1]), ec)) return Failure("File cannot be copied onto itself - " + args[1]);
-    // A copy is written like DOS's, over the destination in place.
-    m_files.WriteAllBytes(args[1], m_files.ReadAllBytes(args[0], MaxCopyBytes), FileSystem::Durability::InPlace);
+    FileSystem::CheckPlainName(args[1]);
+    if (!m_files.Readable(args[0])) return Failure("File not found - " + args[0]);
+    if (UpperCase(args[0]) == UpperCase(args[1])) return Failure("File cannot be copied onto itself - " + args[1]);
+    m_files.WriteScratch(args[1], m_files.ReadAllBytes(args[0], MaxCopyBytes));
     return {};
 }
 
 CommandResult CommandInterpreter::Delete(const std::vector<std::string>& args) {
     if (args.size() != 1) return Failure("DEL: expected one file name");
     FileSystem::CheckPlainName(args[0]);
-    std::vector<fs::path> matches;
-    std::error_code ec;
-    for (fs::directory_iterator it(m_files.WorkDir(), ec), end; !ec && it != end; it.increment(ec)) {
-        std::error_code typeError;
-        if (it->is_regular_file(typeError) && MatchesDosPattern(args[0], it->path().filename().string()))
-            matches.push_back(it->path());
+    bool found = false;
+    for (const std::string& name : m_files.ScratchNames()) {
+        if (!MatchesDosPattern(args[0], name)) continue;
+        m_files.RemoveScratch(name);
+        found = true;
     }
-    if (ec) return Failure("DEL: cannot read the working directory (" + ec.message() + ")");
-    if (matches.empty()) return Failure("File not found - " + args[0]);
-    std::sort(matches.begin(), matches.end());
-    for (const fs::path& path : matches) {
-        if (!fs::remove(path, ec) && ec) return Failure("DEL: cannot delete " + path.filename().string() + " (" + ec.message() + ")");
-        m_files.ForgetHeld(path.filename().string());
-    }
+    if (!found) return Failure("File not found - " + args[0]);
     return {};
 }
 
 CommandResult CommandInterpreter::RunBatch(const std::string& name, int batchDepth) {
-    if (!m_files.FindForReading(name)) return Failure("Bad command or file name: " + name.substr(0, name.size() - 4));
+    if (!m_files.Readable(name)) return Failure("Bad command or file name: " + name.substr(0, name.size() - 4));
     if (batchDepth >= MaxBatchDepth) return Failure(name + ": batch files nested too deeply");
     const std::vector<uint8_t> bytes = m_files.ReadAllBytes(name, MaxBatchFileBytes);
     const std::string content(bytes.begin(), bytes.end());

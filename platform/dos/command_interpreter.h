@@ -1,8 +1,9 @@
 // The DOS command interpreter of the virtual PC: COPY, DEL (with * and ?
-// wildcards) and running a .BAT file of such lines. Names are plain file names
-// in the working directory; COPY reads its source through the file lookup
-// (working directory, then the shipped data directory) and DEL deletes in
-// the working directory only. In batch files "@", ECHO, REM, labels and
+// wildcards) and running a .BAT file of such lines. Names are plain file
+// names. COPY reads its source through the file lookup (the program's scratch
+// files, the working directory, then the shipped data directory) and makes a
+// scratch file of the copy; DEL deletes scratch files only. So the commands
+// never change a file on a disk, and another running copy never sees them. In batch files "@", ECHO, REM, labels and
 // blank lines are harmless; a failing line does not stop the batch, but one
 // command runs at most a fixed number of batch lines in all. Any
 // other command is refused with a message; nothing is ever handed to a shell.

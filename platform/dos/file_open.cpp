@@ -128,26 +128,6 @@ FileToRead OpenForReading(const fs::path& path, std::string_view name, size_t ma
     return {std::move(file), static_cast<size_t>(size)};
 }
 
-OpenFile OpenForWritingInPlace(const fs::path& path, std::string_view name) {
-    struct stat entry {};
-    int fd = -1;
-    if (::lstat(path.c_str(), &entry) == 0) {
-        RefuseUnlessRegular(entry, name);
-        fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-        if (fd < 0) ThrowOpenError(name, "cannot open for writing", errno);
-    } else if (errno == ENOENT) {
-        fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd < 0) ThrowOpenError(name, "cannot create", errno);
-    } else {
-        ThrowSystemError(name, "cannot open for writing", errno);
-    }
-    OpenFile file(fd);
-    const struct stat info = StatusOf(file, name);
-    RefuseUnlessRegular(info, name);
-    if (info.st_nlink > 1) throw ProgramError(std::string(name) + ": has other names (hard links)");
-    return file;
-}
-
 void WriteFully(int fd, const uint8_t* data, size_t size, std::string_view name) {
     while (size > 0) {
         const ssize_t written = ::write(fd, data, size);
@@ -156,19 +136,6 @@ void WriteFully(int fd, const uint8_t* data, size_t size, std::string_view name)
         data += written;
         size -= static_cast<size_t>(written);
     }
-}
-
-struct stat WriteInPlace(const fs::path& path, const std::vector<uint8_t>& bytes, std::string_view name) {
-    OpenFile out = OpenForWritingInPlace(path, name);
-    WriteFully(out.Fd(), bytes.data(), bytes.size(), name);
-    struct stat info {};
-    if (::fstat(out.Fd(), &info) != 0) ThrowSystemError(name, "cannot write", errno);
-    if (info.st_size != static_cast<off_t>(bytes.size())) {
-        if (::ftruncate(out.Fd(), static_cast<off_t>(bytes.size())) != 0 || ::fstat(out.Fd(), &info) != 0)
-            ThrowSystemError(name, "cannot write", errno);
-    }
-    out.Close(name);
-    return info;
 }
 
 std::optional<struct stat> FileToReplace(const fs::path& path, std::string_view name) {

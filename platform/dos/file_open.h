@@ -51,17 +51,8 @@ FileToRead OpenForReading(const std::filesystem::path& path, std::string_view na
 // The refusal of a file of size bytes to a reader that takes at most maxBytes.
 void RefuseLargerThan(std::string_view name, unsigned long long size, size_t maxBytes);
 
-// Opens the regular file at path to be written over where it is; creates it
-// fresh when there is none. Refused: any other kind of entry, and a file with
-// other names (hard links), which would be changed too.
-OpenFile OpenForWritingInPlace(const std::filesystem::path& path, std::string_view name);
 // Writes all size bytes to the open file; a failure throws naming the file.
 void WriteFully(int fd, const uint8_t* data, size_t size, std::string_view name);
-// Overwrites the file at path (opened as above) with bytes, where it is: no
-// temporary file, no rename, and no truncation to zero (which would make the
-// file system flush it at close). Returns the file's status after the write.
-struct stat WriteInPlace(const std::filesystem::path& path, const std::vector<uint8_t>& bytes, std::string_view name);
-
 // What a whole-file replacement at path replaces: nothing, or a regular file
 // (its mode and owner, to be kept). Any other kind of entry is refused.
 std::optional<struct stat> FileToReplace(const std::filesystem::path& path, std::string_view name);

@@ -1,5 +1,4 @@
-// File lookup, whole-file reads and atomic (or, for scratch, in-place)
-// writes of the virtual PC's DOS files.
+// File lookup, whole-file reads and atomic writes of the virtual PC's DOS files.
 #include "platform/dos/files.h"
 
 #include <sys/stat.h>
@@ -8,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <map>
 #include <system_error>
 #include <utility>
 
@@ -47,9 +47,42 @@ void RemoveStaleTemporaries(const fs::path& dir) {
     }
 }
 
+// The names of dir's entries; none when it cannot be read.
+std::vector<std::string> NamesIn(const fs::path& dir) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+        names.push_back(it->path().filename().string());
+    return names;
+}
+
+// The entry of this name in dir: the exact name, else the first (in name
+// order) that differs only in case. Any kind of entry: one that is not a
+// regular file is refused when opened, not passed over for another.
+std::optional<fs::path> FindInDirectory(const fs::path& dir, std::string_view name) {
+    if (dir.empty()) return std::nullopt;
+    const fs::path exact = dir / std::string(name);
+    if (Exists(exact)) return exact;
+    std::optional<std::string> best;
+    for (const std::string& entry : NamesIn(dir))
+        if (SameNameIgnoringCase(entry, name) && (!best || entry < *best)) best = entry;
+    if (!best) return std::nullopt;
+    return dir / *best;
+}
+
 }  // namespace
 
-FileSystem::FileSystem(fs::path workDir, fs::path dataDir) : m_workDir(std::move(workDir)), m_dataDir(std::move(dataDir)) {}
+// By upper-case name: a name is held in one spelling at most.
+struct FileSystem::ScratchFiles {
+    struct File {
+        std::string name;  // as last written
+        std::shared_ptr<const std::vector<uint8_t>> bytes;
+    };
+    std::map<std::string, File> files;
+};
+
+FileSystem::FileSystem(fs::path workDir, fs::path dataDir)
+    : m_workDir(std::move(workDir)), m_dataDir(std::move(dataDir)), m_scratch(std::make_shared<ScratchFiles>()) {}
 
 void FileSystem::CheckPlainName(std::string_view name) {
     const auto refuse = [&](const char* why) { throw ProgramError("\"" + std::string(name) + "\": " + why); };
@@ -58,30 +91,6 @@ void FileSystem::CheckPlainName(std::string_view name) {
     if (name == "." || name.find("..") != std::string_view::npos) refuse("a file name cannot hold \"..\"");
     for (char c : name)
         if (static_cast<unsigned char>(c) < 32 || c == 127) refuse("control character in a file name");
-}
-
-std::vector<std::string> FileSystem::NamesIn(const fs::path& dir) {
-    std::vector<std::string> names;
-    std::error_code ec;
-    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
-        names.push_back(it->path().filename().string());
-    return names;
-}
-
-// The exact name, else the first (in name order) that differs only in
-// case. Any kind of entry: one that is not a regular file is refused when
-// opened, not passed over for another.
-std::optional<fs::path> FileSystem::FindInDirectory(const fs::path& dir, std::string_view name) const {
-    if (dir.empty()) return std::nullopt;
-    const fs::path exact = dir / std::string(name);
-    if (Exists(exact)) return exact;
-    std::vector<std::string> listed;
-    const std::vector<std::string>& names = m_held ? ListingHeld(dir) : (listed = NamesIn(dir));
-    const std::string* best = nullptr;
-    for (const std::string& entry : names)
-        if (SameNameIgnoringCase(entry, name) && (!best || entry < *best)) best = &entry;
-    if (!best) return std::nullopt;
-    return dir / *best;
 }
 
 std::optional<fs::path> FileSystem::FindForReading(std::string_view name) const {
@@ -98,20 +107,22 @@ fs::path FileSystem::PathForWriting(std::string_view name) const {
 }
 
 std::vector<uint8_t> FileSystem::ReadAllBytes(std::string_view name, size_t maxBytes) const {
-    if (const auto held = HeldBytes(name)) {
-        RefuseLargerThan(name, held->size(), maxBytes);  // as its file would be
-        return *held;
+    if (const auto scratch = ScratchBytes(name)) {
+        RefuseLargerThan(name, scratch->size(), maxBytes);  // as a file would be
+        return *scratch;
     }
     return ReadFromDisk(name, maxBytes);
 }
 
 std::shared_ptr<const std::vector<uint8_t>> FileSystem::ShareAllBytes(std::string_view name, size_t maxBytes) const {
-    if (auto held = HeldBytes(name)) {
-        RefuseLargerThan(name, held->size(), maxBytes);
-        return held;
+    if (auto scratch = ScratchBytes(name)) {
+        RefuseLargerThan(name, scratch->size(), maxBytes);
+        return scratch;
     }
     return std::make_shared<const std::vector<uint8_t>>(ReadFromDisk(name, maxBytes));
 }
+
+bool FileSystem::Readable(std::string_view name) const { return ScratchBytes(name) || FindForReading(name); }
 
 std::vector<uint8_t> FileSystem::ReadFromDisk(std::string_view name, size_t maxBytes) const {
     const std::optional<fs::path> path = FindForReading(name);
@@ -138,17 +149,8 @@ std::vector<uint8_t> FileSystem::ReadFromDisk(std::string_view name, size_t maxB
     return bytes;
 }
 
-void FileSystem::WriteAllBytes(std::string_view name, std::vector<uint8_t> bytes,
-                               Durability durability) const {
-    if (durability == Durability::InPlace && WriteHeld(name, bytes)) return;
+void FileSystem::WriteAllBytes(std::string_view name, std::vector<uint8_t> bytes) const {
     const fs::path target = PathForWriting(name);
-    if (durability == Durability::InPlace) {
-        const struct stat entry = WriteInPlace(target, bytes, name);
-        NoteEntry(target.filename().string());
-        if (target.filename() == name) Hold(name, target, std::move(bytes), entry);
-        return;
-    }
-    ForgetHeld(target.filename().string());  // replaced whole
     const std::optional<struct stat> replaced = FileToReplace(target, name);
     RemoveStaleTemporaries(m_workDir);
     fs::path temp;
@@ -167,6 +169,24 @@ void FileSystem::WriteAllBytes(std::string_view name, std::vector<uint8_t> bytes
         ::unlink(temp.c_str());
         ThrowSystemError(name, "cannot replace the file", error);
     }
+}
+
+void FileSystem::WriteScratch(std::string_view name, std::vector<uint8_t> bytes) const {
+    CheckPlainName(name);
+    m_scratch->files[UpperCase(name)] = {std::string(name), std::make_shared<const std::vector<uint8_t>>(std::move(bytes))};
+}
+
+std::vector<std::string> FileSystem::ScratchNames() const {
+    std::vector<std::string> names;
+    for (const auto& [upper, file] : m_scratch->files) names.push_back(file.name);
+    return names;
+}
+
+void FileSystem::RemoveScratch(std::string_view name) const { m_scratch->files.erase(UpperCase(name)); }
+
+std::shared_ptr<const std::vector<uint8_t>> FileSystem::ScratchBytes(std::string_view name) const {
+    const auto it = m_scratch->files.find(UpperCase(name));
+    return it == m_scratch->files.end() ? nullptr : it->second.bytes;
 }
 
 RandomAccessFile::RandomAccessFile(const FileSystem& files, std::string_view name, int recordLength, size_t maxBytes)

@@ -6,7 +6,8 @@
 // out of its directory (for reading), a directory, a FIFO, a device or a
 // socket is refused. Every reader says how large its file may be; a larger
 // file is refused before it is read. New files get mode 0666 less the umask;
-// a file replaced keeps its mode and, where allowed, its owner.
+// a file replaced keeps its mode and, where allowed, its owner. The map's
+// scratch files stay in memory (WriteScratch).
 // Any failure throws ProgramError naming the file and the problem.
 #pragma once
 #include <cstdint>
@@ -17,8 +18,6 @@
 #include <string_view>
 #include <variant>
 #include <vector>
-
-struct stat;
 
 class FileSystem {
 public:
@@ -39,61 +38,33 @@ public:
 
     // The whole file, at most maxBytes long; throws when missing or larger.
     std::vector<uint8_t> ReadAllBytes(std::string_view name, size_t maxBytes) const;
-    // The same without a copy where the bytes are held (see HoldInPlaceWrites).
+    // The same without a copy of a scratch file's bytes.
     std::shared_ptr<const std::vector<uint8_t>> ShareAllBytes(std::string_view name, size_t maxBytes) const;
-    // Synced writes atomically: a temporary file in the working directory,
-    // flushed to the disk, then renamed over the old one (settings, locations).
-    // InPlace overwrites the file itself, no temporary file and no flush: for
-    // the map's scratch files (COPY's copies of the map pictures, the plane
-    // files and TEMP.DUM, rewritten at every redraw), which only the program
-    // reads back.
-    enum class Durability {
-        Synced,
-        InPlace
-    };
-    void WriteAllBytes(std::string_view name, std::vector<uint8_t> bytes,
-                       Durability durability = Durability::Synced) const;
+    // Writes atomically: a temporary file in the working directory, flushed
+    // to the disk, then renamed over the old one (settings, locations).
+    void WriteAllBytes(std::string_view name, std::vector<uint8_t> bytes) const;
 
-    // From now on the files written in place are held in memory: the first
-    // write of each still goes to its file, later ones reach the file at the
-    // next WriteHeldFiles, and reads take the held bytes. The machine holds
-    // them and writes them where the program waits, the only time something
-    // outside it could look. Copies of this object share what it holds.
-    void HoldInPlaceWrites();
-    // Writes the held files whose bytes are no longer those of their file
-    // (one rewritten with the bytes it has is left alone). Each held file is then looked
-    // at again before its next use: one changed, replaced or removed from
-    // outside meanwhile is forgotten and read or written anew.
-    void WriteHeldFiles() const;
-    // The file of exactly this name in the working directory was removed or
-    // replaced whole: what was held for it is dropped.
-    void ForgetHeld(std::string_view fileName) const;
+    // The program's own scratch files: the map pictures COPY makes, the plane
+    // files and TEMP.DUM. This running copy keeps them in memory and never
+    // writes them to a disk, so no other copy sees, changes or removes them,
+    // no directory needs to be writable for them and none is left behind,
+    // however the program ends. A read finds one before any file of its name
+    // (names compared without regard to case). Copies of this object share them.
+    void WriteScratch(std::string_view name, std::vector<uint8_t> bytes) const;
+    // The scratch files' names, each as last written.
+    std::vector<std::string> ScratchNames() const;
+    void RemoveScratch(std::string_view name) const;
+    // Whether a read of this name finds a file: a scratch file or one of the lookup.
+    bool Readable(std::string_view name) const;
 
 private:
-    class HeldFiles;
-    // The entry of this name in dir, found as FindForReading says.
-    std::optional<std::filesystem::path> FindInDirectory(const std::filesystem::path& dir, std::string_view name) const;
-    // The names of dir's entries; none when it cannot be read.
-    static std::vector<std::string> NamesIn(const std::filesystem::path& dir);
-    // While files are held, the names of dir as listed once since the last
-    // wait: between two waits only the program changes its directories, and
-    // it tells the list of the entries it makes or removes.
-    const std::vector<std::string>& ListingHeld(const std::filesystem::path& dir) const;
-    // The working directory has an entry of this name now (the program made it or wrote over it).
-    void NoteEntry(const std::string& name) const;
+    struct ScratchFiles;
     std::vector<uint8_t> ReadFromDisk(std::string_view name, size_t maxBytes) const;
-    // The bytes held for this name, or null when none are (or its file was
-    // changed from outside since the last wait).
-    std::shared_ptr<const std::vector<uint8_t>> HeldBytes(std::string_view name) const;
-    // Takes a write of a held file, and its bytes with it; false, with the
-    // bytes left alone, when the name is not held.
-    bool WriteHeld(std::string_view name, std::vector<uint8_t>& bytes) const;
-    // Starts holding a file just written in place (entry: its status after the write).
-    void Hold(std::string_view name, const std::filesystem::path& path, std::vector<uint8_t> bytes,
-              const struct stat& entry) const;
+    // The bytes of the scratch file of this name, or null when there is none.
+    std::shared_ptr<const std::vector<uint8_t>> ScratchBytes(std::string_view name) const;
 
     std::filesystem::path m_workDir, m_dataDir;
-    std::shared_ptr<HeldFiles> m_held;  // null until HoldInPlaceWrites
+    std::shared_ptr<ScratchFiles> m_scratch;
 };
 
 // Reads items across commas and line ends, the way the PC's sequential input

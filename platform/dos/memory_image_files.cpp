@@ -1,13 +1,11 @@
-// Memory-image files read and written through the file services (working
-// directory first for reads, writes in place).
+// Memory-image files read through the file services and written as the
+// program's scratch files.
 #include "platform/devices/graphics.h"
 #include "platform/dos/files.h"
 
 void Graphics::SaveMemoryImage(const FileSystem& files, std::string_view name, int offset, int count) const {
-    // Memory images are the map's scratch pictures, rewritten at every redraw:
-    // written over in place, without the flush a replacing rename brings (and
-    // held in memory where the machine holds such writes).
-    files.WriteAllBytes(name, EncodeMemoryImage(name, offset, count), FileSystem::Durability::InPlace);
+    // Memory images are the map's scratch pictures, rewritten at every redraw.
+    files.WriteScratch(name, EncodeMemoryImage(name, offset, count));
 }
 
 void Graphics::LoadMemoryImage(const FileSystem& files, std::string_view name) {

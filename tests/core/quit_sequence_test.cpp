@@ -44,11 +44,9 @@ struct QuitFixture {
         machine = std::make_unique<Machine>(std::make_unique<TypingDisplay>(std::move(keys)),
                                             PcClock(PcClock::Source::Virtual, 0), FileSystem(dir.WorkDir(), dir.Root()));
         for (const char* name : {"TEMPMAP.BLU", "VVTERM.GRN", "TEMP.DUM", "KEEP.DAT"})
-            dir.WriteWorkFile(name, "x");
+            machine->Files().WriteScratch(name, {'x'});
     }
-    bool ScratchFilesLeft() const {
-        return dir.WorkFileExists("TEMPMAP.BLU") || dir.WorkFileExists("VVTERM.GRN") || dir.WorkFileExists("TEMP.DUM");
-    }
+    std::vector<std::string> ScratchFilesLeft() const { return machine->Files().ScratchNames(); }
 };
 
 TEST(QuitSequence, VgaSavesResetsTheMouseWaitsAndLeavesAClearedPlainScreen) {
@@ -63,8 +61,7 @@ TEST(QuitSequence, VgaSavesResetsTheMouseWaitsAndLeavesAClearedPlainScreen) {
     EXPECT_EQ(f.dir.ReadWorkFile("GVV30.DAT").substr(0, 6), "0,0,0,");
     EXPECT_NE(f.dir.ReadWorkFile("GVV30.DAT").find(",2,0\r\n"), std::string::npos) << f.dir.ReadWorkFile("GVV30.DAT");
     EXPECT_FALSE(f.machine->MouseDriver().Visible());
-    EXPECT_FALSE(f.ScratchFilesLeft());
-    EXPECT_TRUE(f.dir.WorkFileExists("KEEP.DAT"));
+    EXPECT_EQ(f.ScratchFilesLeft(), std::vector<std::string>{"KEEP.DAT"});
     const TextScreen& text = f.machine->Text();
     EXPECT_EQ(f.machine->Mode(), ScreenMode::Text25);
     EXPECT_EQ(text.RowText(1), std::string(80, ' '));  // the exit screen is gone
@@ -78,7 +75,7 @@ TEST(QuitSequence, CgaNeitherSavesNorDeletes) {
     ProgramState state(Edition::Cga);
     QuitProgram(*f.machine, state, MarkingExitScreen);
     EXPECT_FALSE(f.dir.WorkFileExists("GVC30.DAT"));
-    EXPECT_TRUE(f.dir.WorkFileExists("TEMP.DUM"));
+    EXPECT_EQ(f.ScratchFilesLeft().size(), 4u);
     EXPECT_EQ(f.machine->Text().RowText(1), std::string(80, ' '));
 }
 
@@ -89,13 +86,13 @@ TEST(QuitSequence, ClosingTheWindowSavesAndCleansUpLikeQuitWithoutWaiting) {
     CloseProgram(*vga.machine, state);
     EXPECT_EQ(vga.dir.ReadWorkFile("GVV30.DAT").substr(0, 3), "23,");
     EXPECT_TRUE(vga.dir.WorkFileExists("HLITEV30.DAT"));
-    EXPECT_FALSE(vga.ScratchFilesLeft());
+    EXPECT_EQ(vga.ScratchFilesLeft(), std::vector<std::string>{"KEEP.DAT"});
 
     QuitFixture cga;
     ProgramState cgaState(Edition::Cga);
     CloseProgram(*cga.machine, cgaState);
     EXPECT_FALSE(cga.dir.WorkFileExists("GVC30.DAT"));
-    EXPECT_TRUE(cga.dir.WorkFileExists("TEMP.DUM"));
+    EXPECT_EQ(cga.ScratchFilesLeft().size(), 4u);
 }
 
 }  // namespace

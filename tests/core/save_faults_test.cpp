@@ -52,9 +52,9 @@ TEST(SaveFaults, AFailedSaveKeepsBothFilesAndNamesTheProblem) {
         {GV_GVC30_PATH, "GVC30.DAT", CgaSettings, "HLITEC30.DAT", "readonly", "", "Read-only file system", "GVC30.DAT"},
         {GV_GVC30_PATH, "GVC30.DAT", CgaSettings, "HLITEC30.DAT", "full", "", "No space left on device", "GVC30.DAT"},
         {GV_GVC30_PATH, "GVC30.DAT", CgaSettings, "HLITEC30.DAT", "rename", "", "Input/output error", "GVC30.DAT"},
-        // The VGA map writes its scratch files before any save: in a read-only
-        // directory it stops there, the settings untouched.
-        {GV_GVV30_PATH, "GVV30.DAT", VgaSettings, "HLITEV30.DAT", "readonly", "", "Read-only file system", ""},
+        // The VGA map keeps its scratch files in memory: in a read-only
+        // directory only the save fails.
+        {GV_GVV30_PATH, "GVV30.DAT", VgaSettings, "HLITEV30.DAT", "readonly", "", "Read-only file system", "GVV30.DAT"},
         {GV_GVV30_PATH, "GVV30.DAT", VgaSettings, "HLITEV30.DAT", "rename", "GVV30.DAT", "Input/output error", "GVV30.DAT"},
         // The settings file replaced, then the locations file fails: each file
         // is still whole, the settings the new version.

@@ -78,7 +78,7 @@ TEST(ShippedFiles, MapPicturesHoldMapColoursInsideTheFrameAndNothingOutside) {
     }
 }
 
-TEST(ShippedFiles, CopyBatchFilesLeaveTheChosenMapAsTempmapInTheWorkingDirectory) {
+TEST(ShippedFiles, CopyBatchFilesLeaveTheChosenMapAsTempmapScratchFiles) {
     const struct {
         const char* command;
         const char* base;
@@ -89,10 +89,8 @@ TEST(ShippedFiles, CopyBatchFilesLeaveTheChosenMapAsTempmapInTheWorkingDirectory
         ASSERT_TRUE(result.ok) << c.command << ": " << result.message;
         for (const char* ext : planeExtensions) {
             const std::string copy = std::string("TEMPMAP.") + ext;
-            ASSERT_TRUE(data.Dir().WorkFileExists(copy)) << c.command << " " << copy;
-            const std::string content = data.Dir().ReadWorkFile(copy);
             const std::vector<uint8_t> original = ReadShippedFile(std::string(c.base) + "." + ext);
-            EXPECT_EQ(std::vector<uint8_t>(content.begin(), content.end()), original) << c.command << " " << copy;
+            EXPECT_EQ(data.Get().Files().ReadAllBytes(copy, 65536), original) << c.command << " " << copy;
         }
     }
 }

@@ -72,17 +72,19 @@ TEST_P(ShippedZonePlaces, FinderGivesEachPlaceItsStandardZone) {
 INSTANTIATE_TEST_SUITE_P(Shards, ShippedZonePlaces, ::testing::Range(0, kShards));
 
 TEST(ZonePlaceTable, TakesTheWinterOffsetAsStandardTime) {
-    // Ireland's winter time is a negative saving in the tz database; Morocco's
-    // a saving only in Ramadan; half-hour zones are cut toward Greenwich.
+    // Ireland's winter time is a negative saving in the tz database; Morocco
+    // and British Columbia keep one offset all year (+0, -7); half-hour zones
+    // are cut toward Greenwich.
     // clang-format off
     const std::map<std::string, int> expected = {
         {"gazetteer Ireland: Dublin", 0},       {"gazetteer Ireland: Cork", 0},
         {"zone.tab IE: Europe/Dublin", 0},      {"zone.tab GB: Europe/London", 0},
-        {"zone.tab MA: Africa/Casablanca", 23}, {"zone.tab NA: Africa/Windhoek", 22},
+        {"zone.tab MA: Africa/Casablanca", 0},  {"zone.tab NA: Africa/Windhoek", 22},
         {"zone.tab AU: Australia/Sydney", 14},  {"zone.tab AU: Australia/Lord_Howe", 14},
         {"zone.tab AU: Australia/Broken_Hill", 15}, {"zone.tab IN: Asia/Kolkata", 19},
         {"zone.tab CA: America/St_Johns", 3},   {"zone.tab CL: Pacific/Easter", 6},
         {"zone.tab BR: America/Rio_Branco", 5}, {"gazetteer United Arab Emirates: Dubai", 20},
+        {"zone.tab CA: America/Vancouver", 7},
     };
     // clang-format on
     std::map<std::string, int> found;

@@ -29,15 +29,6 @@ struct HostileCase {
 
 TEST(ProgramsInAHostileDirectory, StartUpEndsWithAMessageNamingTheFile) {
     const HostileCase cases[] = {
-        {"FIFO as the scratch file",
-         [](const TempDir& dir) { ASSERT_EQ(::mkfifo((dir.WorkDir() / "TEMP.DUM").c_str(), 0644), 0); },
-         "TEMP.DUM: not a regular file (a FIFO)"},
-        {"link as the scratch file",
-         [](const TempDir& dir) { fs::create_symlink(dir.Root() / "private.txt", dir.WorkDir() / "TEMP.DUM"); },
-         "TEMP.DUM: not a regular file (a symbolic link)"},
-        {"link as a plane file",
-         [](const TempDir& dir) { fs::create_symlink(dir.Root() / "private.txt", dir.WorkDir() / "VVTERM.RED"); },
-         "VVTERM.RED: not a regular file (a symbolic link)"},
         {"map batch file copying a private file through a link",
          [](const TempDir& dir) {
              fs::create_symlink(dir.Root() / "private.txt", dir.WorkDir() / "SECRET.DAT");
@@ -70,4 +61,21 @@ TEST(ProgramsInAHostileDirectory, StartUpEndsWithAMessageNamingTheFile) {
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(privateFile), {}), "private");
         EXPECT_FALSE(dir.WorkFileExists("LEAKED.DAT"));
     }
+}
+
+// The map's scratch files are kept in memory: a FIFO or links standing under
+// their names are neither opened nor changed, and the map runs and quits.
+TEST(ProgramsInAHostileDirectory, EntriesNamedLikeTheScratchFilesAreLeftAlone) {
+    TempDir dir;
+    std::ofstream(dir.Root() / "private.txt") << "private";
+    ASSERT_EQ(::mkfifo((dir.WorkDir() / "TEMP.DUM").c_str(), 0644), 0);
+    fs::create_symlink(dir.Root() / "private.txt", dir.WorkDir() / "VVTERM.RED");
+    fs::create_symlink(dir.Root() / "private.txt", dir.WorkDir() / "TEMPMAP.BLU");
+    const RunResult run = RunScript(dir, "wait 200\nkey ESC\nkey Q\nkey ENTER\n");
+    EXPECT_EQ(run.exitStatus, 0) << run.errors;
+    EXPECT_EQ(fs::symlink_status(dir.WorkDir() / "TEMP.DUM").type(), fs::file_type::fifo);
+    for (const char* link : {"VVTERM.RED", "TEMPMAP.BLU"})
+        EXPECT_EQ(fs::symlink_status(dir.WorkDir() / link).type(), fs::file_type::symlink) << link;
+    std::ifstream privateFile(dir.Root() / "private.txt");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(privateFile), {}), "private");
 }

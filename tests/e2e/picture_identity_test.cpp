@@ -1,25 +1,28 @@
-// Every picture and text dump of a fixed set of scripted runs stays the same
-// byte for byte: both editions at several instants, every option key of the
-// GVV30 map, the zone finders and the zone maps. The references are
-// fingerprints kept in picture_identity.ref beside this file: for a shot its
-// size, its palette and each band of 16 rows; for a text dump each row. A
-// failure names the bands or rows that changed and keeps the new files.
+// Every picture and text dump of a fixed set of scripted runs stays the same:
+// both editions at several instants, every option key of the GVV30 map, the
+// zone finders and the zone maps. The reviewed shots and dumps are kept in
+// picture_identity/CASE/ beside this file, as the program wrote them
+// (indexed-colour PNG files, text dumps), and compared pixel by pixel and
+// row by row. A failure names the rows that changed and writes the new file
+// and, for a shot, a difference picture (the recorded shot faded, changed
+// pixels in red) into picture-identity-new/CASE/ of the test's current
+// directory, with their paths.
 //
-// To record the references again after a deliberate change of a picture:
-//   GV_RECORD_PICTURES=NAME[,NAME...] (or all) ctest -R PictureIdentity
-// then look at the kept files and commit the .ref file.
+// To record a meant change (new map data, say):
+//   GV_RECORD_PICTURES=CASE[,CASE...] ctest -R PictureIdentity   (or =all)
+// which replaces those cases' folders; look at the changed pictures (git
+// status, an image viewer) and commit them with the change.
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "support/picture_difference.h"
 #include "support/run_program.h"
 
 namespace fs = std::filesystem;
@@ -71,44 +74,7 @@ const IdentityCase kCases[] = {
      "key ESC\nkey C\nkey Z\nline MAP\nshot zones.png\nkey X\ntext form.txt\n"},
 };
 
-const fs::path kReferenceFile = fs::path(GV_SOURCE_DIR) / "tests/e2e/picture_identity.ref";
-constexpr int kBandRows = 16;
-
-std::string Hex32(uint32_t value) {
-    char text[9];
-    std::snprintf(text, sizeof text, "%08x", value);
-    return text;
-}
-
-// FNV-1a over bytes: enough to tell any changed band from the recorded one.
-uint32_t Fnv1a(const uint8_t* bytes, size_t count) {
-    uint32_t hash = 2166136261u;
-    for (size_t i = 0; i < count; ++i) hash = (hash ^ bytes[i]) * 16777619u;
-    return hash;
-}
-
-// "WxH palette band0 band1 ..." of a shot, "rows row0 row1 ..." of a text dump.
-std::vector<std::string> ShotFingerprint(const fs::path& file) {
-    const IndexedImage image = ReadIndexedPng(file);
-    std::vector<uint8_t> palette;
-    for (const auto& c : image.palette) palette.insert(palette.end(), c.begin(), c.end());
-    std::vector<std::string> words{std::to_string(image.width) + "x" + std::to_string(image.height),
-                                   Hex32(Fnv1a(palette.data(), palette.size()))};
-    for (int y = 0; y < image.height; y += kBandRows) {
-        const int rows = std::min(kBandRows, image.height - y);
-        words.push_back(Hex32(Fnv1a(&image.indices[static_cast<size_t>(y) * image.width],
-                                    static_cast<size_t>(rows) * image.width)));
-    }
-    return words;
-}
-
-std::vector<std::string> TextFingerprint(const fs::path& file) {
-    const std::vector<std::string> rows = ReadTextDump(file);
-    std::vector<std::string> words{std::to_string(rows.size()) + "rows"};
-    for (const auto& row : rows)
-        words.push_back(Hex32(Fnv1a(reinterpret_cast<const uint8_t*>(row.data()), row.size())));
-    return words;
-}
+const fs::path kReferenceDir = fs::path(GV_SOURCE_DIR) / "tests/e2e/picture_identity";
 
 // The files a script writes, in its order.
 std::vector<std::string> Outputs(const std::string& script) {
@@ -119,33 +85,6 @@ std::vector<std::string> Outputs(const std::string& script) {
     return files;
 }
 
-using Fingerprints = std::map<std::string, std::vector<std::string>>;  // "case/file" -> words
-
-Fingerprints ReadReferences() {
-    Fingerprints refs;
-    std::ifstream in(kReferenceFile);
-    for (std::string line; std::getline(in, line);) {
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream words(line);
-        std::string key, word;
-        words >> key;
-        while (words >> word) refs[key].push_back(word);
-    }
-    return refs;
-}
-
-void WriteReferences(const Fingerprints& refs) {
-    std::ofstream out(kReferenceFile);
-    out << "# Fingerprints of the runs of picture_identity_test.cpp (FNV-1a, 32 bits):\n"
-           "# shot: size, palette, each band of "
-        << kBandRows << " rows; text: row count, each row.\n";
-    for (const auto& [key, words] : refs) {
-        out << key;
-        for (const auto& w : words) out << ' ' << w;
-        out << '\n';
-    }
-}
-
 bool Recording(const std::string& name) {
     const char* list = std::getenv("GV_RECORD_PICTURES");
     if (!list) return false;
@@ -153,34 +92,60 @@ bool Recording(const std::string& name) {
     return names == ",all," || names.find("," + name + ",") != std::string::npos;
 }
 
-// What differs between a recorded and a new fingerprint, in words a reader can act on.
-std::string Difference(const std::string& file, const std::vector<std::string>& want,
-                       const std::vector<std::string>& got, const fs::path& newFile) {
-    if (want.empty()) return "no reference recorded";
-    if (want[0] != got[0]) return "size " + got[0] + ", recorded " + want[0];
-    const bool shot = file.ends_with(".png");
+// What differs between a recorded and a new text dump, row by row (from 1).
+std::string TextDifference(const fs::path& recordedFile, const fs::path& newFile) {
+    const std::vector<std::string> recorded = ReadTextDump(recordedFile), now = ReadTextDump(newFile);
+    if (recorded.size() != now.size())
+        return std::to_string(now.size()) + " rows, recorded " + std::to_string(recorded.size());
     std::string what;
-    size_t first = 1;
-    if (shot) {
-        if (want[1] != got[1]) what += "palette; ";
-        first = 2;
-    }
-    for (size_t i = first; i < got.size() && i < want.size(); ++i) {
-        if (want[i] == got[i]) continue;
-        const size_t index = i - first;
-        if (shot) {
-            what += "rows " + std::to_string(index * kBandRows) + "-" + std::to_string(index * kBandRows + kBandRows - 1) + "; ";
-        } else {
-            what += "row " + std::to_string(index + 1) + " now \"" + ReadTextDump(newFile)[index] + "\"; ";
-        }
-    }
+    for (size_t i = 0; i < now.size(); ++i)
+        if (recorded[i] != now[i])
+            what += "\n  row " + std::to_string(i + 1) + " now \"" + now[i] + "\", recorded \"" + recorded[i] + "\"";
     return what;
+}
+
+// Compares one output of a run with its recorded file; on a difference keeps
+// the new file (and a difference picture) in keptDir and says where.
+void ExpectAsRecorded(const std::string& key, const fs::path& made, const fs::path& recordedFile,
+                      const fs::path& keptDir) {
+    if (!fs::exists(recordedFile)) {
+        ADD_FAILURE() << key << ": nothing recorded in " << recordedFile.string();
+        return;
+    }
+    const bool shot = made.extension() == ".png";
+    std::string difference;
+    IndexedImage recorded, now;
+    if (shot) {
+        recorded = ReadIndexedPng(recordedFile);
+        now = ReadIndexedPng(made);
+        difference = PictureDifference(recorded, now);
+    } else {
+        difference = TextDifference(recordedFile, made);
+    }
+    if (difference.empty()) return;
+    fs::create_directories(keptDir);
+    const fs::path kept = keptDir / made.filename();
+    fs::copy_file(made, kept, fs::copy_options::overwrite_existing);
+    std::string where = "\n  new: " + kept.string();
+    if (shot && recorded.width == now.width && recorded.height == now.height) {
+        const fs::path picture = keptDir / (made.stem().string() + "-difference.png");
+        const std::string problem = WriteDifferencePicture(picture, recorded, now);
+        where += "\n  difference: " + (problem.empty() ? picture.string() : problem);
+    }
+    ADD_FAILURE() << key << " changed: " << difference << where;
+}
+
+// Replaces a case's recorded folder by the files its run wrote.
+void Record(const IdentityCase& c, const fs::path& runDir) {
+    const fs::path folder = kReferenceDir / c.name;
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    for (const std::string& file : Outputs(c.script)) fs::copy_file(runDir / file, folder / file);
+    std::printf("recorded %s\n", folder.c_str());
 }
 }  // namespace
 
 TEST(PictureIdentity, ScriptedRunsShowTheRecordedPicturesAndTexts) {
-    Fingerprints refs = ReadReferences();
-    bool recorded = false;
     const fs::path kept = fs::current_path() / "picture-identity-new";
     for (const IdentityCase& c : kCases) {
         SCOPED_TRACE(c.name);
@@ -196,26 +161,51 @@ TEST(PictureIdentity, ScriptedRunsShowTheRecordedPicturesAndTexts) {
         }
         const RunResult result = RunScript(dir, run);
         ASSERT_EQ(result.exitStatus, 0) << result.errors;
-        const bool record = Recording(c.name);
-        for (const std::string& file : Outputs(c.script)) {
-            const std::string key = std::string(c.name) + "/" + file;
-            const fs::path made = dir.Root() / file;
-            const auto got = file.ends_with(".png") ? ShotFingerprint(made) : TextFingerprint(made);
-            if (record) {
-                refs[key] = got;
-                recorded = true;
-            }
-            if (record || refs[key] != got) {
-                fs::create_directories(kept / c.name);
-                fs::copy_file(made, kept / c.name / file, fs::copy_options::overwrite_existing);
-            }
-            if (!record && refs[key] != got)
-                ADD_FAILURE() << key << " changed: " << Difference(file, refs[key], got, made)
-                              << "(the new file is kept in " << (kept / c.name).string() << ")";
+        if (Recording(c.name)) {
+            Record(c, dir.Root());
+            continue;
         }
+        for (const std::string& file : Outputs(c.script))
+            ExpectAsRecorded(std::string(c.name) + "/" + file, dir.Root() / file, kReferenceDir / c.name / file,
+                             kept / c.name);
     }
-    if (recorded) {
-        WriteReferences(refs);
-        std::printf("recorded into %s; the files are in %s\n", kReferenceFile.c_str(), kept.c_str());
+}
+
+// A recorded file that no run writes any more would be compared with nothing.
+TEST(PictureIdentity, EveryRecordedFileIsWrittenByARun) {
+    std::set<fs::path> written;
+    for (const IdentityCase& c : kCases)
+        for (const std::string& file : Outputs(c.script)) written.insert(kReferenceDir / c.name / file);
+    for (const auto& entry : fs::recursive_directory_iterator(kReferenceDir))
+        EXPECT_TRUE(!entry.is_regular_file() || written.contains(entry.path()))
+            << entry.path().string() << " is written by no run";
+}
+
+// The words of a failure, on 4 x 3 pictures of two colours.
+TEST(PictureIdentity, ADifferenceNamesThePaletteAndTheRunsOfChangedRows) {
+    const IndexedImage blank{4, 3, std::vector<uint8_t>(12, 0), {{0, 0, 0}, {255, 255, 255}}};
+    struct Case {
+        const char* what;
+        std::vector<int> changedPixels;  // indices set to 1
+        bool paletteChanged;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"same", {}, false, ""},
+        {"one pixel", {6}, false, "1 pixel in row 1 (column 2)"},
+        {"two rows apart", {0, 11}, false, "2 pixels in row 0 (column 0), row 2 (column 3)"},
+        {"adjacent rows", {1, 4, 7}, false, "3 pixels in rows 0-1 (columns 0-3)"},
+        {"palette only", {}, true, "palette entries 1"},
+        {"palette and pixel", {3}, true, "palette entries 1; 1 pixel in row 0 (column 3)"},
+    };
+    for (const Case& c : cases) {
+        IndexedImage now = blank;
+        for (const int i : c.changedPixels) now.indices[i] = 1;
+        if (c.paletteChanged) now.palette[1] = {255, 0, 0};
+        EXPECT_EQ(PictureDifference(blank, now), c.told) << c.what;
     }
+    IndexedImage taller = blank;
+    taller.height = 4;
+    taller.indices.resize(16);
+    EXPECT_EQ(PictureDifference(blank, taller), "size 4x4, recorded 4x3");
 }

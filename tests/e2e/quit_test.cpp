@@ -1,7 +1,9 @@
-// Leaving the program: Q with the exit screen, the VGA scratch files deleted,
-// and the error path on a damaged settings file.
+// Leaving the program: Q with the exit screen, nothing left behind but the
+// settings, and the error path on a damaged settings file.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <set>
 
 #include "support/run_program.h"
 
@@ -65,19 +67,21 @@ TEST(Quit, TheExitScreenColours) {
     EXPECT_TRUE(cellHas(23, 31, 14));
 }
 
-TEST(Quit, AKeyEndsTheProgramAndDeletesOnlyTheVgaScratchFiles) {
+// The map's scratch files are the program's own, in its memory: files of
+// their names in the working directory (another program's) stay.
+TEST(Quit, AKeyEndsTheProgramLeavingOnlyTheSettingsAndOthersFiles) {
     TempDir dir;
     dir.WriteWorkFile("GVV30.DAT", "5,41.5,81.7,41,30,81,42,0,0.25,8,1,0,1,1\n");
-    for (const char* name : {"TEMPMAP.BLU", "TEMPMAP.GRN", "VVTERM.RED", "TEMP.DUM", "KEEP.TXT", "TEMPMAPX.BLU"})
-        dir.WriteWorkFile(name, "x");
+    const std::vector<std::string> others = {"KEEP.TXT", "TEMP.DUM", "TEMPMAP.BLU"};
+    for (const std::string& name : others) dir.WriteWorkFile(name, "x");
     ScriptedRun scripted;
     scripted.script = "key ESC\nkey Q\nkey ENTER\n";
     const RunResult run = RunScript(dir, scripted);
     EXPECT_EQ(run.exitStatus, 0) << run.errors;
-    for (const char* name : {"TEMPMAP.BLU", "TEMPMAP.GRN", "VVTERM.RED", "TEMP.DUM"})
-        EXPECT_FALSE(dir.WorkFileExists(name)) << name;
-    EXPECT_TRUE(dir.WorkFileExists("KEEP.TXT"));
-    EXPECT_TRUE(dir.WorkFileExists("TEMPMAPX.BLU"));
+    const std::set<std::string> kept = {"GVV30.DAT", "HLITEV30.DAT", "KEEP.TXT", "TEMP.DUM", "TEMPMAP.BLU"};
+    for (const auto& entry : std::filesystem::directory_iterator(dir.WorkDir()))
+        EXPECT_TRUE(kept.count(entry.path().filename().string())) << entry.path();
+    for (const std::string& name : others) EXPECT_EQ(dir.ReadWorkFile(name), "x") << name;
     // Saved again at quit, with the offset it had.
     EXPECT_THAT(dir.ReadWorkFile("GVV30.DAT"), HasSubstr(".25"));
 }

@@ -51,13 +51,13 @@ const ShippedFileCase cases[] = {
     {GV_GVV30_PATH, "COPYM1.BAT", VgaSettings, ToMap, "COPYM1: Bad command or file name",
      "COPYM1: COPY: expected a source and a destination", false},
     {GV_GVV30_PATH, "V30TZDR.DAT", VgaSettings, ToMap, "V30TZDR.DAT: file not found",
-     "V30TZDR.DAT: line 90: item missing at end of file", false},
+     "V30TZDR.DAT: line 91: item missing at end of file", false},
     {GV_GVV30_PATH, "MSLOOKUP.DAT", "5,41.5,81.7,41,30,81,42,0,0,8,1,1,1,1\n", ToMap, "MSLOOKUP.DAT: file not found",
      "MSLOOKUP.DAT: line 21: item missing at end of file", false},
     {GV_GVC30_PATH, "MAPC30.DAT", "5,41.5,81.7,41,30,81,42,0,0\n", ToMap, "MAPC30.DAT: file not found",
      "MAPC30.DAT: truncated memory image", false},
     {GV_GVV30_PATH, "V30TZDET.DAT", VgaSettings, ToZoneFinder, "V30TZDET.DAT: file not found",
-     "V30TZDET.DAT: line 468: item missing at end of file", false},
+     "V30TZDET.DAT: line 483: item missing at end of file", false},
 };
 
 RunResult RunWithout(const TempDir& dir, const ShippedFileCase& c, bool hidden) {

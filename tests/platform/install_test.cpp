@@ -57,9 +57,9 @@ TEST(Install, AnInstalledProgramKeepsItsFilesInTheUsersDirectoriesAndNoneWhereIt
     const std::filesystem::path prefix = Install(dir), start = dir.Root() / "start", home = dir.Root() / "home";
     std::filesystem::create_directories(start);
     std::filesystem::create_directories(home);
-    // Saves the settings, removes the scratch files.
+    // Saves the settings and shows the exit screen.
     std::ofstream(dir.Root() / "quit.txt") << "key ESC\nkey Q\ntext " << (dir.Root() / "exit.txt").string() << "\nkey X\n";
-    std::ofstream(dir.Root() / "stop.txt") << "key ESC\nexpect 12 deg  30 min\n";  // leaves the scratch files
+    std::ofstream(dir.Root() / "stop.txt") << "key ESC\nexpect 12 deg  30 min\n";  // ends with the script
     auto run = [&](const std::vector<std::string>& environment, const std::string& script) {
         std::vector<std::string> args = {"-u", "XDG_CONFIG_HOME", "-u", "XDG_CACHE_HOME", "HOME=" + home.string()};
         args.insert(args.end(), environment.begin(), environment.end());
@@ -72,7 +72,7 @@ TEST(Install, AnInstalledProgramKeepsItsFilesInTheUsersDirectoriesAndNoneWhereIt
     RunResult first = run({}, "quit.txt");
     ASSERT_EQ(first.exitStatus, 0) << first.errors;
     EXPECT_EQ(Names(home / ".config" / "globevigil"), (std::vector<std::string>{"GVV30.DAT", "HLITEV30.DAT"}));
-    EXPECT_EQ(Names(home / ".cache" / "globevigil"), std::vector<std::string>{});  // removed on quit
+    EXPECT_FALSE(std::filesystem::exists(home / ".cache"));  // the map's scratch files are in memory
     EXPECT_EQ(Names(start), std::vector<std::string>{});
     // The exit screen says where they are.
     EXPECT_THAT(ReadTextDumpJoined(dir.Root() / "exit.txt"), HasSubstr("~/.config/globevigil and are read again"));
@@ -84,7 +84,7 @@ TEST(Install, AnInstalledProgramKeepsItsFilesInTheUsersDirectoriesAndNoneWhereIt
     RunResult second = run({"XDG_CONFIG_HOME=" + config.string(), "XDG_CACHE_HOME=" + cache.string()}, "stop.txt");
     ASSERT_EQ(second.exitStatus, 0) << second.errors;
     EXPECT_EQ(Names(config / "globevigil"), (std::vector<std::string>{"GVV30.DAT", "HLITEV30.DAT"}));
-    EXPECT_THAT(Names(cache / "globevigil"), testing::Contains("TEMPMAP.INT"));
+    EXPECT_FALSE(std::filesystem::exists(cache));
     EXPECT_EQ(Names(start), std::vector<std::string>{});
     // The exit screen names that folder too, cut at its start to fit its line.
     ASSERT_EQ(run({"XDG_CONFIG_HOME=" + config.string(), "XDG_CACHE_HOME=" + cache.string()}, "quit.txt").exitStatus, 0);

@@ -123,8 +123,8 @@ TEST(CommandLine, HelpAndVersionPrintAndEndWithStatusZero) {
                                "--position=LAT,LON", "--zone=Z", "--dst"})
         EXPECT_THAT(text, HasSubstr(option));
     // Where the files are, as the program keeps them, and every exit status.
-    EXPECT_THAT(text, HasSubstr("locations in $XDG_CONFIG_HOME/globevigil"));
-    EXPECT_THAT(text, HasSubstr("scratch files in $XDG_CACHE_HOME/globevigil"));
+    EXPECT_THAT(text, HasSubstr("$XDG_CONFIG_HOME/globevigil (by default ~/.config/globevigil)"));
+    EXPECT_THAT(text, HasSubstr("scratch files stay in the memory of each running copy"));
     EXPECT_THAT(text, HasSubstr("--display=window where no display can be opened"));
     // Readable in a terminal of 80 columns without a line wrapped.
     std::istringstream lines(text);

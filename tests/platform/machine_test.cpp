@@ -284,21 +284,6 @@ TEST(Machine, SleepOnTheVirtualClockPassesAtOnceAndKeepsTypedKeys) {
     EXPECT_EQ(machine->PollKey(), Key::Char('z'));
 }
 
-TEST(Machine, TheScratchFilesHeldInMemoryAreOnTheDiskWheneverTheProgramWaits) {
-    TempDir dir;
-    std::vector<std::string> seenWhileWaiting;
-    auto onCollect = [&](int, InputQueue&) { seenWhileWaiting.push_back(dir.ReadWorkFile("TEMP.DUM")); };
-    FakeDisplayLog log;
-    Machine machine(std::make_unique<FakeDisplay>(log, onCollect), PcClock(PcClock::Source::Virtual, Noon2024June15),
-                    FileSystem(dir.WorkDir(), dir.Root()));
-    for (const std::string text : {"first", "second", "third, longer"}) {
-        for (const std::string& draft : {std::string("draft"), std::string("draft 2"), text})
-            machine.Files().WriteAllBytes("TEMP.DUM", {draft.begin(), draft.end()}, FileSystem::Durability::InPlace);
-        machine.Sleep(1);
-    }
-    EXPECT_EQ(seenWhileWaiting, (std::vector<std::string>{"first", "second", "third, longer"}));
-}
-
 TEST(Machine, ClosingTheWindowEndsEveryLaterWait) {
     FakeDisplayLog log;
     auto machine = MakeMachine(log, [](int call, InputQueue& input) {

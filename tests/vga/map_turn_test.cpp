@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "vga/map_rotation.h"
 #include "vga/plane_files.h"
 #include "vga_test_machine.h"
@@ -30,7 +28,7 @@ TEST(PlaneFiles, PlaneFilesAndScratchFileHaveTheirSizes) {
     vm.draw().SetPixel(3, 0, 5);
     SavePlanes(vm.machine(), "PICT");
     for (const char* ext : {".BLU", ".GRN", ".RED", ".INT"})
-        EXPECT_EQ(std::filesystem::file_size(vm.dir().WorkDir() / (std::string("PICT") + ext)), 38407u) << ext;
+        EXPECT_EQ(vm.machine().Files().ReadAllBytes(std::string("PICT") + ext, 65536).size(), 38407u) << ext;
     vm.draw().Clear();
     LoadPlanes(vm.machine(), "PICT");
     EXPECT_EQ(vm.draw().Pixel(3, 0), 5);
@@ -38,7 +36,7 @@ TEST(PlaneFiles, PlaneFilesAndScratchFileHaveTheirSizes) {
     EXPECT_EQ(vm.machine().VgaCard().ReadMapSelect(), 3);
     WriteScratchByte(vm.machine());
     EXPECT_EQ(vm.machine().VgaCard().ReadMapSelect(), 0);
-    EXPECT_EQ(std::filesystem::file_size(vm.dir().WorkDir() / "TEMP.DUM"), 8u);
+    EXPECT_EQ(vm.machine().Files().ReadAllBytes("TEMP.DUM", 64).size(), 8u);
 }
 
 TEST(MapTurn, PiecesLandWhereTheCutPutsThem) {

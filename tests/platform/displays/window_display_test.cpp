@@ -237,7 +237,6 @@ TEST(WindowDisplay, ShowsEveryModePixelExactAtFourThirdsWithKeysPointerAndResizi
 
 TEST(WindowDisplay, GVV30ShowsItsMainMenuAndClosingTheWindowSavesAndEnds) {
     TempDir dir;
-    dir.WriteWorkFile("TEMP.DUM", "x");  // a scratch file of the map, which leaving the program deletes
     XvfbSession x(dir);
     ASSERT_TRUE(x.Ready()) << ReadFile(dir.Root() / "xvfb.log");
     auto program = x.Start(GV_GVV30_PATH);
@@ -265,8 +264,7 @@ TEST(WindowDisplay, GVV30ShowsItsMainMenuAndClosingTheWindowSavesAndEnds) {
 
     x.Close(window);
     EXPECT_EQ(program->WaitForExit(std::chrono::seconds(10)), 0) << ReadFile(dir.Root() / "program.log");
-    EXPECT_TRUE(dir.WorkFileExists("GVV30.DAT"));  // saved ...
-    EXPECT_FALSE(dir.WorkFileExists("TEMP.DUM"));  // ... and cleaned up, as the quit sequence does
+    EXPECT_TRUE(dir.WorkFileExists("GVV30.DAT"));  // saved, as the quit sequence does
 }
 
 // A beep where the sound library finds no device (its configuration file

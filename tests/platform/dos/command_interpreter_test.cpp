@@ -19,6 +19,12 @@ struct Rig {
     fs::path data = root.Root() / "data";
     FileSystem files{work, data};
     CommandInterpreter commands{files};
+    // A scratch file's content as a read finds it.
+    std::string Scratch(const std::string& name) const {
+        const std::vector<uint8_t> bytes = files.ReadAllBytes(name, 4096);
+        return {bytes.begin(), bytes.end()};
+    }
+    bool WorkDirEmpty() const { return fs::is_empty(work); }
 };
 
 }  // namespace
@@ -42,41 +48,46 @@ TEST(DosWildcard, MatchesNameAndExtensionSeparately) {
     for (const Case& c : cases) EXPECT_EQ(MatchesDosPattern(c.pattern, c.name), c.matches) << c.pattern << " vs " << c.name;
 }
 
-TEST(CommandInterpreter, CopyReadsThroughTheLookupAndWritesToTheWorkingDirectory) {
+TEST(CommandInterpreter, CopyReadsThroughTheLookupAndMakesAScratchFile) {
     Rig r;
     WriteFile(r.data / "ELEVMAP.BLU", "blue");
     EXPECT_TRUE(r.commands.Run("COPY ELEVMAP.BLU TEMPMAP.BLU").ok);
-    EXPECT_EQ(ReadFile(r.work / "TEMPMAP.BLU"), "blue");
+    EXPECT_EQ(r.Scratch("TEMPMAP.BLU"), "blue");
+    EXPECT_TRUE(r.WorkDirEmpty()) << "the copy is in memory only";
     WriteFile(r.work / "ELEVMAP.BLU", "work blue");
     EXPECT_TRUE(r.commands.Run("copy elevmap.blu tempmap.blu").ok);
-    EXPECT_EQ(ReadFile(r.work / "TEMPMAP.BLU"), "work blue") << "the working directory's copy wins; names ignore case";
+    EXPECT_EQ(r.Scratch("TEMPMAP.BLU"), "work blue") << "the working directory's copy wins; names ignore case";
     EXPECT_EQ(ReadFile(r.data / "ELEVMAP.BLU"), "blue");
+    EXPECT_TRUE(r.commands.Run("COPY TEMPMAP.BLU SECOND.BLU").ok) << "a scratch file is copied like any other";
+    EXPECT_EQ(r.Scratch("SECOND.BLU"), "work blue");
 
     const CommandResult missing = r.commands.Run("COPY NONE.BLU TEMPMAP.BLU");
     EXPECT_FALSE(missing.ok);
     EXPECT_EQ(missing.message, "File not found - NONE.BLU");
     EXPECT_FALSE(r.commands.Run("COPY TEMPMAP.BLU tempmap.blu").ok) << "a file is not copied onto itself";
-    EXPECT_EQ(ReadFile(r.work / "TEMPMAP.BLU"), "work blue");
+    EXPECT_EQ(r.Scratch("TEMPMAP.BLU"), "work blue");
 }
 
-TEST(CommandInterpreter, DelRemovesMatchingFilesInTheWorkingDirectoryOnly) {
+// Files on a disk, whoever made them, are never deleted: only this
+// program's own scratch files are.
+TEST(CommandInterpreter, DelRemovesMatchingScratchFilesOnly) {
     Rig r;
-    for (const char* name : {"TEMPMAP.BLU", "TEMPMAP.GRN", "tempmap.red", "VVTERM.BLU", "TEMP.DUM", "GVV30.DAT"})
-        WriteFile(r.work / name, "x");
+    for (const char* name : {"TEMPMAP.BLU", "TEMPMAP.GRN", "tempmap.red", "VVTERM.BLU", "TEMP.DUM"})
+        r.files.WriteScratch(name, {'x'});
+    for (const char* name : {"TEMPMAP.INT", "GVV30.DAT"}) WriteFile(r.work / name, "on the disk");
     WriteFile(r.data / "TEMPMAP.INT", "shipped");
-    fs::create_directory(r.work / "TEMPMAP.DIR");
     EXPECT_TRUE(r.commands.Run("DEL TEMPMAP.*").ok);
-    EXPECT_FALSE(fs::exists(r.work / "TEMPMAP.BLU"));
-    EXPECT_FALSE(fs::exists(r.work / "tempmap.red"));
-    EXPECT_TRUE(fs::exists(r.work / "VVTERM.BLU"));
-    EXPECT_TRUE(fs::exists(r.work / "TEMPMAP.DIR")) << "directories are not deleted";
-    EXPECT_TRUE(fs::exists(r.data / "TEMPMAP.INT")) << "the shipped data is never deleted";
+    EXPECT_EQ(r.files.ScratchNames(), (std::vector<std::string>{"TEMP.DUM", "VVTERM.BLU"}));
+    EXPECT_EQ(ReadFile(r.work / "TEMPMAP.INT"), "on the disk");
+    EXPECT_EQ(ReadFile(r.data / "TEMPMAP.INT"), "shipped");
+    EXPECT_FALSE(r.files.Readable("TEMPMAP.BLU"));
+    EXPECT_EQ(r.Scratch("TEMPMAP.INT"), "on the disk");
     EXPECT_TRUE(r.commands.Run("del temp.dum").ok);
-    EXPECT_FALSE(fs::exists(r.work / "TEMP.DUM"));
     const CommandResult nothing = r.commands.Run("DEL TEMP.DUM");
     EXPECT_FALSE(nothing.ok) << "nothing to delete is reported, and harmless";
     EXPECT_EQ(nothing.message, "File not found - TEMP.DUM");
-    EXPECT_TRUE(fs::exists(r.work / "GVV30.DAT"));
+    EXPECT_EQ(r.files.ScratchNames(), std::vector<std::string>{"VVTERM.BLU"});
+    EXPECT_EQ(ReadFile(r.work / "GVV30.DAT"), "on the disk");
 }
 
 TEST(CommandInterpreter, RunsBatchFilesOfSuchLines) {
@@ -87,7 +98,7 @@ TEST(CommandInterpreter, RunsBatchFilesOfSuchLines) {
               "COPY ELEVMAP.GRN TEMPMAP.GRN\r\nECHO copying\r\nCOPY ELEVMAP.RED TEMPMAP.RED\r\nCOPY ELEVMAP.INT TEMPMAP.INT");
     const CommandResult result = r.commands.Run("COPYM1");
     EXPECT_TRUE(result.ok) << result.message;
-    for (const char* plane : {"BLU", "GRN", "RED", "INT"}) EXPECT_EQ(ReadFile(r.work / (std::string("TEMPMAP.") + plane)), plane);
+    for (const char* plane : {"BLU", "GRN", "RED", "INT"}) EXPECT_EQ(r.Scratch(std::string("TEMPMAP.") + plane), plane);
     EXPECT_TRUE(r.commands.Run("copym1.bat").ok);
 
     // A failing line is reported and the batch goes on.
@@ -95,7 +106,7 @@ TEST(CommandInterpreter, RunsBatchFilesOfSuchLines) {
     const CommandResult partial = r.commands.Run("PART");
     EXPECT_FALSE(partial.ok);
     EXPECT_EQ(partial.message, "File not found - NONE.X");
-    EXPECT_TRUE(fs::exists(r.work / "B.X"));
+    EXPECT_TRUE(r.files.Readable("B.X"));
 
     WriteFile(r.work / "LOOP.BAT", "LOOP\n");
     EXPECT_FALSE(r.commands.Run("LOOP").ok) << "a batch calling itself ends";
@@ -130,7 +141,7 @@ TEST(CommandInterpreter, RefusesEverythingElseWithAMessage) {
         EXPECT_FALSE(result.message.empty()) << line;
     }
     EXPECT_EQ(ReadFile(r.root.Root() / "OUTSIDE.DAT"), "keep");
-    EXPECT_FALSE(fs::exists(r.work / "X"));
+    EXPECT_FALSE(r.files.Readable("X"));
     EXPECT_TRUE(r.commands.Run("").ok);
     EXPECT_TRUE(r.commands.Run("  REM nothing").ok);
 }
@@ -158,12 +169,12 @@ TEST(CommandInterpreter, LinksLeadingOutOfTheirDirectoryAreRefusedLikeDotDot) {
         EXPECT_FALSE(result.ok) << c.line;
         EXPECT_EQ(result.message.rfind(c.message, 0), 0u) << c.line << ": " << result.message;
     }
-    EXPECT_FALSE(fs::exists(r.work / "LEAKED.DAT"));
+    EXPECT_FALSE(r.files.Readable("LEAKED.DAT"));
     // A link that stays inside the working directory is followed.
     fs::create_symlink("TEMPMAP.BLU", r.work / "ALIAS.BLU");
     WriteFile(r.work / "TEMPMAP.BLU", "inside");
     EXPECT_TRUE(r.commands.Run("COPY ALIAS.BLU COPY.BLU").ok);
-    EXPECT_EQ(ReadFile(r.work / "COPY.BLU"), "inside");
+    EXPECT_EQ(r.Scratch("COPY.BLU"), "inside");
 }
 
 TEST(CommandInterpreter, ABatchFileCallingItselfOnEveryLineStopsWithAMessageNamingIt) {

@@ -109,19 +109,16 @@ struct Rig {
 }  // namespace
 
 TEST(HostileDirectory, WritesRefuseAnythingButARegularFileAndTouchNothingElse) {
-    const FileSystem::Durability durabilities[] = {FileSystem::Durability::Synced, FileSystem::Durability::InPlace};
     for (const EntryCase& c : entryCases) {
-        for (FileSystem::Durability durability : durabilities) {
-            SCOPED_TRACE(std::string(c.label) + ", durability " + std::to_string(static_cast<int>(durability)));
-            Rig r;
-            if (!r.Make(c.entry, r.work / "TEMP.DUM")) continue;
-            EXPECT_EQ(ErrorOf([&] { r.files.WriteAllBytes("TEMP.DUM", Bytes("8 bytes!"), durability); }),
-                      std::string("TEMP.DUM: not a regular file (") + c.kind + ")");
-            EXPECT_EQ(ReadFile(r.outsideFile), "private");
-            EXPECT_FALSE(fs::exists(fs::symlink_status(r.danglingTarget)));
-            EXPECT_EQ(fs::symlink_status(r.work / "TEMP.DUM").type() == fs::file_type::regular, false)
-                << "the entry is left as it was";
-        }
+        SCOPED_TRACE(c.label);
+        Rig r;
+        if (!r.Make(c.entry, r.work / "GVV30.DAT")) continue;
+        EXPECT_EQ(ErrorOf([&] { r.files.WriteAllBytes("GVV30.DAT", Bytes("8 bytes!")); }),
+                  std::string("GVV30.DAT: not a regular file (") + c.kind + ")");
+        EXPECT_EQ(ReadFile(r.outsideFile), "private");
+        EXPECT_FALSE(fs::exists(fs::symlink_status(r.danglingTarget)));
+        EXPECT_EQ(fs::symlink_status(r.work / "GVV30.DAT").type() == fs::file_type::regular, false)
+            << "the entry is left as it was";
     }
     // A name that differs only in case reaches the same entry.
     Rig r;
@@ -131,16 +128,28 @@ TEST(HostileDirectory, WritesRefuseAnythingButARegularFileAndTouchNothingElse) {
     EXPECT_EQ(ReadFile(r.outsideFile), "private");
 }
 
-TEST(HostileDirectory, AScratchFileWithAnotherNameIsNotWrittenInPlace) {
+TEST(HostileDirectory, ReplacingAFileWithOtherNamesLeavesThemAlone) {
     Rig r;
-    ASSERT_EQ(::link(r.outsideFile.c_str(), (r.work / "TEMP.DUM").c_str()), 0);
-    EXPECT_EQ(ErrorOf([&] { r.files.WriteAllBytes("TEMP.DUM", Bytes("x"), FileSystem::Durability::InPlace); }),
-              "TEMP.DUM: has other names (hard links)");
+    ASSERT_EQ(::link(r.outsideFile.c_str(), (r.work / "GVV30.DAT").c_str()), 0);
+    r.files.WriteAllBytes("GVV30.DAT", Bytes("new"));
+    EXPECT_EQ(ReadFile(r.work / "GVV30.DAT"), "new");
     EXPECT_EQ(ReadFile(r.outsideFile), "private");
-    // Replacing it whole leaves the other name alone.
-    r.files.WriteAllBytes("TEMP.DUM", Bytes("new"));
-    EXPECT_EQ(ReadFile(r.work / "TEMP.DUM"), "new");
-    EXPECT_EQ(ReadFile(r.outsideFile), "private");
+}
+
+// Whatever stands in the working directory under a scratch file's name is
+// neither opened nor changed: the scratch files are in memory.
+TEST(HostileDirectory, EntriesNamedLikeScratchFilesAreNeverTouched) {
+    for (const EntryCase& c : entryCases) {
+        SCOPED_TRACE(c.label);
+        Rig r;
+        if (!r.Make(c.entry, r.work / "TEMP.DUM")) continue;
+        const fs::file_type before = fs::symlink_status(r.work / "TEMP.DUM").type();
+        r.files.WriteScratch("TEMP.DUM", Bytes("8 bytes!"));
+        EXPECT_EQ(r.files.ReadAllBytes("temp.dum", 64), Bytes("8 bytes!"));
+        EXPECT_EQ(ReadFile(r.outsideFile), "private");
+        EXPECT_FALSE(fs::exists(fs::symlink_status(r.danglingTarget)));
+        EXPECT_EQ(fs::symlink_status(r.work / "TEMP.DUM").type(), before);
+    }
 }
 
 TEST(HostileDirectory, ReadsOpenOnlyRegularFilesInsideTheirDirectory) {
@@ -210,36 +219,32 @@ TEST(HostileDirectory, AFileLargerThanItsReaderExpectsIsRefusedBeforeItIsRead) {
 }
 
 TEST(HostileDirectory, NewFilesFollowTheUmaskAndReplacedFilesKeepTheirModeAndOwner) {
-    const FileSystem::Durability durabilities[] = {FileSystem::Durability::Synced, FileSystem::Durability::InPlace};
     const mode_t oldMask = ::umask(022);
-    for (FileSystem::Durability durability : durabilities) {
-        SCOPED_TRACE("durability " + std::to_string(static_cast<int>(durability)));
-        for (mode_t mask : {mode_t{022}, mode_t{077}, mode_t{002}}) {
-            Rig r;
-            ::umask(mask);
-            r.files.WriteAllBytes("NEW.DAT", Bytes("new"), durability);
-            EXPECT_EQ(fs::status(r.work / "NEW.DAT").permissions(), fs::perms(0666 & ~mask)) << "umask " << mask;
-        }
-        ::umask(022);
-        for (mode_t mode : {mode_t{0600}, mode_t{0640}, mode_t{0664}}) {
-            Rig r;
-            WriteFile(r.work / "GVV30.DAT", "old");
-            ASSERT_EQ(::chmod((r.work / "GVV30.DAT").c_str(), mode), 0);
-            r.files.WriteAllBytes("GVV30.DAT", Bytes("replaced"), durability);
-            EXPECT_EQ(ReadFile(r.work / "GVV30.DAT"), "replaced");
-            EXPECT_EQ(fs::status(r.work / "GVV30.DAT").permissions(), fs::perms(mode)) << "mode " << mode;
-        }
-        // The owner is kept where the system allows giving the file away.
+    for (mode_t mask : {mode_t{022}, mode_t{077}, mode_t{002}}) {
         Rig r;
-        const fs::path file = r.work / "HLITEV30.DAT";
-        WriteFile(file, "old");
-        if (::chown(file.c_str(), 4242, 4343) == 0) {
-            r.files.WriteAllBytes("HLITEV30.DAT", Bytes("replaced"), durability);
-            struct stat info {};
-            ASSERT_EQ(::stat(file.c_str(), &info), 0);
-            EXPECT_EQ(info.st_uid, 4242u);
-            EXPECT_EQ(info.st_gid, 4343u);
-        }
+        ::umask(mask);
+        r.files.WriteAllBytes("NEW.DAT", Bytes("new"));
+        EXPECT_EQ(fs::status(r.work / "NEW.DAT").permissions(), fs::perms(0666 & ~mask)) << "umask " << mask;
+    }
+    ::umask(022);
+    for (mode_t mode : {mode_t{0600}, mode_t{0640}, mode_t{0664}}) {
+        Rig r;
+        WriteFile(r.work / "GVV30.DAT", "old");
+        ASSERT_EQ(::chmod((r.work / "GVV30.DAT").c_str(), mode), 0);
+        r.files.WriteAllBytes("GVV30.DAT", Bytes("replaced"));
+        EXPECT_EQ(ReadFile(r.work / "GVV30.DAT"), "replaced");
+        EXPECT_EQ(fs::status(r.work / "GVV30.DAT").permissions(), fs::perms(mode)) << "mode " << mode;
+    }
+    // The owner is kept where the system allows giving the file away.
+    Rig r;
+    const fs::path file = r.work / "HLITEV30.DAT";
+    WriteFile(file, "old");
+    if (::chown(file.c_str(), 4242, 4343) == 0) {
+        r.files.WriteAllBytes("HLITEV30.DAT", Bytes("replaced"));
+        struct stat info {};
+        ASSERT_EQ(::stat(file.c_str(), &info), 0);
+        EXPECT_EQ(info.st_uid, 4242u);
+        EXPECT_EQ(info.st_gid, 4343u);
     }
     ::umask(oldMask);
 }

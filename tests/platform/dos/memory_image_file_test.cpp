@@ -1,8 +1,7 @@
-// Memory-image files on disk: the four plane files of a VGA screen as the
-// map saves and loads them, and the error path for a missing or broken file.
+// Memory-image files: the four plane files of a VGA screen as the map saves
+// and loads them, and the error path for a missing or broken file.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -27,7 +26,7 @@ TEST(MemoryImageFile, FourPlaneFilesRestoreTheScreen) {
     for (uint8_t plane = 0; plane < 4; ++plane) {
         vga->SetReadMapSelect(plane);
         g.SaveMemoryImage(files, names[plane], 0, Vga::PlaneBytes);
-        EXPECT_EQ(std::filesystem::file_size(dir.WorkDir() / names[plane]), 38407u);
+        EXPECT_EQ(files.ReadAllBytes(names[plane], 65536).size(), 38407u);
     }
     g.Clear();
     for (uint8_t plane = 0; plane < 4; ++plane) {
