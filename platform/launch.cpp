@@ -209,8 +209,7 @@ FileDirectories FileDirectoriesOf(const LaunchOptions& options) {
     if (!InstalledDataDir()) return {fs::current_path(), false, {}};
     const UserDirectory config = UserBaseDirectory("XDG_CONFIG_HOME", ".config");
     if (!config.homeMissing) return {config.path, true, {}};
-    return {{}, true, "the settings cannot be kept in " + config.path.string() + " (" + std::getenv("HOME") +
-                          " does not exist); this run starts from the shipped ones"};
+    return {{}, true, "the settings cannot be kept in " + config.path.string() + " (" + std::getenv("HOME") + " does not exist); this run starts from the shipped ones"};
 }
 
 std::unique_ptr<Machine> CreateMachine(const LaunchOptions& options) {
