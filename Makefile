@@ -86,7 +86,7 @@ bench: deps
 data-tools: $(BUILD)/Makefile
 	cmake --build $(BUILD) -j $(JOBS) --target gv_map_projection gv_zone_finder
 
-data: deps-data data-tools help-data gazetteer-data
+data: deps-data data-tools gazetteer-data
 	bash tools/make_data.sh
 
 data-check: deps-data data-tools

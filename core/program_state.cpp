@@ -16,3 +16,5 @@ std::string FitComment(Edition edition, std::string comment) {
     if (edition == Edition::Vga) comment.resize(MaxCommentLength, ' ');
     return comment;
 }
+
+std::string DstTextOf(float dstFlag) { return dstFlag == 1 ? "DAYLIGHT SAVINGS" : "STANDARD"; }

@@ -24,6 +24,7 @@ struct HighlightedLocation {
     float latitude = 0;   // decimal degrees, north positive
     float longitude = 0;  // decimal degrees, west positive
     std::string comment;  // at most 15 characters, no commas; VGA: padded to exactly 15
+    bool operator==(const HighlightedLocation&) const = default;
 };
 
 // A comment as the edition holds it: the VGA edition as a field of exactly 15
@@ -52,6 +53,9 @@ struct ObserverAndZone {
     std::string dstText;   // "DAYLIGHT SAVINGS" or "STANDARD", from dstFlag
 };
 
+// The dstText of a dstFlag.
+std::string DstTextOf(float dstFlag);
+
 // The user's chosen instant, kept as its distance from the PC clock so that
 // it keeps running, and the calendar fields of its last reading
 // (ReadChosenClock).
@@ -68,6 +72,7 @@ struct ChosenClock {
 struct HighlightedLocations {
     int16_t locationCount = 0;
     std::array<HighlightedLocation, MaxLocations + 1> locations{};
+    bool operator==(const HighlightedLocations&) const = default;
 };
 
 // The twilight shown on the VGA map (key W), kept in a file of its own.
@@ -95,6 +100,19 @@ struct NameTables {
     std::array<std::string, 24> hourLabels;          // "00" to "23"
 };
 
+// What the settings and locations files keep, as one value. A copy of the
+// program holds it as the files stood when it last read or wrote them: what
+// its user changed since is what differs from it (core/settings_merge.h).
+struct KeptSettings {
+    TypedAngle latitude, longitude;
+    float zone = 0;
+    float dstFlag = 0;
+    double clockOffsetDays = 0;
+    MapOptions mapOptions;  // VGA edition only
+    HighlightedLocations highlighted;
+    bool operator==(const KeptSettings&) const = default;
+};
+
 struct ProgramState {
     explicit ProgramState(Edition e = Edition::Vga) : edition(e) {}
 
@@ -104,6 +122,9 @@ struct ProgramState {
     ChosenClock clock;
     HighlightedLocations highlighted;
     VgaMapState vgaMap;  // VGA edition only
+
+    // The settings and locations files as this copy last read or wrote them.
+    KeptSettings lastFiled;
 
     // The Sun and the Moon of the chosen hour (UpdateEphemeris).
     Sky sky;

@@ -11,7 +11,7 @@ void DeleteScratchFiles(Machine& machine) {
         machine.Commands().Run(command);
 }
 
-void QuitProgram(Machine& machine, const ProgramState& state, ExitScreenDrawer exitScreen) {
+void QuitProgram(Machine& machine, ProgramState& state, ExitScreenDrawer exitScreen) {
     const bool vga = state.edition == Edition::Vga;
     if (vga) {
         // Map option changes reach the settings file here at the latest.
@@ -28,7 +28,7 @@ void QuitProgram(Machine& machine, const ProgramState& state, ExitScreenDrawer e
         DeleteScratchFiles(machine);
 }
 
-void CloseProgram(Machine& machine, const ProgramState& state) {
+void CloseProgram(Machine& machine, ProgramState& state) {
     if (state.edition != Edition::Vga)
         return;
     SaveSettings(machine, state);

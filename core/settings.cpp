@@ -8,9 +8,11 @@
 
 #include "core/entry_limits.h"
 #include "core/program_state.h"
+#include "core/settings_merge.h"
 #include "core/update_ephemeris.h"
 #include "core/zone_clock.h"
 #include "platform/devices/program_error.h"
+#include "platform/dos/file_lock.h"
 #include "platform/dos/files.h"
 #include "platform/launch.h"
 #include "platform/machine.h"
@@ -24,6 +26,8 @@ constexpr double MaxClockOffsetDays = 1.5e6;
 // 500; a file many times that is not a settings file.
 constexpr size_t MaxSettingsFileBytes = 4096;
 constexpr size_t MaxLocationsFileBytes = 4096;
+// Beside the files it guards; hidden, as it holds nothing.
+constexpr const char* LockFileName = ".gv-settings.lock";
 
 void ReadSettingsRecord(SequentialReader& reader, ProgramState& state) {
     ObserverAndZone& observer = state.observer;
@@ -150,9 +154,12 @@ std::string LocationsFileName(Edition edition) {
     return edition == Edition::Vga ? "HLITEV30.DAT" : "HLITEC30.DAT";
 }
 
+std::filesystem::path SettingsLockFile(const FileSystem& files) { return files.WorkDir() / LockFileName; }
+
 void ReadSettingsFiles(const FileSystem& files, ProgramState& state) {
     ReadSettingsFile(files, state);
     ReadLocationsFile(files, state);
+    state.lastFiled = KeptPartOf(state);
 }
 
 namespace {
@@ -162,23 +169,52 @@ namespace {
 void DeriveEphemerisAndDstText(Machine& machine, ProgramState& state) {
     SetPcClockZone(machine, state.observer);
     UpdateEphemeris(machine, state);
-    state.observer.dstText = state.observer.dstFlag == 1 ? "DAYLIGHT SAVINGS" : "STANDARD";
+    state.observer.dstText = DstTextOf(state.observer.dstFlag);
 }
 
 }  // namespace
 
-void LoadSettings(Machine& machine, ProgramState& state) {
+namespace {
+
+void PlaceObserver(ObserverAndZone& observer, const CommandLinePlace& place) {
+    observer.latitude = TypedAngleFromDecimal(place.latitude);
+    observer.longitude = TypedAngleFromDecimal(place.longitude);
+    observer.zone = place.zone;
+    observer.dstFlag = place.daylightSaving ? 1.0f : 0.0f;
+}
+
+// The settings file, the observer then put at the place if one is given,
+// the derived values, and the locations file.
+void LoadKeptFiles(Machine& machine, ProgramState& state, const CommandLinePlace* place) {
     ReadSettingsFile(machine.SettingsFiles(), state);
+    if (place) PlaceObserver(state.observer, *place);
     DeriveEphemerisAndDstText(machine, state);
     ReadLocationsFile(machine.SettingsFiles(), state);
+    state.lastFiled = KeptPartOf(state);
+}
+
+bool IsInWorkDir(const FileSystem& files, const std::string& name) {
+    const std::optional<std::filesystem::path> found = files.FindForReading(name);
+    return found && found->parent_path() == files.WorkDir();
+}
+
+}  // namespace
+
+void LoadSettings(Machine& machine, ProgramState& state) { LoadKeptFiles(machine, state, nullptr); }
+
+void LoadFirstStartSettings(Machine& machine, ProgramState& state, const CommandLinePlace& place) {
+    LoadKeptFiles(machine, state, &place);
+}
+
+bool HasOwnSettingsFile(const FileSystem& files, Edition edition) {
+    return IsInWorkDir(files, SettingsFileName(edition));
 }
 
 void SeedSettingsFiles(const FileSystem& files, Edition edition) {
     const std::pair<std::string, size_t> kept[] = {{SettingsFileName(edition), MaxSettingsFileBytes},
                                                    {LocationsFileName(edition), MaxLocationsFileBytes}};
     for (const auto& [name, maxBytes] : kept) {
-        const std::optional<std::filesystem::path> found = files.FindForReading(name);
-        if (found && found->parent_path() != files.WorkDir())
+        if (files.FindForReading(name) && !IsInWorkDir(files, name))
             files.WriteAllBytes(name, files.ReadAllBytes(name, maxBytes));
     }
 }
@@ -186,45 +222,126 @@ void SeedSettingsFiles(const FileSystem& files, Edition edition) {
 void LoadShippedSettingsAt(Machine& machine, ProgramState& state, const CommandLinePlace& place) {
     const FileSystem shipped(machine.SettingsFiles().DataDir(), machine.SettingsFiles().DataDir());
     ReadSettingsFiles(shipped, state);
-    state.observer.latitude = TypedAngleFromDecimal(place.latitude);
-    state.observer.longitude = TypedAngleFromDecimal(place.longitude);
-    state.observer.zone = place.zone;
-    state.observer.dstFlag = place.daylightSaving ? 1.0f : 0.0f;
+    PlaceObserver(state.observer, place);
     state.clock.clockOffsetDays = 0;
     DeriveEphemerisAndDstText(machine, state);
+    // Nothing of this is the user's change: nothing is written unless they make one.
+    state.lastFiled = KeptPartOf(state);
 }
 
-void WriteSettingsFiles(const FileSystem& files, const ProgramState& state) {
-    SequentialWriter settings(files, SettingsFileName(state.edition));
-    const ObserverAndZone& observer = state.observer;
-    std::vector<FileItem> items = {observer.zone,
-                                   observer.latitude.decimal,
-                                   observer.longitude.decimal,
-                                   observer.latitude.degrees,
-                                   observer.latitude.minutes,
-                                   observer.longitude.degrees,
-                                   observer.longitude.minutes,
-                                   observer.dstFlag,
-                                   state.clock.clockOffsetDays};
-    if (state.edition == Edition::Vga) {
-        const MapOptions& options = state.vgaMap.mapOptions;
+namespace {
+
+std::vector<FileItem> SettingsItems(Edition edition, const KeptSettings& kept) {
+    std::vector<FileItem> items = {kept.zone,
+                                   kept.latitude.decimal,
+                                   kept.longitude.decimal,
+                                   kept.latitude.degrees,
+                                   kept.latitude.minutes,
+                                   kept.longitude.degrees,
+                                   kept.longitude.minutes,
+                                   kept.dstFlag,
+                                   kept.clockOffsetDays};
+    if (edition == Edition::Vga) {
+        const MapOptions& options = kept.mapOptions;
         for (int16_t option : {options.brightness, options.zoneLines, options.mouseReadout, options.mapNumber,
                                options.cities})
             items.emplace_back(option);
     }
-    settings.WriteLine(items);
+    return items;
+}
 
-    assert(state.highlighted.locationCount >= 0 && state.highlighted.locationCount <= MaxLocations);
-    SequentialWriter locations(files, LocationsFileName(state.edition));
-    locations.WriteLine({state.highlighted.locationCount});
-    for (int i = 1; i <= state.highlighted.locationCount; ++i) {
-        const HighlightedLocation& location = state.highlighted.locations[i];
-        locations.WriteLine({location.latitude, location.longitude, FitComment(state.edition, location.comment)});
+// Which of the two files a write replaces.
+struct Replaced {
+    bool settings = false, locations = false;
+};
+
+// Replaces the settings file, the locations file or both with what kept holds.
+void WriteKeptFiles(const FileSystem& files, Edition edition, const KeptSettings& kept, Replaced which) {
+    SequentialWriter settings(files, SettingsFileName(edition));
+    settings.WriteLine(SettingsItems(edition, kept));
+
+    const HighlightedLocations& highlighted = kept.highlighted;
+    assert(highlighted.locationCount >= 0 && highlighted.locationCount <= MaxLocations);
+    SequentialWriter locations(files, LocationsFileName(edition));
+    locations.WriteLine({highlighted.locationCount});
+    for (int i = 1; i <= highlighted.locationCount; ++i) {
+        const HighlightedLocation& location = highlighted.locations[i];
+        locations.WriteLine({location.latitude, location.longitude, FitComment(edition, location.comment)});
     }
     // Both files are complete in memory before either is replaced, so a
     // comment that cannot be written leaves both files as they were.
-    settings.Commit();
-    locations.Commit();
+    if (which.settings) settings.Commit();
+    if (which.locations) locations.Commit();
 }
 
-void SaveSettings(Machine& machine, const ProgramState& state) { WriteSettingsFiles(machine.SettingsFiles(), state); }
+// The kept settings as the files hold them now. A file that cannot be read
+// (missing, damaged by hand or by a crash elsewhere) counts as holding what
+// this copy last saw in it, so that the merge gives this copy's values; the
+// save then replaces it whole.
+struct FilesNow {
+    KeptSettings kept;
+    bool settingsRead = true, locationsRead = true;
+};
+
+FilesNow ReadFilesNow(const FileSystem& files, Edition edition, const KeptSettings& lastSeen) {
+    ProgramState read(edition);
+    FilesNow now;
+    try {
+        ReadSettingsFile(files, read);
+    } catch (const ProgramError&) {
+        now.settingsRead = false;
+    }
+    try {
+        ReadLocationsFile(files, read);
+    } catch (const ProgramError&) {
+        now.locationsRead = false;
+    }
+    now.kept = now.settingsRead ? KeptPartOf(read) : lastSeen;
+    now.kept.highlighted = now.locationsRead ? read.highlighted : lastSeen.highlighted;
+    return now;
+}
+
+bool SameSettingsLine(KeptSettings a, const KeptSettings& b) {
+    a.highlighted = b.highlighted;
+    return a == b;
+}
+
+}  // namespace
+
+void WriteSettingsFiles(const FileSystem& files, const ProgramState& state) {
+    WriteKeptFiles(files, state.edition, KeptPartOf(state), {.settings = true, .locations = true});
+}
+
+int SaveSettingsFiles(const FileSystem& files, ProgramState& state) {
+    const KeptSettings mine = KeptPartOf(state);
+    if (mine == state.lastFiled) return 0;
+    const FileLock lock(SettingsLockFile(files), SettingsFileName(state.edition));
+    const FilesNow now = ReadFilesNow(files, state.edition, state.lastFiled);
+    const MergedSettings merged = MergeSettings(state.lastFiled, mine, now.kept);
+    const Replaced changed = {.settings = !now.settingsRead || !SameSettingsLine(merged.kept, now.kept),
+                              .locations = !now.locationsRead || merged.kept.highlighted != now.kept.highlighted};
+    if (changed.settings || changed.locations) WriteKeptFiles(files, state.edition, merged.kept, changed);
+    TakeKeptPart(state, merged.kept);
+    state.lastFiled = merged.kept;
+    return merged.refusedLocations;
+}
+
+int SaveSettings(Machine& machine, ProgramState& state) {
+    const KeptSettings mine = KeptPartOf(state);
+    const int refused = SaveSettingsFiles(machine.SettingsFiles(), state);
+    // Settings another copy saved meanwhile are this copy's now.
+    if (!SameSettingsLine(KeptPartOf(state), mine)) UpdateEphemeris(machine, state);
+    return refused;
+}
+
+void RefreshLocations(Machine& machine, ProgramState& state) {
+    ProgramState read(state.edition);
+    try {
+        ReadLocationsFile(machine.SettingsFiles(), read);
+    } catch (const ProgramError&) {
+        return;  // the list stays as this copy holds it; the next save replaces the file
+    }
+    int refused = 0;
+    state.highlighted = MergeLocations(state.lastFiled.highlighted, state.highlighted, read.highlighted, refused);
+    state.lastFiled.highlighted = read.highlighted;
+}

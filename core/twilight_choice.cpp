@@ -2,7 +2,9 @@
 #include "core/twilight_choice.h"
 
 #include "core/program_state.h"
+#include "core/settings.h"
 #include "platform/devices/program_error.h"
+#include "platform/dos/file_lock.h"
 #include "platform/dos/files.h"
 #include "platform/machine.h"
 
@@ -22,6 +24,7 @@ TwilightBands LoadTwilightChoice(Machine& machine) {
 }
 
 void SaveTwilightChoice(Machine& machine, TwilightBands bands) {
+    const FileLock lock(SettingsLockFile(machine.SettingsFiles()), choiceFileName);
     SequentialWriter writer(machine.SettingsFiles(), choiceFileName);
     writer.WriteLine({static_cast<int16_t>(bands)});
     writer.Commit();

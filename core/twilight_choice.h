@@ -9,5 +9,6 @@ enum class TwilightBands;
 // Reads the choice; a missing file means off. A file that holds anything but
 // one of the three numbers throws ProgramError naming it.
 TwilightBands LoadTwilightChoice(Machine& machine);
-// Writes the choice, replacing the file whole.
+// Writes the choice, replacing the file whole, under the lock of the
+// settings files (SettingsLockFile): the last copy to change it wins.
 void SaveTwilightChoice(Machine& machine, TwilightBands bands);

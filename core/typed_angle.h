@@ -8,6 +8,7 @@ struct TypedAngle {
     float minutes = 0;          // minutes of arc, 0 to 59, never negative
     bool negativeZero = false;  // "-0" typed for the degrees: shown as "-0", the decimal value negative
     float decimal = 0;          // decimal degrees, north or west positive
+    bool operator==(const TypedAngle&) const = default;
 };
 
 // A confirmed position: latitude north positive, longitude west positive.

@@ -23,6 +23,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* VersionNumber = "3.0";
+// The tz database's version of the shipped zone files (from its pinned extract).
+constexpr const char* TimeZoneDataVersion = GV_TZDATA_VERSION;
 // Larger than any buffer of a headless run.
 constexpr int LargeBufferBytes = 4 << 20;
 
@@ -88,7 +90,7 @@ ParsedCommandLine ParseCommandLine(const std::string& programName, int argc, cha
             return {std::nullopt, 0};
         }
         if (arg == "--version") {
-            std::printf("%s %s\n", programName.c_str(), VersionNumber);
+            std::printf("%s %s\ntime zones: tzdata %s\n", programName.c_str(), VersionNumber, TimeZoneDataVersion);
             return {std::nullopt, 0};
         }
         if (OptionValue(arg, "--display", value)) {
@@ -209,7 +211,7 @@ FileDirectories FileDirectoriesOf(const LaunchOptions& options) {
     if (!InstalledDataDir()) return {fs::current_path(), false, {}};
     const UserDirectory config = UserBaseDirectory("XDG_CONFIG_HOME", ".config");
     if (!config.homeMissing) return {config.path, true, {}};
-    return {{}, true, "the settings cannot be kept in " + config.path.string() + " (" + std::getenv("HOME") + " does not exist); this run starts from the shipped ones"};
+    return {{}, true, "the settings cannot be kept in " + config.path.string() + " (" + std::getenv("HOME") + " does not exist); this run starts afresh and keeps no change"};
 }
 
 std::unique_ptr<Machine> CreateMachine(const LaunchOptions& options) {

@@ -1,6 +1,6 @@
 // The highlighted locations menu: lists up to ten locations, adds one
 // (position, then comment) and deletes one or all. Every way out saves the
-// settings and locations files.
+// settings and locations files, merged with what other running copies saved.
 #include <optional>
 #include <string>
 
@@ -187,24 +187,35 @@ void ShowLimitMessage(TextScreen& text) {
 void LocationsMenu(Machine& machine, ProgramState& state) {
     EnsureTextScreen(machine);
     TextScreen& text = machine.Text();
+    // Other running copies may have added or deleted locations meanwhile.
+    RefreshLocations(machine, state);
     bool drawn = false;
     for (;;) {
         if (!drawn) DrawMenu(text, state.highlighted);
         drawn = true;
         const Key key = machine.WaitKey();
+        bool leave = false;
         if (key.IsLetter('A')) {
+            const HighlightedLocations shown = state.highlighted;
+            RefreshLocations(machine, state);
             if (state.highlighted.locationCount >= MaxLocations) {
+                if (state.highlighted != shown) DrawMenu(text, state.highlighted);
                 ShowLimitMessage(text);
                 continue;
             }
             drawn = false;
-            if (AddLocation(machine, state.edition, state.highlighted) == AddResult::GazetteerShown) break;
+            leave = AddLocation(machine, state.edition, state.highlighted) == AddResult::GazetteerShown;
         } else if (key.IsLetter('D')) {
             DeleteLocations(machine, state.highlighted);
             drawn = false;
         } else if (key.IsLetter('R')) {
-            break;
+            leave = true;
         }
+        if (!leave) continue;
+        // An addition that another copy's additions left no room for is
+        // refused here: the list as saved, and the limit message.
+        if (SaveSettings(machine, state) == 0) return;
+        DrawMenu(text, state.highlighted);
+        ShowLimitMessage(text);
     }
-    SaveSettings(machine, state);
 }

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Regenerates the shipped map data from its public sources (tools/README.md).
+# Regenerates the shipped map data and help pages from their sources (tools/README.md).
 #   tools/make_data.sh                 write data/ and the previews in build/data-preview/
 #   tools/make_data.sh --check         regenerate into a scratch folder and compare
 #                                      every file byte for byte with data/
@@ -50,6 +50,7 @@ mkdir -p "$out" "$preview"
 $PYTHON tools/make_maps.py "$out" "$preview"
 $PYTHON tools/make_mslookup.py "$out"
 $PYTHON tools/make_cga.py "$out" "$preview"
+$PYTHON tools/help/make_help.py "$out"
 places=tests/data
 [ "$mode" = --check ] && places=$out
 $PYTHON tools/make_zone_places.py "$places/zone_places.csv" data/GAZ30.DAT "$node_modules"
@@ -58,7 +59,7 @@ $PYTHON tools/make_zones.py "$out" "$preview" "$node_modules" tests/data/zone_ci
 if [ "$mode" = --check ]; then
   $PYTHON tools/compare_data.py "$out" data ELEVMAP.BLU ELEVMAP.GRN ELEVMAP.RED ELEVMAP.INT \
     NATMAP.BLU NATMAP.GRN NATMAP.RED NATMAP.INT COPYM1.BAT COPYM2.BAT MSLOOKUP.DAT MAPC30.DAT \
-    V30TZDR.DAT V30TZDET.DAT
+    V30TZDR.DAT V30TZDET.DAT HELPV30.DAT HELPC30.DAT
   $PYTHON tools/compare_data.py "$out" tests/data zone_places.csv
   echo "every generated file in data/ matches its sources"
   exit 0

@@ -97,10 +97,15 @@ int RunProgram(Edition edition, EditionScreens& screens, int argc, char** argv) 
             if (!dirs.notKept.empty() && !options.place)
                 PrintError(programName, dirs.notKept);
             machine = CreateMachine(options);
-            if (dirs.userDirectories && !options.place)
+            const std::optional<CommandLinePlace> firstStartPlace = FirstStartPlace(options, *machine, edition);
+            const bool userDirectories = dirs.userDirectories;
+            if (userDirectories && !options.place && !firstStartPlace)
                 SeedSettingsFiles(machine->SettingsFiles(), state->edition);
-            const NextScreen first = StartUp(*machine, *state, options.place);
+            const NextScreen first = StartUp(*machine, *state, options.place, firstStartPlace);
             settingsLoaded = true;
+            // An installed program's first files hold the place found.
+            if (userDirectories && firstStartPlace)
+                SaveSettings(*machine, *state);
             if (std::unique_ptr<ScriptRunner> toolRun = ToolRunScript(options, *state))
                 machine->SetScript(std::move(toolRun));
             RunScreens(*machine, *state, screens, first);

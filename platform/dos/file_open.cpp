@@ -163,6 +163,13 @@ OpenFile CreateTemporaryFile(const fs::path& dir, std::string_view prefix, std::
     ThrowSystemError(name, "cannot create a temporary file in " + dir.string(), error);
 }
 
+void SyncDirectory(const fs::path& dir, std::string_view name) {
+    OpenFile directory(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (directory.Fd() < 0) ThrowSystemError(name, "cannot write", errno);
+    // Some file systems cannot flush a directory (EINVAL); only a failing disk counts.
+    if (::fsync(directory.Fd()) != 0 && errno == EIO) ThrowSystemError(name, "cannot write", errno);
+}
+
 void KeepModeAndOwner(const OpenFile& file, const struct stat& replaced, std::string_view name) {
     const struct stat info = StatusOf(file, name);
     // Only the superuser may give a file away; anyone else keeps the new

@@ -62,6 +62,10 @@ std::optional<struct stat> FileToReplace(const std::filesystem::path& path, std:
 OpenFile CreateTemporaryFile(const std::filesystem::path& dir, std::string_view prefix, std::string_view name,
                              std::filesystem::path& created);
 
+// Flushes the directory's entries to the disk, so that a file just renamed
+// into it is there after a power cut; a failure throws naming the file.
+void SyncDirectory(const std::filesystem::path& dir, std::string_view name);
+
 // Gives the open file the mode and, where the system allows, the owner of
 // the file it replaces.
 void KeepModeAndOwner(const OpenFile& file, const struct stat& replaced, std::string_view name);

@@ -169,6 +169,7 @@ void FileSystem::WriteAllBytes(std::string_view name, std::vector<uint8_t> bytes
         ::unlink(temp.c_str());
         ThrowSystemError(name, "cannot replace the file", error);
     }
+    SyncDirectory(target.parent_path(), name);
 }
 
 void FileSystem::WriteScratch(std::string_view name, std::vector<uint8_t> bytes) const {

@@ -41,7 +41,9 @@ public:
     // The same without a copy of a scratch file's bytes.
     std::shared_ptr<const std::vector<uint8_t>> ShareAllBytes(std::string_view name, size_t maxBytes) const;
     // Writes atomically: a temporary file in the working directory, flushed
-    // to the disk, then renamed over the old one (settings, locations).
+    // to the disk, then renamed over the old one, and the directory flushed
+    // too (settings, locations): after a power cut the file is the old one or
+    // the new one, never empty.
     void WriteAllBytes(std::string_view name, std::vector<uint8_t> bytes) const;
 
     // The program's own scratch files: the map pictures COPY makes, the plane

@@ -27,6 +27,11 @@ namespace fs = std::filesystem;
 const char* const CgaSettings = "5,41.5,81.7,41,30,81,42,0,0\n";
 const char* const VgaSettings = "5,41.5,81.7,41,30,81,42,0,0,8,1,0,1,1\n";
 const char* const Locations = "1\n51.4833,0,\"Greenwich\"\n";
+// From the map to the change menu, a new time: the settings file is saved.
+const char* const NewTime = "key ESC\nkey C\nkey T\nline 21,45\nkey P\n";
+// Cities off on the map, then a location added: one save replaces both files.
+const char* const CitiesOffAndALocation =
+    "key C\nkey ESC\nkey C\nkey I\nkey A\nkey N\nline 10,0\nline 20,0\nkey C\nline HERE\nkey R\n";
 
 // Files in the directory left by an interrupted or failed write.
 int TemporaryFiles(const fs::path& dir) {
@@ -45,6 +50,8 @@ struct FaultCase {
     const char* names;    // GV_FAULT_NAMES, or "" for every file
     const char* problem;  // in the message
     const char* failing;  // the file the message names
+    const char* script = NewTime;
+    const char* replaced = ",0.40625,";  // in the settings file, when it was replaced: 21:45 is 9 h 45 min ahead
 };
 
 TEST(SaveFaults, AFailedSaveKeepsBothFilesAndNamesTheProblem) {
@@ -58,14 +65,15 @@ TEST(SaveFaults, AFailedSaveKeepsBothFilesAndNamesTheProblem) {
         {GV_GVV30_PATH, "GVV30.DAT", VgaSettings, "HLITEV30.DAT", "rename", "GVV30.DAT", "Input/output error", "GVV30.DAT"},
         // The settings file replaced, then the locations file fails: each file
         // is still whole, the settings the new version.
-        {GV_GVV30_PATH, "GVV30.DAT", VgaSettings, "HLITEV30.DAT", "rename", "HLITEV30.DAT", "Input/output error", "HLITEV30.DAT"},
+        {GV_GVV30_PATH, "GVV30.DAT", VgaSettings, "HLITEV30.DAT", "rename", "HLITEV30.DAT", "Input/output error", "HLITEV30.DAT",
+         CitiesOffAndALocation, ",8,1,0,1,0\r\n"},
     };
     for (const FaultCase& c : cases) {
         SCOPED_TRACE(std::string(c.program) + " " + c.fault + " " + c.names);
         TempDir dir;
         dir.WriteWorkFile(c.settingsName, c.settings);
         dir.WriteWorkFile(c.locationsName, Locations);
-        std::ofstream(dir.Root() / "script.txt") << "key ESC\nkey C\nkey T\nline 21,45\nkey P\n";
+        std::ofstream(dir.Root() / "script.txt") << c.script;
         const RunResult run = RunProcess(
             "/usr/bin/env",
             {"LD_PRELOAD=" GV_FAULT_SHIM_PATH, std::string("GV_FAULT=") + c.fault,
@@ -80,7 +88,7 @@ TEST(SaveFaults, AFailedSaveKeepsBothFilesAndNamesTheProblem) {
         EXPECT_THAT(run.errors, HasSubstr(c.problem));
         EXPECT_EQ(dir.ReadWorkFile(c.locationsName), Locations);
         if (failedName == c.locationsName)
-            EXPECT_THAT(dir.ReadWorkFile(c.settingsName), HasSubstr(",0.40625,"));  // 21:45 is 9 h 45 min ahead
+            EXPECT_THAT(dir.ReadWorkFile(c.settingsName), HasSubstr(c.replaced));
         else
             EXPECT_EQ(dir.ReadWorkFile(c.settingsName), c.settings);
         EXPECT_EQ(TemporaryFiles(dir.WorkDir()), 0);

@@ -1,5 +1,6 @@
 // The help viewer, run headless: the pages as stored, paging at both ends,
-// and the notice for a help file too short for its pages.
+// the notice for a help file too short for its pages; and the last VGA page
+// naming the time-zone data as --version does.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -7,7 +8,9 @@
 #include <iterator>
 
 #include "support/form_script.h"
+#include "support/run_program.h"
 
+using testing::MatchesRegex;
 using testing::StartsWith;
 
 namespace {
@@ -51,6 +54,18 @@ TEST(HelpViewer, CgaHasSevenPages) {
     ASSERT_EQ(run.result.exitStatus, 0) << run.result.errors;
     EXPECT_THAT(run.Row("last", 1).substr(27), StartsWith("HELP - page 7 of 7"));
     for (int i = 0; i < 18; ++i) EXPECT_EQ(run.Row("last", 2 + i), HelpRecord("HELPC30.DAT", 109 + i));
+}
+
+TEST(HelpViewer, LastVgaPageNamesTheTimeZoneDataThatVersionPrints) {
+    TempDir dir;
+    const RunResult version = RunProcess(GV_GVV30_PATH, {"--version"}, dir.Root());
+    ASSERT_EQ(version.exitStatus, 0) << version.errors;
+    const std::string zoneData = version.output.substr(version.output.find('\n') + 1);
+    ASSERT_THAT(zoneData, MatchesRegex("time zones: tzdata [0-9]{4}[a-z]\n"));
+    const std::string lastLine = HelpRecord("HELPV30.DAT", 180);
+    const size_t first = lastLine.find_first_not_of(' '), last = lastLine.find_last_not_of(' ');
+    ASSERT_NE(first, std::string::npos) << "the last line of the last page is blank";
+    EXPECT_EQ(lastLine.substr(first, last + 1 - first) + "\n", zoneData);
 }
 
 TEST(HelpViewer, AShortFileGetsANoticeInsteadOfPages) {

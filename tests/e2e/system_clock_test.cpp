@@ -7,7 +7,8 @@
 namespace {
 
 // The almanac of the shipped settings for the present, printed by a run
-// whose process has this TZ.
+// whose process has this TZ. The directory holds no settings file, so it is
+// a first start: a headless one, which must not take the system's zone.
 std::string PresentAlmanacUnder(const TempDir& dir, const std::string& timeZone) {
     const RunResult run = RunProcess(
         "/usr/bin/env", {"TZ=" + timeZone, GV_GVV30_PATH, "--dir=" + dir.WorkDir().string(), "--print=almanac"},

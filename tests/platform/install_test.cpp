@@ -100,8 +100,9 @@ TEST(Install, AnInstalledProgramKeepsItsFilesInTheUsersDirectoriesAndNoneWhereIt
 }
 
 // A HOME that does not exist is not made (as root it could be): the run
-// says that its settings cannot be kept and where, starts from the shipped
-// ones, and keeps its files in a private temporary folder, removed at its end.
+// says that its settings cannot be kept and where, starts afresh (headless:
+// from the shipped ones) and keeps its files in a private temporary folder,
+// removed at its end.
 TEST(Install, AMissingHomeIsNeverMadeAndTheSettingsAreSaidNotToBeKept) {
     TempDir dir;
     const std::filesystem::path prefix = Install(dir), home = dir.Root() / "no-home", tmp = dir.Root() / "tmp";
@@ -116,7 +117,7 @@ TEST(Install, AMissingHomeIsNeverMadeAndTheSettingsAreSaidNotToBeKept) {
         EXPECT_EQ(run.exitStatus, 0) << run.errors;
         EXPECT_EQ(run.errors, std::string(program) + ": the settings cannot be kept in " + home.string() +
                                   "/.config/globevigil (" + home.string() +
-                                  " does not exist); this run starts from the shipped ones\n");
+                                  " does not exist); this run starts afresh and keeps no change\n");
         EXPECT_FALSE(std::filesystem::exists(home)) << program;
         EXPECT_EQ(Names(tmp), std::vector<std::string>{}) << program;
         EXPECT_THAT(ReadTextDumpJoined(dir.Root() / "exit.txt"), HasSubstr("were not kept")) << program;

@@ -104,7 +104,8 @@ TEST(CommandLine, TakesTheToolOptionsAsAHeadlessRun) {
 TEST(CommandLine, HelpAndVersionPrintAndEndWithStatusZero) {
     testing::internal::CaptureStdout();
     ParsedCommandLine version = Parse({"--version"});
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "GVV30 3.0\n");
+    EXPECT_THAT(testing::internal::GetCapturedStdout(),
+                testing::MatchesRegex("GVV30 3\\.0\ntime zones: tzdata [0-9]{4}[a-z]\n"));
     EXPECT_FALSE(version.options);
     EXPECT_EQ(version.exitStatus, 0);
 

@@ -6,11 +6,19 @@ A text holds its pages one after another, separated by a line "=== page".
 Each page has at most 18 lines of at most 80 plain ASCII characters. The help
 file is a run of fixed 80-character records, one screen line each, with no
 line ends: every line is padded with blanks to 80 characters and every page
-with blank lines to 18 records.
+with blank lines to 18 records. "@TZDATA_VERSION@" in a text stands for the
+version of the tz database the shipped zone files were made from, as its
+pinned extract names it (tools/pinned.py).
+
+usage: make_help.py [DATA_DIR]   (default: data/ of the repository)
 """
 
 import os
 import sys
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+import pinned  # noqa: E402  (tools/pinned.py)
 
 RECORD_LENGTH = 80
 LINES_PER_PAGE = 18
@@ -19,7 +27,7 @@ FILES = [("vga.txt", "HELPV30.DAT", 10), ("cga.txt", "HELPC30.DAT", 7)]
 
 def records(source, pages_wanted):
     with open(source, encoding="ascii") as f:
-        pages = f.read().split("=== page\n")
+        pages = f.read().replace("@TZDATA_VERSION@", pinned.tzdata_version()).split("=== page\n")
     if len(pages) != pages_wanted:
         sys.exit("%s: %d pages, the viewer shows %d" % (source, len(pages), pages_wanted))
     out = []
@@ -37,7 +45,7 @@ def records(source, pages_wanted):
 
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
-    data = os.path.join(here, "..", "..", "data")
+    data = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "..", "data")
     for source, target, pages in FILES:
         text = "".join(records(os.path.join(here, source), pages))
         with open(os.path.join(data, target), "wb") as f:

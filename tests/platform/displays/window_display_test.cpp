@@ -2,6 +2,7 @@
 // a window, xdotool types and moves the pointer, xwd takes a picture of the
 // whole screen, and the test finds the window's colours where they belong.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -249,7 +250,8 @@ TEST(WindowDisplay, GVV30ShowsItsMainMenuAndClosingTheWindowSavesAndEnds) {
     });
     std::string window = x.Window("^GVV30$");
     ASSERT_FALSE(window.empty()) << ReadFile(dir.Root() / "program.log");
-    x.X({"xdotool", "windowfocus", "--sync", window, "key", "Escape"});
+    // C on the map turns the cities off: a change to save.
+    x.X({"xdotool", "windowfocus", "--sync", window, "key", "c", "Escape"});
     ScreenPicture picture = x.WaitForPicture([](const ScreenPicture& p) {
         return BoxOf(p, 0xFF5555).width > 0 && BoxOf(p, Yellow).width > 0;
     });
@@ -264,7 +266,8 @@ TEST(WindowDisplay, GVV30ShowsItsMainMenuAndClosingTheWindowSavesAndEnds) {
 
     x.Close(window);
     EXPECT_EQ(program->WaitForExit(std::chrono::seconds(10)), 0) << ReadFile(dir.Root() / "program.log");
-    EXPECT_TRUE(dir.WorkFileExists("GVV30.DAT"));  // saved, as the quit sequence does
+    ASSERT_TRUE(dir.WorkFileExists("GVV30.DAT"));                             // saved, as the quit sequence does
+    EXPECT_THAT(dir.ReadWorkFile("GVV30.DAT"), testing::EndsWith(",0\r\n"));  // cities off
 }
 
 // A beep where the sound library finds no device (its configuration file
