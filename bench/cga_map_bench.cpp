@@ -6,6 +6,7 @@
 #include "cga/cga_map_display.h"
 #include "cga/map_composition.h"
 #include "core/program_state.h"
+#include "platform/dos/memory_image.h"
 #include "support/headless_machine.h"
 
 namespace {
@@ -17,7 +18,7 @@ struct CgaMapBench {
         state.observer.longitude.decimal = 74;
         state.observer.zone = 5;
         machine.SetMode(ScreenMode::Cga);
-        machine.Draw().LoadMemoryImage(machine.Files(), "MAPC30.DAT");
+        LoadMemoryImage(machine.Draw(), machine.Files(), "MAPC30.DAT");
         CopyScreen(machine.Draw(), map.Images().baseMap);
         map.Rebuild(machine, state, machine.Clock().Read());
     }

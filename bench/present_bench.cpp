@@ -6,7 +6,7 @@
 
 #include <random>
 
-#include "platform/devices/frame_render.h"
+#include "platform/displays/argb_colours.h"
 #include "platform/displays/scaled_picture.h"
 #include "support/headless_machine.h"
 

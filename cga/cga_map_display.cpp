@@ -10,13 +10,14 @@
 #include "core/gmt_hours.h"
 #include "core/program_state.h"
 #include "core/update_ephemeris.h"
+#include "platform/dos/memory_image.h"
 #include "platform/machine.h"
 
 int ObserverColour(const ClockReading& now) { return (now.timeText[7] - '0') % 2 + 2; }
 
 NextScreen CgaMapDisplay::Show(Machine& machine, ProgramState& state) {
     machine.SetMode(ScreenMode::Cga);
-    machine.Draw().LoadMemoryImage(machine.Files(), "MAPC30.DAT");
+    LoadMemoryImage(machine.Draw(), machine.Files(), "MAPC30.DAT");
     CopyScreen(machine.Draw(), m_images.baseMap);
     Rebuild(machine, state, machine.Clock().Read());
     for (;;) {

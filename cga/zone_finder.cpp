@@ -10,6 +10,7 @@
 #include "core/program_state.h"
 #include "core/zone_seeds.h"
 #include "platform/dos/format.h"
+#include "platform/dos/memory_image.h"
 #include "platform/machine.h"
 
 namespace {
@@ -78,7 +79,7 @@ void FindCgaZoneGraphically(Machine& machine, ObserverAndZone& observer) {
 void ShowCgaZoneMap(Machine& machine) {
     machine.SetMode(ScreenMode::Cga);
     Graphics& graphics = machine.Draw();
-    graphics.LoadMemoryImage(machine.Files(), "MAPC30.DAT");
+    LoadMemoryImage(graphics, machine.Files(), "MAPC30.DAT");
     // Turned by 174 columns: source column c to c - 115 from 145 on, else to c + 174.
     ImageBuffer west, east;
     graphics.GetRect(30, 0, 144, 199, west);

@@ -14,7 +14,7 @@
 #include "platform/devices/program_error.h"
 #include "platform/dos/file_lock.h"
 #include "platform/dos/files.h"
-#include "platform/launch.h"
+#include "platform/launch_options.h"
 #include "platform/machine.h"
 
 namespace {
@@ -183,14 +183,14 @@ void PlaceObserver(ObserverAndZone& observer, const CommandLinePlace& place) {
     observer.dstFlag = place.daylightSaving ? 1.0f : 0.0f;
 }
 
-// The settings file, the observer then put at the place if one is given,
-// the derived values, and the locations file.
+// Both files, the observer then put at the place if one is given (a change
+// of this copy's, which its first save writes), and the derived values.
 void LoadKeptFiles(Machine& machine, ProgramState& state, const CommandLinePlace* place) {
     ReadSettingsFile(machine.SettingsFiles(), state);
-    if (place) PlaceObserver(state.observer, *place);
-    DeriveEphemerisAndDstText(machine, state);
     ReadLocationsFile(machine.SettingsFiles(), state);
     state.lastFiled = KeptPartOf(state);
+    if (place) PlaceObserver(state.observer, *place);
+    DeriveEphemerisAndDstText(machine, state);
 }
 
 bool IsInWorkDir(const FileSystem& files, const std::string& name) {

@@ -21,7 +21,8 @@ std::string LocationsFileName(Edition edition);
 void LoadSettings(Machine& machine, ProgramState& state);
 // An interactive first start: as LoadSettings, the observer's position, zone
 // and daylight saving then replaced by the place of the system's time zone
-// (degrees and minutes as LoadShippedSettingsAt takes them).
+// (degrees and minutes as LoadShippedSettingsAt takes them): a change of the
+// user's, which the next save writes.
 void LoadFirstStartSettings(Machine& machine, ProgramState& state, const CommandLinePlace& place);
 // Whether the files' working directory holds the edition's settings file
 // (not only the shipped one): a start that is not the first.

@@ -8,42 +8,10 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <utility>
+
+#include "platform/launch_options.h"
 
 class Machine;
-
-enum class DisplayKind {
-    Window,
-    Terminal,
-    Headless
-};
-enum class PrintedScreen {
-    Almanac,
-    Solunar
-};
-
-// --position, --zone and --dst: the observer's place for this run only, in
-// the settings' own terms. The latitude and longitude are only known to be
-// numbers here; the program checks them against its map's limits.
-struct CommandLinePlace {
-    float latitude = 0, longitude = 0;  // decimal degrees, north and west positive
-    float zone = 0;                     // hours west of Greenwich, 0 to under 24
-    bool daylightSaving = false;
-};
-
-struct LaunchOptions {
-    std::string programName;  // "GVV30" or "GVC30"
-    DisplayKind display = DisplayKind::Window;
-    bool displayGiven = false;                      // false: window when reachable, else terminal
-    std::filesystem::path workDir;                  // default: the current directory
-    std::optional<double> clockStartSeconds;        // since 0001-01-01 local, see PcClock
-    std::optional<std::filesystem::path> script;    // given: the display is headless
-    std::optional<std::filesystem::path> render;    // the map's picture to write; headless
-    int renderScale = 1;                            // 1 to 8
-    std::optional<PrintedScreen> print;             // the screen's text to print; headless
-    std::optional<std::pair<int, int>> printMonth;  // month 1-12, year 0-3000; default the chosen month
-    std::optional<CommandLinePlace> place;          // given: no settings file is read or written
-};
 
 struct ParsedCommandLine {
     std::optional<LaunchOptions> options;  // empty: exit with exitStatus

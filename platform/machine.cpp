@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "platform/devices/frame_render.h"
+#include "platform/displays/display.h"
 
 namespace {
 
@@ -89,6 +90,8 @@ void Machine::Sleep(double seconds) {
 }
 
 void Machine::Beep() { m_display->Beep(); }
+
+void Machine::RestoreDisplay() { m_display->Restore(); }
 
 void Machine::Idle(double maxWaitSeconds) {
     if (m_driver) {

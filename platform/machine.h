@@ -17,7 +17,6 @@
 #include "platform/devices/screen_mode.h"
 #include "platform/devices/text_screen.h"
 #include "platform/devices/vga.h"
-#include "platform/displays/display.h"
 #include "platform/dos/command_interpreter.h"
 #include "platform/dos/files.h"
 #include "platform/input_driver.h"
@@ -28,6 +27,8 @@ struct SettingsPlace {
     std::string folder;  // empty: the working directory; else as the user would write it ("~/.config/globevigil")
     bool kept = true;    // false: only for this run, in a folder removed at its end
 };
+
+class Display;
 
 // Thrown at an idle point when the window was closed: apps/ then saves and
 // cleans up as the quit sequence does, without the exit screen.
@@ -90,7 +91,8 @@ public:
 
     // The frame as shown now (text modes rendered with the font).
     Frame CurrentFrame();
-    Display& Screen() { return *m_display; }
+    // Puts the terminal or window back as it was (the error path, before its message).
+    void RestoreDisplay();
 
 private:
     // One idle point: headless, the script's turn; otherwise present the

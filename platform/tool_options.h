@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/launch.h"
+#include "platform/launch_options.h"
 
 // What the tool options said, before they are checked together.
 struct ToolOptions {

@@ -15,10 +15,12 @@ import sys
 import numpy as np
 
 import finder
+import part_hour_zones
 import pinned
 
 ZONE_FILE_PREFIX = 'V30TZ'
 OUTLINE_FILE = 'V30TZDET.DAT'
+PART_HOUR_FILE = 'V30TZFR.DAT'
 
 
 def sources_of(folder):
@@ -41,7 +43,7 @@ def offset_text(hours):
 
 
 def place_text(value, missing):
-    return missing if value is None else f'zone {value[1]} ({value[0]})'
+    return missing if value is None else f'zone {value[1]:g} ({value[0]})'
 
 
 def places_of(path):
@@ -50,7 +52,7 @@ def places_of(path):
     for line in open(path, encoding='ascii'):
         if not line.startswith('#'):
             source, name, _, _, _, _, tz_name, zone = line.rstrip('\n').split(',')
-            places[(source, name)] = (tz_name, int(zone))
+            places[(source, name)] = (tz_name, float(zone))
     return places
 
 
@@ -60,20 +62,26 @@ def changed_values(old, new, describe):
             if old.get(key) != new.get(key)]
 
 
-def drawing(text):
-    """The pixels the polylines of a zone file draw (with the map frame)."""
+def drawing(blocks):
+    """The pixels that blocks of polylines draw (with the map frame)."""
     canvas = np.zeros((480, 640), dtype=bool)
-    for block in finder.parse_blocks(text):
+    for block in blocks:
         canvas |= finder.draw_block(block) != 0
     return canvas
 
 
 def zone_file_lines(name, old_text, new_text):
-    lines = [f'{name}: {int((drawing(old_text) != drawing(new_text)).sum())} pixels drawn otherwise']
-    if name == OUTLINE_FILE:
-        old_found = finder.run_finder(finder.parse_blocks(old_text))
-        new_found = finder.run_finder(finder.parse_blocks(new_text))
-        changed = int((old_found != new_found).sum())
+    if name == PART_HOUR_FILE:
+        old, new = part_hour_zones.parse_file(old_text), part_hour_zones.parse_file(new_text)
+        old_lines, new_lines = [lines for _, _, lines in old], [lines for _, _, lines in new]
+        run_finder = part_hour_zones.run_finder
+    else:
+        old = old_lines = finder.parse_blocks(old_text)
+        new = new_lines = finder.parse_blocks(new_text)
+        run_finder = finder.run_finder if name == OUTLINE_FILE else None
+    lines = [f'{name}: {int((drawing(old_lines) != drawing(new_lines)).sum())} pixels drawn otherwise']
+    if run_finder:
+        changed = int((run_finder(old) != run_finder(new)).sum())
         lines.append(f'{name}: the finder gives another zone on {changed} map pixels')
     return lines
 

@@ -83,11 +83,13 @@ def run_finder(blocks):
 
 def program_finders(places, data_dir=None):
     """For places typed as (latitude degrees, minutes, longitude degrees,
-    minutes): (VGA zone, CGA zone) as the programs' finders give them on the
+    minutes): (VGA zone, CGA zone) as the programs' finders give them (hours
+    west, fraction kept) on the
     zone files of data_dir, or without data_dir the pixel (x, y) that the VGA
     finder tests."""
     text = ''.join(' '.join(str(v) for v in place) + '\n' for place in places)
     tool = gvmap.built_tool('gv_zone_finder', 'GV_ZONE_FINDER')
     answer = subprocess.run([tool, data_dir or '--pixels'], input=text, capture_output=True,
                             text=True, check=True).stdout
-    return [tuple(int(v) for v in line.split()) for line in answer.splitlines()]
+    number = float if data_dir else int
+    return [tuple(number(v) for v in line.split()) for line in answer.splitlines()]

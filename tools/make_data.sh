@@ -59,7 +59,7 @@ $PYTHON tools/make_zones.py "$out" "$preview" "$node_modules" tests/data/zone_ci
 if [ "$mode" = --check ]; then
   $PYTHON tools/compare_data.py "$out" data ELEVMAP.BLU ELEVMAP.GRN ELEVMAP.RED ELEVMAP.INT \
     NATMAP.BLU NATMAP.GRN NATMAP.RED NATMAP.INT COPYM1.BAT COPYM2.BAT MSLOOKUP.DAT MAPC30.DAT \
-    V30TZDR.DAT V30TZDET.DAT HELPV30.DAT HELPC30.DAT
+    V30TZDR.DAT V30TZDET.DAT V30TZFR.DAT HELPV30.DAT HELPC30.DAT
   $PYTHON tools/compare_data.py "$out" tests/data zone_places.csv
   echo "every generated file in data/ matches its sources"
   exit 0

@@ -3,8 +3,8 @@
 of the gazetteer (data/GAZ30.DAT) and the principal place of every zone of
 tzdata's zone.tab (its pinned extract tools/sources/zone.tab, sorted by
 country code and zone) north of 60 S, each with the zone that the tz database
-gives its standard time (zones.py: the offset kept in winter, whole hours cut
-toward Greenwich).
+gives its standard time (zones.py: the offset kept in winter), in hours west
+of Greenwich with the fraction of a part-hour offset kept (India 18.5).
 
 A gazetteer place's time zone is the one the boundary data (tz-lookup) gives
 at its position; a principal place's is its own zone.  A principal place
@@ -21,6 +21,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), 'gazetteer'))
 
 import finder  # noqa: E402
+import gvmap  # noqa: E402
 import pinned  # noqa: E402
 import sources  # noqa: E402  (tools/gazetteer/sources.py)
 import zones  # noqa: E402
@@ -93,7 +94,7 @@ def main(table, gazetteer, node_path):
     for place, name in zip(unknown, zones.tz_names(points, node_path)):
         place[6] = name
     for place in places:
-        place.append(zones.zone_of_offset(zones.standard_offset_hours(place[6])))
+        place.append(gvmap.format_number(zones.exact_zone(zones.standard_offset_hours(place[6])), 2))
     lines = [HEADER] + [','.join(str(v) for v in place) + '\n' for place in without_shared_pixels(places)]
     with open(table, 'w', encoding='ascii') as f:
         f.write(''.join(lines))

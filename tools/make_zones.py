@@ -15,10 +15,17 @@ outline is then drawn, the point's own pixel, on which the fill does nothing.  P
 reaches are drawn pixel row by pixel row (hatched) in that zone's block, so
 that they are covered without a fill and without claiming other zones.
 
+V30TZFR.DAT, the areas whose standard offset is not a whole hour
+(part_hour_zones.py), which the finder tests after the whole-hour zones: for
+each such zone, in the order of the zone numbers, a pair of the zone (hours
+west, fraction kept) and the number of fill points, the fill points, then
+polylines as in V30TZDET.DAT, ended by 9999,9999.
+
 Every place of the zone table of places (make_zone_places.py) claims its
 pixel, the one the finder tests for it, for its own zone: coastal cities
 whose pixel is mostly sea of another zone, islands and zones too small to
-hold a pixel, places a pixel or two inside a zone boundary.
+hold a pixel, places a pixel or two inside a zone boundary.  A place of a
+part-hour zone claims the pixel for its whole-hour zone and its area.
 
 Then runs the finder on the written file and reports the share of land
 pixels found in their own zone, checks the city table, and runs the
@@ -36,6 +43,7 @@ import finder
 import gvmap
 import make_maps
 import palette
+import part_hour_zones
 import polylines
 import raster
 import world_sources as ws
@@ -46,23 +54,28 @@ _FOUR = ndimage.generate_binary_structure(2, 1)
 
 
 def read_places(path):
-    """(name, typed position, zone) of each row of the table of places."""
+    """(name, typed position, zone, whole-hour zone) of each row of the table
+    of places; the zone keeps the fraction of a part-hour offset."""
     places = []
     for line in open(path, encoding='ascii'):
         if not line.startswith('#'):
             source, name, lat_deg, lat_min, lon_deg, lon_min, tz_name, zone = line.rstrip('\n').split(',')
-            places.append((f'{name} ({tz_name})', (lat_deg, lat_min, lon_deg, lon_min), int(zone)))
+            whole = zones.zone_of_offset(zones.standard_offset_hours(tz_name))
+            places.append((f'{name} ({tz_name})', (lat_deg, lat_min, lon_deg, lon_min), float(zone), whole))
     return places
 
 
-def claim_place_pixels(grid, places, notes):
-    """Gives each place's pixel the place's zone."""
+def claim_place_pixels(grid, part_grid, places, notes):
+    """Gives each place's pixel the place's whole-hour zone, and its part-hour
+    area or none."""
     claimed = 0
-    for (name, _, zone), (x, y) in zip(places, finder.program_finders([p[1] for p in places])):
-        if grid[y - gvmap.VGA_TOP, x - gvmap.VGA_LEFT] != zone:
-            notes.append(f'{name}: pixel ({x}, {y}) of zone {grid[y - gvmap.VGA_TOP, x - gvmap.VGA_LEFT]} '
-                         f'claimed for zone {zone}')
-            grid[y - gvmap.VGA_TOP, x - gvmap.VGA_LEFT] = zone
+    for (name, _, zone, whole), (x, y) in zip(places, finder.program_finders([p[1] for p in places])):
+        at = y - gvmap.VGA_TOP, x - gvmap.VGA_LEFT
+        part = zone if zone != whole else part_hour_zones.NONE
+        if grid[at] != whole or part_grid[at] != part:
+            was = part_grid[at] if part_grid[at] != part_hour_zones.NONE else grid[at]
+            notes.append(f'{name}: pixel ({x}, {y}) of zone {was:g} claimed for zone {zone:g}')
+            grid[at], part_grid[at] = whole, part
             claimed += 1
     notes.append(f'places: {claimed} pixels claimed')
 
@@ -71,21 +84,24 @@ def check_places(data_dir, places):
     """Report lines of the programs' finders over the places, and the places
     that the VGA finder misses."""
     answers = finder.program_finders([p[1] for p in places], data_dir)
-    missed = [f'{name}: VGA finder gives zone {vga}, expected {zone}'
-              for (name, _, zone), (vga, _) in zip(places, answers) if vga != zone]
-    cga_right = sum(cga == zone for (_, _, zone), (_, cga) in zip(places, answers))
+    missed = [f'{name}: VGA finder gives zone {vga:g}, expected {zone:g}'
+              for (name, _, zone, _), (vga, _) in zip(places, answers) if vga != zone]
+    cga_right = sum(cga == zone for (_, _, zone, _), (_, cga) in zip(places, answers))
     return [f'places: {len(places) - len(missed)} of {len(places)} found in their zone by the VGA finder; '
             f'the CGA finder gives {cga_right} ({100 * cga_right / len(places):.1f}%)'], missed
 
 
 def zone_and_land_grids(node_path):
-    """Zones and map-1 land of map rows 47-446, columns 63-639."""
+    """Whole-hour zones, part-hour areas and map-1 land of map rows 47-446,
+    columns 63-639."""
     elevation = ws.elevation_m()
     land, _ = ws.land_and_lakes(elevation)
     shares, _ = make_maps.sample_vga(elevation, land)
     land_near = ndimage.binary_dilation(shares > 0, structure=np.ones((3, 3), bool))
-    grid, _ = zones.zone_grid(node_path, land_near, land)
-    return grid, shares >= make_maps.LAND_SHARE
+    samples = zones.Samples(node_path, land)
+    grid, from_land, source = zones.zone_grid(samples, land_near)
+    part_grid = part_hour_zones.part_hour_grid(samples, grid, from_land, source)
+    return grid, part_grid, shares >= make_maps.LAND_SHARE
 
 
 def west_text(x):
@@ -114,10 +130,7 @@ def outline_block(grid, k, notes):
     """The polylines of block k (screen pixels)."""
     zone = finder.zone_of_block(k)
     inside = grid[1:-1, 1:-1] == zone            # rows 48-445, columns 64-638
-    padded = np.pad(inside, 1, constant_values=True)  # the frame closes the zone
-    all_four = padded[:-2, 1:-1] & padded[2:, 1:-1] & padded[1:-1, :-2] & padded[1:-1, 2:]
-    border = inside & ~all_four
-    interior = inside & all_four
+    border, interior = raster.outline_and_interior(inside)
     drawn = border.copy()
     labels, count = ndimage.label(interior, structure=_FOUR)
     reached = set()
@@ -152,6 +165,18 @@ def outline_file(grid, notes):
     return text
 
 
+def part_hour_file(blocks):
+    out = []
+    for zone, seeds, lines in blocks:
+        out.append(f'{gvmap.format_number(zone, 2)},{len(seeds)}')
+        out += [pair_text(*p) for p in seeds]
+        out += block_text(lines, lambda p: pair_text(*p))
+    text = '\n'.join(out) + '\n'
+    assert part_hour_zones.parse_file(text) == [(zone, seeds, [[tuple(p) for p in line] for line in lines])
+                                          for zone, seeds, lines in blocks]
+    return text
+
+
 def boundary_file(grid):
     lines = [line for line in polylines.crack_polylines(grid, DISPLAY_TOLERANCE_PX) if len(line) >= 2]
     # Border ends half a pixel outside the map are kept on its edge pixels.
@@ -172,7 +197,7 @@ def read_cities(path):
     for line in open(path, encoding='utf-8'):
         if line.strip() and not line.startswith('#'):
             name, lat, west, zone = line.rstrip('\n').split(',')
-            cities.append((name, float(lat), float(west), int(zone)))
+            cities.append((name, float(lat), float(west), float(zone)))
     return cities
 
 
@@ -193,9 +218,11 @@ def previews(preview_dir, grid, land, answer, boundary_text):
     colours = np.array(palette.rgb8(1, 12), dtype=np.uint8)
     lit = np.where(screen > 0, screen + 8, 0)
     Image.fromarray(colours[lit]).resize((1280, 960), Image.NEAREST).save(f'{preview_dir}/zone_lines.png')
-    # The finder's answer: zones in alternating tones, land brighter, wrong land pixels red.
-    tones = np.array([(70, 90, 160), (160, 120, 60), (60, 140, 90), (140, 70, 140)], np.uint8)
-    image = tones[np.where(answer >= 0, answer, 0) % 4].astype(np.float32)
+    # The finder's answer: zones in alternating tones, part-hour areas in a
+    # fifth, land brighter, wrong land pixels red.
+    tones = np.array([(70, 90, 160), (160, 120, 60), (60, 140, 90), (140, 70, 140), (150, 150, 40)], np.uint8)
+    tone = np.where(answer % 1 != 0, 4, np.where(answer >= 0, answer, 0).astype(int) % 4)
+    image = tones[tone].astype(np.float32)
     image[land] = image[land] * 1.5 + 30
     wrong = land & (answer != grid)
     image[wrong] = (255, 0, 0)
@@ -203,39 +230,57 @@ def previews(preview_dir, grid, land, answer, boundary_text):
         .save(f'{preview_dir}/zone_finder.png')
 
 
-def main(data_dir, preview_dir, node_path, city_table, place_table):
-    grid, land = zone_and_land_grids(node_path)
-    notes = []
-    places = read_places(place_table)
-    claim_place_pixels(grid, places, notes)
-    det = outline_file(grid, notes)
-    gvmap.write_if_changed(f'{data_dir}/V30TZDET.DAT', det.encode('ascii'))
-    tzdr, tzdr_points = boundary_file(grid)
-    gvmap.write_if_changed(f'{data_dir}/V30TZDR.DAT', tzdr.encode('ascii'))
-
-    found = finder.run_finder(finder.parse_blocks(det))
-    # The program tests a position on the frame lines at the nearest pixel
-    # inside them (columns 64-638, rows 48-445).
+def tested_answer(found):
+    """The finder's answer at every map pixel as the program tests it: on
+    the frame lines at the nearest pixel inside them (columns 64-638,
+    rows 48-445)."""
     answer = found[47:447, 63:640].copy()
     answer[0, :], answer[-1, :] = answer[1, :], answer[-2, :]
     answer[:, 0], answer[:, -1] = answer[:, 1], answer[:, -2]
-    right = (answer == grid) & land
+    return answer
+
+
+def main(data_dir, preview_dir, node_path, city_table, place_table):
+    grid, part_grid, land = zone_and_land_grids(node_path)
+    notes = []
+    places = read_places(place_table)
+    claim_place_pixels(grid, part_grid, places, notes)
+    det = outline_file(grid, notes)
+    gvmap.write_if_changed(f'{data_dir}/V30TZDET.DAT', det.encode('ascii'))
+    part_blocks = part_hour_zones.area_blocks(part_grid)
+    fr = part_hour_file(part_blocks)
+    gvmap.write_if_changed(f'{data_dir}/V30TZFR.DAT', fr.encode('ascii'))
+    tzdr, tzdr_points = boundary_file(grid)
+    gvmap.write_if_changed(f'{data_dir}/V30TZDR.DAT', tzdr.encode('ascii'))
+
+    found_whole = finder.run_finder(finder.parse_blocks(det))
+    found_part = part_hour_zones.run_finder(part_blocks)
+    # After a whole-hour zone the finder takes the part-hour area it finds.
+    found = np.where((found_whole >= 0) & (found_part != part_hour_zones.NONE), found_part, found_whole)
+    answer_whole = tested_answer(found_whole)
+    right = (answer_whole == grid) & land
     share = right.sum() / land.sum()
-    report = [f'V30TZDR.DAT: {tzdr_points} points; V30TZDET.DAT: {det.count(chr(10))} pairs',
+    in_part = part_grid != part_hour_zones.NONE
+    answer = tested_answer(found)
+    expected = np.where(in_part, part_grid, grid)
+    all_right = (answer == expected) & land
+    report = [f'V30TZDR.DAT: {tzdr_points} points; V30TZDET.DAT: {det.count(chr(10))} pairs; '
+              f'V30TZFR.DAT: {len(part_blocks)} zones, {fr.count(chr(10))} pairs',
               f'finder: {right.sum()} of {land.sum()} land pixels found in their own zone '
-              f'({100 * share:.3f}%)']
+              f'({100 * share:.3f}%); with the part-hour areas ({(land & in_part).sum()} land pixels): '
+              f'{all_right.sum()} found in their zone']
     failures = []
     cities = read_cities(city_table)
     for name, lat, west, zone in cities:
         x, y = finder.pixel_of(west, lat)
         got = found[y, x]
         if got != zone:
-            failures.append(f'{name}: zone {got}, expected {zone} (pixel zone {grid[y - 47, x - 63]})')
+            failures.append(f'{name}: zone {got:g}, expected {zone:g} (pixel zone {expected[y - 47, x - 63]:g})')
     report.append(f'cities: {len(cities) - len(failures)} of {len(cities)} found in their zone')
     place_report, missed = check_places(data_dir, places)
     report += place_report
     failures += missed
-    previews(preview_dir, grid, land, answer, tzdr)
+    previews(preview_dir, expected, land, answer, tzdr)
     print('\n'.join(report + notes + failures))
     return 0 if not failures and share >= 0.99 else 1
 

@@ -50,3 +50,13 @@ def flood_fill(canvas, x, y, fill, border):
         return
     labels, _ = ndimage.label(canvas != border, structure=_FOUR)
     canvas[labels == labels[y, x]] = fill
+
+
+def outline_and_interior(inside):
+    """The pixels of a region that must be drawn so that fills from its
+    interior cover it and stop at its edge (those with a four-neighbour
+    outside it), and the rest.  The frame around the array closes the
+    region, as the map frame does on screen."""
+    padded = np.pad(inside, 1, constant_values=True)
+    all_four = padded[:-2, 1:-1] & padded[2:, 1:-1] & padded[1:-1, :-2] & padded[1:-1, 2:]
+    return inside & ~all_four, inside & all_four

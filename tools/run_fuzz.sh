@@ -36,6 +36,7 @@ seed batch_fuzz elevation '' data/COPYM1.BAT
 seed batch_fuzz natural '' data/COPYM2.BAT
 seed batch_fuzz others '' /dev/null; printf '@ECHO OFF\r\nREM x\r\n:label\r\nDEL TEMP*.*\r\nCOPY NATMAP.BLU A.B\r\nCOPYM1\r\n' >> "$seeds/batch_fuzz/others"
 seed zone_outlines_fuzz shipped '\x80\x80\x80\x80\x80\x80\x80\x80' data/V30TZDET.DAT
+seed part_hour_zones_fuzz shipped '\x80\x80\x80\x80\x80\x80\x80\x80' data/V30TZFR.DAT
 seed twilight_choice_fuzz choices '' /dev/null; printf '2\r\n' >> "$seeds/twilight_choice_fuzz/choices"
 seed row_latitudes_fuzz shipped '\x10\x01\x10\x01\x05' data/MSLOOKUP.DAT
 seed terminal_input_fuzz keys '\x03' /dev/null; printf 'aZ\r\x7f\x1b[A\x1b[1;2B\x1bOH\x1b[5~\x1b[6;2~\xc3\xa9\x1b' >> "$seeds/terminal_input_fuzz/keys"

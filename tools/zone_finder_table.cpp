@@ -5,7 +5,8 @@
 // Reads places from standard input, one a line: latitude degrees and minutes,
 // longitude degrees and minutes (west positive), as typed into the position
 // form ("-0" degrees for a position just south or east of 0). Answers each
-// with "VGA CGA": the zone that GVV30's finder (on DATA_DIR/V30TZDET.DAT) and
+// with "VGA CGA": the zone that GVV30's finder (on DATA_DIR/V30TZDET.DAT and
+// V30TZFR.DAT, a part-hour zone with its fraction) and
 // GVC30's finder (on its built-in outlines) give the place; with --pixels
 // with "X Y", the pixel that GVV30's finder tests for it.
 #include <cstdio>
@@ -62,7 +63,7 @@ int main(int argc, char** argv) {
         vga.longitude.decimal = cga.longitude.decimal = *longitude;
         FindZoneGraphically(machine, vga);
         FindCgaZoneGraphically(machine, cga);
-        std::printf("%d %d\n", static_cast<int>(vga.zone), static_cast<int>(cga.zone));
+        std::printf("%g %g\n", static_cast<double>(vga.zone), static_cast<double>(cga.zone));
         std::fflush(stdout);
     }
     return 0;

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "platform/dos/memory_image.h"
 #include "platform/machine.h"
 
 namespace {
@@ -11,7 +12,7 @@ constexpr std::array<const char*, 4> planeExtensions = {".BLU", ".GRN", ".RED", 
 constexpr const char* scratchFile = "TEMP.DUM";
 
 void SaveScratch(Machine& machine) {
-    machine.Files().WriteScratch(scratchFile, machine.Draw().EncodeMemoryImage(scratchFile, 0, 1));
+    machine.Files().WriteScratch(scratchFile, EncodeMemoryImage(machine.Draw(), scratchFile, 0, 1));
 }
 }  // namespace
 
@@ -19,8 +20,8 @@ void SavePlanes(Machine& machine, std::string_view base) {
     Vga& vga = machine.VgaCard();
     for (int plane = 0; plane < 4; ++plane) {
         vga.SetReadMapSelect(static_cast<uint8_t>(plane));
-        machine.Draw().SaveMemoryImage(machine.Files(), std::string(base) + planeExtensions[plane], 0,
-                                       Vga::PlaneBytes);
+        SaveMemoryImage(machine.Draw(), machine.Files(), std::string(base) + planeExtensions[plane], 0,
+                        Vga::PlaneBytes);
     }
     vga.SetReadMapSelect(0);
 }
@@ -32,7 +33,7 @@ void LoadPlanes(Machine& machine, std::string_view base) {
 void LoadPlane(Machine& machine, std::string_view base, int plane) {
     Vga& vga = machine.VgaCard();
     vga.SetMapMask(static_cast<uint8_t>(1 << plane));
-    machine.Draw().LoadMemoryImage(machine.Files(), std::string(base) + planeExtensions[plane]);
+    LoadMemoryImage(machine.Draw(), machine.Files(), std::string(base) + planeExtensions[plane]);
     if (plane < 3) {
         vga.SetReadMapSelect(static_cast<uint8_t>(plane + 1));
         SaveScratch(machine);

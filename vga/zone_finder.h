@@ -1,6 +1,8 @@
 // The graphical zone finder: draws and fills the outline of each of the 24
 // zones from V30TZDET.DAT in turn and takes the first zone whose fill covers
-// the observer's pixel.
+// the observer's pixel; then does the same with the areas of V30TZFR.DAT,
+// whose standard offset is not a whole hour, and takes the one that covers
+// it (India 18.5, hours west of Greenwich).
 #pragma once
 #include <cstdint>
 

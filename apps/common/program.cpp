@@ -60,7 +60,7 @@ int ExitStatusOf(const std::string& programName, const std::unique_ptr<Machine>&
         return 0;
     } catch (const ProgramError& error) {
         if (machine)
-            machine->Screen().Restore();
+            machine->RestoreDisplay();
         PrintError(programName, error.what());
         return error.ExitStatus();
     } catch (const ScriptStop& stop) {

@@ -5,7 +5,7 @@
 
 #include "core/program_state.h"
 #include "core/screen.h"
-#include "platform/launch.h"
+#include "platform/launch_options.h"
 
 // Fills the state from the settings files (or, with a place from the
 // command line, from the shipped ones and that place; at a first start with

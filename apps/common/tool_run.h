@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/program_state.h"
-#include "platform/launch.h"
+#include "platform/launch_options.h"
 #include "platform/script_runner.h"
 
 // Why the place of --position cannot be shown by this edition's map (the

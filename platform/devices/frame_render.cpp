@@ -1,5 +1,4 @@
-// Rendering of text cells, VGA planes and CGA memory into colour indices;
-// the palette as 32-bit colours and the pointer's image.
+// Rendering of text cells, VGA planes and CGA memory into colour indices.
 #include "platform/devices/frame_render.h"
 
 #include <algorithm>
@@ -9,7 +8,6 @@
 
 #include "platform/devices/cga.h"
 #include "platform/devices/font.h"
-#include "platform/devices/mouse.h"
 #include "platform/devices/text_screen.h"
 #include "platform/devices/vga.h"
 
@@ -215,38 +213,4 @@ void ChangedSpans(std::span<const uint8_t> before, std::span<const uint8_t> now,
         if (std::memcmp(before.data() + at, now.data() + at, static_cast<size_t>(width)) != 0)
             changed[static_cast<size_t>(y)] = DifferingBytes(before.data() + at, now.data() + at, width);
     }
-}
-
-ArgbColours ArgbColoursOf(std::span<const Rgb666> palette) {
-    ArgbColours colours{};
-    for (size_t i = 0; i < palette.size() && i < colours.size(); ++i) colours[i] = Argb(palette[i]);
-    return colours;
-}
-
-namespace {
-
-// The standard arrow: 16 screen-mask words, then 16 cursor-mask words.
-// clang-format off
-constexpr uint16_t StandardArrow[32] = {
-    0x3FFF, 0x1FFF, 0x0FFF, 0x07FF, 0x03FF, 0x01FF, 0x00FF, 0x007F,
-    0x003F, 0x001F, 0x01FF, 0x10FF, 0x30FF, 0xF87F, 0xF87F, 0xFC3F,
-    0x0000, 0x4000, 0x6000, 0x7000, 0x7800, 0x7C00, 0x7E00, 0x7F00,
-    0x7F80, 0x7C00, 0x6C00, 0x4600, 0x0600, 0x0300, 0x0300, 0x0000,
-};
-// clang-format on
-
-}  // namespace
-
-PointerImage PointerImageOf(const Mouse& mouse) {
-    const uint16_t* masks = mouse.PointerMasks();
-    bool shapeGiven = false;
-    for (int i = 0; i < 32; ++i) shapeGiven = shapeGiven || masks[i] != 0;
-    if (!shapeGiven) masks = StandardArrow;
-    const MouseState state = mouse.Position();
-    PointerImage pointer;
-    pointer.left = state.x - mouse.HotX();
-    pointer.top = state.y - mouse.HotY();
-    std::copy(masks, masks + 16, pointer.screenMask.begin());
-    std::copy(masks + 16, masks + 32, pointer.cursorMask.begin());
-    return pointer;
 }

@@ -1,8 +1,5 @@
-// Turns the devices' memory into the colour indices of a Frame; the colours
-// and the mouse pointer for the displays that show pixels (the pointer is
-// laid over what they show, never into display memory).
+// Turns the devices' memory into the colour indices of a Frame.
 #pragma once
-#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -11,7 +8,6 @@
 #include "platform/devices/screen_mode.h"
 
 class Cga;
-class Mouse;
 class TextScreen;
 class Vga;
 
@@ -54,27 +50,3 @@ void ChangedSpans(std::span<const uint8_t> before, std::span<const uint8_t> now,
 // RenderCgaMemory for the bytes firstByte..endByte-1 of screen row y: pixel
 // x of the row goes to rowPixels[x] (rowPixels holds the whole 320-pixel row).
 void RenderCgaRow(const Cga& cga, int y, int firstByte, int endByte, uint8_t* rowPixels);
-
-// A 6-bit palette channel (0-63) as 8 bits (0-255), 63 -> 255.
-constexpr uint8_t Channel8(uint8_t channel6) {
-    return static_cast<uint8_t>((channel6 << 2) | (channel6 >> 4));
-}
-// 0xFFRRGGBB for a palette entry.
-constexpr uint32_t Argb(Rgb666 c) {
-    return 0xFF000000u | (uint32_t{Channel8(c.red)} << 16) | (uint32_t{Channel8(c.green)} << 8) | Channel8(c.blue);
-}
-
-// 0xFFRRGGBB of each colour index of a palette (0 past its end).
-using ArgbColours = std::array<uint32_t, 256>;
-ArgbColours ArgbColoursOf(std::span<const Rgb666> palette);
-
-// The pointer of a visible mouse as it is laid over the frame: 16 x 16
-// pixels from (left, top), the position minus the hot spot; a pixel turns
-// black where its screen-mask bit is clear, then is inverted where its
-// cursor-mask bit is set. A driver never given a shape shows the standard arrow.
-struct PointerImage {
-    int left = 0, top = 0;
-    std::array<uint16_t, 16> screenMask{}, cursorMask{};  // a word a row, bit 15 the leftmost pixel
-    bool operator==(const PointerImage&) const = default;
-};
-PointerImage PointerImageOf(const Mouse& mouse);

@@ -1,11 +1,10 @@
 // The drawing services, on whichever graphics mode is active (VGA or CGA):
 // pixels, the pen, styled lines, boxes, circles, flood fill, rectangle copy
-// and put-back, and memory-image files. Real coordinates are rounded to the
-// nearest pixel (halves to even, as the PC converts reals to integers);
-// drawing off the screen is clipped. Colour 0 is the background colour.
+// and put-back. Real coordinates are rounded to the nearest pixel (halves to
+// even, as the PC converts reals to integers); drawing off the screen is
+// clipped. Colour 0 is the background colour.
 #pragma once
 #include <cstdint>
-#include <string_view>
 #include <vector>
 
 #include "platform/devices/glyph_notes.h"
@@ -13,7 +12,6 @@
 
 class Vga;
 class Cga;
-class FileSystem;
 
 // A rectangle copied from the screen: colour numbers, row-major.
 struct ImageBuffer {
@@ -83,28 +81,18 @@ public:
     void GetRect(int x1, int y1, int x2, int y2, ImageBuffer& buffer) const;
     void PutRect(const ImageBuffer& buffer, int x, int y, PutMode mode);
 
-    // Memory-image files: byte FD, then segment, offset and byte count as
-    // 16-bit little-endian words, then the bytes. VGA: the plane selected by
-    // Read Map Select (save) / enabled by Map Mask (load); CGA: segment B800,
-    // its 16 KiB. Loading refuses (ProgramError) a header that would write
-    // outside the emulated display memory.
-    // Bytes after the header's count are ignored. VGA loads put the data at
-    // the start of the plane whatever segment and offset the header holds;
-    // CGA loads go to the address the header names, which must lie inside
-    // the 16 KiB at B800:0000. A file longer than the header, the display
-    // memory it can fill and a DOS end-of-file mark is refused unread.
-    void SaveMemoryImage(const FileSystem& files, std::string_view name, int offset, int count) const;
-    void LoadMemoryImage(const FileSystem& files, std::string_view name);
-    // The same on the bytes of a file; name is only used in messages.
-    std::vector<uint8_t> EncodeMemoryImage(std::string_view name, int offset, int count) const;
-    void DecodeMemoryImage(std::string_view name, const std::vector<uint8_t>& file);
+    // The adapters drawn on, for what reads or writes their memory whole
+    // (memory-image files, platform/dos/memory_image.h).
+    Vga& VgaCard() { return m_vga; }
+    const Vga& VgaCard() const { return m_vga; }
+    Cga& CgaCard() { return m_cga; }
+    const Cga& CgaCard() const { return m_cga; }
 
     // Glyphs of a program's own font drawn on this screen (see glyph_notes.h).
     GlyphNotes& Glyphs() { return m_glyphNotes; }
     const GlyphNotes& Glyphs() const { return m_glyphNotes; }
 
 private:
-    size_t MemoryImageMaxBytes() const;  // the longest memory-image file the current mode loads
     int ColourMask() const;
     // The pixels of a rectangle copy and its put-back, without the glyph notes.
     void CopyRectPixels(int left, int top, ImageBuffer& buffer) const;

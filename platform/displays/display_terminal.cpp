@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "platform/devices/cp437_text.h"
-#include "platform/devices/frame_render.h"
 #include "platform/devices/text_screen.h"
+#include "platform/displays/argb_colours.h"
 #include "platform/displays/displays.h"
 #include "platform/displays/picture_text.h"
 #include "platform/displays/terminal_colour.h"

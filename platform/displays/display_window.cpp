@@ -15,10 +15,11 @@
 #include <vector>
 
 #include "platform/devices/cp437_text.h"
-#include "platform/devices/frame_render.h"
 #include "platform/devices/mouse.h"
 #include "platform/devices/program_error.h"
+#include "platform/displays/argb_colours.h"
 #include "platform/displays/displays.h"
+#include "platform/displays/pointer_image.h"
 #include "platform/displays/quiet_standard_error.h"
 #include "platform/displays/scaled_picture.h"
 #include "platform/displays/sdl_library.h"

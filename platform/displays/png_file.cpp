@@ -9,7 +9,7 @@
 #include <cassert>
 #include <vector>
 
-#include "platform/devices/frame_render.h"
+#include "platform/displays/argb_colours.h"
 #include "platform/displays/output_file.h"
 
 namespace {

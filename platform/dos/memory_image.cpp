@@ -1,6 +1,7 @@
-// Memory-image files: byte FD, then segment, offset and byte count as 16-bit
-// little-endian words, then the bytes of display memory. A header that would
-// write outside the emulated display memory is refused.
+// Memory images coded and decoded: the header checked against the emulated
+// display memory before a byte is written.
+#include "platform/dos/memory_image.h"
+
 #include <string>
 
 #include "platform/devices/cga.h"
@@ -27,10 +28,10 @@ int WordAt(const std::vector<uint8_t>& bytes, int at) { return bytes[at] | (byte
 
 }  // namespace
 
-std::vector<uint8_t> Graphics::EncodeMemoryImage(std::string_view name, int offset, int count) const {
-    if (m_mode != ScreenMode::Vga && m_mode != ScreenMode::Cga)
-        Refuse(name, "memory image saved outside a graphics mode");
-    const bool vga = m_mode == ScreenMode::Vga;
+std::vector<uint8_t> EncodeMemoryImage(const Graphics& graphics, std::string_view name, int offset, int count) {
+    const ScreenMode mode = graphics.Target();
+    if (mode != ScreenMode::Vga && mode != ScreenMode::Cga) Refuse(name, "memory image saved outside a graphics mode");
+    const bool vga = mode == ScreenMode::Vga;
     const int size = vga ? Vga::PlaneBytes : Cga::MemoryBytes;
     if (offset < 0 || count < 0 || offset + count > size)
         Refuse(name, "cannot save " + std::to_string(count) + " bytes from offset " + std::to_string(offset) +
@@ -41,22 +42,23 @@ std::vector<uint8_t> Graphics::EncodeMemoryImage(std::string_view name, int offs
     PutWord(bytes, offset);
     PutWord(bytes, count);
     if (vga) {
-        const auto& plane = m_vga.Planes()[m_vga.ReadMapSelect()];  // what ReadByte returns, at once
+        const Vga& card = graphics.VgaCard();
+        const auto& plane = card.Planes()[card.ReadMapSelect()];  // what ReadByte returns, at once
         bytes.insert(bytes.end(), plane.begin() + offset, plane.begin() + offset + count);
     } else {
-        for (int i = 0; i < count; ++i) bytes.push_back(m_cga.ReadByte(offset + i));
+        for (int i = 0; i < count; ++i) bytes.push_back(graphics.CgaCard().ReadByte(offset + i));
     }
     return bytes;
 }
 
-size_t Graphics::MemoryImageMaxBytes() const {
-    const int memory = m_mode == ScreenMode::Cga ? Cga::MemoryBytes : Vga::PlaneBytes;
+size_t MemoryImageMaxBytes(const Graphics& graphics) {
+    const int memory = graphics.Target() == ScreenMode::Cga ? Cga::MemoryBytes : Vga::PlaneBytes;
     return static_cast<size_t>(HeaderBytes + memory + 1);
 }
 
-void Graphics::DecodeMemoryImage(std::string_view name, const std::vector<uint8_t>& file) {
-    if (m_mode != ScreenMode::Vga && m_mode != ScreenMode::Cga)
-        Refuse(name, "memory image loaded outside a graphics mode");
+void DecodeMemoryImage(Graphics& graphics, std::string_view name, const std::vector<uint8_t>& file) {
+    const ScreenMode mode = graphics.Target();
+    if (mode != ScreenMode::Vga && mode != ScreenMode::Cga) Refuse(name, "memory image loaded outside a graphics mode");
     if (file.size() < HeaderBytes)
         Refuse(name, "truncated memory image (" + std::to_string(file.size()) + " bytes, no complete header)");
     if (file[0] != Marker) Refuse(name, "not a memory image (first byte " + std::to_string(file[0]) + ", not 253)");
@@ -64,7 +66,7 @@ void Graphics::DecodeMemoryImage(std::string_view name, const std::vector<uint8_
 
     // VGA: the plane window starts the data at offset 0, whatever the header
     // says. CGA: the physical address the header names, inside B800:0000-3FFF.
-    const bool vga = m_mode == ScreenMode::Vga;
+    const bool vga = mode == ScreenMode::Vga;
     int start = 0;
     if (vga) {
         if (count > Vga::PlaneBytes)
@@ -81,8 +83,8 @@ void Graphics::DecodeMemoryImage(std::string_view name, const std::vector<uint8_
         Refuse(name, "truncated memory image (" + std::to_string(file.size() - HeaderBytes) + " of " +
                          std::to_string(count) + " data bytes)");
     if (vga) {
-        m_vga.WriteBytes(start, file.data() + HeaderBytes, count);
+        graphics.VgaCard().WriteBytes(start, file.data() + HeaderBytes, count);
         return;
     }
-    for (int i = 0; i < count; ++i) m_cga.WriteByte(start + i, file[HeaderBytes + i]);
+    for (int i = 0; i < count; ++i) graphics.CgaCard().WriteByte(start + i, file[HeaderBytes + i]);
 }

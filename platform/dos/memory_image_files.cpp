@@ -1,13 +1,15 @@
 // Memory-image files read through the file services and written as the
 // program's scratch files.
+#include "platform/dos/memory_image.h"
+
 #include "platform/devices/graphics.h"
 #include "platform/dos/files.h"
 
-void Graphics::SaveMemoryImage(const FileSystem& files, std::string_view name, int offset, int count) const {
+void SaveMemoryImage(const Graphics& graphics, const FileSystem& files, std::string_view name, int offset, int count) {
     // Memory images are the map's scratch pictures, rewritten at every redraw.
-    files.WriteScratch(name, EncodeMemoryImage(name, offset, count));
+    files.WriteScratch(name, EncodeMemoryImage(graphics, name, offset, count));
 }
 
-void Graphics::LoadMemoryImage(const FileSystem& files, std::string_view name) {
-    DecodeMemoryImage(name, *files.ShareAllBytes(name, MemoryImageMaxBytes()));
+void LoadMemoryImage(Graphics& graphics, const FileSystem& files, std::string_view name) {
+    DecodeMemoryImage(graphics, name, *files.ShareAllBytes(name, MemoryImageMaxBytes(graphics)));
 }

@@ -10,6 +10,7 @@
 
 #include "cga/cga_projection.h"
 #include "core/program_state.h"
+#include "platform/dos/memory_image.h"
 #include "platform/machine.h"
 #include "support/cga_rig.h"
 #include "support/run_program.h"
@@ -47,7 +48,7 @@ CgaMapImages ComposedAt(const std::string& clockStart, float zone = 5) {
     CgaRig rig(clockStart);
     ProgramState state = NewYork(zone);
     CgaMapDisplay map;
-    rig.Draw().LoadMemoryImage(rig.machine.Files(), "MAPC30.DAT");
+    LoadMemoryImage(rig.Draw(), rig.machine.Files(), "MAPC30.DAT");
     CopyScreen(rig.Draw(), map.Images().baseMap);
     map.Rebuild(rig.machine, state, rig.machine.Clock().Read());
     return map.Images();

@@ -10,6 +10,7 @@
 #include "cga/cga_map_display.h"
 #include "cga/cga_projection.h"
 #include "core/program_state.h"
+#include "platform/dos/memory_image.h"
 #include "support/cga_rig.h"
 
 namespace {
@@ -86,7 +87,7 @@ TEST(CgaDayNight, DaylightIsPaintedOnTheSunlitSideOnlyAtThreeInstants) {
         Graphics& g = rig.Draw();
         ProgramState state(Edition::Cga);
         CgaMapDisplay map;
-        g.LoadMemoryImage(rig.machine.Files(), "MAPC30.DAT");
+        LoadMemoryImage(g, rig.machine.Files(), "MAPC30.DAT");
         CopyScreen(g, map.Images().baseMap);
         map.Rebuild(rig.machine, state, rig.machine.Clock().Read());
 
@@ -149,7 +150,7 @@ TEST(CgaDayNight, ColourTwoOfTheWorldImageStopsThePaint) {
 
 TEST(CgaDayNight, TheShippedWorldImageUsesOnlyColoursZeroAndTwoInsideTheFrame) {
     CgaRig rig;
-    rig.Draw().LoadMemoryImage(rig.machine.Files(), "MAPC30.DAT");
+    LoadMemoryImage(rig.Draw(), rig.machine.Files(), "MAPC30.DAT");
     int land = 0;
     for (int y = CgaFrameTop; y <= CgaFrameBottom; ++y)
         for (int x = CgaFrameLeft; x <= CgaFrameRight; ++x) {

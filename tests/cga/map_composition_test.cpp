@@ -7,6 +7,7 @@
 
 #include "cga/cga_projection.h"
 #include "core/program_state.h"
+#include "platform/dos/memory_image.h"
 #include "support/cga_rig.h"
 
 namespace {
@@ -95,7 +96,7 @@ TEST(CgaComposition, TurnMovesTheImageOneColumnRightAndWrapsTheLastColumn) {
 TEST(CgaComposition, TwelveTurnsLeaveTheImageWhereTheNextHourPutsIt) {
     CgaRig rig;
     Graphics& g = rig.Draw();
-    g.LoadMemoryImage(rig.machine.Files(), "MAPC30.DAT");
+    LoadMemoryImage(g, rig.machine.Files(), "MAPC30.DAT");
     CgaMapImages turned, composed;
     CopyScreen(g, turned.baseMap);
     CopyScreen(g, composed.baseMap);

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "core/program_state.h"
+#include "platform/displays/display.h"
 #include "platform/machine.h"
 #include "platform/script_runner.h"
 #include "support/run_program.h"

@@ -24,6 +24,7 @@
 #include "core/settings.h"
 #include "core/settings_merge.h"
 #include "core/twilight_choice.h"
+#include "platform/displays/display.h"
 #include "platform/dos/file_lock.h"
 #include "platform/dos/files.h"
 #include "platform/machine.h"

@@ -9,6 +9,9 @@
 #include "core/program_state.h"
 #include "platform/devices/program_error.h"
 #include "platform/dos/files.h"
+#include "platform/launch.h"
+#include "support/file_fixtures.h"
+#include "support/headless_machine.h"
 #include "support/run_program.h"
 
 namespace {
@@ -31,6 +34,30 @@ std::string ReadError(const FileSystem& files, Edition edition) {
         return error.what();
     }
     return "";
+}
+
+// The first start of an installed program: only the shipped files, and the
+// place of the system's time zone. Its first save writes the place, and a
+// later save of something else keeps it.
+TEST(Settings, AFirstStartPlaceIsWrittenByTheFirstSaveAndKeptByLaterOnes) {
+    TempDir dir;
+    std::filesystem::create_directories(dir.Root() / "shipped");
+    const FileSystem files(dir.WorkDir(), dir.Root() / "shipped");
+    WriteFile(dir.Root() / "shipped" / "GVV30.DAT", "5,41.5,81.7,41,30,81,42,0,0,8,1,0,1,1\n");
+    WriteFile(dir.Root() / "shipped" / "HLITEV30.DAT", "0\n");
+    HeadlessMachine machine(files);
+    ProgramState state(Edition::Vga);
+    LoadFirstStartSettings(machine, state, CommandLinePlace{35.6833f, -139.75f, 15, false});
+    SaveSettings(machine, state);
+    ASSERT_TRUE(dir.WorkFileExists("GVV30.DAT"));
+    EXPECT_EQ(dir.ReadWorkFile("GVV30.DAT").substr(0, 12), "15,35.6833,-") << dir.ReadWorkFile("GVV30.DAT");
+    state.clock.clockOffsetDays = 0.5;
+    SaveSettings(machine, state);
+    ProgramState saved(Edition::Vga);
+    ReadSettingsFiles(files, saved);
+    EXPECT_EQ(saved.observer.zone, 15);
+    EXPECT_EQ(saved.observer.latitude.decimal, 35.6833f);
+    EXPECT_EQ(saved.clock.clockOffsetDays, 0.5);
 }
 
 TEST(Settings, LoadsTheClevelandExampleLine) {

@@ -151,3 +151,24 @@ TEST(ShippedFiles, ZoneOutlineFileHasTwentyFourBlocks) {
     }
     EXPECT_TRUE(reader.AtEnd()) << "more than 24 blocks";
 }
+
+TEST(ShippedFiles, PartHourZoneFileHasOneBlockForEachPartHourZone) {
+    ShippedDataMachine data;
+    SequentialReader reader(data.Get().Files(), "V30TZFR.DAT", 1 << 24);
+    std::vector<float> zones;
+    while (!reader.AtEnd()) {
+        const float zone = reader.ReadSingle();
+        const std::string what = "V30TZFR.DAT zone " + std::to_string(zone);
+        EXPECT_TRUE(zone > 0 && zone < 24 && zone != std::floor(zone) && std::floor(zone * 4) == zone * 4) << what;
+        EXPECT_TRUE(zones.empty() || zone > zones.back()) << what << ": zones in order, each once";
+        zones.push_back(zone);
+        for (int i = reader.ReadInteger(); i > 0; --i) {
+            const float lon = reader.ReadSingle(), lat = reader.ReadSingle();
+            EXPECT_TRUE(InsideVgaMap(LongitudeToX(lon), LatitudeToY(lat))) << what << ": fill point " << lon << "," << lat;
+        }
+        ExpectPlausiblePolylines(ReadZoneBlock(reader), what);
+    }
+    // India and Sri Lanka, Iran, Afghanistan, Nepal, Myanmar, South Australia,
+    // Newfoundland and Chatham at least.
+    EXPECT_GE(zones.size(), 8u);
+}

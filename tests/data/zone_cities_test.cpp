@@ -2,6 +2,7 @@
 // real cities the zone a person there keeps (tests/data/zone_cities.csv).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -15,13 +16,13 @@ namespace {
 struct City {
     std::string name;
     float latitudeDeg, longitudeDeg;  // north and west positive
-    int zone;
+    float zone;                       // hours west of Greenwich, a part-hour zone with its fraction
 };
 
 std::vector<City> ReadCities() {
     std::vector<City> cities;
     for (const std::vector<std::string>& f : ReadCsvRows("tests/data/zone_cities.csv"))
-        cities.push_back({f[0], std::stof(f[1]), std::stof(f[2]), std::stoi(f[3])});
+        cities.push_back({f[0], std::stof(f[1]), std::stof(f[2]), std::stof(f[3])});
     return cities;
 }
 
@@ -38,7 +39,7 @@ TEST(ShippedZoneOutlines, FinderGivesEachCityItsStandardZone) {
         observer.longitude.decimal = c.longitudeDeg;
         FindZoneGraphically(data.Get(), observer);
         EXPECT_EQ(observer.zone, c.zone) << c.name;
-        zoneSeen[c.zone] = true;
+        if (c.zone == std::floor(c.zone)) zoneSeen[static_cast<int>(c.zone)] = true;
     }
-    for (int z = 0; z < 24; ++z) EXPECT_TRUE(zoneSeen[z]) << "no city of zone " << z;
+    for (int z = 0; z < 24; ++z) EXPECT_TRUE(zoneSeen[z]) << "no city of whole-hour zone " << z;
 }

@@ -1,9 +1,9 @@
 // The graphical zone finder, run on the shipped zone outlines, gives every
 // place of tests/data/zone_places.csv (each gazetteer record and the principal
 // place of each zone of the tz database north of 60 S, positions as typed
-// into the position form) the zone of its standard time; and the table itself
-// takes the winter's offset as standard where the tz database writes a
-// negative saving (Ireland).
+// into the position form) the zone of its standard time, a part-hour zone
+// with its fraction; and the table itself takes the winter's offset as
+// standard where the tz database writes a negative saving (Ireland).
 #include <gtest/gtest.h>
 
 #include <map>
@@ -20,7 +20,7 @@ namespace {
 struct Place {
     std::string name, timeZone;
     float latitudeDeg, longitudeDeg;  // north and west positive
-    int zone;
+    float zone;                       // hours west of Greenwich
 };
 
 // Degrees and minutes as the position form takes them; "-0" keeps its sign.
@@ -31,7 +31,7 @@ float Typed(const std::string& degrees, const std::string& minutes) {
 std::vector<Place> ReadPlaces() {
     std::vector<Place> places;
     for (const std::vector<std::string>& f : ReadCsvRows("tests/data/zone_places.csv"))
-        places.push_back({f[0] + " " + f[1], f[6], Typed(f[2], f[3]), Typed(f[4], f[5]), std::stoi(f[7])});
+        places.push_back({f[0] + " " + f[1], f[6], Typed(f[2], f[3]), Typed(f[4], f[5]), std::stof(f[7])});
     return places;
 }
 
@@ -73,21 +73,22 @@ INSTANTIATE_TEST_SUITE_P(Shards, ShippedZonePlaces, ::testing::Range(0, kShards)
 
 TEST(ZonePlaceTable, TakesTheWinterOffsetAsStandardTime) {
     // Ireland's winter time is a negative saving in the tz database; Morocco
-    // and British Columbia keep one offset all year (+0, -7); half-hour zones
-    // are cut toward Greenwich.
+    // and British Columbia keep one offset all year (+0, -7); part-hour zones
+    // keep their fraction, Lord Howe its winter's +10:30.
     // clang-format off
-    const std::map<std::string, int> expected = {
+    const std::map<std::string, float> expected = {
         {"gazetteer Ireland: Dublin", 0},       {"gazetteer Ireland: Cork", 0},
         {"zone.tab IE: Europe/Dublin", 0},      {"zone.tab GB: Europe/London", 0},
         {"zone.tab MA: Africa/Casablanca", 0},  {"zone.tab NA: Africa/Windhoek", 22},
-        {"zone.tab AU: Australia/Sydney", 14},  {"zone.tab AU: Australia/Lord_Howe", 14},
-        {"zone.tab AU: Australia/Broken_Hill", 15}, {"zone.tab IN: Asia/Kolkata", 19},
-        {"zone.tab CA: America/St_Johns", 3},   {"zone.tab CL: Pacific/Easter", 6},
+        {"zone.tab AU: Australia/Sydney", 14},  {"zone.tab AU: Australia/Lord_Howe", 13.5},
+        {"zone.tab AU: Australia/Broken_Hill", 14.5}, {"zone.tab IN: Asia/Kolkata", 18.5},
+        {"zone.tab CA: America/St_Johns", 3.5}, {"zone.tab NP: Asia/Kathmandu", 18.25},
+        {"zone.tab NZ: Pacific/Chatham", 11.25}, {"zone.tab CL: Pacific/Easter", 6},
         {"zone.tab BR: America/Rio_Branco", 5}, {"gazetteer United Arab Emirates: Dubai", 20},
         {"zone.tab CA: America/Vancouver", 7},
     };
     // clang-format on
-    std::map<std::string, int> found;
+    std::map<std::string, float> found;
     for (const Place& p : ReadPlaces())
         if (expected.count(p.name)) found[p.name] = p.zone;
     EXPECT_EQ(found, expected);

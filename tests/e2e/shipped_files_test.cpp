@@ -58,6 +58,8 @@ const ShippedFileCase cases[] = {
      "MAPC30.DAT: truncated memory image", false},
     {GV_GVV30_PATH, "V30TZDET.DAT", VgaSettings, ToZoneFinder, "V30TZDET.DAT: file not found",
      "V30TZDET.DAT: line 483: item missing at end of file", false},
+    {GV_GVV30_PATH, "V30TZFR.DAT", VgaSettings, ToZoneFinder, "V30TZFR.DAT: file not found",
+     "V30TZFR.DAT: line 29: item missing at end of file", false},
 };
 
 RunResult RunWithout(const TempDir& dir, const ShippedFileCase& c, bool hidden) {

@@ -2,6 +2,8 @@
 // (with an empty data directory behind it, so only the fuzzed files are
 // found) and a headless machine on it.
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string_view>
@@ -26,3 +28,8 @@ private:
     std::filesystem::path DataDir() const { return m_dir.Root() / "data"; }
     TempDir m_dir;
 };
+
+// Runs GVV30's zone finder over dir's files for an observer position taken
+// from the input's first bytes, the rest of the input written as `file`;
+// aborts when it sets a zone outside 0 to under 24.
+void FuzzZoneFinder(const uint8_t* data, size_t size, const FuzzDir& dir, std::string_view file);

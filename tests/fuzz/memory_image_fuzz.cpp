@@ -9,6 +9,7 @@
 #include "platform/devices/graphics.h"
 #include "platform/devices/program_error.h"
 #include "platform/devices/vga.h"
+#include "platform/dos/memory_image.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
@@ -19,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (data[0] & 2) vga.SetMapMask(data[0] >> 4);
     const std::vector<uint8_t> file(data + 1, data + size);
     try {
-        graphics.DecodeMemoryImage("FUZZ.DAT", file);
+        DecodeMemoryImage(graphics, "FUZZ.DAT", file);
     } catch (const ProgramError&) {
     }
     return 0;

@@ -5,6 +5,7 @@
 #include <deque>
 #include <memory>
 
+#include "platform/displays/display.h"
 #include "platform/machine.h"
 #include "platform/script_runner.h"
 

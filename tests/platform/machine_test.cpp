@@ -1,4 +1,5 @@
 #include "platform/machine.h"
+#include "platform/displays/display.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +7,8 @@
 
 #include "platform/devices/font.h"
 #include "platform/devices/frame_render.h"
+#include "platform/displays/argb_colours.h"
+#include "platform/displays/pointer_image.h"
 #include "platform/displays/scaled_picture.h"
 #include "support/temp_dir.h"
 

@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
     } catch (const WindowClosed&) {
         return 0;
     } catch (const ProgramError& error) {
-        if (machine) machine->Screen().Restore();
+        if (machine) machine->RestoreDisplay();
         std::fprintf(stderr, "PROBE: %s\n", error.what());
         return error.ExitStatus();
     }

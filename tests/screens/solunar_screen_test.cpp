@@ -8,6 +8,7 @@
 #include "astro/solunar.h"
 #include "core/observer.h"
 #include "core/program_state.h"
+#include "platform/displays/display.h"
 #include "platform/machine.h"
 #include "screens/screen_calls.h"
 #include "support/headless_machine.h"

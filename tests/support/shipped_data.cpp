@@ -1,5 +1,6 @@
 // Loading the shipped pictures through the programs' own readers.
 #include "support/shipped_data.h"
+#include "platform/dos/memory_image.h"
 
 #include <fstream>
 #include <iterator>
@@ -33,7 +34,7 @@ Picture ShippedDataMachine::VgaMap(std::string_view base) {
 Picture ShippedDataMachine::CgaMap() {
     m_machine.SetMode(ScreenMode::Cga);
     Graphics& g = m_machine.Draw();
-    g.LoadMemoryImage(m_machine.Files(), "MAPC30.DAT");
+    LoadMemoryImage(g, m_machine.Files(), "MAPC30.DAT");
     Picture picture{320, 200, {}};
     for (int y = 0; y < picture.height; ++y)
         for (int x = 0; x < picture.width; ++x) picture.colours.push_back(static_cast<uint8_t>(g.Pixel(x, y)));

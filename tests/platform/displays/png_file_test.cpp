@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/devices/frame_render.h"
+#include "platform/displays/argb_colours.h"
 #include "support/run_program.h"
 
 // Pictures of every bit depth the palette's size leads to (1, 2, 4 and 8

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <random>
 
+#include "platform/devices/frame_render.h"
 #include "platform/devices/mouse.h"
 
 namespace {

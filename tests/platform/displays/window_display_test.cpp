@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <chrono>
+#include <ctime>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -94,13 +97,14 @@ public:
         args.insert(args.begin(), "DISPLAY=" + m_display);
         return RunProcess("/usr/bin/env", args, m_dir.Root());
     }
-    // Starts a program in a window, with SDL's silent sound driver unless
-    // told otherwise; SDL's X11 and D-Bus libraries keep a few allocations
-    // until exit, which the leak checker of a sanitizer build would report.
+    // Starts a program in a window; SDL's X11 and D-Bus libraries keep a few
+    // allocations until exit, which the leak checker of a sanitizer build would report.
+    // environment: more variables of the program's, such as "TZ=UTC" (one
+    // named again wins over the one before).
     std::unique_ptr<BackgroundProcess> Start(const std::string& program,
-                                             const std::vector<std::string>& sound = {"SDL_AUDIODRIVER=dummy"}) const {
-        std::vector<std::string> args{"DISPLAY=" + m_display, "ASAN_OPTIONS=detect_leaks=0"};
-        args.insert(args.end(), sound.begin(), sound.end());
+                                             const std::vector<std::string>& environment = {}) const {
+        std::vector<std::string> args{"DISPLAY=" + m_display, "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"};
+        args.insert(args.end(), environment.begin(), environment.end());
         args.insert(args.end(), {program, "--display=window", "--dir=" + m_dir.WorkDir().string()});
         return std::make_unique<BackgroundProcess>("/usr/bin/env", args, m_dir.Root(), m_dir.Root() / "program.log");
     }
@@ -167,6 +171,30 @@ std::string ReadFile(const std::filesystem::path& file) {
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// A --clock value: the local time hoursEast ahead of UTC at an instant.
+std::string ClockAt(std::chrono::system_clock::time_point instant, int hoursEast) {
+    const std::time_t local = std::chrono::system_clock::to_time_t(instant + std::chrono::hours(hoursEast));
+    std::tm fields{};
+    gmtime_r(&local, &fields);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &fields);
+    return text;
+}
+
+// How many pixels of a 640 x 480 picture shown twice the size at a window's
+// corner differ from a rendered PNG of it.
+int PixelsDifferingFromRender(const ScreenPicture& screen, const Box& frame, const IndexedImage& render) {
+    int differing = 0;
+    for (int y = 0; y < render.height; ++y) {
+        for (int x = 0; x < render.width; ++x) {
+            const std::array<uint8_t, 3> rgb = render.palette[render.At(x, y)];
+            const uint32_t colour = uint32_t{rgb[0]} << 16 | uint32_t{rgb[1]} << 8 | rgb[2];
+            differing += screen.At(frame.left + 2 * x, frame.top + 2 * y) != colour;
+        }
+    }
+    return differing;
 }
 
 }  // namespace
@@ -270,6 +298,52 @@ TEST(WindowDisplay, GVV30ShowsItsMainMenuAndClosingTheWindowSavesAndEnds) {
     EXPECT_THAT(dir.ReadWorkFile("GVV30.DAT"), testing::EndsWith(",0\r\n"));  // cities off
 }
 
+TEST(WindowDisplay, OnAUtcMachineTheMapIsThatOfTheObserversLocalTime) {
+    // The shipped settings are Cleveland's, zone 5 standard time: on a machine
+    // whose own time is UTC the window shows what a headless render of UTC
+    // minus five hours draws (the turn of the map, the Sun over the place
+    // where it stands overhead, both panel clocks), pixel for pixel.
+    TempDir dir;
+    XvfbSession x(dir);
+    ASSERT_TRUE(x.Ready()) << ReadFile(dir.Root() / "xvfb.log");
+    // The map turns with the minute it was drawn in: start early in a minute,
+    // so that the picture is taken in the same one.
+    const auto secondOfMinute = std::chrono::duration_cast<std::chrono::seconds>(
+                                    std::chrono::system_clock::now().time_since_epoch()) %
+                                std::chrono::minutes(1);
+    if (secondOfMinute > std::chrono::seconds(30))
+        std::this_thread::sleep_for(std::chrono::minutes(1) - secondOfMinute + std::chrono::seconds(1));
+    auto program = x.Start(GV_GVV30_PATH, {"TZ=UTC"});
+    x.WaitForPicture([](const ScreenPicture& p) {
+        return std::count_if(p.rgb.begin(), p.rgb.end(), [](uint32_t c) { return c != Black; }) > 1280 * 960 / 4;
+    });
+    const std::string window = x.Window("^GVV30$");
+    ASSERT_FALSE(window.empty()) << ReadFile(dir.Root() / "program.log");
+    const Box frame = x.WindowGeometry(window);
+    ASSERT_EQ(frame.width, 1280) << frame;
+
+    // The picture shows the second of its taking, or the one before while
+    // the window catches up: one of the renders matches.
+    const std::filesystem::path renderDir = dir.Root() / "render";
+    std::filesystem::create_directories(renderDir);
+    const auto before = std::chrono::system_clock::now();
+    const ScreenPicture picture = x.Picture();
+    const auto after = std::chrono::system_clock::now();
+    int fewestDiffering = 640 * 480;
+    for (const auto instant : {before - std::chrono::seconds(1), before, after}) {
+        const RunResult render = RunProcess(GV_GVV30_PATH,
+                                            {"--dir=" + renderDir.string(), "--clock=" + ClockAt(instant, -5),
+                                             "--render=" + (dir.Root() / "render.png").string(), "--scale=1"},
+                                            dir.Root());
+        ASSERT_EQ(render.exitStatus, 0) << render.errors;
+        fewestDiffering =
+            std::min(fewestDiffering, PixelsDifferingFromRender(picture, frame, ReadIndexedPng(dir.Root() / "render.png")));
+    }
+    EXPECT_EQ(fewestDiffering, 0);
+    x.Close(window);
+    EXPECT_EQ(program->WaitForExit(std::chrono::seconds(10)), 0) << ReadFile(dir.Root() / "program.log");
+}
+
 // A beep where the sound library finds no device (its configuration file
 // missing): what the library prints about it stays off the terminal, the
 // program's own message does not.
@@ -277,7 +351,7 @@ TEST(WindowDisplay, ABeepWithoutASoundDeviceLeavesTheTerminalToTheProgramsOwnMes
     TempDir dir;
     XvfbSession x(dir);
     ASSERT_TRUE(x.Ready()) << ReadFile(dir.Root() / "xvfb.log");
-    auto probe = x.Start(GV_PROBE_PATH,
+    auto probe = x.Start(GV_PROBE_PATH,  // the real sound driver instead of the silent one
                          {"SDL_AUDIODRIVER=alsa", "ALSA_CONFIG_PATH=" + (dir.Root() / "no-sound.conf").string()});
     x.WaitForPicture([](const ScreenPicture& p) { return BoxOf(p, Yellow).width > 0; });
     const std::string window = x.Window("^PROBE$");

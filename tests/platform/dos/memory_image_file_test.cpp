@@ -10,6 +10,7 @@
 #include "platform/devices/program_error.h"
 #include "platform/devices/vga.h"
 #include "platform/dos/files.h"
+#include "platform/dos/memory_image.h"
 #include "support/run_program.h"
 
 namespace {
@@ -25,13 +26,13 @@ TEST(MemoryImageFile, FourPlaneFilesRestoreTheScreen) {
     const char* names[4] = {"VVTERM.BLU", "VVTERM.GRN", "VVTERM.RED", "VVTERM.INT"};
     for (uint8_t plane = 0; plane < 4; ++plane) {
         vga->SetReadMapSelect(plane);
-        g.SaveMemoryImage(files, names[plane], 0, Vga::PlaneBytes);
+        SaveMemoryImage(g, files, names[plane], 0, Vga::PlaneBytes);
         EXPECT_EQ(files.ReadAllBytes(names[plane], 65536).size(), 38407u);
     }
     g.Clear();
     for (uint8_t plane = 0; plane < 4; ++plane) {
         vga->SetMapMask(static_cast<uint8_t>(1 << plane));
-        g.LoadMemoryImage(files, names[plane]);
+        LoadMemoryImage(g, files, names[plane]);
     }
     for (int colour = 0; colour < 16; ++colour) {
         EXPECT_EQ(g.Pixel(colour * 40, 0), colour);
@@ -49,7 +50,7 @@ TEST(MemoryImageFile, MissingOrBrokenFileTakesTheErrorPathNamingIt) {
     dir.WriteWorkFile("MAPC30.DAT", std::string("\xFD\x00\xB8\x00\x00\x10\x00", 7) + "short");
     for (const char* name : {"MAPC30.DAT", "NOSUCH.DAT"}) {
         try {
-            g.LoadMemoryImage(files, name);
+            LoadMemoryImage(g, files, name);
             ADD_FAILURE() << name << " accepted";
         } catch (const ProgramError& e) {
             EXPECT_NE(std::string(e.what()).find(name), std::string::npos) << e.what();
@@ -84,7 +85,7 @@ TEST(MemoryImageFile, AFileLongerThanTheModeCanLoadIsRefusedUnread) {
         dir.WriteWorkFile("IMAGE.DAT", image);
         std::string error = "(no error)";
         try {
-            g.LoadMemoryImage(files, "IMAGE.DAT");
+            LoadMemoryImage(g, files, "IMAGE.DAT");
         } catch (const ProgramError& e) {
             error = e.what();
         }

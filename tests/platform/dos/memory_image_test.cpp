@@ -11,6 +11,7 @@
 #include "platform/devices/graphics.h"
 #include "platform/devices/program_error.h"
 #include "platform/devices/vga.h"
+#include "platform/dos/memory_image.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ TEST_F(MemoryImageTest, VgaPlaneSavedFromReadMapSelectLoadsIntoTheMapMaskPlanes)
     g.SetPixel(0, 0, 0b0100);  // plane 2 only
     g.SetPixel(639, 479, 0b0110);
     vga->SetReadMapSelect(2);
-    const auto file = g.EncodeMemoryImage("TEST.RED", 0, Vga::PlaneBytes);
+    const auto file = EncodeMemoryImage(g, "TEST.RED", 0, Vga::PlaneBytes);
     ASSERT_EQ(file.size(), 38407u);
     const std::vector<uint8_t> header(file.begin(), file.begin() + 7);
     EXPECT_EQ(header, (std::vector<uint8_t>{0xFD, 0x00, 0xA0, 0x00, 0x00, 0x00, 0x96}));
@@ -43,7 +44,7 @@ TEST_F(MemoryImageTest, VgaPlaneSavedFromReadMapSelectLoadsIntoTheMapMaskPlanes)
 
     g.Clear();
     vga->SetMapMask(0b1001);  // into planes 0 and 3
-    g.DecodeMemoryImage("TEST.RED", file);
+    DecodeMemoryImage(g, "TEST.RED", file);
     EXPECT_EQ(g.Pixel(0, 0), 0b1001);
     EXPECT_EQ(g.Pixel(639, 479), 0b1001);
     EXPECT_EQ(g.Pixel(1, 0), 0);
@@ -53,13 +54,13 @@ TEST_F(MemoryImageTest, OneByteScratchImageIsEightBytes) {
     g.SetTarget(ScreenMode::Vga);
     vga->SetPixel(7, 0, 1);
     vga->SetReadMapSelect(0);
-    EXPECT_EQ(g.EncodeMemoryImage("TEMP.DUM", 0, 1), (std::vector<uint8_t>{0xFD, 0, 0xA0, 0, 0, 1, 0, 0x01}));
+    EXPECT_EQ(EncodeMemoryImage(g, "TEMP.DUM", 0, 1), (std::vector<uint8_t>{0xFD, 0, 0xA0, 0, 0, 1, 0, 0x01}));
 }
 
 TEST_F(MemoryImageTest, VgaLoadStartsAtThePlaneWhateverTheHeaderAddressAndIgnoresTrailingBytes) {
     g.SetTarget(ScreenMode::Vga);
     vga->SetMapMask(0x0F);
-    g.DecodeMemoryImage("X.BLU", Image(0x1234, 0x0100, 2, {0xFF, 0x80, 0xAA, 0xAA}));
+    DecodeMemoryImage(g, "X.BLU", Image(0x1234, 0x0100, 2, {0xFF, 0x80, 0xAA, 0xAA}));
     EXPECT_EQ(g.Pixel(0, 0), 15);
     EXPECT_EQ(g.Pixel(8, 0), 15);
     EXPECT_EQ(g.Pixel(9, 0), 0);
@@ -68,11 +69,11 @@ TEST_F(MemoryImageTest, VgaLoadStartsAtThePlaneWhateverTheHeaderAddressAndIgnore
 
 TEST_F(MemoryImageTest, CgaImageGoesToTheAddressItsHeaderNames) {
     g.SetTarget(ScreenMode::Cga);
-    g.DecodeMemoryImage("MAPC30.DAT", Image(0xB800, 100, 2, {0x12, 0x34}));
+    DecodeMemoryImage(g, "MAPC30.DAT", Image(0xB800, 100, 2, {0x12, 0x34}));
     EXPECT_EQ(cga->ReadByte(100), 0x12);
     EXPECT_EQ(cga->ReadByte(101), 0x34);
     // B000:8000 is the same place as B800:0000.
-    g.DecodeMemoryImage("MAPC30.DAT", Image(0xB000, 0x8000, 1, {0xC0}));
+    DecodeMemoryImage(g, "MAPC30.DAT", Image(0xB000, 0x8000, 1, {0xC0}));
     EXPECT_EQ(g.Pixel(0, 0), 3);
 }
 
@@ -80,10 +81,10 @@ TEST_F(MemoryImageTest, CgaWholeScreenRoundTrips) {
     g.SetTarget(ScreenMode::Cga);
     g.Line(0, 0, 319, 199, 2);
     g.SetPixel(5, 1, 1);
-    const auto file = g.EncodeMemoryImage("MAPC30.DAT", 0, Cga::MemoryBytes);
+    const auto file = EncodeMemoryImage(g, "MAPC30.DAT", 0, Cga::MemoryBytes);
     EXPECT_EQ(file[2], 0xB8);
     g.Clear();
-    g.DecodeMemoryImage("MAPC30.DAT", file);
+    DecodeMemoryImage(g, "MAPC30.DAT", file);
     EXPECT_EQ(g.Pixel(319, 199), 2);
     EXPECT_EQ(g.Pixel(5, 1), 1);
     EXPECT_EQ(g.Pixel(6, 1), 0);
@@ -111,7 +112,7 @@ TEST_F(MemoryImageTest, BadFilesAreRefusedNamingTheFileAndLeaveMemoryAlone) {
     for (const auto& c : cases) {
         g.SetTarget(c.mode);
         try {
-            g.DecodeMemoryImage("BROKEN.DAT", c.file);
+            DecodeMemoryImage(g, "BROKEN.DAT", c.file);
             ADD_FAILURE() << c.what << ": accepted";
         } catch (const ProgramError& e) {
             EXPECT_NE(std::string(e.what()).find("BROKEN.DAT"), std::string::npos) << c.what << ": " << e.what();
@@ -125,10 +126,10 @@ TEST_F(MemoryImageTest, BadFilesAreRefusedNamingTheFileAndLeaveMemoryAlone) {
 
 TEST_F(MemoryImageTest, SavingBeyondDisplayMemoryIsRefused) {
     g.SetTarget(ScreenMode::Vga);
-    EXPECT_THROW(g.EncodeMemoryImage("A.BLU", 1, Vga::PlaneBytes), ProgramError);
-    EXPECT_THROW(g.EncodeMemoryImage("A.BLU", -1, 1), ProgramError);
+    EXPECT_THROW(EncodeMemoryImage(g, "A.BLU", 1, Vga::PlaneBytes), ProgramError);
+    EXPECT_THROW(EncodeMemoryImage(g, "A.BLU", -1, 1), ProgramError);
     g.SetTarget(ScreenMode::Cga);
-    EXPECT_THROW(g.EncodeMemoryImage("A.DAT", 0, Cga::MemoryBytes + 1), ProgramError);
+    EXPECT_THROW(EncodeMemoryImage(g, "A.DAT", 0, Cga::MemoryBytes + 1), ProgramError);
 }
 
 }  // namespace
