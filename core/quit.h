@@ -1,5 +1,6 @@
 // The ways the program ends on purpose: the quit sequence (Q in a menu) and
-// the clean-up when the window is closed.
+// the clean-up when the window is closed, the terminal goes away or SIGINT,
+// SIGTERM or SIGHUP asks the program to end.
 #pragma once
 
 class Machine;
@@ -16,6 +17,7 @@ void QuitProgram(Machine& machine, ProgramState& state, ExitScreenDrawer exitScr
 // Deletes the VGA map's scratch files: its prepared planes, day-mask planes
 // and one-byte scratch file.
 void DeleteScratchFiles(Machine& machine);
-// The window was closed: VGA saves what the user changed and deletes the
-// scratch files, as the quit sequence does, without the exit screen.
+// The window was closed (or the like, above): VGA saves what the user
+// changed and deletes the scratch files, as the quit sequence does, without
+// the exit screen.
 void CloseProgram(Machine& machine, ProgramState& state);

@@ -329,8 +329,9 @@ int SaveSettingsFiles(const FileSystem& files, ProgramState& state) {
 int SaveSettings(Machine& machine, ProgramState& state) {
     const KeptSettings mine = KeptPartOf(state);
     const int refused = SaveSettingsFiles(machine.SettingsFiles(), state);
-    // Settings another copy saved meanwhile are this copy's now.
-    if (!SameSettingsLine(KeptPartOf(state), mine)) UpdateEphemeris(machine, state);
+    // Settings another copy saved meanwhile are this copy's now: its PC
+    // clock follows their zone (a chosen instant stays the same instant).
+    if (!SameSettingsLine(KeptPartOf(state), mine)) DeriveEphemerisAndDstText(machine, state);
     return refused;
 }
 

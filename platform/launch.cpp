@@ -12,6 +12,7 @@
 
 #include "platform/devices/program_error.h"
 #include "platform/displays/displays.h"
+#include "platform/displays/ending_signals.h"
 #include "platform/escaped_text.h"
 #include "platform/machine.h"
 #include "platform/private_directory.h"
@@ -205,6 +206,8 @@ std::unique_ptr<Display> CreateDisplay(const LaunchOptions& options, DisplayKind
 }
 
 }  // namespace
+
+void EndByEndingSignal() { EndByCaughtSignal(); }
 
 FileDirectories FileDirectoriesOf(const LaunchOptions& options) {
     if (!options.workDir.empty()) return {options.workDir, false, {}};

@@ -38,6 +38,11 @@ struct FileDirectories {
 };
 FileDirectories FileDirectoriesOf(const LaunchOptions& options);
 
+// After a run that SIGINT, SIGTERM or SIGHUP asked to end (what the user
+// changed saved, the display put back): ends the process by that signal, so
+// that its parent sees how it ended. Returns when none came.
+void EndByEndingSignal();
+
 // The machine with its display, clock, files (working directory and the
 // shipped data directory; the user's directory made when missing, but not
 // for --position) and, for headless runs, the script. Without

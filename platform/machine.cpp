@@ -45,7 +45,7 @@ std::optional<Key> Machine::TakeTypedKey() {
     if (!m_driver && !m_input.HasKey()) {
         m_display->CollectInput(m_input, 0);
         m_input.DeliverPointer(m_mouse);
-        if (m_input.CloseRequested()) throw WindowClosed{};
+        if (m_input.CloseRequested()) throw EndRequested{};
     }
     if (!m_input.HasKey()) return std::nullopt;
     return m_input.PopKey();
@@ -101,7 +101,7 @@ void Machine::Idle(double maxWaitSeconds) {
     PresentIfChanged();
     m_display->CollectInput(m_input, std::max(0.0, maxWaitSeconds));
     m_input.DeliverPointer(m_mouse);
-    if (m_input.CloseRequested()) throw WindowClosed{};
+    if (m_input.CloseRequested()) throw EndRequested{};
 }
 
 void Machine::ScriptTurn(double sleepSeconds) {

@@ -30,9 +30,10 @@ struct SettingsPlace {
 
 class Display;
 
-// Thrown at an idle point when the window was closed: apps/ then saves and
-// cleans up as the quit sequence does, without the exit screen.
-struct WindowClosed {};
+// Thrown at an idle point when the window was closed, the terminal went away
+// or SIGINT, SIGTERM or SIGHUP came: apps/ then saves and cleans up as the
+// quit sequence does, without the exit screen.
+struct EndRequested {};
 
 class Machine {
 public:

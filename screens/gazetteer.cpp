@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr const char* kFileName = "GAZ30.DAT";
+constexpr const char* FileName = "GAZ30.DAT";
 constexpr int RecordLength = 62;
 constexpr int RecordsPerPage = 17;
 constexpr int PageCount = 25;
@@ -41,7 +41,9 @@ void DrawPage(TextScreen& text, const RandomAccessFile& file, int page) {
 
 void Gazetteer(Machine& machine) {
     EnsureTextScreen(machine);
-    const std::optional<RandomAccessFile> file = OpenPagedFile(machine, kFileName, RecordLength, RecordsPerPage * PageCount);
+    // Twice its pages is more than a gazetteer holds.
+    const std::optional<RandomAccessFile> file =
+        OpenPagedFile(machine, FileName, RecordLength, RecordsPerPage * PageCount, 2 * RecordsPerPage * PageCount);
     if (!file) return;
     RunPagedViewer(machine, PageCount, [&](int page) { DrawPage(machine.Text(), *file, page); });
 }

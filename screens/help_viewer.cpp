@@ -1,5 +1,6 @@
 // The help viewer: pages of 18 lines of 80 characters from the edition's
-// help file, HELPV30.DAT (10 pages) or HELPC30.DAT (7 pages).
+// help file, HELPV30.DAT or HELPC30.DAT, as many pages as the file has lines
+// for (the last one perhaps short, its missing lines blank).
 #include <string>
 
 #include "core/program_state.h"
@@ -14,6 +15,7 @@ namespace {
 
 constexpr int RecordLength = 80;
 constexpr int LinesPerPage = 18;
+constexpr int MaxPages = 99;  // the page numbers printed have two digits at most
 
 void DrawPage(TextScreen& text, const RandomAccessFile& file, int page, int lastPage) {
     ClearInColour(text, 14);
@@ -40,12 +42,12 @@ void DrawPage(TextScreen& text, const RandomAccessFile& file, int page, int last
 }  // namespace
 
 void HelpViewer(Machine& machine, Edition edition) {
-    const bool vga = edition == Edition::Vga;
-    const char* fileName = vga ? "HELPV30.DAT" : "HELPC30.DAT";
-    const int lastPage = vga ? 10 : 7;
+    const char* fileName = edition == Edition::Vga ? "HELPV30.DAT" : "HELPC30.DAT";
     machine.SetMode(ScreenMode::Text25);
     ClearInColour(machine.Text(), 11);
-    const std::optional<RandomAccessFile> file = OpenPagedFile(machine, fileName, RecordLength, LinesPerPage * lastPage);
+    const std::optional<RandomAccessFile> file =
+        OpenPagedFile(machine, fileName, RecordLength, LinesPerPage, LinesPerPage * MaxPages);
     if (!file) return;
+    const int lastPage = (file->RecordCount() + LinesPerPage - 1) / LinesPerPage;
     RunPagedViewer(machine, lastPage, [&](int page) { DrawPage(machine.Text(), *file, page, lastPage); });
 }

@@ -22,12 +22,12 @@ void RunPagedViewer(Machine& machine, int lastPage, const std::function<void(int
 }
 
 std::optional<RandomAccessFile> OpenPagedFile(Machine& machine, std::string_view fileName, int recordLength,
-                                              int recordsNeeded) {
+                                              int recordsNeeded, int maxRecords) {
     std::string problem;
     if (!machine.Files().FindForReading(fileName)) {
         problem = "The file " + std::string(fileName) + " is missing.";
     } else {
-        const size_t maxBytes = 2 * static_cast<size_t>(recordLength) * static_cast<size_t>(recordsNeeded);
+        const size_t maxBytes = static_cast<size_t>(recordLength) * static_cast<size_t>(maxRecords);
         RandomAccessFile file(machine.Files(), fileName, recordLength, maxBytes);
         const int records = file.RecordCount();
         if (records >= recordsNeeded) return file;

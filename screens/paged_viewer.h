@@ -13,10 +13,10 @@ class Machine;
 // Draws page 1, then follows the keys until ESC.
 void RunPagedViewer(Machine& machine, int lastPage, const std::function<void(int page)>& drawPage);
 
-// The file `fileName` when it can be shown: it exists and holds
+// The file `fileName` when it can be shown: it exists and holds at least
 // `recordsNeeded` records of `recordLength` bytes. Otherwise a notice naming
 // the file and the problem is shown until a key is pressed, and there is no
-// file. One more than twice that long is not a file of the viewer: refused
-// through the error path.
+// file. A file longer than `maxRecords` records is not a file of the viewer:
+// refused through the error path.
 std::optional<RandomAccessFile> OpenPagedFile(Machine& machine, std::string_view fileName, int recordLength,
-                                              int recordsNeeded);
+                                              int recordsNeeded, int maxRecords);

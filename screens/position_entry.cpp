@@ -94,7 +94,7 @@ bool Confirm(Machine& machine, const TypedPosition& position) {
     return WaitForYesOrNo(machine, 'C', 'R');
 }
 
-const AngleForm kLatitudeForm{
+const AngleForm LatitudeForm{
     {"         TO ENTER LATITUDE, SEPARATE DEGREES & MINUTES WITH A COMMA", "",
      "              Northern hemisphere ranges from 0 to +80 degrees",
      "              Southern hemisphere ranges from 0 to -70 degrees", "", "", "",
@@ -103,7 +103,7 @@ const AngleForm kLatitudeForm{
     "                         ENTER LATITUDE DEG, MIN: ",
     "                       Press any key to re-enter latitude"};
 
-const AngleForm kLongitudeForm{
+const AngleForm LongitudeForm{
     {"        TO ENTER LONGITUDE, ALSO SEPARATE DEGREES & MINUTES WITH A COMMA", "",
      "               Western hemisphere ranges from 0 to +180 degrees",
      "               Eastern hemisphere ranges from 0 to -180 degrees", "", "", "",
@@ -122,10 +122,10 @@ std::optional<TypedPosition> PositionEntry(Machine& machine, Edition edition) {
             return std::nullopt;
         }
         TypedPosition position;
-        position.latitude = AskAngle(machine, kLatitudeForm, [&](float degrees, float minutes) {
+        position.latitude = AskAngle(machine, LatitudeForm, [&](float degrees, float minutes) {
             return LatitudeRefusal(edition, degrees, minutes);
         });
-        position.longitude = AskAngle(machine, kLongitudeForm, LongitudeRefusal);
+        position.longitude = AskAngle(machine, LongitudeForm, LongitudeRefusal);
         if (Confirm(machine, position)) return position;
     }
 }

@@ -12,36 +12,36 @@ constexpr int green5[15] = {5, 6, 7, 8, 9, 10, 12, 12, 13, 14, 15, 16, 17, 18, 1
 constexpr int green10[15] = {8, 8, 9, 9, 10, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19};
 constexpr int blue10[15] = {4, 4, 5, 5, 6, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
 
-Rgb666 C(int r, int g, int b) {
-    return Rgb666{static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b)};
+Rgb666 Rgb(int red, int green, int blue) {
+    return Rgb666{static_cast<uint8_t>(red), static_cast<uint8_t>(green), static_cast<uint8_t>(blue)};
 }
 int HalfUp(int b) { return (b + 1) / 2; }
 
 PaletteRow Map1Night(int b) {
-    return {C(0, 0, 0), C(0, 0, 16 + b),
-            C(0, 4 + b, 0), C(4 + b, 6 + b, 0),
-            C(9 + b, std::min(10, 4 + HalfUp(b)), 0), C(14 + b, 0, 0),
-            C(6 + b, 0, std::min(8, 5 + (b - 1) / 3)), C(12 + 2 * b, 12 + 2 * b, 16 + 2 * b)};
+    return {Rgb(0, 0, 0), Rgb(0, 0, 16 + b),
+            Rgb(0, 4 + b, 0), Rgb(4 + b, 6 + b, 0),
+            Rgb(9 + b, std::min(10, 4 + HalfUp(b)), 0), Rgb(14 + b, 0, 0),
+            Rgb(6 + b, 0, std::min(8, 5 + (b - 1) / 3)), Rgb(12 + 2 * b, 12 + 2 * b, 16 + 2 * b)};
 }
 PaletteRow Map1Day(int b) {
     const int y = yellow[b - 1];
-    return {C(y, y, 0), C(0, 5 + b, std::min(45, 35 + b)),
-            C(0, 13 + b, 0), C(12 + b, 14 + b, 0),
-            C(23 + b, green12[b - 1], 0), C(23 + b, 0, 0),
-            C(18 + b, 0, 13 + b), C(28 + b, 28 + b, 28 + b)};
+    return {Rgb(y, y, 0), Rgb(0, 5 + b, std::min(45, 35 + b)),
+            Rgb(0, 13 + b, 0), Rgb(12 + b, 14 + b, 0),
+            Rgb(23 + b, green12[b - 1], 0), Rgb(23 + b, 0, 0),
+            Rgb(18 + b, 0, 13 + b), Rgb(28 + b, 28 + b, 28 + b)};
 }
 PaletteRow Map2Night(int b) {
-    return {C(0, 0, 0), C(0, 0, 11 + b),
-            C(0, 5 + HalfUp(b), 1 + HalfUp(b)), C(19 + b, 7 + b, 0),
-            C(13 + b, 5 + b, 0), C(0, green5[b - 1], 0),
-            C(20 + b, 13 + b, 7 + b), C(12 + 2 * b, 12 + 2 * b, 16 + 2 * b)};
+    return {Rgb(0, 0, 0), Rgb(0, 0, 11 + b),
+            Rgb(0, 5 + HalfUp(b), 1 + HalfUp(b)), Rgb(19 + b, 7 + b, 0),
+            Rgb(13 + b, 5 + b, 0), Rgb(0, green5[b - 1], 0),
+            Rgb(20 + b, 13 + b, 7 + b), Rgb(12 + 2 * b, 12 + 2 * b, 16 + 2 * b)};
 }
 PaletteRow Map2Day(int b) {
     const int y = yellow[b - 1];
-    return {C(y, y, 0), C(0, 5 + b, 26 + b),
-            C(0, green10[b - 1], blue10[b - 1]), C(25 + b, 11 + b, 0),
-            C(17 + b, 7 + b, 0), C(0, 7 + b, 0),
-            C(36 + b, 21 + b, 8 + b), C(28 + b, 28 + b, 28 + b)};
+    return {Rgb(y, y, 0), Rgb(0, 5 + b, 26 + b),
+            Rgb(0, green10[b - 1], blue10[b - 1]), Rgb(25 + b, 11 + b, 0),
+            Rgb(17 + b, 7 + b, 0), Rgb(0, 7 + b, 0),
+            Rgb(36 + b, 21 + b, 8 + b), Rgb(28 + b, 28 + b, 28 + b)};
 }
 
 std::array<PaletteRow, 60> BuildTable() {

@@ -1,7 +1,7 @@
 // The program run: command line, machine, start-up, then one loop that runs
 // whichever screen the previous one handed over to. The ways out end here:
 // quit (status 0), the error path (status 1), a finished or failed script,
-// and a closed window.
+// and a closed window, a terminal gone or an ending signal (saved first).
 #include "apps/common/program.h"
 
 #include <cstdio>
@@ -89,8 +89,8 @@ int RunProgram(Edition edition, EditionScreens& screens, int argc, char** argv) 
     auto state = std::make_unique<ProgramState>(edition);
     // A window closed before the settings were read must not save over them.
     bool settingsLoaded = false;
-    bool windowClosed = false;
-    const int status = ExitStatusOf(programName, machine, [&] {
+    bool endRequested = false;
+    int status = ExitStatusOf(programName, machine, [&] {
         try {
             // Said before the display takes the terminal, so that it stays readable.
             const FileDirectories dirs = FileDirectoriesOf(options);
@@ -99,22 +99,25 @@ int RunProgram(Edition edition, EditionScreens& screens, int argc, char** argv) 
             machine = CreateMachine(options);
             const std::optional<CommandLinePlace> firstStartPlace = FirstStartPlace(options, *machine, edition);
             const bool userDirectories = dirs.userDirectories;
-            if (userDirectories && !options.place && !firstStartPlace)
+            if (userDirectories && !options.place)
                 SeedSettingsFiles(machine->SettingsFiles(), state->edition);
             const NextScreen first = StartUp(*machine, *state, options.place, firstStartPlace);
             settingsLoaded = true;
-            // An installed program's first files hold the place found.
+            // An installed program's seeded files take the place found.
             if (userDirectories && firstStartPlace)
                 SaveSettings(*machine, *state);
             if (std::unique_ptr<ScriptRunner> toolRun = ToolRunScript(options, *state))
                 machine->SetScript(std::move(toolRun));
             RunScreens(*machine, *state, screens, first);
             machine->CheckScriptFinished();
-        } catch (const WindowClosed&) {
-            windowClosed = true;
+        } catch (const EndRequested&) {
+            endRequested = true;
         }
     });
-    if (!windowClosed || !settingsLoaded)
-        return status;
-    return ExitStatusOf(programName, machine, [&] { CloseProgram(*machine, *state); });
+    if (endRequested && settingsLoaded)
+        status = ExitStatusOf(programName, machine, [&] { CloseProgram(*machine, *state); });
+    machine.reset();  // the display put back
+    if (endRequested && status == 0)
+        EndByEndingSignal();
+    return status;
 }

@@ -76,8 +76,9 @@ public:
     // planes, CGA 2 bits in one). A 576 x 207 VGA rectangle takes 29,810.
     int RectWords(int width, int height) const;
     // Copies the rectangle between two corners (inclusive, any order) into
-    // buffer; pixels off the screen read as 0. Throws ProgramError when the
-    // packed copy would not fit the buffer's capacity.
+    // buffer; pixels off the screen read as 0. Throws ProgramError when a
+    // corner lies outside -32768 to 32767 or the packed copy would not fit
+    // the buffer's capacity.
     void GetRect(int x1, int y1, int x2, int y2, ImageBuffer& buffer) const;
     void PutRect(const ImageBuffer& buffer, int x, int y, PutMode mode);
 

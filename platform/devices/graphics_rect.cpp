@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -103,6 +104,11 @@ int Graphics::RectWords(int width, int height) const {
 }
 
 void Graphics::GetRect(int x1, int y1, int x2, int y2, ImageBuffer& buffer) const {
+    // The program's corners are 16-bit integers; in that range the size and
+    // every position worked out from the corners fit an int.
+    for (const int corner : {x1, y1, x2, y2})
+        if (corner < INT16_MIN || corner > INT16_MAX)
+            throw ProgramError("rectangle copy: corner " + std::to_string(corner) + " outside -32768 to 32767");
     const int left = std::min(x1, x2), top = std::min(y1, y2);
     const int width = std::max(x1, x2) - left + 1, height = std::max(y1, y2) - top + 1;
     const int words = RectWords(width, height);

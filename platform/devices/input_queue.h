@@ -23,7 +23,7 @@ public:
     void PushPointerButtons(int buttons) { m_pointer.push_back({false, 0, 0, buttons}); }
     // Hands the queued pointer reports to the mouse driver, in order.
     void DeliverPointer(Mouse& mouse);
-    // The user closed the window.
+    // The user closed the window (or the terminal went away, or an ending signal came).
     void RequestClose() { m_closeRequested = true; }
     bool CloseRequested() const { return m_closeRequested; }
 

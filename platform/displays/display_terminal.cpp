@@ -20,6 +20,7 @@
 #include "platform/devices/text_screen.h"
 #include "platform/displays/argb_colours.h"
 #include "platform/displays/displays.h"
+#include "platform/displays/ending_signals.h"
 #include "platform/displays/picture_text.h"
 #include "platform/displays/terminal_colour.h"
 #include "platform/displays/terminal_input.h"
@@ -415,10 +416,17 @@ void TerminalDisplay::CollectInput(InputQueue& input, double maxWaitSeconds) {
         auto left = std::chrono::duration_cast<std::chrono::milliseconds>(m_pendingSince + EscapePause - now).count();
         timeoutMs = std::clamp(static_cast<int>(left), 0, timeoutMs);
     }
-    pollfd fd{STDIN_FILENO, POLLIN, 0};
-    int ready = poll(&fd, 1, timeoutMs);  // a signal (resize, continue) ends the wait early
+    // A signal ends the wait early: resize and continue by interrupting it,
+    // the ending signals through their pipe (also when they came just before).
+    pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {EndingSignalWakeFd(), POLLIN, 0}};
+    const pollfd& fd = fds[0];
+    const int ready = poll(fds, 2, timeoutMs);
+    if (EndingSignalCaught()) {
+        input.RequestClose();
+        return;
+    }
     std::string bytes;
-    if (ready > 0) {
+    if (ready > 0 && (fd.revents & (POLLIN | POLLHUP | POLLERR))) {
         char buffer[4096];
         ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
         if (n > 0) {

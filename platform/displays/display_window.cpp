@@ -19,6 +19,7 @@
 #include "platform/devices/program_error.h"
 #include "platform/displays/argb_colours.h"
 #include "platform/displays/displays.h"
+#include "platform/displays/ending_signals.h"
 #include "platform/displays/pointer_image.h"
 #include "platform/displays/quiet_standard_error.h"
 #include "platform/displays/scaled_picture.h"
@@ -109,6 +110,10 @@ bool ShowsNothing(std::string_view videoDriver) {
 }
 
 WindowDisplay::WindowDisplay(const std::string& title) : m_sdl(OpenSdlLibrary()) {
+    // The ending signals are the program's own (SDL would turn two of them
+    // into a close and let SIGHUP end the program unsaved).
+    m_sdl.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    CatchEndingSignals(nullptr);
     // Where no display answers, the display libraries say so on standard
     // error themselves; the message below says it once, in the program's words.
     int initialized = 0;
@@ -148,9 +153,12 @@ void WindowDisplay::Restore() {
     m_audio = 0;
     m_scaledSurface = nullptr;
     m_window = nullptr;
-    // Closing the sound library reads its configuration again, and complains again where it has none.
-    QuietStandardError quiet;
-    m_sdl.Quit();
+    {
+        // Closing the sound library reads its configuration again, and complains again where it has none.
+        QuietStandardError quiet;
+        m_sdl.Quit();
+    }
+    ReleaseEndingSignals();
 }
 
 void WindowDisplay::Present(const Frame& frame) {
@@ -328,6 +336,7 @@ void WindowDisplay::CollectInput(InputQueue& input, double maxWaitSeconds) {
         HandleEvent(event, input);
         got = m_sdl.PollEvent(&event) != 0;
     }
+    if (EndingSignalCaught()) input.RequestClose();
 }
 
 void WindowDisplay::Beep() {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/devices/program_error.h"
+#include "platform/displays/ending_signals.h"
 
 namespace {
 
@@ -47,9 +48,13 @@ void GiveTerminalBack() {
     tcsetattr(STDIN_FILENO, TCSAFLUSH, &Saved().original);
 }
 
-void RestoreAndReraise(int signalNumber) {
+void GiveTerminalBackAtOnce() {
     if (Saved().state == Active) GiveTerminalBack();
     Saved().state = Off;
+}
+
+void RestoreAndReraise(int signalNumber) {
+    GiveTerminalBackAtOnce();
     signal(signalNumber, SIG_DFL);
     raise(signalNumber);
 }
@@ -66,32 +71,32 @@ void Handle(int signalNumber, void (*handler)(int)) {
 // Ctrl-Z: the terminal as it was, then stop as the default action would;
 // execution goes on here when the program continues.
 void OnStop(int) {
+    const int savedErrno = errno;
     SavedTerminal& saved = Saved();
     if (saved.state == Active) {
         GiveTerminalBack();
         saved.state = Suspended;
     }
-    Handle(SIGTSTP, SIG_DFL);
-    sigset_t stop;
-    sigemptyset(&stop);
-    sigaddset(&stop, SIGTSTP);
-    sigprocmask(SIG_UNBLOCK, &stop, nullptr);
-    raise(SIGTSTP);
+    RaiseWithDefaultAction(SIGTSTP);
     Handle(SIGTSTP, OnStop);
     if (saved.state == Suspended) TakeTerminal();
+    errno = savedErrno;
 }
 
 // Continued, also after a stop that was not ours (SIGSTOP): take the
 // terminal again if Ctrl-Z gave it back, and draw anew in any case.
 void OnContinue(int) {
+    const int savedErrno = errno;
     SavedTerminal& saved = Saved();
     if (saved.state == Suspended) TakeTerminal();
     saved.redraw = 1;
+    errno = savedErrno;
 }
 
 void OnResize(int) { Saved().redraw = 1; }
 
-constexpr int EndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGABRT};
+// The signals that end the program at once; SIGINT, SIGTERM and SIGHUP ask it to end.
+constexpr int FatalSignals[] = {SIGQUIT, SIGABRT};
 
 }  // namespace
 
@@ -119,7 +124,8 @@ void EnterTerminalSession() {
     saved.raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);
     saved.raw.c_cc[VMIN] = 0;
     saved.raw.c_cc[VTIME] = 0;
-    for (int s : EndingSignals) Handle(s, RestoreAndReraise);
+    for (int s : FatalSignals) Handle(s, RestoreAndReraise);
+    CatchEndingSignals(GiveTerminalBackAtOnce);
     Handle(SIGTSTP, OnStop);
     Handle(SIGCONT, OnContinue);
     Handle(SIGWINCH, OnResize);
@@ -131,7 +137,8 @@ void LeaveTerminalSession() {
     if (saved.state == Off) return;
     if (saved.state == Active) GiveTerminalBack();
     saved.state = Off;
-    for (int s : EndingSignals) Handle(s, SIG_DFL);
+    for (int s : FatalSignals) Handle(s, SIG_DFL);
+    ReleaseEndingSignals();
     for (int s : {SIGTSTP, SIGCONT, SIGWINCH}) Handle(s, SIG_DFL);
 }
 

@@ -1,7 +1,8 @@
 // The controlling terminal while a display uses it: raw input, the alternate
 // screen and mouse reporting, put back as it was on every way out (Leave,
-// SIGINT/SIGTERM/SIGHUP/SIGQUIT/SIGABRT), given back on Ctrl-Z (SIGTSTP) and
-// taken again when the program continues (SIGCONT). A signal handler can
+// SIGQUIT/SIGABRT, a second SIGINT/SIGTERM/SIGHUP; the first asks the program
+// to end, ending_signals.h), given back on Ctrl-Z (SIGTSTP) and taken again
+// when the program continues (SIGCONT). A signal handler can
 // reach only static storage, so the session's state lives there: one session
 // at a time.
 #pragma once

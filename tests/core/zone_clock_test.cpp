@@ -11,9 +11,12 @@
 #include "core/chosen_clock.h"
 #include "core/gmt_hours.h"
 #include "core/program_state.h"
+#include "core/settings.h"
 #include "platform/displays/displays.h"
 #include "platform/machine.h"
+#include "support/file_fixtures.h"
 #include "support/fixed_system_time.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -28,9 +31,10 @@ ObserverAndZone ObserverAt(float zone, float dstFlag, float longitudeDeg) {
     return observer;
 }
 
-Machine MachineOn(PcClock::Source source, double startSeconds, double systemOffsetHours) {
+Machine MachineOn(PcClock::Source source, double startSeconds, double systemOffsetHours,
+                  FileSystem files = FileSystem(".", ".")) {
     return Machine(CreateHeadlessDisplay(), PcClock(source, startSeconds, FixedSystemTimeAt(UtcNow, systemOffsetHours)),
-                   FileSystem(".", "."));
+                   std::move(files));
 }
 
 TEST(ZoneClock, GreenwichTimeIsTheSystemsUtcOnEveryMachine) {
@@ -149,6 +153,21 @@ TEST(ZoneClock, AClockStartedAtAGivenTimeKeepsItsCourse) {
         EXPECT_EQ(machine.Clock().Read().timeText, "12:00:00");
         EXPECT_EQ(clock.clockOffsetDays, typedOffset);
     }
+}
+
+TEST(ZoneClock, TheClockFollowsTheSettingsAsLoadedAndAsAnotherCopySavedThem) {
+    TempDir dir;
+    dir.WriteWorkFile("GVV30.DAT", "5,41.5,81.7,41,30,81,42,0,0,8,1,0,1,1\n");
+    Machine machine = MachineOn(PcClock::Source::System, -1, 9, FileSystem(dir.WorkDir(), GV_DATA_DIR_FOR_TESTS));
+    ProgramState state(Edition::Vga);
+    LoadSettings(machine, state);
+    EXPECT_EQ(machine.Clock().Read().timeText, "08:26:40");
+    // Another copy moved the observer to Rome; this copy saves a brightness.
+    dir.WriteWorkFile("GVV30.DAT", "23,41.9,-12.5,41,54,-12,30,0,0,8,1,0,1,1\n");
+    state.vgaMap.mapOptions.brightness = 9;
+    SaveSettings(machine, state);
+    ASSERT_EQ(state.observer.zone, 23);
+    EXPECT_EQ(machine.Clock().Read().timeText, "14:26:40");
 }
 
 }  // namespace

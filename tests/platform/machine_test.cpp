@@ -293,8 +293,8 @@ TEST(Machine, ClosingTheWindowEndsEveryLaterWait) {
         if (call == 1) input.RequestClose();
     });
     EXPECT_FALSE(machine->PollKey().has_value());
-    EXPECT_THROW(machine->WaitKey(), WindowClosed);
-    EXPECT_THROW(machine->PollKey(), WindowClosed);
+    EXPECT_THROW(machine->WaitKey(), EndRequested);
+    EXPECT_THROW(machine->PollKey(), EndRequested);
 }
 
 TEST(FrameRender, ArgbExpandsSixBitChannelsAndThePointerIsLaidOverTheWindowOnly) {

@@ -104,7 +104,9 @@ int main(int argc, char** argv) {
     } catch (const ScriptStop& stop) {
         if (!stop.message.empty()) std::fprintf(stderr, "%s\n", stop.message.c_str());
         return stop.status;
-    } catch (const WindowClosed&) {
+    } catch (const EndRequested&) {
+        machine.reset();
+        EndByEndingSignal();
         return 0;
     } catch (const ProgramError& error) {
         if (machine) machine->RestoreDisplay();

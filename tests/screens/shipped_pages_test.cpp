@@ -149,15 +149,12 @@ TEST(ShippedGazetteer, EveryCityLiesWithinSixMinutesOfItsSources) {
 }
 
 TEST(ShippedHelp, HasEighteenRecordsOfEightyPlainCharactersAPage) {
-    struct File {
-        const char* name;
-        size_t pages;
-    };
-    for (const File f : {File{"HELPV30.DAT", 10}, File{"HELPC30.DAT", 7}}) {
-        SCOPED_TRACE(f.name);
-        const auto records = Records(f.name, 80);
-        ASSERT_EQ(records.size(), f.pages * 18);
-        for (size_t page = 0; page < f.pages; ++page) {
+    for (const char* name : {"HELPV30.DAT", "HELPC30.DAT"}) {
+        SCOPED_TRACE(name);
+        const auto records = Records(name, 80);
+        ASSERT_FALSE(records.empty());
+        ASSERT_EQ(records.size() % 18, 0u) << "the last page is short";
+        for (size_t page = 0; page < records.size() / 18; ++page) {
             int written = 0;
             for (size_t line = 0; line < 18; ++line) {
                 const std::string& r = records[page * 18 + line];

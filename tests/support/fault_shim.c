@@ -11,6 +11,9 @@
                             data was written (a failing disk)
                   hide      the files named in GV_FAULT_NAMES do not exist,
                             wherever they are (a shipped file missing)
+                  stall     renames onto a name there never return (a disk
+                            that hangs): only a signal's default action ends
+                            the process then
    GV_FAULT_NAMES for rename: only renames onto these names (separated by
                   blanks) fail, so that other files can still be written;
                   for hide: the names hidden, compared without regard to case */
@@ -129,6 +132,8 @@ ssize_t write(int fd, const void* data, size_t size) {
 }
 
 int rename(const char* from, const char* to) {
+    if (FaultIs("stall") && InFaultDir(to))
+        for (;;) pause();
     if ((FaultIs("readonly") || (FaultIs("rename") && NameChosen(to))) && InFaultDir(to)) {
         errno = FaultIs("readonly") ? EROFS : EIO;
         return -1;

@@ -17,6 +17,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "support/wait_until.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -121,17 +123,14 @@ BackgroundProcess::~BackgroundProcess() {
 }
 
 int BackgroundProcess::WaitForExit(std::chrono::milliseconds timeout) {
-    auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (m_status < 0) {
-        int status = 0;
-        pid_t done = waitpid(m_pid, &status, WNOHANG);
-        if (done == m_pid) {
-            m_status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-            break;
-        }
-        if (std::chrono::steady_clock::now() >= deadline) break;
-        usleep(20'000);
-    }
+    WaitUntil(
+        [&] {
+            int status = 0;
+            if (m_status < 0 && waitpid(m_pid, &status, WNOHANG) == m_pid)
+                m_status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            return m_status >= 0;
+        },
+        timeout);
     return m_status;
 }
 

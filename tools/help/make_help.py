@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Builds the help files from the texts beside this script: vga.txt gives
-data/HELPV30.DAT (10 pages), cga.txt gives data/HELPC30.DAT (7 pages).
+data/HELPV30.DAT, cga.txt gives data/HELPC30.DAT. The viewer shows as many
+pages as the file holds, up to 99.
 
 A text holds its pages one after another, separated by a line "=== page".
 Each page has at most 18 lines of at most 80 plain ASCII characters. The help
@@ -22,14 +23,15 @@ import pinned  # noqa: E402  (tools/pinned.py)
 
 RECORD_LENGTH = 80
 LINES_PER_PAGE = 18
-FILES = [("vga.txt", "HELPV30.DAT", 10), ("cga.txt", "HELPC30.DAT", 7)]
+MAX_PAGES = 99
+FILES = [("vga.txt", "HELPV30.DAT"), ("cga.txt", "HELPC30.DAT")]
 
 
-def records(source, pages_wanted):
+def records(source):
     with open(source, encoding="ascii") as f:
         pages = f.read().replace("@TZDATA_VERSION@", pinned.tzdata_version()).split("=== page\n")
-    if len(pages) != pages_wanted:
-        sys.exit("%s: %d pages, the viewer shows %d" % (source, len(pages), pages_wanted))
+    if len(pages) > MAX_PAGES:
+        sys.exit("%s: %d pages, the viewer shows at most %d" % (source, len(pages), MAX_PAGES))
     out = []
     for number, page in enumerate(pages, 1):
         lines = page.splitlines()
@@ -46,8 +48,8 @@ def records(source, pages_wanted):
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     data = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "..", "data")
-    for source, target, pages in FILES:
-        text = "".join(records(os.path.join(here, source), pages))
+    for source, target in FILES:
+        text = "".join(records(os.path.join(here, source)))
         with open(os.path.join(data, target), "wb") as f:
             f.write(text.encode("ascii"))
 

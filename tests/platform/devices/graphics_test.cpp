@@ -276,4 +276,27 @@ TEST_F(GraphicsTest, RectangleCopyThatDoesNotFitItsBufferIsRefused) {
     EXPECT_EQ(buffer.pixels.size(), 576u * 207u);
 }
 
+TEST_F(GraphicsTest, RectangleCopyWithCornersBeyondSixteenBitsIsRefused) {
+    constexpr int kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
+    struct Case {
+        int x1, y1, x2, y2;
+    };
+    const Case refused[] = {{kMin, 0, kMax, 0}, {0, kMin, 0, kMax}, {kMin, kMin, kMin + 5, kMin + 5}, {-32769, 0, 0, 0}, {0, 0, 32768, 0}};
+    for (const ScreenMode mode : {ScreenMode::Vga, ScreenMode::Cga}) {
+        g.SetTarget(mode);
+        for (const Case& c : refused) {
+            ImageBuffer buffer;
+            EXPECT_THROW(g.GetRect(c.x1, c.y1, c.x2, c.y2, buffer), ProgramError)
+                << c.x1 << "," << c.y1 << " to " << c.x2 << "," << c.y2;
+            EXPECT_EQ(buffer.width, 0);
+        }
+        g.SetPixel(5, 0, 3);
+        ImageBuffer widest;
+        g.GetRect(-32768, 0, 32767, 0, widest);  // the widest copy the corners allow, across the screen
+        ASSERT_EQ(widest.width, 65536);
+        EXPECT_EQ(widest.pixels[32768 + 5], 3);
+        EXPECT_EQ(widest.pixels[32768 + 4], 0);
+    }
+}
+
 }  // namespace

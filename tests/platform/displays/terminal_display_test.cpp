@@ -7,11 +7,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <regex>
 #include <sstream>
-#include <thread>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "support/run_program.h"
+#include "support/wait_until.h"
 
 using testing::ContainsRegex;
 using testing::HasSubstr;
@@ -51,6 +55,15 @@ public:
         Keys({"-l", text});
         Keys({"Enter"});
     }
+    // The process id of the program the plain session's shell runs (its one child).
+    std::string ProgramPid() const {
+        std::string shell = Tmux({"display-message", "-p", "#{pane_pid}"}).output;
+        shell.erase(shell.find_last_not_of('\n') + 1);
+        std::ifstream children("/proc/" + shell + "/task/" + shell + "/children");
+        std::string pid;
+        children >> pid;
+        return pid;
+    }
     // After the program of an interactive shell ended: what the plain session prints by itself.
     void ReportExit() const { Line("echo EXITED $?; stty -a | grep -o -- '-\\?icanon'"); }
     ~TmuxSession() { Tmux({"kill-server"}); }
@@ -62,13 +75,31 @@ public:
     std::string Screen(bool withColours = false) const {
         return withColours ? Tmux({"capture-pane", "-p", "-e"}).output : Tmux({"capture-pane", "-p"}).output;
     }
-    // Waits up to 10 s for text to appear; returns whether it did.
+    // The cell column (from 0) where text starts on the screen, -1 when it is not shown.
+    int ColumnOf(const std::string& text) const {
+        const std::string screen = Screen();
+        const size_t at = screen.find(text);
+        if (at == std::string::npos) return -1;
+        const size_t newline = screen.rfind('\n', at);
+        const size_t lineStart = newline == std::string::npos ? 0 : newline + 1;
+        const std::string before = screen.substr(lineStart, at - lineStart);
+        int cells = 0;  // UTF-8 characters, one a cell
+        for (const unsigned char c : before) cells += (c & 0xC0) != 0x80;
+        return cells;
+    }
+    // Waits until the screen, colours and all, is the same twice running:
+    // a redraw written whole. Returns it.
+    std::string SettledScreen() const {
+        std::string last, now;
+        WaitUntil([&] {
+            last = std::exchange(now, Screen(true));
+            return now == last;
+        });
+        return now;
+    }
+    // Waits for text to appear; returns whether it did.
     bool WaitFor(const std::string& text) const {
-        for (int i = 0; i < 200; ++i) {
-            if (Screen().find(text) != std::string::npos) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return false;
+        return WaitUntil([&] { return Screen().find(text) != std::string::npos; });
     }
     void Keys(const std::vector<std::string>& keys) const {
         std::vector<std::string> args{"send-keys"};
@@ -197,7 +228,10 @@ TEST(TerminalDisplay, SaysSoWhenTheTerminalIsNarrowerThanTheTextScreenAndTakesNo
     EXPECT_TRUE(tmux.WaitFor("Terminal too small: need 80 columns, have 60")) << tmux.Screen();
     tmux.Keys({"x", "Space", "q", "Enter"});
     tmux.Keys({"-l", "\x1b[<0;11;3M"});
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // Keys typed before a resize are read no later than in the pass that
+    // redraws the sign for it: once the sign names the new width, they are dropped.
+    tmux.Tmux({"resize-window", "-x", "61", "-y", "20"});
+    EXPECT_TRUE(tmux.WaitFor("Terminal too small: need 80 columns, have 61")) << tmux.Screen();
     tmux.Tmux({"resize-window", "-x", "90", "-y", "26"});
     EXPECT_TRUE(tmux.WaitFor("PROBE READY")) << tmux.Screen();
     EXPECT_THAT(tmux.Screen(), HasSubstr("LAST KEY: none\n"));
@@ -353,11 +387,19 @@ TEST(TerminalDisplay, TheMapKeptUpToDateRowByRowShowsWhatAWholeRedrawShows) {
     tmux.Keys({"m"});
     ASSERT_TRUE(tmux.WaitFor("MAP OPTION KEYS")) << tmux.Screen();
     tmux.Keys({"m"});
+    // A resize away and back, each waited for until the panel stands where
+    // that size puts it; then what the terminal shows once settled.
+    const int homeColumn = tmux.ColumnOf("for Main Menu");
+    tmux.Tmux({"resize-window", "-x", "80", "-y", "24"});
+    ASSERT_TRUE(WaitUntil([&] { return tmux.ColumnOf("for Main Menu") >= 0; })) << tmux.Screen();
+    const int awayColumn = tmux.ColumnOf("for Main Menu");
+    ASSERT_NE(awayColumn, homeColumn);
     auto redrawWhole = [&] {
-        tmux.Tmux({"resize-window", "-x", "101", "-y", "30"});
-        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        tmux.Tmux({"resize-window", "-x", "80", "-y", "24"});
+        EXPECT_TRUE(WaitUntil([&] { return tmux.ColumnOf("for Main Menu") == awayColumn; })) << tmux.Screen();
         tmux.Tmux({"resize-window", "-x", "100", "-y", "30"});
-        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        EXPECT_TRUE(WaitUntil([&] { return tmux.ColumnOf("for Main Menu") == homeColumn; })) << tmux.Screen();
+        return tmux.SettledScreen();
     };
     // The clock as shown (hours, minutes and seconds).
     auto clockOf = [](const std::string& screen) {
@@ -369,11 +411,10 @@ TEST(TerminalDisplay, TheMapKeptUpToDateRowByRowShowsWhatAWholeRedrawShows) {
         return times;
     };
     for (int attempt = 0; attempt < 10; ++attempt) {
-        redrawWhole();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1100));
-        const std::string kept = tmux.Screen(true);
-        redrawWhole();
-        const std::string whole = tmux.Screen(true);
+        const std::vector<std::string> redrawnAt = clockOf(redrawWhole());
+        EXPECT_TRUE(WaitUntil([&] { return clockOf(tmux.Screen(true)) != redrawnAt; })) << tmux.Screen();
+        const std::string kept = tmux.SettledScreen();
+        const std::string whole = redrawWhole();
         if (clockOf(kept).empty() || clockOf(kept) != clockOf(whole)) continue;  // a second turned between the two
         EXPECT_EQ(kept, whole);
         return;
@@ -407,22 +448,10 @@ TEST(TerminalDisplay, FallsBackToThe256ColoursWhereColortermPromisesNoMore) {
 TEST(TerminalDisplay, RedrawsAtTheNewSizeWhenTheTerminalIsResized) {
     TempDir dir;
     TmuxSession tmux(dir, 80, 24, GV_GVV30_PATH);
-    // The column where the panel's "for Main Menu" starts.
-    auto menuColumn = [&] {
-        std::string screen = tmux.Screen();
-        size_t at = screen.find("for Main Menu");
-        if (at == std::string::npos) return -1;
-        std::string before = screen.substr(0, at);
-        before = before.substr(before.rfind('\n') + 1);
-        int cells = 0;  // UTF-8 characters, one a cell
-        for (unsigned char c : before) cells += (c & 0xC0) != 0x80;
-        return cells;
-    };
-    // Waits up to 10 s for the text to stand in that column (the panel is redrawn as the clock runs).
+    // Waits for the panel's "for Main Menu" to stand in that column (the panel is redrawn as the clock runs).
     auto menuColumnBecomes = [&](int wanted) {
         int column = -1;
-        for (int i = 0; i < 200 && (column = menuColumn()) != wanted; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        WaitUntil([&] { return (column = tmux.ColumnOf("for Main Menu")) == wanted; });
         return column;
     };
     EXPECT_EQ(menuColumnBecomes(5), 5) << tmux.Screen();
@@ -437,4 +466,78 @@ TEST(TerminalDisplay, RedrawsAtTheNewSizeWhenTheTerminalIsResized) {
     EXPECT_TRUE(tmux.WaitFor("0 rows above   \u25bc 2 rows below")) << tmux.Screen();
     tmux.Tmux({"resize-window", "-x", "80", "-y", "24"});
     EXPECT_TRUE(tmux.WaitFor("18 rows below")) << tmux.Screen();
+}
+
+namespace {
+
+// The settings of the signal tests: zone lines on (the 11th item).
+const char* const ZoneLinesOn = "5,41.5,81.7,41,30,81,42,0,0,8,1,1,1,0\n";
+
+// GVV30 in the terminal with its zone lines turned off on the map, the
+// change not saved yet (the map saves its options when the program ends),
+// then on the main menu: the key has been taken.
+void StartGvv30AndTurnOffTheZoneLines(TmuxSession& tmux) {
+    ASSERT_TRUE(tmux.WaitFor("for Main Menu")) << tmux.Screen();
+    tmux.Keys({"t"});
+    tmux.Keys({"Escape"});
+    ASSERT_TRUE(tmux.WaitFor("M A I N   M E N U")) << tmux.Screen();
+}
+
+}  // namespace
+
+// SIGTERM, SIGHUP and Ctrl-C end GVV30 as closing its window does: what
+// the user changed on the map is saved, the terminal is given back, and
+// the program ends by the signal.
+TEST(TerminalDisplay, EndingSignalsSaveWhatTheUserChangedAndGiveTheTerminalBack) {
+    struct Case {
+        const char* how;
+        const char* signal;  // for kill, or empty: Ctrl-C typed
+        const char* exited;
+    };
+    const Case cases[] = {
+        {"SIGTERM", "-TERM", "EXITED 143"},
+        {"SIGHUP", "-HUP", "EXITED 129"},
+        {"Ctrl-C", "", "EXITED 130"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        TempDir dir;
+        dir.WriteWorkFile("GVV30.DAT", ZoneLinesOn);
+        TmuxSession tmux(dir, 80, 24, GV_GVV30_PATH);
+        StartGvv30AndTurnOffTheZoneLines(tmux);
+        if (*c.signal)
+            RunProcess("/bin/kill", {c.signal, tmux.ProgramPid()}, dir.Root());
+        else
+            tmux.Keys({"C-c"});
+        EXPECT_TRUE(tmux.WaitFor(c.exited)) << tmux.Screen();
+        tmux.ExpectTerminalRestored();
+        EXPECT_EQ(dir.ReadWorkFile("GVV30.DAT"), "5,41.5,81.7,41,30,81,42,0,0,8,0,1,1,0\r\n");
+    }
+}
+
+// A second signal while the program saves (here on a disk that hangs, made
+// so by the preloaded fault shim) ends it at once, the terminal given back
+// and the old settings whole.
+TEST(TerminalDisplay, ASecondSignalWhileSavingEndsTheProgramAtOnce) {
+    TempDir dir;
+    dir.WriteWorkFile("GVV30.DAT", ZoneLinesOn);
+    TmuxSession tmux(dir, 80, 24,
+                     "env LD_PRELOAD=" GV_FAULT_SHIM_PATH " GV_FAULT=stall GV_FAULT_DIR=" + dir.WorkDir().string() +
+                         " ASAN_OPTIONS=verify_asan_link_order=0 " GV_GVV30_PATH);
+    StartGvv30AndTurnOffTheZoneLines(tmux);
+    const std::string pid = tmux.ProgramPid();
+    RunProcess("/bin/kill", {"-TERM", pid}, dir.Root());
+    // The new settings are written in full before they take the old one's place, where the disk hangs.
+    bool saving = false;
+    for (int i = 0; i < 200 && !saving; ++i) {
+        for (const auto& entry : std::filesystem::directory_iterator(dir.WorkDir()))
+            saving = saving || entry.path().filename().string().rfind(".gv-write-", 0) == 0;
+        if (!saving) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ASSERT_TRUE(saving) << tmux.Screen();
+    EXPECT_THAT(tmux.Screen(), Not(HasSubstr("EXITED")));
+    RunProcess("/bin/kill", {"-TERM", pid}, dir.Root());
+    EXPECT_TRUE(tmux.WaitFor("EXITED 143")) << tmux.Screen();
+    tmux.ExpectTerminalRestored();
+    EXPECT_EQ(dir.ReadWorkFile("GVV30.DAT"), ZoneLinesOn);
 }

@@ -1,6 +1,7 @@
 // The window display on a virtual X server (Xvfb): the probe program runs in
 // a window, xdotool types and moves the pointer, xwd takes a picture of the
 // whole screen, and the test finds the window's colours where they belong.
+#include <signal.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include <thread>
 
 #include "support/run_program.h"
+#include "support/wait_until.h"
 
 namespace {
 
@@ -84,13 +86,13 @@ public:
         m_server = std::make_unique<BackgroundProcess>(
             "/usr/bin/env", std::vector<std::string>{"Xvfb", "-displayfd", "1", "-screen", "0", "1600x1200x24", "-nolisten", "tcp"},
             dir.Root(), log);
-        for (int i = 0; i < 200 && m_display.empty(); ++i) {
+        WaitUntil([&] {
             std::ifstream in(log);
             for (std::string line; std::getline(in, line);)
                 if (!line.empty() && line.find_first_not_of("0123456789") == std::string::npos) m_display = ":" + line;
-            if (m_display.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        for (int i = 0; i < 200 && !m_display.empty() && !Ready(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            return !m_display.empty();
+        });
+        WaitUntil([&] { return Ready(); });
     }
     bool Ready() const { return !m_display.empty() && X({"xdotool", "getdisplaygeometry"}).exitStatus == 0; }
     RunResult X(std::vector<std::string> args) const {
@@ -134,14 +136,13 @@ x.XFlush(d)
         X({"python3", (m_dir.Root() / "close.py").string(), window});
     }
     ScreenPicture Picture() const { return ParseXwd(X({"xwd", "-root", "-silent"}).output); }
-    // Waits up to 10 s for a picture in which check holds.
+    // Waits for a picture in which check holds; the last one taken when none did.
     ScreenPicture WaitForPicture(const std::function<bool(const ScreenPicture&)>& check) const {
         ScreenPicture picture;
-        for (int i = 0; i < 100; ++i) {
+        WaitUntil([&] {
             picture = Picture();
-            if (!picture.rgb.empty() && check(picture)) return picture;
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
+            return !picture.rgb.empty() && check(picture);
+        });
         return picture;
     }
     std::string Window(const std::string& namePattern) const {
@@ -261,7 +262,7 @@ TEST(WindowDisplay, ShowsEveryModePixelExactAtFourThirdsWithKeysPointerAndResizi
     EXPECT_EQ(BoxOf(picture, BrightCyan), (Box{frame.left + 20 + 480, frame.top + 20, 480, 360})) << frame;
 
     x.X({"xdotool", "key", "q"});
-    EXPECT_EQ(probe->WaitForExit(std::chrono::seconds(10)), 0) << ReadFile(dir.Root() / "program.log");
+    EXPECT_EQ(probe->WaitForExit(WaitDeadline), 0) << ReadFile(dir.Root() / "program.log");
 }
 
 TEST(WindowDisplay, GVV30ShowsItsMainMenuAndClosingTheWindowSavesAndEnds) {
@@ -273,15 +274,16 @@ TEST(WindowDisplay, GVV30ShowsItsMainMenuAndClosingTheWindowSavesAndEnds) {
     // wait until a quarter of the window's 1280 x 960 is not black); ESC leads
     // to the main menu: its title in light red, the settings in light cyan,
     // the prompt in yellow.
-    x.WaitForPicture([](const ScreenPicture& p) {
+    const auto mapShown = [](const ScreenPicture& p) {
         return std::count_if(p.rgb.begin(), p.rgb.end(), [](uint32_t c) { return c != Black; }) > 1280 * 960 / 4;
-    });
+    };
+    ASSERT_TRUE(mapShown(x.WaitForPicture(mapShown))) << ReadFile(dir.Root() / "program.log");
     std::string window = x.Window("^GVV30$");
     ASSERT_FALSE(window.empty()) << ReadFile(dir.Root() / "program.log");
     // C on the map turns the cities off: a change to save.
     x.X({"xdotool", "windowfocus", "--sync", window, "key", "c", "Escape"});
-    ScreenPicture picture = x.WaitForPicture([](const ScreenPicture& p) {
-        return BoxOf(p, 0xFF5555).width > 0 && BoxOf(p, Yellow).width > 0;
+    ScreenPicture picture = x.WaitForPicture([&](const ScreenPicture& p) {
+        return !mapShown(p) && BoxOf(p, 0xFF5555).width > 0 && BoxOf(p, Yellow).width > 0;
     });
     Box frame = x.WindowGeometry(window);
     Box title = BoxOf(picture, 0xFF5555), settings = BoxOf(picture, BrightCyan), prompt = BoxOf(picture, Yellow);
@@ -293,9 +295,39 @@ TEST(WindowDisplay, GVV30ShowsItsMainMenuAndClosingTheWindowSavesAndEnds) {
     EXPECT_FALSE(dir.WorkFileExists("GVV30.DAT"));
 
     x.Close(window);
-    EXPECT_EQ(program->WaitForExit(std::chrono::seconds(10)), 0) << ReadFile(dir.Root() / "program.log");
+    EXPECT_EQ(program->WaitForExit(WaitDeadline), 0) << ReadFile(dir.Root() / "program.log");
     ASSERT_TRUE(dir.WorkFileExists("GVV30.DAT"));                             // saved, as the quit sequence does
     EXPECT_THAT(dir.ReadWorkFile("GVV30.DAT"), testing::EndsWith(",0\r\n"));  // cities off
+}
+
+// SIGTERM, SIGHUP and SIGINT end GVV30 in its window as closing the window
+// does: what the user changed on the map (the zone lines turned off, which
+// the map saves only when the program ends) is saved, and the program ends
+// by the signal.
+TEST(WindowDisplay, GVV30SavesWhatTheUserChangedOnEndingSignals) {
+    const struct {
+        const char* how;
+        int signal;
+    } cases[] = {{"SIGTERM", SIGTERM}, {"SIGHUP", SIGHUP}, {"SIGINT", SIGINT}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        TempDir dir;
+        dir.WriteWorkFile("GVV30.DAT", "5,41.5,81.7,41,30,81,42,0,0,8,1,1,1,0\n");
+        XvfbSession x(dir);
+        ASSERT_TRUE(x.Ready()) << ReadFile(dir.Root() / "xvfb.log");
+        auto program = x.Start(GV_GVV30_PATH);
+        x.WaitForPicture([](const ScreenPicture& p) {
+            return std::count_if(p.rgb.begin(), p.rgb.end(), [](uint32_t colour) { return colour != Black; }) > 1280 * 960 / 4;
+        });
+        const std::string window = x.Window("^GVV30$");
+        ASSERT_FALSE(window.empty()) << ReadFile(dir.Root() / "program.log");
+        x.X({"xdotool", "windowfocus", "--sync", window, "key", "t", "Escape"});
+        // The main menu's title and prompt: both keys were taken.
+        x.WaitForPicture([](const ScreenPicture& p) { return BoxOf(p, 0xFF5555).width > 0 && BoxOf(p, Yellow).width > 0; });
+        ::kill(program->Pid(), c.signal);
+        EXPECT_EQ(program->WaitForExit(std::chrono::seconds(10)), 128 + c.signal) << ReadFile(dir.Root() / "program.log");
+        EXPECT_EQ(dir.ReadWorkFile("GVV30.DAT"), "5,41.5,81.7,41,30,81,42,0,0,8,0,1,1,0\r\n");
+    }
 }
 
 TEST(WindowDisplay, OnAUtcMachineTheMapIsThatOfTheObserversLocalTime) {
@@ -341,7 +373,7 @@ TEST(WindowDisplay, OnAUtcMachineTheMapIsThatOfTheObserversLocalTime) {
     }
     EXPECT_EQ(fewestDiffering, 0);
     x.Close(window);
-    EXPECT_EQ(program->WaitForExit(std::chrono::seconds(10)), 0) << ReadFile(dir.Root() / "program.log");
+    EXPECT_EQ(program->WaitForExit(WaitDeadline), 0) << ReadFile(dir.Root() / "program.log");
 }
 
 // A beep where the sound library finds no device (its configuration file
