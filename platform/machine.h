@@ -5,6 +5,7 @@
 #pragma once
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -90,7 +91,10 @@ public:
         if (m_driver) m_driver->CheckFinished();
     }
 
-    // The frame as shown now (text modes rendered with the font).
+    // The frame as shown now (text modes rendered with the font), with the
+    // glyph notes still shown and the spans changed since the display was
+    // last given a frame. Reading it changes nothing that the display is
+    // given next; its spans point into the machine until the next call or idle point.
     Frame CurrentFrame();
     // Puts the terminal or window back as it was (the error path, before its message).
     void RestoreDisplay();
@@ -100,8 +104,12 @@ private:
     // frame if it changed, then collect input, blocking up to maxWaitSeconds.
     void Idle(double maxWaitSeconds);
     void PresentIfChanged();
-    // Widens the spans not yet presented by those just rendered.
+    // Renders the frame's pixels anew where display memory changed, and
+    // widens the spans not yet presented by those.
+    void RenderFrame();
     void AddToUnpresentedSpans();
+    // The frame as last rendered, with these notes.
+    Frame RenderedFrame(std::span<const NotedGlyph> glyphs) const;
     // The script's turn (headless): its next lines, then time passes.
     void ScriptTurn(double sleepSeconds);
     // A headless run's script acts where the program waits for input or
@@ -125,15 +133,14 @@ private:
     CommandInterpreter m_commands{m_files};
     InputQueue m_input;
     ScreenMode m_mode = ScreenMode::Text25;
-    // The frame's pixels, rendered anew only where display memory changed,
-    // and whether they changed since the last frame presented.
+    // The frame's pixels, rendered anew only where display memory changed.
     std::vector<uint8_t> m_framePixels, m_textPixels;
     RenderedMemory m_renderedMemory;
-    bool m_framePixelsChanged = true;
     // One span a row: the pixels the last render changed, and those changed
     // since the last frame presented (what the display is told).
     std::vector<RowSpan> m_renderedSpans, m_unpresentedSpans;
     std::vector<Rgb666> m_framePalette;
+    std::vector<NotedGlyph> m_shownGlyphs;  // the notes of the frame last read
 
     // What the display was last given, to present only frames that changed.
     struct PresentedVersions {

@@ -1,8 +1,9 @@
 """The sources the generators read, as the repository pins them (tools/sources/).
 
-Small extracts of packages that change (tzdata) are kept in the repository,
-each opening with a line "# PACKAGE VERSION: what it holds", so that the
-shipped data is regenerated from the same bytes on every machine.  The large
+Small extracts of packages that change (tzdata; libgweather's positions of
+a few islands) are kept in the repository, each opening with a line
+"# PACKAGE VERSION: what it holds", so that the shipped data is regenerated
+from the same bytes on every machine.  The large
 stable sources (ETOPO5, the GSHHS shorelines, the Natural Earth raster, the
 tz-lookup boundaries) are read from their installed packages; packages.tab
 records the version and the SHA-256 of each file read.
@@ -16,8 +17,9 @@ REPOSITORY = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SOURCES_DIR = os.path.join(REPOSITORY, 'tools', 'sources')
 ZONE_TAB = os.path.join(SOURCES_DIR, 'zone.tab')
 STANDARD_OFFSETS = os.path.join(SOURCES_DIR, 'standard_offsets.tab')
+ISLANDS = os.path.join(SOURCES_DIR, 'islands.tab')
 PACKAGES = os.path.join(SOURCES_DIR, 'packages.tab')
-EXTRACTS = (ZONE_TAB, STANDARD_OFFSETS)
+EXTRACTS = (ZONE_TAB, STANDARD_OFFSETS, ISLANDS)
 NPM_MODULES = os.path.join(REPOSITORY, 'build', 'data-npm', 'node_modules')
 TZ_LOOKUP = '@photostructure/tz-lookup'
 

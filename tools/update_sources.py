@@ -14,10 +14,16 @@ usage: update_sources.py
 """
 import datetime
 import os
+import sys
 import zoneinfo
 
-import pinned
-import world_sources as ws
+import xml.etree.ElementTree as ElementTree
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), 'gazetteer'))
+
+import pinned  # noqa: E402
+import sources  # noqa: E402  (tools/gazetteer/sources.py)
+import world_sources as ws  # noqa: E402
 
 # The year whose winter gives the standard offsets: the winter of the data
 # taken, so that zones that have changed their time for good (British
@@ -25,6 +31,11 @@ import world_sources as ws
 # Morocco +0 since tzdata 2026) are shown as they keep it now.
 REFERENCE_YEAR = 2027
 ZONEINFO = '/usr/share/zoneinfo'
+# Islands too small for the boundary data and the map, whose pixel the zone
+# files give to their own zone: (ISO country code, name in libgweather's
+# Locations.xml).
+ISLANDS = [('SH', 'Georgetown'), ('US', 'St. George, St. George Airport'),
+           ('US', 'St. Paul Island, St. Paul Island Airport'), ('CO', 'San Andrés')]
 # The files the generators read from large packages that rarely change.
 LARGE_SOURCES = [
     ('deb', 'ferret-datasets', ws.ETOPO5),
@@ -79,6 +90,29 @@ def zone_tab_lines():
     return sorted(lines, key=code_and_zone)
 
 
+def island_lines():
+    """Each island's line: code, name, latitude and longitude (east positive)
+    and time zone (the tz-hint of its entry or of the nearest one around it)
+    as Locations.xml gives them."""
+    found = {}
+
+    def walk(element, code, tz_name):
+        for child in element:
+            inner_code = child.findtext('iso-code', code) if child.tag == 'country' else code
+            inner_tz = child.findtext('tz-hint') or tz_name
+            name = child.findtext('_name') or child.findtext('name')
+            if (inner_code, name) in ISLANDS and child.findtext('coordinates'):
+                latitude, longitude = child.findtext('coordinates').split()
+                found[(inner_code, name)] = '\t'.join((inner_code, name, latitude, longitude, inner_tz))
+            walk(child, inner_code, inner_tz)
+
+    walk(ElementTree.parse(sources.LOCATIONS_XML).getroot(), '', '')
+    missing = [island for island in ISLANDS if island not in found]
+    if missing:
+        sys.exit(f'{sources.LOCATIONS_XML}: no entry for {missing}')
+    return [found[island] for island in ISLANDS]
+
+
 def main():
     version = pinned.installed_version('deb', 'tzdata')
     write_extract(pinned.ZONE_TAB, 'tzdata', version,
@@ -87,6 +121,9 @@ def main():
                   f'the standard offset of every zone, the smaller of its offsets on '
                   f'15 January and 15 July {REFERENCE_YEAR}',
                   [f'{name} {offset_text(standard_offset_hours(name))}' for name in zone_names()])
+    write_extract(pinned.ISLANDS, 'libgweather-4-common', pinned.installed_version('deb', 'libgweather-4-common'),
+                  'small islands: ISO code, name, latitude, longitude (east positive), time zone',
+                  island_lines())
     records = []
     for kind, package, path in LARGE_SOURCES:
         records.append(' '.join((kind, package, pinned.installed_version(kind, package), path,
