@@ -21,6 +21,13 @@
 #include "platform/dos/command_interpreter.h"
 #include "platform/dos/files.h"
 #include "platform/input_driver.h"
+#include "platform/private_directory.h"
+
+// Where the settings and locations are kept, as the program tells the user.
+struct SettingsPlace {
+    std::string folder;  // empty: the working directory; else as the user would write it ("~/.config/globevigil")
+    bool kept = true;    // false: only for this run, in a folder removed at its end
+};
 
 class Display;
 
@@ -45,6 +52,10 @@ public:
     const FileSystem& Files() const { return m_files; }
     // The settings and locations files: those of the working directory.
     const FileSystem& SettingsFiles() const { return m_files; }
+    const SettingsPlace& KeptSettingsPlace() const { return m_settingsPlace; }
+    void SetSettingsPlace(SettingsPlace place) { m_settingsPlace = std::move(place); }
+    // The run's private folder of files, removed when the machine goes.
+    void KeepUntilTheEnd(std::unique_ptr<PrivateDirectory> dir) { m_privateDir = std::move(dir); }
     CommandInterpreter& Commands() { return m_commands; }
 
     // Switching mode clears the screen (VGA: standard palette; CGA: palette 1, background 0).
@@ -108,6 +119,8 @@ private:
     // program still busy with what the script's last line caused.
     bool ProgramIdleSincePoll();
 
+    std::unique_ptr<PrivateDirectory> m_privateDir;  // first made, last removed: after every file in it is written
+    SettingsPlace m_settingsPlace;
     std::unique_ptr<Display> m_display;
     PcClock m_clock;
     FileSystem m_files;
