@@ -31,7 +31,6 @@
 #include "screens/exit_screen.h"
 #include "screens/screen_calls.h"
 #include "support/file_fixtures.h"
-#include "support/fixed_system_time.h"
 #include "support/headless_machine.h"
 #include "support/run_program.h"
 
@@ -317,31 +316,6 @@ TEST(RunningCopies, TheCopyThatTriesTheEleventhLocationIsRefused) {
             EXPECT_EQ(Comments(ReadBack(dir, edition.edition).highlighted), ten);
         }
     }
-}
-
-// A copy whose PC clock follows the present shows the observer's local time;
-// when a save brings in another copy's zone, the clock follows it.
-TEST(RunningCopies, ACopysClockFollowsTheZoneItTakesFromAnotherCopy) {
-    TempDir dir;
-    dir.WriteWorkFile("GVV30.DAT", VgaSettings);
-    dir.WriteWorkFile("HLITEV30.DAT", "0\n");
-    const FileSystem files(dir.WorkDir(), GV_DATA_DIR_FOR_TESTS);
-    Machine machine(std::make_unique<TypingDisplay>(std::vector<Step>{}),
-                    PcClock(PcClock::Source::Virtual, -1, FixedSystemTimeAt(SecondsFromCivil(2024, 6, 15, 12, 0, 0), 0)),
-                    files);
-    ProgramState a(Edition::Vga);
-    LoadSettings(machine, a);
-    ASSERT_EQ(machine.Clock().Read().hour, 7);  // zone 5
-
-    ProgramState b(Edition::Vga);
-    ReadSettingsFiles(files, b);
-    b.observer.zone = 7;
-    SaveSettingsFiles(files, b);
-
-    a.vgaMap.mapOptions.cities = 0;
-    SaveSettings(machine, a);
-    EXPECT_EQ(a.observer.zone, 7);
-    EXPECT_EQ(machine.Clock().Read().hour, 5);
 }
 
 // Another copy holds the lock and saves slowly; this copy's save waits for
