@@ -329,12 +329,9 @@ int SaveSettingsFiles(const FileSystem& files, ProgramState& state) {
 int SaveSettings(Machine& machine, ProgramState& state) {
     const KeptSettings mine = KeptPartOf(state);
     const int refused = SaveSettingsFiles(machine.SettingsFiles(), state);
-    // Settings another copy saved meanwhile are this copy's now, its zone
-    // the PC clock's too.
-    if (!SameSettingsLine(KeptPartOf(state), mine)) {
-        SetPcClockZone(machine, state.observer);
-        UpdateEphemeris(machine, state);
-    }
+    // Settings another copy saved meanwhile are this copy's now: its PC
+    // clock follows their zone (a chosen instant stays the same instant).
+    if (!SameSettingsLine(KeptPartOf(state), mine)) DeriveEphemerisAndDstText(machine, state);
     return refused;
 }
 

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 
 #include "platform/devices/program_error.h"
@@ -14,6 +15,7 @@
 #include "platform/displays/ending_signals.h"
 #include "platform/escaped_text.h"
 #include "platform/machine.h"
+#include "platform/private_directory.h"
 #include "platform/script_runner.h"
 #include "platform/tool_options.h"
 
@@ -155,19 +157,34 @@ fs::path ShippedDataDir() {
 
 // DIR/globevigil of a base directory variable, or HOME/fallback/globevigil
 // when it is unset, empty or relative (as the base directory rules say).
-fs::path UserBaseDirectory(const char* variable, const char* fallbackUnderHome) {
+struct UserDirectory {
+    fs::path path;
+    bool homeMissing = false;  // under a HOME that does not exist
+};
+UserDirectory UserBaseDirectory(const char* variable, const char* fallbackUnderHome) {
     const char* base = std::getenv(variable);
-    if (base && fs::path(base).is_absolute()) return fs::path(base) / "globevigil";
+    if (base && fs::path(base).is_absolute()) return {fs::path(base) / "globevigil"};
     const char* home = std::getenv("HOME");
     if (!home || !fs::path(home).is_absolute())
         throw ProgramError(std::string("neither ") + variable + " nor HOME names a directory for the program's files; give --dir");
-    return fs::path(home) / fallbackUnderHome / "globevigil";
+    std::error_code error;
+    return {fs::path(home) / fallbackUnderHome / "globevigil", !fs::is_directory(home, error)};
 }
 
 void MakeDirectory(const fs::path& dir) {
     std::error_code error;
     fs::create_directories(dir, error);
     if (error || !fs::is_directory(dir)) throw ProgramError(dir.string() + ": cannot make the directory: " + error.message());
+}
+
+// Where the settings are, as the user would write it: HOME as "~".
+SettingsPlace SettingsPlaceOf(const FileDirectories& dirs) {
+    if (!dirs.userDirectories) return {};
+    if (!dirs.notKept.empty()) return {{}, false};
+    std::string folder = dirs.work.string();
+    const char* home = std::getenv("HOME");
+    if (home && *home && folder.rfind(std::string(home) + "/", 0) == 0) folder = "~" + folder.substr(std::strlen(home));
+    return {folder, true};
 }
 
 std::unique_ptr<Display> CreateDisplay(const LaunchOptions& options, DisplayKind& kind) {
@@ -193,14 +210,21 @@ std::unique_ptr<Display> CreateDisplay(const LaunchOptions& options, DisplayKind
 void EndByEndingSignal() { EndByCaughtSignal(); }
 
 FileDirectories FileDirectoriesOf(const LaunchOptions& options) {
-    if (!options.workDir.empty()) return {options.workDir, false};
-    if (!InstalledDataDir()) return {fs::current_path(), false};
-    return {UserBaseDirectory("XDG_CONFIG_HOME", ".config"), true};
+    if (!options.workDir.empty()) return {options.workDir, false, {}};
+    if (!InstalledDataDir()) return {fs::current_path(), false, {}};
+    const UserDirectory config = UserBaseDirectory("XDG_CONFIG_HOME", ".config");
+    if (!config.homeMissing) return {config.path, true, {}};
+    return {{}, true, "the settings cannot be kept in " + config.path.string() + " (" + std::getenv("HOME") + " does not exist); this run starts afresh and keeps no change"};
 }
 
 std::unique_ptr<Machine> CreateMachine(const LaunchOptions& options) {
-    const FileDirectories dirs = FileDirectoriesOf(options);
+    FileDirectories dirs = FileDirectoriesOf(options);
     const fs::path dataDir = ShippedDataDir();
+    std::unique_ptr<PrivateDirectory> privateDir;
+    if (dirs.work.empty()) {
+        privateDir = std::make_unique<PrivateDirectory>();
+        dirs.work = privateDir->Path();
+    }
     if (dirs.userDirectories && !options.place) MakeDirectory(dirs.work);
     FileSystem files(dirs.work, dataDir);
     double clockStart = options.clockStartSeconds.value_or(-1);
@@ -222,6 +246,8 @@ std::unique_ptr<Machine> CreateMachine(const LaunchOptions& options) {
     }
     auto machine = std::make_unique<Machine>(std::move(display), PcClock(clockSource, clockStart), std::move(files),
                                              std::move(script));
+    machine->SetSettingsPlace(SettingsPlaceOf(dirs));
+    if (privateDir) machine->KeepUntilTheEnd(std::move(privateDir));
     machine->MouseDriver().SetDriverInstalled(kind != DisplayKind::Terminal || TerminalReportsMouse());
     return machine;
 }

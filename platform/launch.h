@@ -26,11 +26,15 @@ ParsedCommandLine ParseCommandLine(const std::string& programName, int argc, cha
 // current directory. An installed program (PREFIX/bin beside
 // PREFIX/share/globevigil) writes nothing where it was started: its files are
 // in $XDG_CONFIG_HOME/globevigil (default ~/.config/globevigil), seeded from
-// the shipped copies at the first start. Throws ProgramError when neither
-// the variable nor HOME names a directory.
+// the shipped copies at the first start. A HOME that does not exist is never
+// made: the files are then in a private temporary folder of the run (work is
+// empty here), so they are not kept at all, and notKept says where they would
+// have been. Throws ProgramError when neither the variable nor HOME names a
+// directory.
 struct FileDirectories {
     std::filesystem::path work;    // the virtual PC's working directory
     bool userDirectories = false;  // the user's base directory of an installed program
+    std::string notKept;           // why the settings cannot be kept, and where; empty when they can
 };
 FileDirectories FileDirectoriesOf(const LaunchOptions& options);
 

@@ -132,19 +132,34 @@ void Machine::PresentIfChanged() {
     // Programs redraw unchanged things (a blinking mark in its same colour),
     // so a new version presents only a picture whose pixels or palette
     // changed since the one last presented.
-    Frame frame = CurrentFrame();
-    bool samePicture = m_presented.any && now.mode == m_presented.mode && now.mouse == m_presented.mouse &&
-                       !m_framePixelsChanged &&
-                       std::equal(frame.palette.begin(), frame.palette.end(), m_presentedPalette.begin(), m_presentedPalette.end());
+    RenderFrame();
+    const bool pixelsChanged =
+        std::any_of(m_unpresentedSpans.begin(), m_unpresentedSpans.end(), [](const RowSpan& span) { return !span.Empty(); });
+    const bool samePicture = m_presented.any && now.mode == m_presented.mode && now.mouse == m_presented.mouse &&
+                             !pixelsChanged && m_framePalette == m_presentedPalette;
     m_presented = now;
     if (samePicture) return;
-    m_presentedPalette.assign(frame.palette.begin(), frame.palette.end());
-    m_display->Present(frame);
-    m_framePixelsChanged = false;
+    m_presentedPalette = m_framePalette;
+    // Notes drawn over are forgotten here, where the spans not yet presented
+    // hold every pixel changed since the last look, and nowhere else: reading
+    // the frame leaves the notes as they are.
+    std::span<const NotedGlyph> glyphs;
+    if (!IsTextMode(m_mode)) {
+        m_graphics.Glyphs().ForgetOverdrawn(m_graphics, m_framePixels, m_unpresentedSpans);
+        glyphs = m_graphics.Glyphs().Notes();
+    }
+    m_display->Present(RenderedFrame(glyphs));
     std::fill(m_unpresentedSpans.begin(), m_unpresentedSpans.end(), RowSpan{});
 }
 
 Frame Machine::CurrentFrame() {
+    RenderFrame();
+    m_shownGlyphs.clear();
+    if (!IsTextMode(m_mode)) m_graphics.Glyphs().StillShownNotes(m_graphics, m_framePixels, m_shownGlyphs);
+    return RenderedFrame(m_shownGlyphs);
+}
+
+void Machine::RenderFrame() {
     FrameSize size = FrameSizeOf(m_mode);
     switch (m_mode) {
     case ScreenMode::Text25:
@@ -158,17 +173,7 @@ Frame Machine::CurrentFrame() {
         break;
     }
     case ScreenMode::Vga:
-        // A script's frames are its shots, each of a screen changed all over
-        // (a map an hour on): rendered whole, with no copy of the planes kept
-        // to compare the next with.
-        if (m_driver) {
-            RenderVgaPlanes(m_vga, m_framePixels);
-            m_renderedSpans.assign(Vga::Height, {0, Vga::Width});
-            m_renderedMemory.mode = m_mode;
-            m_renderedMemory.bytes.clear();
-        } else {
-            RenderChangedVgaRows(m_vga, m_renderedMemory, m_framePixels, m_renderedSpans);
-        }
+        RenderChangedVgaRows(m_vga, m_renderedMemory, m_framePixels, m_renderedSpans);
         m_framePalette.assign(m_vga.Palette().begin(), m_vga.Palette().end());
         break;
     case ScreenMode::Cga: {
@@ -179,6 +184,10 @@ Frame Machine::CurrentFrame() {
     }
     }
     AddToUnpresentedSpans();
+}
+
+Frame Machine::RenderedFrame(std::span<const NotedGlyph> glyphs) const {
+    FrameSize size = FrameSizeOf(m_mode);
     Frame frame;
     frame.mode = m_mode;
     frame.width = size.width;
@@ -187,23 +196,13 @@ Frame Machine::CurrentFrame() {
     frame.palette = m_framePalette;
     frame.changed = m_unpresentedSpans;
     frame.text = IsTextMode(m_mode) ? &m_text : nullptr;
-    // In the graphics modes the frame is the screen's pixels, where the notes
-    // are looked up, and only the notes on the rows just rendered can have
-    // been drawn over since the last look.
-    if (IsTextMode(m_mode))
-        m_graphics.Glyphs().ForgetOverdrawn(m_graphics);
-    else
-        m_graphics.Glyphs().ForgetOverdrawn(m_graphics, m_framePixels, m_renderedSpans);
-    frame.glyphs = m_graphics.Glyphs().Notes();
+    frame.glyphs = glyphs;
     frame.mouse = &m_mouse;
     return frame;
 }
 
 void Machine::AddToUnpresentedSpans() {
     if (m_unpresentedSpans.size() != m_renderedSpans.size()) m_unpresentedSpans.assign(m_renderedSpans.size(), {});
-    for (size_t row = 0; row < m_renderedSpans.size(); ++row) {
-        if (m_renderedSpans[row].Empty()) continue;
+    for (size_t row = 0; row < m_renderedSpans.size(); ++row)
         m_unpresentedSpans[row] = Joined(m_unpresentedSpans[row], m_renderedSpans[row]);
-        m_framePixelsChanged = true;
-    }
 }

@@ -5,6 +5,7 @@
 #pragma once
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,13 @@
 #include "platform/dos/command_interpreter.h"
 #include "platform/dos/files.h"
 #include "platform/input_driver.h"
+#include "platform/private_directory.h"
+
+// Where the settings and locations are kept, as the program tells the user.
+struct SettingsPlace {
+    std::string folder;  // empty: the working directory; else as the user would write it ("~/.config/globevigil")
+    bool kept = true;    // false: only for this run, in a folder removed at its end
+};
 
 class Display;
 
@@ -44,6 +52,10 @@ public:
     const FileSystem& Files() const { return m_files; }
     // The settings and locations files: those of the working directory.
     const FileSystem& SettingsFiles() const { return m_files; }
+    const SettingsPlace& KeptSettingsPlace() const { return m_settingsPlace; }
+    void SetSettingsPlace(SettingsPlace place) { m_settingsPlace = std::move(place); }
+    // The run's private folder of files, removed when the machine goes.
+    void KeepUntilTheEnd(std::unique_ptr<PrivateDirectory> dir) { m_privateDir = std::move(dir); }
     CommandInterpreter& Commands() { return m_commands; }
 
     // Switching mode clears the screen (VGA: standard palette; CGA: palette 1, background 0).
@@ -79,7 +91,10 @@ public:
         if (m_driver) m_driver->CheckFinished();
     }
 
-    // The frame as shown now (text modes rendered with the font).
+    // The frame as shown now (text modes rendered with the font), with the
+    // glyph notes still shown and the spans changed since the display was
+    // last given a frame. Reading it changes nothing that the display is
+    // given next; its spans point into the machine until the next call or idle point.
     Frame CurrentFrame();
     // Puts the terminal or window back as it was (the error path, before its message).
     void RestoreDisplay();
@@ -89,8 +104,12 @@ private:
     // frame if it changed, then collect input, blocking up to maxWaitSeconds.
     void Idle(double maxWaitSeconds);
     void PresentIfChanged();
-    // Widens the spans not yet presented by those just rendered.
+    // Renders the frame's pixels anew where display memory changed, and
+    // widens the spans not yet presented by those.
+    void RenderFrame();
     void AddToUnpresentedSpans();
+    // The frame as last rendered, with these notes.
+    Frame RenderedFrame(std::span<const NotedGlyph> glyphs) const;
     // The script's turn (headless): its next lines, then time passes.
     void ScriptTurn(double sleepSeconds);
     // A headless run's script acts where the program waits for input or
@@ -100,6 +119,8 @@ private:
     // program still busy with what the script's last line caused.
     bool ProgramIdleSincePoll();
 
+    std::unique_ptr<PrivateDirectory> m_privateDir;  // first made, last removed: after every file in it is written
+    SettingsPlace m_settingsPlace;
     std::unique_ptr<Display> m_display;
     PcClock m_clock;
     FileSystem m_files;
@@ -112,15 +133,14 @@ private:
     CommandInterpreter m_commands{m_files};
     InputQueue m_input;
     ScreenMode m_mode = ScreenMode::Text25;
-    // The frame's pixels, rendered anew only where display memory changed,
-    // and whether they changed since the last frame presented.
+    // The frame's pixels, rendered anew only where display memory changed.
     std::vector<uint8_t> m_framePixels, m_textPixels;
     RenderedMemory m_renderedMemory;
-    bool m_framePixelsChanged = true;
     // One span a row: the pixels the last render changed, and those changed
     // since the last frame presented (what the display is told).
     std::vector<RowSpan> m_renderedSpans, m_unpresentedSpans;
     std::vector<Rgb666> m_framePalette;
+    std::vector<NotedGlyph> m_shownGlyphs;  // the notes of the frame last read
 
     // What the display was last given, to present only frames that changed.
     struct PresentedVersions {

@@ -26,8 +26,8 @@ const std::array<const char*, 19> NoticeLines = {
     "and time, with sunrise, sunset, the phase of the Moon and the",
     "seasons for the place you choose.",
     "",
-    "Your settings and highlighted locations stay in small files in",
-    "the working directory and are read again at the next start.",
+    "",  // where the settings are kept: two lines of KeptSettingsLines
+    "",
     "",
     "You may copy and share this program freely, complete and",
     "unchanged, with its data files. It comes without warranty of any",
@@ -50,6 +50,21 @@ std::string NoticeLine(const std::string& text) {
 
 void PrintFramed(TextScreen& text, const std::string& line) { text.PrintLine(Format("     &", {line})); }
 
+// The notice lines 9 and 10: where the settings and highlighted locations
+// are kept, a folder too long for its line cut at its start.
+constexpr size_t KeptSettingsLine = 8;
+std::array<std::string, 2> KeptSettingsLines(const SettingsPlace& place) {
+    const std::string stay = "Your settings and highlighted locations stay in small files in";
+    if (!place.kept)
+        return {"Your settings and highlighted locations were not kept: they",
+                "have no folder, as the home folder does not exist."};
+    if (place.folder.empty()) return {stay, "the working directory and are read again at the next start."};
+    const std::string after = " and are read again at the next start.";
+    const std::string& folder = place.folder;
+    const size_t room = NoticeWidth - after.size();
+    return {stay, (folder.size() <= room ? folder : "..." + folder.substr(folder.size() - (room - 3))) + after};
+}
+
 }  // namespace
 
 void ExitScreen(Machine& machine) {
@@ -58,8 +73,11 @@ void ExitScreen(Machine& machine) {
     text.SetColour(11, 0);
     text.Clear();
     PrintFramed(text, FrameLine);
-    for (const char* line : NoticeLines)
-        PrintFramed(text, NoticeLine(line));
+    const std::array<std::string, 2> kept = KeptSettingsLines(machine.KeptSettingsPlace());
+    for (size_t i = 0; i < NoticeLines.size(); ++i) {
+        const bool keptLine = i >= KeptSettingsLine && i < KeptSettingsLine + kept.size();
+        PrintFramed(text, NoticeLine(keptLine ? kept[i - KeptSettingsLine] : NoticeLines[i]));
+    }
     PrintFramed(text, FrameLine);
     text.SetColour(14, 0);
     text.Locate(23, 1);

@@ -95,7 +95,10 @@ def open_enclosed_seas(water, lake):
 def world_picture():
     elevation = ws.elevation_m()
     land, lakes = ws.land_and_lakes(elevation)
-    is_land = sample(land) >= LAND_SHARE
+    islands = ws.island_shares(cga_rows(), lambda east: gvmap.cga_longitude_to_x(-east),
+                               gvmap.CGA_LEFT, gvmap.CGA_RIGHT)
+    island = np.array([islands[r] for r in range(gvmap.CGA_TOP, gvmap.CGA_BOTTOM + 1)])
+    is_land = np.maximum(sample(land), island) >= LAND_SHARE
     lake = sample(lakes) >= 0.5
     water = ~is_land
     inside = water[1:-1, 1:-1]   # within the frame lines

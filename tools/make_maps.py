@@ -8,8 +8,10 @@ snow carets in attribute 7 on class-6 ground of 12,000 feet and more.
 Map 2 (NATMAP.*): water 1 and the land types of the Natural Earth raster.
 Each pixel is sampled through the inverse of the map projection: the source
 cells whose centres fall inside the pixel decide it.  A pixel is land when
-at least LAND_SHARE of its cells are land, and its elevation is a high
-quantile of its land cells, so that narrow ranges and islands survive.
+at least LAND_SHARE of its cells are land, or an island centred in it covers
+that share of it by its full-resolution area (world_sources.island_shares),
+and its elevation is a high quantile of its land cells, so that narrow
+ranges and islands survive.
 
 usage: make_maps.py DATA_DIR PREVIEW_DIR
 """
@@ -61,10 +63,13 @@ def vga_columns_of_east(east):
 
 
 def sample_vga(elevation, land):
+    """Land shares of the VGA map's pixels (the cells' share, or an island's
+    where larger) and the elevation quantile of their land cells."""
     shares, quants = ws.aggregate(vga_rows(), vga_columns_of_east, gvmap.VGA_LEFT,
                                   gvmap.VGA_RIGHT, elevation, land, ELEVATION_QUANTILE)
+    islands = ws.island_shares(vga_rows(), vga_columns_of_east, gvmap.VGA_LEFT, gvmap.VGA_RIGHT)
     rows = range(gvmap.VGA_TOP, gvmap.VGA_BOTTOM + 1)
-    return np.array([shares[r] for r in rows]), np.array([quants[r] for r in rows])
+    return np.array([np.maximum(shares[r], islands[r]) for r in rows]), np.array([quants[r] for r in rows])
 
 
 def elevation_classes(is_land, elev_m):

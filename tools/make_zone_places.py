@@ -1,15 +1,17 @@
 #!/usr/bin/python3
 """Writes the table of places whose zone the finders must give: every record
-of the gazetteer (data/GAZ30.DAT) and the principal place of every zone of
+of the gazetteer (data/GAZ30.DAT), the principal place of every zone of
 tzdata's zone.tab (its pinned extract tools/sources/zone.tab, sorted by
-country code and zone) north of 60 S, each with the zone that the tz database
-gives its standard time (zones.py: the offset kept in winter), in hours west
-of Greenwich with the fraction of a part-hour offset kept (India 18.5).
+country code and zone) north of 60 S and the small islands of
+tools/sources/islands.tab, each with the zone that the tz database gives its
+standard time (zones.py: the offset kept in winter), in hours west of
+Greenwich with the fraction of a part-hour offset kept (India 18.5).
 
 A gazetteer place's time zone is the one the boundary data (tz-lookup) gives
-at its position; a principal place's is its own zone.  A principal place
-that shares its pixel with a gazetteer place of another zone is left out.  Positions are written
-as a user types them into the position form: degrees and whole minutes,
+at its position; a principal place's is its own zone, an island's the one
+libgweather gives it.  A place that shares its pixel with a gazetteer place
+of another zone is left out.  Positions are written as a user types them
+into the position form: degrees and whole minutes,
 latitude north and longitude west positive, "-0" degrees just south of the
 equator or east of Greenwich.
 
@@ -68,6 +70,17 @@ def principal_places():
     return places
 
 
+def island_places():
+    """The islands of tools/sources/islands.tab, named by their country code
+    and the name before the first comma, in plain letters."""
+    places = []
+    for line in pinned.extract_lines(pinned.ISLANDS):
+        code, name, latitude, east, tz_name = line.split('\t')
+        name = sources.plain(name.split(',')[0])
+        places.append(['island', f'{code}: {name}', *typed(float(latitude)), *typed(-float(east)), tz_name])
+    return places
+
+
 def without_shared_pixels(places):
     """The places, less each principal place whose pixel (the one the finder
     tests) a gazetteer place of another zone shares: the pixel can give one
@@ -88,7 +101,7 @@ def without_shared_pixels(places):
 
 
 def main(table, gazetteer, node_path):
-    places = gazetteer_places(gazetteer) + principal_places()
+    places = gazetteer_places(gazetteer) + principal_places() + island_places()
     unknown = [p for p in places if p[6] is None]
     points = [(decimal(p[2], p[3]), -decimal(p[4], p[5])) for p in unknown]
     for place, name in zip(unknown, zones.tz_names(points, node_path)):

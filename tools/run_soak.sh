@@ -2,8 +2,10 @@
 # Leaves GVV30 and GVC30 on the map for SOAK_DAYS simulated days (default 10)
 # on the virtual clock, headless, with option keys, brightness changes, mouse
 # moves and visits to the menu along the way, and checks against a reference
-# run of one day (one hour when SOAK_DAYS is 1) and a fresh start at the final
-# instant:
+# run and a fresh start at the final instant. The reference run has the same
+# script, line for line, with every wait shortened so that it lasts one
+# simulated hour: the parsed script and the keys are the same in both, so
+# only the program itself can make the long run larger.
 #   - peak resident memory no more than SOAK_RSS_SLACK_KB (default 1024) above
 #     the reference run's;
 #   - no more open file handles at its end than the reference run has at its
@@ -117,14 +119,12 @@ soak_edition() {  # soak_edition PROGRAM SETTINGS_NAME SETTINGS LOCATIONS_NAME H
     local end
     end=$(date -u -d "${start/T/ } UTC + $days days" +%Y-%m-%dT%H:%M:%S)
 
-    local refHours=24 refName="1 day"
-    [ "$days" -gt 1 ] || { refHours=1; refName="1 hour"; }
-    fresh_dir "$base/hour" "$2" "$3" "$4"
-    { echo "wait 1"; for ((h = 0; h < refHours; h++)); do $5 "$h"; done; echo "shot end.png"; echo "text end.txt"; } \
-        >"$base/hour/script.txt"
     fresh_dir "$base/long" "$2" "$3" "$4"
     { echo "wait 1"; for ((h = 0; h < hours; h++)); do $5 "$h"; done; echo "shot end.png"; echo "text end.txt"; } \
         >"$base/long/script.txt"
+    fresh_dir "$base/hour" "$2" "$3" "$4"
+    awk -v hours="$hours" 'NR > 1 && $1 == "wait" {printf "wait %.9g\n", $2 / hours; next} {print}' \
+        "$base/long/script.txt" >"$base/hour/script.txt"
     fresh_dir "$base/fresh" "$2" "$3" "$4"
     printf 'wait 1\nshot end.png\ntext end.txt\n' >"$base/fresh/script.txt"
 
@@ -150,7 +150,7 @@ soak_edition() {  # soak_edition PROGRAM SETTINGS_NAME SETTINGS LOCATIONS_NAME H
     if ! cmp -s "$base/long/end.txt" "$base/fresh/end.txt"; then ok=0; problems+=" final text differs from a fresh start;"; fi
     local verdict=ok
     [ $ok = 1 ] || verdict="FAILED:$problems"
-    echo "soak $name: $verdict $days day(s) in ${elapsed} s; peak RSS ${hourKb} KB after $refName, ${longKb} KB after $days day(s); open files at the end $hourFds / $longFds (most $(most_fds "$base/hour/fds") / $(most_fds "$base/long/fds"))"
+    echo "soak $name: $verdict $days day(s) in ${elapsed} s; peak RSS ${hourKb} KB after the same script in 1 hour, ${longKb} KB after $days day(s); open files at the end $hourFds / $longFds (most $(most_fds "$base/hour/fds") / $(most_fds "$base/long/fds"))"
     [ $ok = 1 ]
 }
 

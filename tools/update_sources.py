@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """Refreshes the pinned sources (tools/sources/) from the installed packages:
 the extracts of tzdata (zone.tab's zone lines; the standard offset of every
-zone) and the version and SHA-256 of every file the generators read from a
-large package.  `make data-update` runs it before regenerating the data.
+zone), of libgweather (a few islands), the gazetteer's extracts
+(tools/gazetteer/pin_sources.py) and the version and SHA-256 of every file
+the generators read from a large package.  `make data-update` runs it before regenerating the data.
 
 A zone's standard offset is the offset kept in winter: the smaller of its
 offsets on 15 January and 15 July of REFERENCE_YEAR, whatever sign its
@@ -14,10 +15,17 @@ usage: update_sources.py
 """
 import datetime
 import os
+import sys
 import zoneinfo
 
-import pinned
-import world_sources as ws
+import xml.etree.ElementTree as ElementTree
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), 'gazetteer'))
+
+import pin_sources  # noqa: E402  (tools/gazetteer/pin_sources.py)
+import pinned  # noqa: E402
+import sources  # noqa: E402  (tools/gazetteer/sources.py)
+import world_sources as ws  # noqa: E402
 
 # The year whose winter gives the standard offsets: the winter of the data
 # taken, so that zones that have changed their time for good (British
@@ -25,6 +33,11 @@ import world_sources as ws
 # Morocco +0 since tzdata 2026) are shown as they keep it now.
 REFERENCE_YEAR = 2027
 ZONEINFO = '/usr/share/zoneinfo'
+# Islands too small for the boundary data and the map, whose pixel the zone
+# files give to their own zone: (ISO country code, name in libgweather's
+# Locations.xml).
+ISLANDS = [('SH', 'Georgetown'), ('US', 'St. George, St. George Airport'),
+           ('US', 'St. Paul Island, St. Paul Island Airport'), ('CO', 'San Andrés')]
 # The files the generators read from large packages that rarely change.
 LARGE_SOURCES = [
     ('deb', 'ferret-datasets', ws.ETOPO5),
@@ -33,12 +46,6 @@ LARGE_SOURCES = [
     ('deb', 'python-cartopy-data', ws.NATURAL_EARTH),
     ('npm', pinned.TZ_LOOKUP, f'{pinned.TZ_LOOKUP}/tz.js'),
 ]
-
-
-def write_extract(path, package, version, what, lines):
-    with open(path, 'w', encoding='utf-8') as f:
-        f.write(f'# {package} {version}: {what}\n')
-        f.write(''.join(line + '\n' for line in lines))
 
 
 def zone_names():
@@ -79,14 +86,41 @@ def zone_tab_lines():
     return sorted(lines, key=code_and_zone)
 
 
+def island_lines():
+    """Each island's line: code, name, latitude and longitude (east positive)
+    and time zone (the tz-hint of its entry or of the nearest one around it)
+    as Locations.xml gives them."""
+    found = {}
+
+    def walk(element, code, tz_name):
+        for child in element:
+            inner_code = child.findtext('iso-code', code) if child.tag == 'country' else code
+            inner_tz = child.findtext('tz-hint') or tz_name
+            name = child.findtext('_name') or child.findtext('name')
+            if (inner_code, name) in ISLANDS and child.findtext('coordinates'):
+                latitude, longitude = child.findtext('coordinates').split()
+                found[(inner_code, name)] = '\t'.join((inner_code, name, latitude, longitude, inner_tz))
+            walk(child, inner_code, inner_tz)
+
+    walk(ElementTree.parse(sources.LOCATIONS_XML).getroot(), '', '')
+    missing = [island for island in ISLANDS if island not in found]
+    if missing:
+        sys.exit(f'{sources.LOCATIONS_XML}: no entry for {missing}')
+    return [found[island] for island in ISLANDS]
+
+
 def main():
     version = pinned.installed_version('deb', 'tzdata')
-    write_extract(pinned.ZONE_TAB, 'tzdata', version,
+    pinned.write_extract(pinned.ZONE_TAB, 'tzdata', version,
                   'the zone lines of zone.tab, sorted by country code and zone', zone_tab_lines())
-    write_extract(pinned.STANDARD_OFFSETS, 'tzdata', version,
+    pinned.write_extract(pinned.STANDARD_OFFSETS, 'tzdata', version,
                   f'the standard offset of every zone, the smaller of its offsets on '
                   f'15 January and 15 July {REFERENCE_YEAR}',
                   [f'{name} {offset_text(standard_offset_hours(name))}' for name in zone_names()])
+    pinned.write_extract(pinned.ISLANDS, 'libgweather-4-common', pinned.installed_version('deb', 'libgweather-4-common'),
+                  'small islands: ISO code, name, latitude, longitude (east positive), time zone',
+                  island_lines())
+    pin_sources.main()
     records = []
     for kind, package, path in LARGE_SOURCES:
         records.append(' '.join((kind, package, pinned.installed_version(kind, package), path,

@@ -6,6 +6,9 @@ level 2 lakes).  Land colour: the Natural Earth I raster of the same package.
 A cell is land where the shoreline polygons hold land or ETOPO5 lies above
 sea level (small islands the crude shorelines leave out), unless a lake
 covers it.  Grids are ordered from 180 W eastward and from 90 N southward.
+The crude polygon of a small island is a sliver of a few points, but its
+record gives the area of the full-resolution island: island_shares() lets
+that area count at the pixel of the island's centre.
 """
 import numpy as np
 import shapefile
@@ -19,6 +22,7 @@ NATURAL_EARTH = '/usr/share/cartopy/data/raster/natural_earth/50-natural-earth-1
 
 CELLS_PER_DEG = 12
 WIDTH, HEIGHT = 360 * CELLS_PER_DEG, 180 * CELLS_PER_DEG
+EARTH_RADIUS_KM = 6371.0
 
 
 def cell_centres():
@@ -61,6 +65,53 @@ def land_and_lakes(elevation):
     lakes = _rasterize(GSHHS_LAKES, lambda rec: rec['level'] == 2)
     land = (shore_land | (elevation > 0)) & ~lakes
     return land, lakes
+
+
+def centroid(points):
+    """(x, y) of the centre of mass of a polygon's ring (closed or not); the
+    mean of its points where it encloses no area."""
+    ring = points[:-1] if (points[0] == points[-1]).all() else points
+    x, y = ring[:, 0], ring[:, 1]
+    x1, y1 = np.roll(x, -1), np.roll(y, -1)
+    cross = x * y1 - x1 * y
+    if cross.sum() == 0:
+        return x.mean(), y.mean()
+    return (x + x1) @ cross / (3 * cross.sum()), (y + y1) @ cross / (3 * cross.sum())
+
+
+def islands():
+    """(east longitude, latitude, area in km2) of every GSHHS land polygon:
+    its centre of mass, and the area its record gives (the full-resolution
+    island's).  Every polygon is a single ring."""
+    found = []
+    reader = shapefile.Reader(GSHHS_LAND)
+    for shape_record in reader.iterShapeRecords():
+        east, lat = centroid(np.array(shape_record.shape.points))
+        found.append((east, lat, shape_record.record['area']))
+    reader.close()
+    return found
+
+
+def island_shares(rows, col_of_east, first_col, last_col):
+    """{row: share of each pixel of the row that an island centred in it
+    covers} (the island's area over the pixel's, at most 1), over the rows
+    (row, lat_top, lat_bottom) and columns of a picture as aggregate() takes
+    them, so that an island large enough for a quarter of a pixel shows even
+    where the crude shoreline and ETOPO5 give it a few cells spread over
+    several pixels."""
+    width_rad = np.radians(360.0 / (last_col - first_col))
+    shares = {row: np.zeros(last_col - first_col + 1) for row, _, _ in rows}
+    for east, lat, area_km2 in islands():
+        for row, lat_top, lat_bottom in rows:
+            if lat_bottom <= lat < lat_top:
+                col = int(col_of_east(np.array([east]))[0])
+                col = first_col if col == last_col else col
+                pixel_km2 = EARTH_RADIUS_KM ** 2 * width_rad * (np.sin(np.radians(lat_top)) - np.sin(np.radians(lat_bottom)))
+                share = max(shares[row][col - first_col], min(area_km2 / pixel_km2, 1.0))
+                shares[row][col - first_col] = share
+                if col == first_col:   # the last column shows the first one's meridian
+                    shares[row][-1] = share
+    return shares
 
 
 def natural_colours():

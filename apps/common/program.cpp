@@ -92,9 +92,13 @@ int RunProgram(Edition edition, EditionScreens& screens, int argc, char** argv) 
     bool endRequested = false;
     int status = ExitStatusOf(programName, machine, [&] {
         try {
+            // Said before the display takes the terminal, so that it stays readable.
+            const FileDirectories dirs = FileDirectoriesOf(options);
+            if (!dirs.notKept.empty() && !options.place)
+                PrintError(programName, dirs.notKept);
             machine = CreateMachine(options);
             const std::optional<CommandLinePlace> firstStartPlace = FirstStartPlace(options, *machine, edition);
-            const bool userDirectories = FileDirectoriesOf(options).userDirectories;
+            const bool userDirectories = dirs.userDirectories;
             if (userDirectories && !options.place)
                 SeedSettingsFiles(machine->SettingsFiles(), state->edition);
             const NextScreen first = StartUp(*machine, *state, options.place, firstStartPlace);

@@ -196,11 +196,24 @@ void GlyphNotes::ForgetOverdrawn(const Graphics& graphics, std::span<const uint8
         const NotedGlyph& note = m_notes[index];
         if (note.width == 0) continue;
         if (changesKnown && index < m_checkedCount && UntouchedOnScreen(note, changedRows, m_changedAbove, screenWidth)) continue;
-        const PixelsView now = PixelsNow(note, graphics, screenPixels, 0, 0, screenWidth, screenHeight, scratch);
-        if (!StillShown(index, now.pixels, now.stride)) Forget(index);
+        if (!StillShownOnScreen(index, graphics, screenPixels, scratch)) Forget(index);
     }
     if (m_forgottenCount > 0) Compact();
     m_checkedCount = static_cast<uint32_t>(m_notes.size());
+}
+
+void GlyphNotes::StillShownNotes(const Graphics& graphics, std::span<const uint8_t> screenPixels,
+                                 std::vector<NotedGlyph>& shown) const {
+    shown.clear();
+    std::vector<uint8_t> scratch;
+    for (uint32_t index = 0; index < m_notes.size(); ++index)
+        if (m_notes[index].width != 0 && StillShownOnScreen(index, graphics, screenPixels, scratch)) shown.push_back(m_notes[index]);
+}
+
+bool GlyphNotes::StillShownOnScreen(uint32_t index, const Graphics& graphics, std::span<const uint8_t> screenPixels,
+                                    std::vector<uint8_t>& scratch) const {
+    const PixelsView now = PixelsNow(m_notes[index], graphics, screenPixels, 0, 0, graphics.Width(), graphics.Height(), scratch);
+    return StillShown(index, now.pixels, now.stride);
 }
 
 void GlyphNotes::ShownIn(int left, int top, int width, int height, const Graphics& graphics, std::vector<NotedGlyph>& shown,

@@ -40,6 +40,9 @@ public:
     // call: a note that call kept, on none of them, is kept again unread.
     void ForgetOverdrawn(const Graphics& graphics, std::span<const uint8_t> screenPixels = {},
                          std::span<const RowSpan> changedRows = {});
+    // The notes whose pixels have not been drawn over, in the order noted,
+    // without forgetting the others; screenPixels as for ForgetOverdrawn.
+    void StillShownNotes(const Graphics& graphics, std::span<const uint8_t> screenPixels, std::vector<NotedGlyph>& shown) const;
     void Clear();
     // The notes, in the order noted.
     std::span<const NotedGlyph> Notes();
@@ -60,6 +63,9 @@ private:
     void Compact();
     // now: the note's pixels as they are, rows stride bytes apart.
     bool StillShown(uint32_t index, const uint8_t* now, size_t stride) const;
+    // The same with the pixels on the screen (screenPixels: the whole screen, or empty).
+    bool StillShownOnScreen(uint32_t index, const Graphics& graphics, std::span<const uint8_t> screenPixels,
+                            std::vector<uint8_t>& scratch) const;
     template <typename Visit>
     void ForEachTile(const NotedGlyph& glyph, Visit visit);
 

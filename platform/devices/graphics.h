@@ -80,6 +80,8 @@ public:
     // corner lies outside -32768 to 32767 or the packed copy would not fit
     // the buffer's capacity.
     void GetRect(int x1, int y1, int x2, int y2, ImageBuffer& buffer) const;
+    // Puts buffer back with its top left corner at (x, y); throws
+    // ProgramError when x or y lies outside -32768 to 32767.
     void PutRect(const ImageBuffer& buffer, int x, int y, PutMode mode);
 
     // The adapters drawn on, for what reads or writes their memory whole

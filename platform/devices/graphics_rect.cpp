@@ -5,6 +5,7 @@
 #include <cassert>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 
 #include "platform/devices/cga.h"
@@ -93,6 +94,13 @@ void PutVgaRect(Vga& vga, const ImageBuffer& buffer, int x, int y, PutMode mode)
     }
     vga.SetMapMask(savedMask);
 }
+// The program's coordinates are 16-bit integers; in that range a copy's size
+// and every position worked out from its corners or its place fit an int.
+void RefuseBeyondSixteenBits(const char* what, std::initializer_list<int> coordinates) {
+    for (const int coordinate : coordinates)
+        if (coordinate < INT16_MIN || coordinate > INT16_MAX)
+            throw ProgramError(std::string(what) + " " + std::to_string(coordinate) + " outside -32768 to 32767");
+}
 }  // namespace
 
 int Graphics::RectWords(int width, int height) const {
@@ -104,11 +112,7 @@ int Graphics::RectWords(int width, int height) const {
 }
 
 void Graphics::GetRect(int x1, int y1, int x2, int y2, ImageBuffer& buffer) const {
-    // The program's corners are 16-bit integers; in that range the size and
-    // every position worked out from the corners fit an int.
-    for (const int corner : {x1, y1, x2, y2})
-        if (corner < INT16_MIN || corner > INT16_MAX)
-            throw ProgramError("rectangle copy: corner " + std::to_string(corner) + " outside -32768 to 32767");
+    RefuseBeyondSixteenBits("rectangle copy: corner", {x1, y1, x2, y2});
     const int left = std::min(x1, x2), top = std::min(y1, y2);
     const int width = std::max(x1, x2) - left + 1, height = std::max(y1, y2) - top + 1;
     const int words = RectWords(width, height);
@@ -142,6 +146,7 @@ void Graphics::CopyRectPixels(int left, int top, ImageBuffer& buffer) const {
 }
 
 void Graphics::PutRect(const ImageBuffer& buffer, int x, int y, PutMode mode) {
+    RefuseBeyondSixteenBits("rectangle put-back: position", {x, y});
     PutRectPixels(buffer, x, y, mode);
     m_glyphNotes.NoteMoved(buffer.glyphs, x, y, *this);
 }

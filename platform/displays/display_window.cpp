@@ -21,6 +21,7 @@
 #include "platform/displays/displays.h"
 #include "platform/displays/ending_signals.h"
 #include "platform/displays/pointer_image.h"
+#include "platform/displays/quiet_standard_error.h"
 #include "platform/displays/scaled_picture.h"
 #include "platform/displays/sdl_library.h"
 
@@ -113,8 +114,14 @@ WindowDisplay::WindowDisplay(const std::string& title) : m_sdl(OpenSdlLibrary())
     // into a close and let SIGHUP end the program unsaved).
     m_sdl.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     CatchEndingSignals(nullptr);
-    if (m_sdl.InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
-        throw ProgramError(std::string("window display: ") + m_sdl.GetError());
+    // Where no display answers, the display libraries say so on standard
+    // error themselves; the message below says it once, in the program's words.
+    int initialized = 0;
+    {
+        QuietStandardError quiet;
+        initialized = m_sdl.InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
+    if (initialized != 0) throw ProgramError(std::string("window display: ") + m_sdl.GetError());
     if (const char* driver = m_sdl.GetCurrentVideoDriver(); driver && ShowsNothing(driver)) {
         const std::string name = driver;
         Restore();
@@ -146,7 +153,11 @@ void WindowDisplay::Restore() {
     m_audio = 0;
     m_scaledSurface = nullptr;
     m_window = nullptr;
-    m_sdl.Quit();
+    {
+        // Closing the sound library reads its configuration again, and complains again where it has none.
+        QuietStandardError quiet;
+        m_sdl.Quit();
+    }
     ReleaseEndingSignals();
 }
 
@@ -331,6 +342,8 @@ void WindowDisplay::CollectInput(InputQueue& input, double maxWaitSeconds) {
 void WindowDisplay::Beep() {
     if (!m_audioTried) {
         m_audioTried = true;
+        // Without a sound device the sound library prints its search on standard error.
+        QuietStandardError quiet;
         if (m_sdl.InitSubSystem(SDL_INIT_AUDIO) == 0) {
             SDL_AudioSpec wanted{};
             wanted.freq = AudioRate;

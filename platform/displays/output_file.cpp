@@ -8,10 +8,15 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
+
+#include "platform/devices/temporary_files.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr std::string_view TemporaryPrefix = ".gv-output-";
 
 std::string Problem(const fs::path& file, int error) {
     return "cannot write " + file.string() + ": " + std::strerror(error);
@@ -77,7 +82,8 @@ std::string WriteOutputFile(const fs::path& file, std::span<const uint8_t> bytes
         if (error) return Problem(file, error.value());
     }
     const fs::path dir = replaced.has_parent_path() ? replaced.parent_path() : fs::path(".");
-    std::string temp = (dir / ".gv-output-XXXXXX").string();
+    RemoveStaleTemporaries(dir, TemporaryPrefix);
+    std::string temp = (dir / (TemporaryPrefixOfThisProcess(TemporaryPrefix) + "XXXXXX")).string();
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) return Problem(file, errno);
     const mode_t mode = exists ? existing.st_mode & 07777 : NewFileMode();

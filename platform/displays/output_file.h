@@ -12,6 +12,7 @@
 // leaves what was there before; a new file is made 0666 less the umask, a
 // replaced one keeps its mode. A link is written through to the file it
 // leads to (a dangling one is refused); a device or FIFO (/dev/stdout) is
-// written where it is. Returns an empty text on success, otherwise
-// "cannot write FILE: reason".
+// written where it is. The temporary files that writes cut short left in
+// that directory are removed first (temporary_files.h). Returns an empty
+// text on success, otherwise "cannot write FILE: reason".
 std::string WriteOutputFile(const std::filesystem::path& file, std::span<const uint8_t> bytes);

@@ -6,12 +6,12 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <map>
 #include <system_error>
 #include <utility>
 
 #include "platform/devices/program_error.h"
+#include "platform/devices/temporary_files.h"
 #include "platform/dos/file_open.h"
 #include "platform/dos/upper_case.h"
 
@@ -29,23 +29,6 @@ bool Exists(const fs::path& path) {
 }
 
 constexpr std::string_view TemporaryPrefix = ".gv-write-";
-// No write in progress takes this long.
-constexpr auto StaleTemporaryAge = std::chrono::minutes(1);
-
-// Removes the temporary files of writes that were cut short (the process
-// killed between creating and renaming them), once they are old enough not
-// to belong to a write in progress; otherwise every such kill would leave
-// one more behind.
-void RemoveStaleTemporaries(const fs::path& dir) {
-    std::error_code ec;
-    const auto now = fs::file_time_type::clock::now();
-    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-        if (it->path().filename().string().rfind(TemporaryPrefix, 0) != 0) continue;
-        std::error_code ignored;
-        const auto written = fs::last_write_time(it->path(), ignored);
-        if (!ignored && now - written > StaleTemporaryAge) fs::remove(it->path(), ignored);
-    }
-}
 
 // The names of dir's entries; none when it cannot be read.
 std::vector<std::string> NamesIn(const fs::path& dir) {
@@ -152,9 +135,9 @@ std::vector<uint8_t> FileSystem::ReadFromDisk(std::string_view name, size_t maxB
 void FileSystem::WriteAllBytes(std::string_view name, std::vector<uint8_t> bytes) const {
     const fs::path target = PathForWriting(name);
     const std::optional<struct stat> replaced = FileToReplace(target, name);
-    RemoveStaleTemporaries(m_workDir);
+    RemoveStaleTemporaries(m_workDir, TemporaryPrefix);
     fs::path temp;
-    OpenFile out = CreateTemporaryFile(m_workDir, TemporaryPrefix, name, temp);
+    OpenFile out = CreateTemporaryFile(m_workDir, TemporaryPrefixOfThisProcess(TemporaryPrefix), name, temp);
     try {
         WriteFully(out.Fd(), bytes.data(), bytes.size(), name);
         if (replaced) KeepModeAndOwner(out, *replaced, name);

@@ -144,18 +144,22 @@ TEST(SaveFaults, KilledWhileSavingLeavesTheOldOrTheNewFile) {
     EXPECT_TRUE(bothVersionsSeen[1][0] && bothVersionsSeen[1][1]);
     // A kill between creating and renaming leaves its temporary file behind
     // (never in the place of a settings file); the next save removes those
-    // old enough not to belong to a write in progress.
+    // old enough not to belong to a write in progress whose writer (named in
+    // them) no longer runs.
     const int left = TemporaryFiles(dir.WorkDir());
     RecordProperty("temporaryFilesLeft", left);
     std::ofstream(dir.WorkDir() / ".gv-write-stale1") << "cut short";
+    const std::string running = (dir.WorkDir() / (".gv-write-" + std::to_string(getpid()) + "-00000000")).string();
+    std::ofstream(running) << "a slow write of a process that runs";
     for (const auto& entry : fs::directory_iterator(dir.WorkDir()))
         if (entry.path().filename().string().rfind(".gv-write-", 0) == 0)
             fs::last_write_time(entry.path(), fs::file_time_type::clock::now() - std::chrono::minutes(2));
     std::string fresh = (dir.WorkDir() / ".gv-write-fresh1").string();
     std::ofstream(fresh) << "a write in progress";
     WriteSettingsFiles(files, versions[0]);
-    EXPECT_EQ(TemporaryFiles(dir.WorkDir()), 1);  // only the fresh one
+    EXPECT_EQ(TemporaryFiles(dir.WorkDir()), 2);  // only the fresh one and the running writer's
     EXPECT_TRUE(fs::exists(fresh));
+    EXPECT_TRUE(fs::exists(running));
 }
 
 }  // namespace

@@ -93,6 +93,35 @@ TEST(ShippedMaps, KnownPlacesAreLandOrWaterOnEveryMap) {
     }
 }
 
+// Islands of at least a quarter of a VGA pixel whose crude shorelines and
+// 5-minute elevations hold less than a quarter of any pixel: land on both
+// VGA maps at their centres (degrees and minutes of the published positions).
+TEST(ShippedMaps, IslandsOfAQuarterPixelAreLandOnTheVgaMaps) {
+    struct Island {
+        const char* name;
+        float latDeg, westDeg;
+    };
+    constexpr float minute = 1.0f / 60.0f;
+    const Island islands[] = {
+        {"Kauai", 22 + 5 * minute, 159 + 30 * minute},
+        {"Maui", 20 + 48 * minute, 156 + 20 * minute},
+        {"Isle of Man", 54 + 14 * minute, 4 + 33 * minute},
+        {"Upolu", -(13 + 55 * minute), 171 + 45 * minute},
+        {"Flinders Island", -40.0f, -(148 + 3 * minute)},
+        {"North Andaman", 13 + 15 * minute, -(92 + 55 * minute)},
+        {"Middle Andaman", 12 + 30 * minute, -(92 + 50 * minute)},
+        {"South Andaman", 11 + 45 * minute, -(92 + 40 * minute)},
+    };
+    ShippedDataMachine data;
+    const Picture elevation = data.VgaMap("ELEVMAP");
+    const Picture natural = data.VgaMap("NATMAP");
+    for (const Island& i : islands) {
+        const int x = LongitudeToX(i.westDeg), y = LatitudeToY(i.latDeg);
+        EXPECT_NE(elevation.At(x, y), water) << i.name << " on map 1 at " << x << ", " << y;
+        EXPECT_NE(natural.At(x, y), water) << i.name << " on map 2 at " << x << ", " << y;
+    }
+}
+
 TEST(ShippedMaps, SnowStandsOnlyOnTheHighestClass) {
     ShippedDataMachine data;
     const Picture elevation = data.VgaMap("ELEVMAP");

@@ -71,6 +71,31 @@ TEST_P(ShippedZonePlaces, FinderGivesEachPlaceItsStandardZone) {
 
 INSTANTIATE_TEST_SUITE_P(Shards, ShippedZonePlaces, ::testing::Range(0, kShards));
 
+// Islands too small for the boundary data, whose pixel the open sea's zone of
+// the longitude had: found in their own zone at their towns (degrees and
+// minutes as typed; the table holds libgweather's positions).
+TEST(ShippedZonePlaces, SmallIslandsAreFoundInTheirOwnZone) {
+    struct Island {
+        const char* name;
+        const char *latDeg, *latMin, *westDeg, *westMin;
+        int zone;
+    };
+    const Island islands[] = {
+        {"Georgetown, Ascension", "-7", "56", "14", "25", 0},
+        {"Saint Paul, Pribilof Islands", "57", "7", "170", "17", 9},
+        {"Saint George, Pribilof Islands", "56", "36", "169", "33", 9},
+        {"San Andres, Colombia", "12", "35", "81", "42", 5},
+    };
+    ShippedDataMachine data;
+    for (const Island& i : islands) {
+        ObserverAndZone observer;
+        observer.latitude.decimal = Typed(i.latDeg, i.latMin);
+        observer.longitude.decimal = Typed(i.westDeg, i.westMin);
+        FindZoneGraphically(data.Get(), observer);
+        EXPECT_EQ(observer.zone, i.zone) << i.name;
+    }
+}
+
 TEST(ZonePlaceTable, TakesTheWinterOffsetAsStandardTime) {
     // Ireland's winter time is a negative saving in the tz database; Morocco
     // and British Columbia keep one offset all year (+0, -7); part-hour zones

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -29,6 +30,7 @@ struct ShippedFileCase {
     const char* script;     // leads to the file's reader, ends with `text screen.txt`
     const char* missing;    // what the user is shown when it is missing: the
     const char* shortened;  // screen text (viewers) or the error message; cut to a twentieth
+                            // ("@" stands for the number of the cut file's last line)
     bool viewer;            // a notice screen (exit 0) rather than the error path (exit 1)
 };
 
@@ -51,16 +53,25 @@ const ShippedFileCase cases[] = {
     {GV_GVV30_PATH, "COPYM1.BAT", VgaSettings, ToMap, "COPYM1: Bad command or file name",
      "COPYM1: COPY: expected a source and a destination", false},
     {GV_GVV30_PATH, "V30TZDR.DAT", VgaSettings, ToMap, "V30TZDR.DAT: file not found",
-     "V30TZDR.DAT: line 91: item missing at end of file", false},
+     "V30TZDR.DAT: line @: item missing at end of file", false},
     {GV_GVV30_PATH, "MSLOOKUP.DAT", "5,41.5,81.7,41,30,81,42,0,0,8,1,1,1,1\n", ToMap, "MSLOOKUP.DAT: file not found",
-     "MSLOOKUP.DAT: line 21: item missing at end of file", false},
+     "MSLOOKUP.DAT: line @: item missing at end of file", false},
     {GV_GVC30_PATH, "MAPC30.DAT", "5,41.5,81.7,41,30,81,42,0,0\n", ToMap, "MAPC30.DAT: file not found",
      "MAPC30.DAT: truncated memory image", false},
     {GV_GVV30_PATH, "V30TZDET.DAT", VgaSettings, ToZoneFinder, "V30TZDET.DAT: file not found",
-     "V30TZDET.DAT: line 483: item missing at end of file", false},
+     "V30TZDET.DAT: line @: item missing at end of file", false},
     {GV_GVV30_PATH, "V30TZFR.DAT", VgaSettings, ToZoneFinder, "V30TZFR.DAT: file not found",
-     "V30TZFR.DAT: line 29: item missing at end of file", false},
+     "V30TZFR.DAT: line @: item missing at end of file", false},
 };
+
+// The message with "@" replaced by the number of the text's last line, where
+// a reader of items stops when the text ends early.
+std::string WithLastLine(std::string message, const std::string& text) {
+    const size_t at = message.find('@');
+    if (at == std::string::npos) return message;
+    const auto lines = std::count(text.begin(), text.end(), '\n') + (text.empty() || text.back() == '\n' ? 0 : 1);
+    return message.replace(at, 1, std::to_string(lines));
+}
 
 RunResult RunWithout(const TempDir& dir, const ShippedFileCase& c, bool hidden) {
     std::ofstream(dir.Root() / "script.txt") << c.script;
@@ -79,13 +90,15 @@ TEST(ShippedFileFaults, MissingOrShortFilesGiveTheirNoticeOrMessage) {
             SCOPED_TRACE(std::string(c.file) + (missing ? " missing" : " cut short"));
             TempDir dir;
             dir.WriteWorkFile(c.program == std::string(GV_GVV30_PATH) ? "GVV30.DAT" : "GVC30.DAT", c.settings);
+            std::string cut;
             if (!missing) {
                 const std::string whole = ShippedFile(c.file);
                 ASSERT_FALSE(whole.empty());
-                dir.WriteWorkFile(c.file, whole.substr(0, whole.size() / 20 + 3));
+                cut = whole.substr(0, whole.size() / 20 + 3);
+                dir.WriteWorkFile(c.file, cut);
             }
             const RunResult run = RunWithout(dir, c, missing);
-            const std::string expected = missing ? c.missing : c.shortened;
+            const std::string expected = missing ? c.missing : WithLastLine(c.shortened, cut);
             if (c.viewer) {
                 EXPECT_EQ(run.exitStatus, 0) << run.errors;
                 EXPECT_THAT(ReadTextDumpJoined(dir.Root() / "screen.txt"), HasSubstr(expected));

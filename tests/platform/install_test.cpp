@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 
 #include "support/run_program.h"
 
@@ -55,7 +56,9 @@ TEST(Install, AnInstalledProgramKeepsItsFilesInTheUsersDirectoriesAndNoneWhereIt
     TempDir dir;
     const std::filesystem::path prefix = Install(dir), start = dir.Root() / "start", home = dir.Root() / "home";
     std::filesystem::create_directories(start);
-    std::ofstream(dir.Root() / "quit.txt") << "key ESC\nkey Q\nkey X\n";           // saves the settings
+    std::filesystem::create_directories(home);
+    // Saves the settings and shows the exit screen.
+    std::ofstream(dir.Root() / "quit.txt") << "key ESC\nkey Q\ntext " << (dir.Root() / "exit.txt").string() << "\nkey X\n";
     std::ofstream(dir.Root() / "stop.txt") << "key ESC\nexpect 12 deg  30 min\n";  // ends with the script
     auto run = [&](const std::vector<std::string>& environment, const std::string& script) {
         std::vector<std::string> args = {"-u", "XDG_CONFIG_HOME", "-u", "XDG_CACHE_HOME", "HOME=" + home.string()};
@@ -71,6 +74,8 @@ TEST(Install, AnInstalledProgramKeepsItsFilesInTheUsersDirectoriesAndNoneWhereIt
     EXPECT_EQ(Names(home / ".config" / "globevigil"), (std::vector<std::string>{"GVV30.DAT", "HLITEV30.DAT"}));
     EXPECT_FALSE(std::filesystem::exists(home / ".cache"));  // the map's scratch files are in memory
     EXPECT_EQ(Names(start), std::vector<std::string>{});
+    // The exit screen says where they are.
+    EXPECT_THAT(ReadTextDumpJoined(dir.Root() / "exit.txt"), HasSubstr("~/.config/globevigil and are read again"));
 
     // With them: there; settings already there are read, not seeded over.
     const std::filesystem::path config = dir.Root() / "config", cache = dir.Root() / "cache";
@@ -81,11 +86,42 @@ TEST(Install, AnInstalledProgramKeepsItsFilesInTheUsersDirectoriesAndNoneWhereIt
     EXPECT_EQ(Names(config / "globevigil"), (std::vector<std::string>{"GVV30.DAT", "HLITEV30.DAT"}));
     EXPECT_FALSE(std::filesystem::exists(cache));
     EXPECT_EQ(Names(start), std::vector<std::string>{});
+    // The exit screen names that folder too, cut at its start to fit its line.
+    ASSERT_EQ(run({"XDG_CONFIG_HOME=" + config.string(), "XDG_CACHE_HOME=" + cache.string()}, "quit.txt").exitStatus, 0);
+    const std::string shown = (config / "globevigil").string();
+    ASSERT_GT(shown.size(), 31u);
+    EXPECT_THAT(ReadTextDumpJoined(dir.Root() / "exit.txt"),
+                HasSubstr("..." + shown.substr(shown.size() - 28) + " and are read again at the next start."));
 
     // A relative variable does not count: HOME's directories again.
     RunResult relative = run({"XDG_CONFIG_HOME=config", "XDG_CACHE_HOME=cache"}, "quit.txt");
     ASSERT_EQ(relative.exitStatus, 0) << relative.errors;
     EXPECT_EQ(Names(start), std::vector<std::string>{});
+}
+
+// A HOME that does not exist is not made (as root it could be): the run
+// says that its settings cannot be kept and where, starts afresh (headless:
+// from the shipped ones) and keeps its files in a private temporary folder,
+// removed at its end.
+TEST(Install, AMissingHomeIsNeverMadeAndTheSettingsAreSaidNotToBeKept) {
+    TempDir dir;
+    const std::filesystem::path prefix = Install(dir), home = dir.Root() / "no-home", tmp = dir.Root() / "tmp";
+    std::filesystem::create_directories(tmp);
+    std::ofstream(dir.Root() / "quit.txt") << "key ESC\nexpect 41 deg  30 min\nkey Q\ntext exit.txt\nkey X\n";
+    for (const char* program : {"GVV30", "GVC30"}) {
+        const RunResult run = RunProcess("/usr/bin/env",
+                                         {"-u", "XDG_CONFIG_HOME", "-u", "XDG_CACHE_HOME", "HOME=" + home.string(),
+                                          "TMPDIR=" + tmp.string(), (prefix / "bin" / program).string(),
+                                          "--clock=2024-06-15T12:00:00", "--script=" + (dir.Root() / "quit.txt").string()},
+                                         dir.Root());
+        EXPECT_EQ(run.exitStatus, 0) << run.errors;
+        EXPECT_EQ(run.errors, std::string(program) + ": the settings cannot be kept in " + home.string() +
+                                  "/.config/globevigil (" + home.string() +
+                                  " does not exist); this run starts afresh and keeps no change\n");
+        EXPECT_FALSE(std::filesystem::exists(home)) << program;
+        EXPECT_EQ(Names(tmp), std::vector<std::string>{}) << program;
+        EXPECT_THAT(ReadTextDumpJoined(dir.Root() / "exit.txt"), HasSubstr("were not kept")) << program;
+    }
 }
 
 TEST(Install, InstallsAManualPageForEachProgramAndADesktopEntryWithItsIcon) {
@@ -101,8 +137,13 @@ TEST(Install, InstallsAManualPageForEachProgramAndADesktopEntryWithItsIcon) {
                                     "--print=almanac|solunar", "~/.config/globevigil/", program})
             EXPECT_THAT(man.output, HasSubstr(section)) << program;
     }
-    const std::filesystem::path entry = prefix / "share" / "applications" / "GVV30.desktop";
-    RunResult validate = RunProcess("/usr/bin/env", {"desktop-file-validate", entry.string()}, dir.Root());
-    EXPECT_EQ(validate.exitStatus, 0) << validate.output << validate.errors;
+    for (const char* program : {"GVV30", "GVC30"}) {
+        const std::filesystem::path entry = prefix / "share" / "applications" / (std::string(program) + ".desktop");
+        RunResult validate = RunProcess("/usr/bin/env", {"desktop-file-validate", entry.string()}, dir.Root());
+        EXPECT_EQ(validate.exitStatus, 0) << program << ": " << validate.output << validate.errors;
+        std::ifstream in(entry);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_THAT(text, HasSubstr("\nExec=" + std::string(program) + " --display=window\n")) << program;
+    }
     EXPECT_TRUE(std::filesystem::exists(prefix / "share" / "icons" / "hicolor" / "128x128" / "apps" / "globevigil.png"));
 }

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "platform/devices/program_error.h"
@@ -169,6 +170,8 @@ TEST(CreateMachine, AWindowWithoutAReachableDisplayIsRefusedAndTheDefaultTakesTh
     const Case cases[] = {
         {{"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY"}, "--display=window", 2, "--display=window: no display can be opened"},
         {{"-u", "WAYLAND_DISPLAY", "DISPLAY=:9999"}, "--display=window", 2, "--display=window: no display can be opened"},
+        // The display libraries' own complaints (here of a missing XDG_RUNTIME_DIR) stay unprinted.
+        {{"-u", "DISPLAY", "-u", "XDG_RUNTIME_DIR", "WAYLAND_DISPLAY=wayland-9"}, "--display=window", 2, "--display=window: no display can be opened"},
         // Not a terminal either (standard input is not one here), which is what it then says.
         {{"-u", "WAYLAND_DISPLAY", "DISPLAY=:9999"}, "--dir=.", 1, "terminal"},
     };
@@ -180,5 +183,7 @@ TEST(CreateMachine, AWindowWithoutAReachableDisplayIsRefusedAndTheDefaultTakesTh
         EXPECT_EQ(run.exitStatus, c.status) << c.environment.back() << ' ' << c.display << '\n'
                                             << run.errors;
         EXPECT_THAT(run.errors, HasSubstr(c.message)) << c.environment.back() << ' ' << c.display;
+        EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << "the program's message alone:\n"
+                                                                             << run.errors;
     }
 }

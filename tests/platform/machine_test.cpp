@@ -215,6 +215,46 @@ TEST(Machine, EachFrameNamesThePixelsChangedSinceTheFramePresentedBefore) {
     }
 }
 
+TEST(Machine, ReadingTheFrameChangesNothingTheDisplayIsGivenNext) {
+    // A glyph drawn over and put back as it was: read in between (a
+    // script's shot), the frame must not make its note go.
+    auto drawOverAndRestore = [](Machine& m, bool readBetween) {
+        m.SetMode(ScreenMode::Vga);
+        m.PollKey();
+        m.Text().Locate(2, 3);
+        m.Text().Print("A");
+        const std::vector<uint8_t> cell = m.Draw().PixelsOf(16, 16, 8, 16);
+        m.Draw().FilledBox(16, 16, 23, 31, 4);
+        if (readBetween) {
+            const Frame first = m.CurrentFrame();
+            const std::vector<RowSpan> firstSpans(first.changed.begin(), first.changed.end());
+            const std::vector<NotedGlyph> firstGlyphs(first.glyphs.begin(), first.glyphs.end());
+            const Frame second = m.CurrentFrame();
+            EXPECT_TRUE(std::equal(firstSpans.begin(), firstSpans.end(), second.changed.begin(), second.changed.end()));
+            EXPECT_EQ(firstGlyphs.size(), second.glyphs.size());
+            EXPECT_TRUE(second.glyphs.empty()) << "the note drawn over";
+        }
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 8; ++x) m.Draw().SetPixel(16 + x, 16 + y, cell[static_cast<size_t>(y) * 8 + x]);
+        m.PollKey();
+    };
+    for (bool readBetween : {false, true}) {
+        FakeDisplayLog log;
+        auto machine = MakeMachine(log);
+        drawOverAndRestore(*machine, readBetween);
+        EXPECT_EQ(log.presents, 2) << readBetween;
+        ASSERT_EQ(log.lastFrame.glyphs.size(), 1u) << readBetween;
+        EXPECT_EQ(log.lastFrame.glyphs[0].character, 'A') << readBetween;
+        EXPECT_TRUE(std::equal(log.lastFrame.pixels.begin(), log.lastFrame.pixels.end(), log.kept.begin(), log.kept.end()))
+            << readBetween;
+        // Presented, the changes are gone from the frame, and nothing is presented again.
+        const Frame after = machine->CurrentFrame();
+        EXPECT_TRUE(std::all_of(after.changed.begin(), after.changed.end(), [](const RowSpan& s) { return s.Empty(); }));
+        machine->PollKey();
+        EXPECT_EQ(log.presents, 2) << readBetween;
+    }
+}
+
 TEST(Machine, AKeyPollThatFindsNothingBlocksBrieflyInsteadOfSpinning) {
     FakeDisplayLog log;
     auto machine = MakeMachine(log, {}, PcClock::Source::System);

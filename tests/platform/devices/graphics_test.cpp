@@ -6,6 +6,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/devices/cga.h"
 #include "platform/devices/graphics.h"
@@ -276,7 +277,7 @@ TEST_F(GraphicsTest, RectangleCopyThatDoesNotFitItsBufferIsRefused) {
     EXPECT_EQ(buffer.pixels.size(), 576u * 207u);
 }
 
-TEST_F(GraphicsTest, RectangleCopyWithCornersBeyondSixteenBitsIsRefused) {
+TEST_F(GraphicsTest, RectangleCopyAndPutBackBeyondSixteenBitsAreRefused) {
     constexpr int kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
     struct Case {
         int x1, y1, x2, y2;
@@ -296,6 +297,11 @@ TEST_F(GraphicsTest, RectangleCopyWithCornersBeyondSixteenBitsIsRefused) {
         ASSERT_EQ(widest.width, 65536);
         EXPECT_EQ(widest.pixels[32768 + 5], 3);
         EXPECT_EQ(widest.pixels[32768 + 4], 0);
+        for (const auto& [x, y] : {std::pair{kMin, 0}, {0, kMax}, {32768, 0}, {0, -32769}})
+            EXPECT_THROW(g.PutRect(widest, x, y, PutMode::Xor), ProgramError) << x << "," << y;
+        g.PutRect(widest, -32768, 1, PutMode::Xor);  // from the farthest place allowed, onto the screen
+        EXPECT_EQ(g.Pixel(5, 1), 3);
+        EXPECT_EQ(g.Pixel(4, 1), 0);
     }
 }
 

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -73,4 +75,45 @@ TEST(OutputFile, ALinkIsWrittenThroughAndADanglingOneIsRefused) {
     for (const auto& entry : fs::directory_iterator(dir.Root())) names.push_back(entry.path().filename());
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"gone.png", "map.png", "work"}));
+}
+
+namespace {
+
+// The process id of a process that ran and ended.
+pid_t EndedProcess() {
+    const pid_t child = fork();
+    if (child == 0) _exit(0);
+    waitpid(child, nullptr, 0);
+    return child;
+}
+
+}  // namespace
+
+// A run killed while writing leaves its temporary file beside the output:
+// empty before the rename, or the old picture after the names were swapped.
+// The next write into that directory removes those a minute old whose
+// writer no longer runs, and nothing else.
+TEST(OutputFile, TheNextWriteRemovesTemporariesThatKilledWritersLeft) {
+    const std::string ended = std::to_string(EndedProcess()), running = std::to_string(getpid());
+    struct Case {
+        std::string name;
+        int ageSeconds;
+        bool removed;
+    };
+    const Case cases[] = {
+        {".gv-output-" + ended + "-a1b2c3", 120, true},
+        {".gv-output-" + ended + "-d4e5f6", 10, false},     // too new: its writer may have just ended
+        {".gv-output-" + running + "-g7h8i9", 120, false},  // its writer still runs
+        {".gv-output-Xy12Zq", 120, true},                   // no writer named (an older version's)
+        {".gv-write-" + ended + "-0000abcd", 120, false},   // the settings' temporaries are not this writer's
+        {"map-" + ended + ".png", 120, false},
+    };
+    TempDir dir;
+    for (const Case& c : cases) {
+        std::ofstream(dir.Root() / c.name) << "left";
+        fs::last_write_time(dir.Root() / c.name, fs::file_time_type::clock::now() - std::chrono::seconds(c.ageSeconds));
+    }
+    ASSERT_EQ(WriteOutputFile(dir.Root() / "map.png", Bytes("picture")), "");
+    for (const Case& c : cases) EXPECT_EQ(fs::exists(dir.Root() / c.name), !c.removed) << c.name;
+    EXPECT_EQ(Content(dir.Root() / "map.png"), "picture");
 }

@@ -101,7 +101,8 @@ public:
     }
     // Starts a program in a window; SDL's X11 and D-Bus libraries keep a few
     // allocations until exit, which the leak checker of a sanitizer build would report.
-    // environment: more variables of the program's, such as "TZ=UTC".
+    // environment: more variables of the program's, such as "TZ=UTC" (one
+    // named again wins over the one before).
     std::unique_ptr<BackgroundProcess> Start(const std::string& program,
                                              const std::vector<std::string>& environment = {}) const {
         std::vector<std::string> args{"DISPLAY=" + m_display, "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"};
@@ -373,4 +374,22 @@ TEST(WindowDisplay, OnAUtcMachineTheMapIsThatOfTheObserversLocalTime) {
     EXPECT_EQ(fewestDiffering, 0);
     x.Close(window);
     EXPECT_EQ(program->WaitForExit(WaitDeadline), 0) << ReadFile(dir.Root() / "program.log");
+}
+
+// A beep where the sound library finds no device (its configuration file
+// missing): what the library prints about it stays off the terminal, the
+// program's own message does not.
+TEST(WindowDisplay, ABeepWithoutASoundDeviceLeavesTheTerminalToTheProgramsOwnMessages) {
+    TempDir dir;
+    XvfbSession x(dir);
+    ASSERT_TRUE(x.Ready()) << ReadFile(dir.Root() / "xvfb.log");
+    auto probe = x.Start(GV_PROBE_PATH,  // the real sound driver instead of the silent one
+                         {"SDL_AUDIODRIVER=alsa", "ALSA_CONFIG_PATH=" + (dir.Root() / "no-sound.conf").string()});
+    x.WaitForPicture([](const ScreenPicture& p) { return BoxOf(p, Yellow).width > 0; });
+    const std::string window = x.Window("^PROBE$");
+    ASSERT_FALSE(window.empty()) << ReadFile(dir.Root() / "program.log");
+    x.X({"xdotool", "windowfocus", "--sync", window, "key", "b"});
+    x.X({"xdotool", "windowfocus", "--sync", window, "key", "b", "e"});  // the second beep, then the error path
+    EXPECT_EQ(probe->WaitForExit(std::chrono::seconds(10)), 1);
+    EXPECT_EQ(ReadFile(dir.Root() / "program.log"), "PROBE: PROBE.DAT: the probe's error path\n");
 }
