@@ -86,7 +86,7 @@ bench: deps
 data-tools: $(BUILD)/Makefile
 	cmake --build $(BUILD) -j $(JOBS) --target gv_map_projection gv_zone_finder
 
-data: deps-data data-tools gazetteer-data
+data: deps-data data-tools
 	bash tools/make_data.sh
 
 data-check: deps-data data-tools
@@ -104,7 +104,6 @@ help-data:
 	python3 tools/help/make_help.py
 
 gazetteer-data:
-	bash tools/install-deps.sh data
 	python3 tools/gazetteer/make_gazetteer.py
 
 clean:

@@ -27,8 +27,10 @@ def sources_of(folder):
     """{package: version} of the extracts and the large packages recorded in folder."""
     versions = {}
     for path in pinned.EXTRACTS:
-        package, version = pinned.extract_origin(os.path.join(folder, os.path.basename(path)))
-        versions[package] = version
+        extract = os.path.join(folder, os.path.basename(path))
+        if os.path.exists(extract):   # an extract added by the refresh has no earlier copy
+            package, version = pinned.extract_origin(extract)
+            versions[package] = version
     for _, package, version, _, _ in pinned.recorded_packages(os.path.join(folder, 'packages.tab')):
         versions[package] = version
     return versions

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Regenerates the shipped map data and help pages from their sources (tools/README.md).
+# Regenerates the shipped map data, help pages and gazetteer from their sources (tools/README.md).
 #   tools/make_data.sh                 write data/ and the previews in build/data-preview/
 #   tools/make_data.sh --check         regenerate into a scratch folder and compare
 #                                      every file byte for byte with data/
@@ -53,6 +53,7 @@ $PYTHON tools/make_cga.py "$out" "$preview"
 $PYTHON tools/help/make_help.py "$out"
 places=tests/data
 [ "$mode" = --check ] && places=$out
+$PYTHON tools/gazetteer/make_gazetteer.py --output "$out/GAZ30.DAT" --extract "$places/gazetteer_sources.csv" >/dev/null
 $PYTHON tools/make_zone_places.py "$places/zone_places.csv" data/GAZ30.DAT "$node_modules"
 $PYTHON tools/make_zones.py "$out" "$preview" "$node_modules" tests/data/zone_cities.csv "$places/zone_places.csv"
 
@@ -60,7 +61,8 @@ if [ "$mode" = --check ]; then
   $PYTHON tools/compare_data.py "$out" data ELEVMAP.BLU ELEVMAP.GRN ELEVMAP.RED ELEVMAP.INT \
     NATMAP.BLU NATMAP.GRN NATMAP.RED NATMAP.INT COPYM1.BAT COPYM2.BAT MSLOOKUP.DAT MAPC30.DAT \
     V30TZDR.DAT V30TZDET.DAT V30TZFR.DAT HELPV30.DAT HELPC30.DAT
-  $PYTHON tools/compare_data.py "$out" tests/data zone_places.csv
+  $PYTHON tools/compare_data.py "$out" data GAZ30.DAT
+  $PYTHON tools/compare_data.py "$out" tests/data zone_places.csv gazetteer_sources.csv
   echo "every generated file in data/ matches its sources"
   exit 0
 fi

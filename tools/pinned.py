@@ -1,7 +1,7 @@
 """The sources the generators read, as the repository pins them (tools/sources/).
 
-Small extracts of packages that change (tzdata; libgweather's positions of
-a few islands) are kept in the repository, each opening with a line
+Small extracts of packages that change (tzdata; the lines of the city lists
+the gazetteer and a few islands take) are kept in the repository, each opening with a line
 "# PACKAGE VERSION: what it holds", so that the shipped data is regenerated
 from the same bytes on every machine.  The large
 stable sources (ETOPO5, the GSHHS shorelines, the Natural Earth raster, the
@@ -19,7 +19,10 @@ ZONE_TAB = os.path.join(SOURCES_DIR, 'zone.tab')
 STANDARD_OFFSETS = os.path.join(SOURCES_DIR, 'standard_offsets.tab')
 ISLANDS = os.path.join(SOURCES_DIR, 'islands.tab')
 PACKAGES = os.path.join(SOURCES_DIR, 'packages.tab')
-EXTRACTS = (ZONE_TAB, STANDARD_OFFSETS, ISLANDS)
+# Every file of tools/sources/ but packages.tab is an extract (the
+# gazetteer's are written by tools/gazetteer/pin_sources.py).
+EXTRACTS = tuple(sorted(os.path.join(SOURCES_DIR, name) for name in os.listdir(SOURCES_DIR)
+                        if name != os.path.basename(PACKAGES)))
 NPM_MODULES = os.path.join(REPOSITORY, 'build', 'data-npm', 'node_modules')
 TZ_LOOKUP = '@photostructure/tz-lookup'
 
@@ -30,6 +33,13 @@ def extract_origin(path):
         first = f.readline()
     package, version = first.removeprefix('# ').split(':')[0].split()
     return package, version
+
+
+def write_extract(path, package, version, what, lines):
+    """Writes an extract: its first line names the package and version."""
+    with open(path, 'w', encoding='utf-8') as f:
+        f.write(f'# {package} {version}: {what}\n')
+        f.write(''.join(line + '\n' for line in lines))
 
 
 def extract_lines(path):

@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """Refreshes the pinned sources (tools/sources/) from the installed packages:
 the extracts of tzdata (zone.tab's zone lines; the standard offset of every
-zone) and the version and SHA-256 of every file the generators read from a
-large package.  `make data-update` runs it before regenerating the data.
+zone), of libgweather (a few islands), the gazetteer's extracts
+(tools/gazetteer/pin_sources.py) and the version and SHA-256 of every file
+the generators read from a large package.  `make data-update` runs it before regenerating the data.
 
 A zone's standard offset is the offset kept in winter: the smaller of its
 offsets on 15 January and 15 July of REFERENCE_YEAR, whatever sign its
@@ -21,6 +22,7 @@ import xml.etree.ElementTree as ElementTree
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), 'gazetteer'))
 
+import pin_sources  # noqa: E402  (tools/gazetteer/pin_sources.py)
 import pinned  # noqa: E402
 import sources  # noqa: E402  (tools/gazetteer/sources.py)
 import world_sources as ws  # noqa: E402
@@ -44,12 +46,6 @@ LARGE_SOURCES = [
     ('deb', 'python-cartopy-data', ws.NATURAL_EARTH),
     ('npm', pinned.TZ_LOOKUP, f'{pinned.TZ_LOOKUP}/tz.js'),
 ]
-
-
-def write_extract(path, package, version, what, lines):
-    with open(path, 'w', encoding='utf-8') as f:
-        f.write(f'# {package} {version}: {what}\n')
-        f.write(''.join(line + '\n' for line in lines))
 
 
 def zone_names():
@@ -115,15 +111,16 @@ def island_lines():
 
 def main():
     version = pinned.installed_version('deb', 'tzdata')
-    write_extract(pinned.ZONE_TAB, 'tzdata', version,
+    pinned.write_extract(pinned.ZONE_TAB, 'tzdata', version,
                   'the zone lines of zone.tab, sorted by country code and zone', zone_tab_lines())
-    write_extract(pinned.STANDARD_OFFSETS, 'tzdata', version,
+    pinned.write_extract(pinned.STANDARD_OFFSETS, 'tzdata', version,
                   f'the standard offset of every zone, the smaller of its offsets on '
                   f'15 January and 15 July {REFERENCE_YEAR}',
                   [f'{name} {offset_text(standard_offset_hours(name))}' for name in zone_names()])
-    write_extract(pinned.ISLANDS, 'libgweather-4-common', pinned.installed_version('deb', 'libgweather-4-common'),
+    pinned.write_extract(pinned.ISLANDS, 'libgweather-4-common', pinned.installed_version('deb', 'libgweather-4-common'),
                   'small islands: ISO code, name, latitude, longitude (east positive), time zone',
                   island_lines())
+    pin_sources.main()
     records = []
     for kind, package, path in LARGE_SOURCES:
         records.append(' '.join((kind, package, pinned.installed_version(kind, package), path,

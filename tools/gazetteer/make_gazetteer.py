@@ -11,32 +11,26 @@ The cities are those listed in cities.txt beside this script, as the city
 database of Debian's kstars-data package (/usr/share/kstars/citydb.sqlite)
 names them. Each position is checked against three independent sources
 (sources.py): tzdata's zone.tab, libgweather's cities and the GeoNames
-cities of libgeonames. Two positions agree when they lie within 6 minutes of arc (the gazetteer's
+cities of libgeonames. All four are read from their extracts pinned in
+tools/sources/ (pin_sources.py). Two positions agree when they lie within
+6 minutes of arc (the gazetteer's
 own precision is one). The position written is the one that most of the
 others agree with (see choose_position), unless cities.txt names the source to take
 for the city. The positions of the sources that agree with it
 are written to tests/data/gazetteer_sources.csv, so that the tests check the
 shipped file against the sources without them; the positions that do not,
 and the records that no source knows, are printed.
-
-When kstars-data is not installed the script fetches it with `apt-get
-download` and unpacks it in a temporary folder, so the package's
-dependencies are never installed.
 """
 
 import argparse
 import os
 import re
-import sqlite3
-import subprocess
 import sys
-import tempfile
 
 import sources
 
 RECORD_LENGTH = 62
 RECORD_COUNT = 425
-CITY_DB = "/usr/share/kstars/citydb.sqlite"
 AGREE_DEG = 6 / 60  # farther apart than this, two positions are not the same place
 REGION_WIDTH = 20  # column 1 to 20, a blank before the city at column 22
 CITY_WIDTH = 16    # column 22 to 37
@@ -111,23 +105,10 @@ def read_selection(path):
     return regions
 
 
-def open_city_db(explicit):
-    if explicit:
-        return sqlite3.connect(explicit), None
-    if os.path.exists(CITY_DB):
-        return sqlite3.connect(CITY_DB), None
-    work = tempfile.TemporaryDirectory()
-    subprocess.run(["apt-get", "download", "kstars-data"], cwd=work.name, check=True,
-                   stdout=subprocess.DEVNULL)
-    deb = next(n for n in os.listdir(work.name) if n.endswith(".deb"))
-    subprocess.run(["dpkg-deb", "-x", deb, "x"], cwd=work.name, check=True)
-    return sqlite3.connect(os.path.join(work.name, "x" + CITY_DB)), work
-
-
 def country_codes():
     """{country name key: ISO code} as libgweather and GeoNames name them."""
     codes = {sources.key(name): code for name, code in COUNTRY_CODES.items()}
-    for name, code in sources.country_names():
+    for name, code in sources.pinned_country_codes():
         codes.setdefault(sources.key(name), code)
     return codes
 
@@ -213,13 +194,12 @@ def written_position(latitude, longitude):
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--citydb", help="path of citydb.sqlite (default: kstars-data's)")
     parser.add_argument("--output", default=os.path.join(here, "..", "..", "data", "GAZ30.DAT"))
     parser.add_argument("--extract", default=os.path.join(here, "..", "..", "tests", "data",
                                                           "gazetteer_sources.csv"))
     args = parser.parse_args()
 
-    db, keep = open_city_db(args.citydb)
+    rows = sources.pinned_city_rows()
     places = sources.all_places()
     places_by_name = {}
     for place in places:
@@ -233,18 +213,13 @@ def main():
         if sources.key(country) not in codes:
             problems.append("no country code for %s" % country)
         for db_name, shown, given in names:
-            query = "select Latitude, Longitude from city where Country = ? and Name = ?"
-            params = [country, db_name]
-            if province is not None:
-                query += " and Province = ?"
-                params.append(province)
-            rows = db.execute(query + " order by id", params).fetchall()
-            if not rows:
+            row = rows.get((country, province or "", db_name))
+            if row is None:
                 problems.append("not in the city database: %s, %s" % (db_name, label))
                 continue
             city = {"country": country, "province": province, "label": label,
                     "db_name": db_name, "shown": shown, "name": sources.plain(shown),
-                    "given": given, "database": (parse_angle(rows[0][0]), parse_angle(rows[0][1]))}
+                    "given": given, "database": (parse_angle(row[0]), parse_angle(row[1]))}
             if len(city["name"]) > CITY_WIDTH:
                 problems.append("city name too long: %s" % city["name"])
             city["sources"] = namesakes(places_by_name, codes, city)
@@ -252,7 +227,6 @@ def main():
             city["dissent"] = {s: p for s, p in city["sources"].items()
                                if distance_deg(p, city["position"]) > AGREE_DEG}
             cities.append(city)
-    del keep
     if len(cities) != RECORD_COUNT:
         problems.append("%d cities selected, the gazetteer holds %d" % (len(cities), RECORD_COUNT))
     if problems:

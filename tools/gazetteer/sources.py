@@ -12,6 +12,11 @@ gazetteer's selection comes from, all shipped by Debian:
 
 A place is (source, country code, state, name, latitude, longitude), north and
 east positive, the name in plain lower-case letters (see key()).
+
+The gazetteer is made from extracts of these sources pinned in tools/sources/
+(pin_sources.py writes them from the packages): the places and countries
+whose names the gazetteer's cities are looked up by, and the city database's
+rows of those cities.
 """
 
 import ctypes
@@ -20,7 +25,11 @@ import re
 import unicodedata
 import xml.etree.ElementTree as ElementTree
 
-ZONE_TAB = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "sources", "zone.tab")
+PINNED = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "sources")
+ZONE_TAB = os.path.join(PINNED, "zone.tab")
+CITY_DB_ROWS = os.path.join(PINNED, "kstars_cities.tab")
+GWEATHER_EXTRACT = os.path.join(PINNED, "libgweather_cities.tab")
+GEONAMES_EXTRACT = os.path.join(PINNED, "geonames_cities.tab")
 LOCATIONS_XML = "/usr/share/libgweather-4/Locations.xml"
 GEONAMES_LIBRARY = "libgeonames.so.0"
 
@@ -115,20 +124,46 @@ def geonames_places():
     return places
 
 
-def all_places():
-    return zone_tab_places() + gweather_places() + geonames_places()
-
-
 def country_names():
-    """[(country name, ISO code)] as libgweather and GeoNames spell them."""
-    names = []
-    for country in ElementTree.parse(LOCATIONS_XML).getroot().iter("country"):
-        names.append((country.findtext("_name") or country.findtext("name") or "",
-                      country.findtext("iso-code", "")))
+    """[(country name, ISO code)] as libgweather spells them, and as GeoNames does."""
+    gweather = [(country.findtext("_name") or country.findtext("name") or "", country.findtext("iso-code", ""))
+                for country in ElementTree.parse(LOCATIONS_XML).getroot().iter("country")]
+    geonames = []
     lib = open_geonames()
     for index in range(lib.geonames_get_n_cities()):
         city = lib.geonames_get_city(index)
-        names.append((lib.geonames_city_get_country(city).decode("utf-8"),
-                      lib.geonames_city_get_country_code(city).decode()))
+        geonames.append((lib.geonames_city_get_country(city).decode("utf-8"),
+                         lib.geonames_city_get_country_code(city).decode()))
         lib.geonames_city_free(city)
-    return names
+    return gweather, geonames
+
+
+def pinned_lines(path, kind):
+    """The tab-separated fields of an extract's lines of one kind ("city",
+    "country", "row"), the kind left out."""
+    with open(path, encoding="utf-8") as f:
+        return [line.rstrip("\n").split("\t")[1:] for line in f
+                if not line.startswith("#") and line.startswith(kind + "\t")]
+
+
+def pinned_places(path, source):
+    return [(source, code, state, name, float(latitude), float(longitude))
+            for code, state, name, latitude, longitude in pinned_lines(path, "city")]
+
+
+def all_places():
+    return (zone_tab_places() + pinned_places(GWEATHER_EXTRACT, "libgweather")
+            + pinned_places(GEONAMES_EXTRACT, "geonames"))
+
+
+def pinned_country_codes():
+    """[(country name key, ISO code)] as libgweather, then GeoNames spell them."""
+    return [tuple(fields) for path in (GWEATHER_EXTRACT, GEONAMES_EXTRACT)
+            for fields in pinned_lines(path, "country")]
+
+
+def pinned_city_rows():
+    """{(country, province or "", name): (latitude, longitude)} of the city
+    database's rows, its angle texts as they stand."""
+    return {(country, province, name): (latitude, longitude)
+            for country, province, name, latitude, longitude in pinned_lines(CITY_DB_ROWS, "row")}
