@@ -20,6 +20,9 @@ double JulianDateFromCalendar(double day, float month, float year) {
 
 namespace {
 
+// Local standard times lie between these offsets from UTC, in hours.
+constexpr double WestmostOffsetHours = -12, EastmostOffsetHours = 14;
+
 struct DayFraction {
     double dayWithFraction = 0;
     int16_t month = 0, year = 0;
@@ -62,16 +65,33 @@ CalendarTime CalendarTimeFromJulianDate(double julianDate) {
             steps.year};
 }
 
-float ZoneOffsetDays(float zoneHours, float longitudeDeg) {
+ZoneSide ZoneSideOf(float zoneHours, float dstFlag, float longitudeDeg, std::optional<double> referenceOffsetHours) {
+    const double west = -static_cast<double>(zoneHours), east = 24 - static_cast<double>(zoneHours);
+    if (east > EastmostOffsetHours) return ZoneSide::West;
+    if (west < WestmostOffsetHours) return ZoneSide::East;
+    if (referenceOffsetHours) {
+        const double dst = dstFlag;
+        const double westDistance = std::fabs(west + dst - *referenceOffsetHours);
+        const double eastDistance = std::fabs(east + dst - *referenceOffsetHours);
+        if (westDistance != eastDistance) return westDistance < eastDistance ? ZoneSide::West : ZoneSide::East;
+    }
     const float longitudeHours = longitudeDeg / 15;
     const float westDistance = std::fabs(zoneHours - longitudeHours);
     const float eastDistance = std::fabs(zoneHours - 24 - longitudeHours);
-    const bool west = westDistance == eastDistance ? longitudeDeg >= 0 : westDistance < eastDistance;
-    return west ? zoneHours / 24 : (zoneHours - 24) / 24;
+    if (westDistance == eastDistance) return longitudeDeg < 0 ? ZoneSide::East : ZoneSide::West;
+    return westDistance < eastDistance ? ZoneSide::West : ZoneSide::East;
 }
 
-double UniversalJulianDate(double localJulianDate, float zoneHours, float longitudeDeg, float dstFlag) {
-    return localJulianDate + ZoneOffsetDays(zoneHours, longitudeDeg) - dstFlag / 24;
+float ZoneOffsetDays(float zoneHours, ZoneSide side) {
+    return side == ZoneSide::West ? zoneHours / 24 : (zoneHours - 24) / 24;
+}
+
+double UniversalJulianDate(double localJulianDate, float zoneOffsetDays, float dstFlag) {
+    return localJulianDate + zoneOffsetDays - dstFlag / 24;
+}
+
+double LocalJulianDate(double universalJulianDate, float zoneOffsetDays, float dstFlag) {
+    return universalJulianDate - zoneOffsetDays + dstFlag / 24;
 }
 
 int16_t DayOfYear(double localJulianDate, int16_t hour, int16_t minute, int16_t year) {

@@ -3,6 +3,7 @@
 // and the results 16-bit integers, as the program computes them.
 #pragma once
 #include <cstdint>
+#include <optional>
 
 struct CalendarDate {
     int16_t day = 0, month = 0, year = 0;
@@ -25,15 +26,29 @@ double JulianDateFromCalendar(double day, float month, float year);
 CalendarDate CalendarFromJulianDate(double julianDate);
 CalendarTime CalendarTimeFromJulianDate(double julianDate);
 
-// Days to add to local standard time to get Greenwich time, for a zone in hours
-// west of Greenwich (0 to under 24) and a longitude in degrees (west positive):
-// zone/24 or (zone - 24)/24, whichever lies nearer the longitude's own time
-// (longitude/15 hours); on a tie, west (or 0) takes zone/24 and east the other.
-float ZoneOffsetDays(float zoneHours, float longitudeDeg);
+// Which day a zone's time of day belongs to. The zone number (hours west of
+// Greenwich, 0 to under 24) gives only the time of day: local standard time
+// is UTC - zone (West) or UTC + 24 - zone (East), whichever lies between -12
+// and +14 hours. For zones 10 to 12 both do: the one nearer
+// referenceOffsetHours (a local time minus UTC, such as the system's, with
+// dstFlag counted on both sides) is taken; on a tie, or without one, the one
+// nearer the longitude's own time (longitude/15 hours, degrees west
+// positive), and on a tie of that too, east of Greenwich the East one.
+enum class ZoneSide {
+    West,
+    East
+};
+ZoneSide ZoneSideOf(float zoneHours, float dstFlag, float longitudeDeg, std::optional<double> referenceOffsetHours);
 
-// Local civil Julian date to universal (Greenwich) time; dstFlag is 1 in
-// daylight-saving time, 0 in standard time.
-double UniversalJulianDate(double localJulianDate, float zoneHours, float longitudeDeg, float dstFlag);
+// Days to add to local standard time to get Greenwich time: zone/24 on the
+// West side, (zone - 24)/24 on the East one.
+float ZoneOffsetDays(float zoneHours, ZoneSide side);
+
+// Local civil Julian date to universal (Greenwich) time and back, for a zone
+// offset of ZoneOffsetDays; dstFlag is 1 in daylight-saving time, 0 in
+// standard time.
+double UniversalJulianDate(double localJulianDate, float zoneOffsetDays, float dstFlag);
+double LocalJulianDate(double universalJulianDate, float zoneOffsetDays, float dstFlag);
 
 // Day of the year (1 January is 1) of a local Julian date whose calendar year,
 // hour and minute are given.

@@ -51,7 +51,7 @@ float HorizonHourAngleCosine(float latitudeRad, float declination) {
 }
 
 float LocalNoonDaysSince1980(float day, float month, float year, const Observer& observer) {
-    const double noon = UniversalJulianDate(JulianDateFromCalendar(day + 0.5, month, year), observer.zoneHours,
-                                            observer.longitudeDeg, observer.dstFlag);
+    const double noon =
+        UniversalJulianDate(JulianDateFromCalendar(day + 0.5, month, year), observer.zoneOffsetDays, observer.dstFlag);
     return static_cast<float>(noon - 2444239.5);
 }

@@ -7,7 +7,7 @@ InstantEphemeris ComputeEphemeris(const ChosenHour& chosen, const Observer& obse
     const float dayAndHour = static_cast<float>(chosen.day) + static_cast<float>(chosen.hour) / 24 + 1.0f / 48;
     const double local = JulianDateFromCalendar(dayAndHour, chosen.month, chosen.year);
     InstantEphemeris now;
-    now.ephemerisJulianDate = UniversalJulianDate(local, observer.zoneHours, observer.longitudeDeg, observer.dstFlag);
+    now.ephemerisJulianDate = UniversalJulianDate(local, observer.zoneOffsetDays, observer.dstFlag);
     now.sun = ComputeSolarPosition(ComputeSolarCoordinates(now.ephemerisJulianDate));
     now.sunrise = ComputeSunriseSunset(chosen.day, chosen.month, chosen.year, observer);
     now.moon = ComputeMoon(now.ephemerisJulianDate, now.sun.rightAscensionHours, now.sunrise.today.trueLongitude);

@@ -12,7 +12,7 @@
 
 namespace {
 
-const Observer newYork{40.7f, 74.0f, 5, 1};
+const Observer newYork{40.7f, 74.0f, 5, 1, 5.0f / 24};
 
 void BM_EphemerisUpdate(benchmark::State& state) {
     for (auto _ : state) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "astro/calendar.h"
 #include "astro/numeric.h"
 #include "core/sky.h"
 #include "core/typed_angle.h"
@@ -51,6 +52,9 @@ struct ObserverAndZone {
     float zone = 0;        // hours west of Greenwich, 0 to under 24
     float dstFlag = 0;     // 1 daylight-saving time
     std::string dstText;   // "DAYLIGHT SAVINGS" or "STANDARD", from dstFlag
+    // The day the zone's time belongs to, as the PC clock took it
+    // (SetPcClockZone): every turn between local and universal time uses it.
+    ZoneSide zoneSide = ZoneSide::West;
 };
 
 // The dstText of a dstFlag.

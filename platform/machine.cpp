@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "platform/devices/frame_render.h"
+#include "platform/devices/pointer_image.h"
 #include "platform/displays/display.h"
 
 namespace {
@@ -139,7 +140,6 @@ void Machine::PresentIfChanged() {
                              !pixelsChanged && m_framePalette == m_presentedPalette;
     m_presented = now;
     if (samePicture) return;
-    m_presentedPalette = m_framePalette;
     // Notes drawn over are forgotten here, where the spans not yet presented
     // hold every pixel changed since the last look, and nowhere else: reading
     // the frame leaves the notes as they are.
@@ -148,7 +148,9 @@ void Machine::PresentIfChanged() {
         m_graphics.Glyphs().ForgetOverdrawn(m_graphics, m_framePixels, m_unpresentedSpans);
         glyphs = m_graphics.Glyphs().Notes();
     }
-    m_display->Present(RenderedFrame(glyphs));
+    const Frame frame = RenderedFrame(glyphs);
+    m_presentedPalette = m_framePalette;
+    m_display->Present(frame);
     std::fill(m_unpresentedSpans.begin(), m_unpresentedSpans.end(), RowSpan{});
 }
 
@@ -195,9 +197,10 @@ Frame Machine::RenderedFrame(std::span<const NotedGlyph> glyphs) const {
     frame.pixels = m_framePixels;
     frame.palette = m_framePalette;
     frame.changed = m_unpresentedSpans;
-    frame.text = IsTextMode(m_mode) ? &m_text : nullptr;
+    frame.paletteChanged = m_framePalette != m_presentedPalette;
+    if (IsTextMode(m_mode)) frame.text = FrameText{m_text.Rows(), m_text.Columns(), m_text.CursorRow(), m_text.Cells()};
     frame.glyphs = glyphs;
-    frame.mouse = &m_mouse;
+    if (m_mouse.Visible()) frame.pointer = PointerImageOf(m_mouse);
     return frame;
 }
 

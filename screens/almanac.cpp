@@ -161,7 +161,7 @@ void DrawPage(TextScreen& text, const ProgramState& state, double almanacJulianD
     page.EmptyRows(1);
     const ObserverAndZone& observer = state.observer;
     const double localJulianDate =
-        almanacJulianDate - ZoneOffsetDays(observer.zone, observer.longitude.decimal) + observer.dstFlag / 24;
+        LocalJulianDate(almanacJulianDate, ZoneOffsetDays(observer.zone, observer.zoneSide), observer.dstFlag);
     const int16_t weekday = WeekdayIndex(localJulianDate);
     const ChosenClock& clock = state.clock;
     const NameTables& names = state.names;
@@ -224,9 +224,11 @@ void ShowAlmanac(Machine& machine, ProgramState& state) {
     const int16_t dayOfYear = DayOfYear(clock.chosenJulianDate, clock.hour, clock.minute, clock.year);
     const ClockReading pc = machine.Clock().Read();
     const ObserverAndZone& observer = state.observer;
-    const double almanacJulianDate =
+    const double chosenMinute =
         JulianDateFromCalendar(pc.day + pc.hour / 24.0 + pc.minute / 1440.0, pc.month, pc.year) +
-        clock.clockOffsetDays + ZoneOffsetDays(observer.zone, observer.longitude.decimal) - observer.dstFlag / 24;
+        clock.clockOffsetDays;
+    const double almanacJulianDate =
+        UniversalJulianDate(chosenMinute, ZoneOffsetDays(observer.zone, observer.zoneSide), observer.dstFlag);
     const AlmanacValues values = ComputeAlmanacValues(clock.year, observer.latitude.decimal, almanacJulianDate);
 
     machine.SetMode(ScreenMode::Text43);

@@ -7,6 +7,7 @@
 // chosen hour 12 of local standard time, as the map and almanac would.
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "astro/calendar.h"
 #include "astro/instant_ephemeris.h"
@@ -17,8 +18,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s LATITUDE LONGITUDE ZONE FIRST_YEAR [LAST_YEAR [STEP_DAYS]]\n", argv[0]);
         return 2;
     }
-    const Observer observer{std::strtof(argv[1], nullptr), std::strtof(argv[2], nullptr),
-                            std::strtof(argv[3], nullptr), 0};
+    Observer observer{std::strtof(argv[1], nullptr), std::strtof(argv[2], nullptr), std::strtof(argv[3], nullptr)};
+    // No system clock here: the longitude says which day the zone's time belongs to.
+    observer.zoneOffsetDays = ZoneOffsetDays(
+        observer.zoneHours, ZoneSideOf(observer.zoneHours, observer.dstFlag, observer.longitudeDeg, std::nullopt));
     const auto firstYear = static_cast<int16_t>(std::atoi(argv[4]));
     const auto lastYear = argc > 5 ? static_cast<int16_t>(std::atoi(argv[5])) : firstYear;
     const int step = argc > 6 ? std::atoi(argv[6]) : 1;
@@ -29,7 +32,7 @@ int main(int argc, char** argv) {
     std::printf(
         "year,month,day,utcOffsetHours,ephemerisJulianDate,noRiseOrSet,riseHour,riseMinute,setHour,"
         "setMinute,declinationDeg,equationOfTimeMinutes,moonPhasePercent,moonAgeDays\n");
-    const float offsetHours = ZoneOffsetDays(observer.zoneHours, observer.longitudeDeg) * 24;
+    const float offsetHours = observer.zoneOffsetDays * 24;
     // A day without sunrise and sunset prints the times of the last day that had them.
     SunEvents shown;
     int dayNumber = 0;

@@ -39,15 +39,11 @@ MAY_INCLUDE = {
 # The folders whose sub-folders are rooms of their own (listed above).
 ROOMS_INSIDE = {"platform"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
-# The one circle of files that stands until the redraw machinery is one room:
-# the frame, its rendering and the glyph notes that follow drawn text, which
-# the drawing and the text screen feed and which look back at both. A circle
-# with one file more or less is refused like any other, and an allowance that
-# no longer matches a circle must go.
-ALLOWED_CIRCLES = [
-    {"platform/devices/frame", "platform/devices/frame_render", "platform/devices/glyph_notes",
-     "platform/devices/graphics", "platform/devices/text_screen"},
-]
+# Circles of files allowed to stand for a while (each a set of files, a
+# header and its source as one); none is today. A circle with one file more
+# or less is refused like any other, and an allowance that no longer matches
+# a circle must go.
+ALLOWED_CIRCLES = []
 # A class or struct defined (not only declared) in a header.
 CLASS_DEFINITION = re.compile(r'^\s*(?:class|struct)\s+(\w+)\b[^;{(]*\{', re.M)
 # A member defined at the top level of a source: "Type Class::Member(".

@@ -5,8 +5,6 @@
 #include <cassert>
 #include <cstring>
 
-#include "platform/devices/graphics.h"
-
 namespace {
 
 // Tiles of 16 x 16 pixels over the largest screen (640 x 480); glyphs beyond
@@ -26,13 +24,13 @@ struct PixelsView {
 // A note's pixels as they are now: in picture (the rectangle of width x
 // height at left, top, row-major) where it holds the whole note, else read
 // from the screen into scratch.
-PixelsView PixelsNow(const NotedGlyph& note, const Graphics& graphics, std::span<const uint8_t> picture, int left, int top,
+PixelsView PixelsNow(const NotedGlyph& note, const ScreenPixels& screen, std::span<const uint8_t> picture, int left, int top,
                      int width, int height, std::vector<uint8_t>& scratch) {
     const bool inside = note.x >= left && note.x + note.width <= left + width && note.y >= top && note.y + note.height <= top + height;
     if (inside && !picture.empty())
         return {picture.data() + static_cast<size_t>(note.y - top) * width + (note.x - left), static_cast<size_t>(width)};
     scratch.resize(static_cast<size_t>(note.width) * note.height);
-    graphics.ReadPixels(note.x, note.y, note.width, note.height, scratch.data());
+    screen.ReadPixels(note.x, note.y, note.width, note.height, scratch.data());
     return {scratch.data(), static_cast<size_t>(note.width)};
 }
 
@@ -77,12 +75,12 @@ void GlyphNotes::Note(const NotedGlyph& glyph, std::span<const uint8_t> pixels) 
     Keep(glyph);
 }
 
-void GlyphNotes::NoteAsShown(const NotedGlyph& glyph, const Graphics& graphics) {
+void GlyphNotes::NoteAsShown(const NotedGlyph& glyph, const ScreenPixels& screen) {
     if (glyph.width <= 0 || glyph.height <= 0) return;
     ForgetOverlapping(glyph);
     const size_t start = m_pixels.size();
     m_pixels.resize(start + PixelCount(glyph));
-    graphics.ReadPixels(glyph.x, glyph.y, glyph.width, glyph.height, m_pixels.data() + start);
+    screen.ReadPixels(glyph.x, glyph.y, glyph.width, glyph.height, m_pixels.data() + start);
     Keep(glyph);
 }
 
@@ -182,9 +180,9 @@ bool GlyphNotes::StillShown(uint32_t index, const uint8_t* now, size_t stride) c
     return differing * 4 <= static_cast<int>(PixelCount(note)) && litKept * 2 >= lit;
 }
 
-void GlyphNotes::ForgetOverdrawn(const Graphics& graphics, std::span<const uint8_t> screenPixels,
+void GlyphNotes::ForgetOverdrawn(const ScreenPixels& screen, std::span<const uint8_t> screenPixels,
                                  std::span<const RowSpan> changedRows) {
-    const int screenWidth = graphics.Width(), screenHeight = graphics.Height();
+    const int screenWidth = screen.Width(), screenHeight = screen.Height();
     assert(screenPixels.empty() || screenPixels.size() == static_cast<size_t>(screenWidth) * screenHeight);
     const bool changesKnown = !screenPixels.empty() && changedRows.size() == static_cast<size_t>(screenHeight);
     if (changesKnown) {
@@ -196,27 +194,27 @@ void GlyphNotes::ForgetOverdrawn(const Graphics& graphics, std::span<const uint8
         const NotedGlyph& note = m_notes[index];
         if (note.width == 0) continue;
         if (changesKnown && index < m_checkedCount && UntouchedOnScreen(note, changedRows, m_changedAbove, screenWidth)) continue;
-        if (!StillShownOnScreen(index, graphics, screenPixels, scratch)) Forget(index);
+        if (!StillShownOnScreen(index, screen, screenPixels, scratch)) Forget(index);
     }
     if (m_forgottenCount > 0) Compact();
     m_checkedCount = static_cast<uint32_t>(m_notes.size());
 }
 
-void GlyphNotes::StillShownNotes(const Graphics& graphics, std::span<const uint8_t> screenPixels,
+void GlyphNotes::StillShownNotes(const ScreenPixels& screen, std::span<const uint8_t> screenPixels,
                                  std::vector<NotedGlyph>& shown) const {
     shown.clear();
     std::vector<uint8_t> scratch;
     for (uint32_t index = 0; index < m_notes.size(); ++index)
-        if (m_notes[index].width != 0 && StillShownOnScreen(index, graphics, screenPixels, scratch)) shown.push_back(m_notes[index]);
+        if (m_notes[index].width != 0 && StillShownOnScreen(index, screen, screenPixels, scratch)) shown.push_back(m_notes[index]);
 }
 
-bool GlyphNotes::StillShownOnScreen(uint32_t index, const Graphics& graphics, std::span<const uint8_t> screenPixels,
+bool GlyphNotes::StillShownOnScreen(uint32_t index, const ScreenPixels& screen, std::span<const uint8_t> screenPixels,
                                     std::vector<uint8_t>& scratch) const {
-    const PixelsView now = PixelsNow(m_notes[index], graphics, screenPixels, 0, 0, graphics.Width(), graphics.Height(), scratch);
+    const PixelsView now = PixelsNow(m_notes[index], screen, screenPixels, 0, 0, screen.Width(), screen.Height(), scratch);
     return StillShown(index, now.pixels, now.stride);
 }
 
-void GlyphNotes::ShownIn(int left, int top, int width, int height, const Graphics& graphics, std::vector<NotedGlyph>& shown,
+void GlyphNotes::ShownIn(int left, int top, int width, int height, const ScreenPixels& screen, std::vector<NotedGlyph>& shown,
                          std::span<const uint8_t> rectPixels) const {
     assert(rectPixels.empty() || rectPixels.size() == static_cast<size_t>(width) * height);
     shown.clear();
@@ -226,7 +224,7 @@ void GlyphNotes::ShownIn(int left, int top, int width, int height, const Graphic
         if (note.width == 0) continue;
         const int middleX = note.x + note.width / 2, middleY = note.y + note.height / 2;
         if (middleX < left || middleX >= left + width || middleY < top || middleY >= top + height) continue;
-        const PixelsView now = PixelsNow(note, graphics, rectPixels, left, top, width, height, scratch);
+        const PixelsView now = PixelsNow(note, screen, rectPixels, left, top, width, height, scratch);
         if (!StillShown(index, now.pixels, now.stride)) continue;
         NotedGlyph& copy = shown.emplace_back(note);
         copy.x -= left;
@@ -234,10 +232,10 @@ void GlyphNotes::ShownIn(int left, int top, int width, int height, const Graphic
     }
 }
 
-void GlyphNotes::NoteMoved(std::span<const NotedGlyph> glyphs, int x, int y, const Graphics& graphics) {
+void GlyphNotes::NoteMoved(std::span<const NotedGlyph> glyphs, int x, int y, const ScreenPixels& screen) {
     for (NotedGlyph glyph : glyphs) {
         glyph.x += x;
         glyph.y += y;
-        NoteAsShown(glyph, graphics);
+        NoteAsShown(glyph, screen);
     }
 }

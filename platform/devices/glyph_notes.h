@@ -12,7 +12,18 @@
 
 #include "platform/devices/row_span.h"
 
-class Graphics;
+// The screen as the notes read it: its size and the colours of its pixels
+// (the drawing services, graphics.h).
+class ScreenPixels {
+public:
+    virtual int Width() const = 0;
+    virtual int Height() const = 0;
+    // The colours of a rectangle into width x height bytes, row-major (0 off the screen).
+    virtual void ReadPixels(int x, int y, int width, int height, uint8_t* out) const = 0;
+
+protected:
+    ~ScreenPixels() = default;
+};
 
 struct NotedGlyph {
     uint8_t character = ' ';  // code page 437
@@ -32,17 +43,17 @@ public:
     // (row-major); earlier notes that it overlaps go.
     void Note(const NotedGlyph& glyph, std::span<const uint8_t> pixels);
     // The same with the pixels as the screen shows them now.
-    void NoteAsShown(const NotedGlyph& glyph, const Graphics& graphics);
+    void NoteAsShown(const NotedGlyph& glyph, const ScreenPixels& screen);
     // Forgets the notes whose pixels have been drawn over since. screenPixels,
     // when given, holds the whole screen as it is now (row-major), which
     // spares reading the screen for the notes on it. changedRows, when given
     // (one span a screen row), holds the pixels that changed since the last
     // call: a note that call kept, on none of them, is kept again unread.
-    void ForgetOverdrawn(const Graphics& graphics, std::span<const uint8_t> screenPixels = {},
+    void ForgetOverdrawn(const ScreenPixels& screen, std::span<const uint8_t> screenPixels = {},
                          std::span<const RowSpan> changedRows = {});
     // The notes whose pixels have not been drawn over, in the order noted,
     // without forgetting the others; screenPixels as for ForgetOverdrawn.
-    void StillShownNotes(const Graphics& graphics, std::span<const uint8_t> screenPixels, std::vector<NotedGlyph>& shown) const;
+    void StillShownNotes(const ScreenPixels& screen, std::span<const uint8_t> screenPixels, std::vector<NotedGlyph>& shown) const;
     void Clear();
     // The notes, in the order noted.
     std::span<const NotedGlyph> Notes();
@@ -51,10 +62,10 @@ public:
     // positions within it (for copying pixels elsewhere); rectPixels, when
     // given, holds the rectangle's pixels as they are now (row-major), which
     // spares reading the screen for the notes inside it ...
-    void ShownIn(int left, int top, int width, int height, const Graphics& graphics, std::vector<NotedGlyph>& shown,
+    void ShownIn(int left, int top, int width, int height, const ScreenPixels& screen, std::vector<NotedGlyph>& shown,
                  std::span<const uint8_t> rectPixels = {}) const;
     // ... and the same noted again where the pixels went, with them as they are now.
-    void NoteMoved(std::span<const NotedGlyph> glyphs, int x, int y, const Graphics& graphics);
+    void NoteMoved(std::span<const NotedGlyph> glyphs, int x, int y, const ScreenPixels& screen);
 
 private:
     void ForgetOverlapping(const NotedGlyph& glyph);
@@ -64,7 +75,7 @@ private:
     // now: the note's pixels as they are, rows stride bytes apart.
     bool StillShown(uint32_t index, const uint8_t* now, size_t stride) const;
     // The same with the pixels on the screen (screenPixels: the whole screen, or empty).
-    bool StillShownOnScreen(uint32_t index, const Graphics& graphics, std::span<const uint8_t> screenPixels,
+    bool StillShownOnScreen(uint32_t index, const ScreenPixels& screen, std::span<const uint8_t> screenPixels,
                             std::vector<uint8_t>& scratch) const;
     template <typename Visit>
     void ForEachTile(const NotedGlyph& glyph, Visit visit);

@@ -35,7 +35,7 @@ enum class PutMode {
     Overwrite
 };
 
-class Graphics {
+class Graphics final : public ScreenPixels {
 public:
     Graphics(Vga& vga, Cga& cga) : m_vga(vga), m_cga(cga) {}
     void SetTarget(ScreenMode mode) {  // called by the machine
@@ -43,15 +43,15 @@ public:
         m_glyphNotes.Clear();
     }
     ScreenMode Target() const { return m_mode; }
-    int Width() const;
-    int Height() const;
+    int Width() const override;
+    int Height() const override;
 
     void Clear();  // every pixel 0
     void SetPixel(double x, double y, int colour);
     int Pixel(double x, double y) const;  // 0 off the screen
     // The colours of a rectangle, row-major (0 off the screen).
     std::vector<uint8_t> PixelsOf(int x, int y, int width, int height) const;
-    void ReadPixels(int x, int y, int width, int height, uint8_t* out) const;  // the same into width x height bytes
+    void ReadPixels(int x, int y, int width, int height, uint8_t* out) const override;  // the same into width x height bytes
     // The pen: the end of every line and every set pixel become the last point.
     double PenX() const { return m_penX; }
     double PenY() const { return m_penY; }

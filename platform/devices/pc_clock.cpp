@@ -125,7 +125,7 @@ double PcClock::SetUtcOffset(double seconds) {
 }
 
 std::optional<double> PcClock::SystemLocalOffsetSeconds() const {
-    if (m_source == Source::Virtual) return std::nullopt;
+    if (m_source == Source::Virtual || !m_followsPresent) return std::nullopt;
     return m_system->LocalOffsetSeconds();
 }
 

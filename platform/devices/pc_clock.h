@@ -56,7 +56,8 @@ public:
     // given time, which keeps its own course.
     double SetUtcOffset(double seconds);
     // The system's local time minus UTC now, in seconds; none on a virtual
-    // clock, whose run must not depend on the machine's time zone.
+    // clock or one started at a given time, whose run must not depend on the
+    // machine's time zone.
     std::optional<double> SystemLocalOffsetSeconds() const;
 
 private:

@@ -4,6 +4,7 @@
 // cell and remembers the character for the `text` dump.
 #pragma once
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,7 +67,8 @@ public:
     // cursor onto it (back across a row start); nothing at row 1, column 1.
     void Backspace();
 
-    const TextCell& Cell(int row, int column) const;  // 1-based
+    const TextCell& Cell(int row, int column) const;             // 1-based
+    std::span<const TextCell> Cells() const { return m_cells; }  // row after row
     // The characters of one row, full width.
     std::string RowText(int row) const;
     // Increments whenever anything visible changes.

@@ -139,14 +139,13 @@ void TerminalDisplay::Present(const Frame& frame) {
     for (size_t i = 0; i < m_colours.size() && !frame.palette.empty(); ++i)
         m_colours[i] = Argb(frame.palette[i % frame.palette.size()]) & 0xFFFFFF;
     m_cells.clear();
-    if (frame.text && IsTextMode(frame.mode)) {
+    if (frame.text) {
         m_labels.clear();
-        m_textRows = frame.text->Rows();
-        m_textColumns = frame.text->Columns();
-        m_cursorRow = frame.text->CursorRow();
-        for (int row = 1; row <= m_textRows; ++row)
-            for (int column = 1; column <= m_textColumns; ++column) m_cells.push_back(frame.text->Cell(row, column));
-    } else if (!IsTextMode(frame.mode)) {
+        m_textRows = frame.text->rows;
+        m_textColumns = frame.text->columns;
+        m_cursorRow = frame.text->cursorRow;
+        m_cells.assign(frame.text->cells.begin(), frame.text->cells.end());
+    } else {
         m_labels = NotedLabels(frame.glyphs, frame, m_labels, m_changedSpans);
     }
     m_haveFrame = true;

@@ -15,12 +15,11 @@
 #include <vector>
 
 #include "platform/devices/cp437_text.h"
-#include "platform/devices/mouse.h"
+#include "platform/devices/pointer_image.h"
 #include "platform/devices/program_error.h"
 #include "platform/displays/argb_colours.h"
 #include "platform/displays/displays.h"
 #include "platform/displays/ending_signals.h"
-#include "platform/displays/pointer_image.h"
 #include "platform/displays/quiet_standard_error.h"
 #include "platform/displays/scaled_picture.h"
 #include "platform/displays/sdl_library.h"
@@ -164,9 +163,8 @@ void WindowDisplay::Restore() {
 void WindowDisplay::Present(const Frame& frame) {
     if (!m_window) return;
     // The program's own pointer is drawn over the frame; the system's shows only while that one is hidden.
-    const bool pointerShown = frame.mouse && frame.mouse->Visible();
-    m_sdl.ShowCursor(pointerShown ? SDL_DISABLE : SDL_ENABLE);
-    const std::optional<PointerImage> pointer = pointerShown ? std::optional(PointerImageOf(*frame.mouse)) : std::nullopt;
+    m_sdl.ShowCursor(frame.pointer ? SDL_DISABLE : SDL_ENABLE);
+    const std::optional<PointerImage>& pointer = frame.pointer;
     const ArgbColours colours = ArgbColoursOf(frame.palette);
     if (frame.mode != m_mode || frame.width != m_frameWidth || frame.height != m_frameHeight ||
         m_indices.size() != frame.pixels.size()) {
@@ -181,7 +179,7 @@ void WindowDisplay::Present(const Frame& frame) {
     }
     // A few rows apart, two changes (the panel clock and the blinking mark) are one rectangle.
     constexpr int joinGapRows = 16;
-    if (colours == m_colours && frame.changed.size() == static_cast<size_t>(frame.height))
+    if (!frame.paletteChanged && frame.changed.size() == static_cast<size_t>(frame.height))
         ChangedRects(frame.changed, joinGapRows, m_parts);
     else
         m_parts.assign(1, {0, 0, frame.width, frame.height});

@@ -9,9 +9,9 @@
 #include <span>
 #include <vector>
 
+#include "platform/devices/pointer_image.h"
 #include "platform/devices/row_span.h"
 #include "platform/displays/argb_colours.h"
-#include "platform/displays/pointer_image.h"
 
 struct PixelRect {
     int x = 0, y = 0, width = 0, height = 0;

@@ -93,31 +93,67 @@ TEST(Calendar, TimeOfDayReadsBackWithTheHalfMinute) {
     }
 }
 
-TEST(Calendar, ZoneOffsetTakesTheZoneNearerTheLongitude) {
+TEST(Calendar, ZoneSideTakesTheDayNearerTheReferenceThenNearerTheLongitude) {
     struct ZoneCase {
-        float zone, longitude, offsetHours;
+        const char* place;
+        float zone, dstFlag, longitude;
+        std::optional<double> referenceHours;
+        float offsetHours;  // ZoneOffsetDays of the side taken, in hours
     };
+    // clang-format off
     const ZoneCase cases[] = {
-        {5, 74.0f, 5},       // New York
-        {23, -12.5f, -1},    // Rome
-        {14, -145.0f, -10},  // Melbourne
-        {12, -175.0f, -12},  // zone 12 east of Greenwich
-        {12, 175.0f, 12},    // zone 12 west
-        {12, 0, 12},         // a tie: longitude 0 counts as west
-        {0, -1.3f, 0},       // zone 0 east of Greenwich (Norwich)
-        {0, 0, 0},
-        {23.5f, -7.0f, -0.5f},
+        {"New York",                5,      0, 74.0f,    {},    5},
+        {"Rome",                    23,     0, -12.5f,   {},    -1},
+        {"Melbourne",               14,     0, -145.0f,  {},    -10},
+        {"zone 12 east",            12,     0, -175.0f,  {},    -12},
+        {"zone 12 west",            12,     0, 175.0f,   {},    12},
+        {"a tie: longitude 0 west", 12,     0, 0,        {},    12},
+        {"Norwich",                 0,      0, -1.3f,    {},    0},
+        {"Greenwich",               0,      0, 0,        {},    0},
+        {"zone 23.5",               23.5f,  0, -7.0f,    {},    -0.5f},
+        {"Apia",                    11,     0, 171.75f,  {},    11},
+        {"zone 11 at 171.75 E",     11,     0, -171.75f, {},    -13},
+        {"zone 10 at 151.2 E",      10,     0, -151.2f,  {},    -14},
+        {"Kiritimati",              10,     0, 157.4f,   {},    10},   // without a machine, Hawaii's day
+        {"zone 10 at 10 E",         10,     0, -10.0f,   {},    10},   // nearer the longitude's time
+        {"zone 5 at Tokyo",         5,      0, -139.7f,  {},    5},    // UTC+19 is no local time
+        {"zone 14 at 60 W",         14,     0, 60.0f,    {},    -10},  // nor is UTC-14
+        {"Apia, machine UTC+13",    11,     0, 171.75f,  13,    -13},
+        {"Apia, machine UTC",       11,     0, 171.75f,  0,     11},
+        {"Auckland, machine UTC",   12,     0, -174.77f, 0,     -12},  // a tie: the longitude decides
+        {"Auckland, machine UTC-5", 12,     0, -174.77f, -5,    12},
+        {"Auckland in summer",      12,     1, -174.77f, 13,    -12},
+        {"Chatham in summer",       11.25f, 1, 176.55f,  13.75, -12.75f},
+        {"Kiritimati, machine +14", 10,     0, 157.4f,   14,    -14},
+        {"Tonga, machine UTC+13",   11,     0, 175.2f,   13,    -13},
+        {"Rome, machine UTC-12",    23,     0, -12.5f,   -12,   -1},   // only one side is a local time
     };
-    for (const ZoneCase& c : cases)
-        EXPECT_FLOAT_EQ(ZoneOffsetDays(c.zone, c.longitude) * 24, c.offsetHours) << c.zone << " " << c.longitude;
+    // clang-format on
+    for (const ZoneCase& c : cases) {
+        const ZoneSide side = ZoneSideOf(c.zone, c.dstFlag, c.longitude, c.referenceHours);
+        EXPECT_FLOAT_EQ(ZoneOffsetDays(c.zone, side) * 24, c.offsetHours) << c.place;
+    }
 }
 
 TEST(Calendar, UniversalTimeOfLocalTime) {
     const double local = JulianDateFromCalendar(1.5, 7, 1990);
-    // 12 east, zone 23, daylight-saving time: two hours earlier.
-    EXPECT_NEAR((UniversalJulianDate(local, 23, -12, 1) - local) * 24, -2, 1e-6);
-    // New York standard time: five hours later.
-    EXPECT_NEAR((UniversalJulianDate(local, 5, 74, 0) - local) * 24, 5, 1e-6);
+    struct Case {
+        float zone;
+        ZoneSide side;
+        float dstFlag, hoursLater;
+    };
+    const Case cases[] = {
+        {23, ZoneSide::East, 1, -2},   // 12 east, zone 23, daylight-saving time: two hours earlier
+        {5, ZoneSide::West, 0, 5},     // New York standard time: five hours later
+        {11, ZoneSide::East, 0, -13},  // Apia
+        {11, ZoneSide::West, 0, 11},   // the same zone a day later
+    };
+    for (const Case& c : cases) {
+        const float offsetDays = ZoneOffsetDays(c.zone, c.side);
+        const double universal = UniversalJulianDate(local, offsetDays, c.dstFlag);
+        EXPECT_NEAR((universal - local) * 24, c.hoursLater, 1e-6) << c.zone;
+        EXPECT_NEAR(LocalJulianDate(universal, offsetDays, c.dstFlag), local, 1e-9) << c.zone;
+    }
 }
 
 TEST(Calendar, WeekdaysAndDaysOfYear) {

@@ -20,7 +20,7 @@ TEST(SolunarMonth, MonthLengths) {
 }
 
 TEST(SolunarMonth, NewYorkSummerDayInStandardTime) {
-    const SolunarDay day = ComputeSolunarDay(21, 6, 1990, {40.7f, 74.0f, 5, 1});
+    const SolunarDay day = ComputeSolunarDay(21, 6, 1990, {40.7f, 74.0f, 5, 1, 5.0f / 24});
     EXPECT_FALSE(day.noRiseOrSet);
     EXPECT_EQ(day.day, 21);
     EXPECT_EQ(day.riseHour, 4);
@@ -43,7 +43,7 @@ TEST(SolunarMonth, PolarJuneHasNoSunriseButAMoon) {
 }
 
 TEST(SolunarMonth, SkippedDaysOfOctober1582RepeatTheTenDaysAfter) {
-    const Observer rome{41.9f, -12.5f, 23, 0};
+    const Observer rome{41.9f, -12.5f, 23, 0, -1.0f / 24};
     for (float d = 5; d <= 14; ++d) {
         const SolunarDay skipped = ComputeSolunarDay(d, 10, 1582, rome);
         const SolunarDay later = ComputeSolunarDay(d + 10, 10, 1582, rome);

@@ -16,7 +16,7 @@ struct SunriseCase {
 TEST(Sunrise, KnownRisesAndSets) {
     const SunriseCase cases[] = {
         {"equator 21 March", {0, 0, 0, 0}, 21, 3, 6, 4, 18, 11, 6},
-        {"New York 21 June, daylight time", {40.7f, 74.0f, 5, 1}, 21, 6, 5, 26, 20, 31, 8},
+        {"New York 21 June, daylight time", {40.7f, 74.0f, 5, 1, 5.0f / 24}, 21, 6, 5, 26, 20, 31, 8},
     };
     for (const SunriseCase& c : cases) {
         const SunriseSearch search = ComputeSunriseSunset(c.day, c.month, 1990, c.observer);

@@ -134,12 +134,11 @@ TEST(CgaPanel, DatesInAHalfHourZoneAreThoseOfTheGreenwichHour) {
         ProgramState state = PanelState();
         state.observer.zone = 18.5f;
         state.observer.longitude.decimal = -72.8f;
+        state.observer.zoneSide = ZoneSide::East;  // UTC+5:30
         state.clock.hour = 17, state.clock.minute = c.minute;
         // The middle of the local hour in single precision, as the ephemeris takes it.
         const double middleOfLocalHour = JulianDateFromCalendar(10.0f + 17.0f / 24 + 1.0f / 48, 5, 2026);
-        const ObserverAndZone& observer = state.observer;
-        state.sky.ephemerisJulianDate =
-            UniversalJulianDate(middleOfLocalHour, observer.zone, observer.longitude.decimal, 0);
+        state.sky.ephemerisJulianDate = UniversalJulianDate(middleOfLocalHour, ZoneOffsetDays(18.5f, ZoneSide::East), 0);
         DrawPanel(rig, state);
         ExpectText(
             rig, 0, 4, 3, [&](StrokeWriter& w) { w.Month(5); w.Gap(2); w.TwoDigits(float(c.earlierDay), AllDigits); }, c.clock);

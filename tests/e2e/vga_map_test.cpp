@@ -10,6 +10,7 @@
 
 #include "core/program_state.h"
 #include "core/update_ephemeris.h"
+#include "core/zone_clock.h"
 #include "platform/machine.h"
 #include "support/headless_machine.h"
 #include "support/run_program.h"
@@ -56,6 +57,7 @@ SunNow SunAt(const Place& o, const std::string& clock) {
     state.observer.zone = o.zone;
     state.observer.latitude.decimal = o.latitude;
     state.observer.longitude.decimal = o.longitude;
+    SetPcClockZone(machine, state.observer);
     UpdateEphemeris(machine, state);
     return {state.sky.sun.declinationDeg, static_cast<float>(state.sky.sun.equationOfTimeHours)};
 }

@@ -8,7 +8,6 @@
 #include "platform/devices/font.h"
 #include "platform/devices/frame_render.h"
 #include "platform/displays/argb_colours.h"
-#include "platform/displays/pointer_image.h"
 #include "platform/displays/scaled_picture.h"
 #include "support/temp_dir.h"
 
@@ -89,7 +88,7 @@ TEST(Machine, ModesSetTheTextGridAndFrameSize) {
         EXPECT_EQ(frame.width, c.width) << static_cast<int>(c.mode);
         EXPECT_EQ(frame.height, c.height) << static_cast<int>(c.mode);
         EXPECT_EQ(frame.pixels.size(), static_cast<size_t>(c.width * c.height)) << static_cast<int>(c.mode);
-        EXPECT_EQ(frame.text != nullptr, IsTextMode(c.mode)) << static_cast<int>(c.mode);
+        EXPECT_EQ(frame.text.has_value(), IsTextMode(c.mode)) << static_cast<int>(c.mode);
     }
 }
 
@@ -186,20 +185,21 @@ TEST(Machine, EachFrameNamesThePixelsChangedSinceTheFramePresentedBefore) {
         const char* what;
         std::function<void(Machine&)> act;
         int rows, pixels;  // the spans of the frame presented after it; -1: any
+        bool paletteChanged;
     };
     const Step steps[] = {
-        {"a text screen", [](Machine& m) { m.Text().Print("Text"); }, -1, -1},
-        {"one character more", [](Machine& m) { m.Text().Print("!"); }, -1, -1},
-        {"the VGA mode", [](Machine& m) { m.SetMode(ScreenMode::Vga); }, 480, 480 * 640},
-        {"a pixel", [](Machine& m) { m.Draw().SetPixel(100, 7, 3); }, 1, 8},
-        {"two pixels apart", [](Machine& m) { m.Draw().SetPixel(9, 300, 3), m.Draw().SetPixel(630, 300, 4); }, 1, 624},
+        {"a text screen", [](Machine& m) { m.Text().Print("Text"); }, -1, -1, true},
+        {"one character more", [](Machine& m) { m.Text().Print("!"); }, -1, -1, false},
+        {"the VGA mode", [](Machine& m) { m.SetMode(ScreenMode::Vga); }, 480, 480 * 640, false},
+        {"a pixel", [](Machine& m) { m.Draw().SetPixel(100, 7, 3); }, 1, 8, false},
+        {"two pixels apart", [](Machine& m) { m.Draw().SetPixel(9, 300, 3), m.Draw().SetPixel(630, 300, 4); }, 1, 624, false},
         // A frame rendered but not presented between two draws (a script's shot): the span holds both.
-        {"a pixel twice", [](Machine& m) { m.Draw().SetPixel(20, 8, 5), m.CurrentFrame(), m.Draw().SetPixel(200, 8, 5); }, 1, 192},
-        {"a palette entry", [](Machine& m) { m.VgaCard().SetPalette(3, Rgb666{1, 2, 3}); }, 0, 0},
-        {"a box", [](Machine& m) { m.Draw().FilledBox(10, 10, 50, 20, 6); }, 11, -1},
-        {"the CGA mode", [](Machine& m) { m.SetMode(ScreenMode::Cga); }, 200, 200 * 320},
-        {"a CGA pixel", [](Machine& m) { m.Draw().SetPixel(1, 199, 2); }, 1, 4},
-        {"the text screen again", [](Machine& m) { m.SetMode(ScreenMode::Text43); }, 344, 344 * 640},
+        {"a pixel twice", [](Machine& m) { m.Draw().SetPixel(20, 8, 5), m.CurrentFrame(), m.Draw().SetPixel(200, 8, 5); }, 1, 192, false},
+        {"a palette entry", [](Machine& m) { m.VgaCard().SetPalette(3, Rgb666{1, 2, 3}); }, 0, 0, true},
+        {"a box", [](Machine& m) { m.Draw().FilledBox(10, 10, 50, 20, 6); }, 11, -1, false},
+        {"the CGA mode", [](Machine& m) { m.SetMode(ScreenMode::Cga); }, 200, 200 * 320, true},
+        {"a CGA pixel", [](Machine& m) { m.Draw().SetPixel(1, 199, 2); }, 1, 4, false},
+        {"the text screen again", [](Machine& m) { m.SetMode(ScreenMode::Text43); }, 344, 344 * 640, true},
     };
     for (const Step& step : steps) {
         step.act(*machine);
@@ -212,6 +212,7 @@ TEST(Machine, EachFrameNamesThePixelsChangedSinceTheFramePresentedBefore) {
         if (step.pixels >= 0) {
             EXPECT_EQ(log.changedPixels, step.pixels) << step.what;
         }
+        EXPECT_EQ(frame.paletteChanged, step.paletteChanged) << step.what;
     }
 }
 
@@ -355,7 +356,8 @@ TEST(FrameRender, ArgbExpandsSixBitChannelsAndThePointerIsLaidOverTheWindowOnly)
     std::vector<uint32_t> window(640 * 480);
     const PictureGeometry geometry{frame.width, frame.height, {0, 0, 640, 480}, {window.data(), 640, 480, 640}};
     ScaleRect(frame.pixels, ArgbColoursOf(frame.palette), {0, 0, frame.width, frame.height}, geometry);
-    DrawPointer(PointerImageOf(mouse), geometry);
+    ASSERT_TRUE(frame.pointer.has_value());
+    DrawPointer(*frame.pointer, geometry);
     // The standard arrow: its outline black, its inside white, beside it untouched.
     const uint32_t red = Argb(Vga::StandardPalette()[4]);
     EXPECT_EQ(window[50 * 640 + 100], 0xFF000000u);

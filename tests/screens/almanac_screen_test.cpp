@@ -8,6 +8,7 @@
 #include "astro/instant_ephemeris.h"
 #include "core/program_state.h"
 #include "core/update_ephemeris.h"
+#include "core/zone_clock.h"
 #include "platform/machine.h"
 #include "screens/screen_calls.h"
 #include "support/headless_machine.h"
@@ -36,6 +37,7 @@ AlmanacRun ShowAt(const std::string& clock, Place place, const std::string& scri
     run.state.observer.zone = place.zone;
     run.state.observer.dstFlag = place.dstFlag;
     try {
+        SetPcClockZone(*run.machine, run.state.observer);
         UpdateEphemeris(*run.machine, run.state);
         ShowAlmanac(*run.machine, run.state);
         run.returned = true;

@@ -1,5 +1,5 @@
 // The pointer's image from the mouse driver's shape and position.
-#include "platform/displays/pointer_image.h"
+#include "platform/devices/pointer_image.h"
 
 #include <algorithm>
 
