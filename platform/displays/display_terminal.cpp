@@ -11,9 +11,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include "platform/devices/cp437_text.h"
@@ -25,6 +23,7 @@
 #include "platform/displays/terminal_colour.h"
 #include "platform/displays/terminal_input.h"
 #include "platform/displays/terminal_session.h"
+#include "platform/displays/terminal_writer.h"
 #include "platform/displays/text_viewport.h"
 
 namespace {
@@ -39,17 +38,9 @@ constexpr int TextColumns = 80;
 // The sign row's colours: black on light grey.
 constexpr uint32_t SignForeground = 0x000000, SignBackground = 0xAAAAAA;
 
-// One character cell of the terminal as drawn: a Unicode character on colours 0xRRGGBB.
-struct ShownCell {
-    char32_t character = ' ';
-    uint32_t foreground = 0, background = 0;
-    bool operator==(const ShownCell&) const = default;
-};
-static_assert(std::has_unique_object_representations_v<ShownCell>, "rows of cells are compared as bytes");
-
 class TerminalDisplay final : public Display {
 public:
-    TerminalDisplay() : m_depth(ColourDepthOf(std::getenv("COLORTERM"))) { EnterTerminalSession(); }
+    TerminalDisplay() : m_writer(ColourDepthOf(std::getenv("COLORTERM"))) { EnterTerminalSession(); }
     ~TerminalDisplay() override { Restore(); }
     void Present(const Frame& frame) override;
     void CollectInput(InputQueue& input, double maxWaitSeconds) override;
@@ -65,13 +56,12 @@ private:
     uint32_t AverageColour(int x0, int y0, int x1, int y1) const;
     bool ScrollsTheText(const TerminalEvent& event);
     // The sign that the terminal is too small stands instead of the screen.
-    bool ScreenHidden() const { return m_haveFrame && IsTextMode(m_mode) && m_columns < m_textColumns; }
+    bool ScreenHidden() const { return m_haveFrame && IsTextMode(m_mode) && m_writer.Columns() < m_textColumns; }
     void HandleMouse(const TerminalEvent& event, InputQueue& input) const;
     ShownCell& CellAt(std::vector<ShownCell>& cells, int row, int column) const {
-        return cells[static_cast<size_t>(row) * m_columns + column];
+        return cells[static_cast<size_t>(row) * m_writer.Columns() + column];
     }
 
-    ColourDepth m_depth;
     // The last frame, copied, for redrawing after a resize.
     ScreenMode m_mode = ScreenMode::Text25;
     int m_width = 0, m_height = 0;
@@ -97,8 +87,7 @@ private:
         std::vector<ShownCell> cells;  // rows x columns
     } m_averaged;
 
-    int m_columns = 0, m_rows = 0;  // terminal size at the last redraw
-    std::vector<ShownCell> m_shown;
+    TerminalWriter m_writer;  // what the terminal shows, and its size at the last redraw
     // Redraw's cells as laid out and the bytes it writes, kept from one redraw to the next.
     std::vector<ShownCell> m_laidOut;
     std::string m_out;
@@ -153,14 +142,14 @@ void TerminalDisplay::Present(const Frame& frame) {
 }
 
 void TerminalDisplay::LayOutMessage(std::vector<ShownCell>& cells, const std::string& message, int row) const {
-    for (size_t i = 0; i < message.size() && i < static_cast<size_t>(m_columns); ++i)
+    for (size_t i = 0; i < message.size() && i < static_cast<size_t>(m_writer.Columns()); ++i)
         CellAt(cells, row, static_cast<int>(i)) = {ShownUnicode(static_cast<uint8_t>(message[i])), SignForeground, SignBackground};
 }
 
 void TerminalDisplay::LayOutText(std::vector<ShownCell>& cells) {
-    if (m_columns < m_textColumns) {
+    if (m_writer.Columns() < m_textColumns) {
         m_view = TextViewport{};  // nothing shown: no rows to scroll or point at
-        LayOutMessage(cells, "Terminal too small: need " + std::to_string(m_textColumns) + " columns, have " + std::to_string(m_columns), 0);
+        LayOutMessage(cells, "Terminal too small: need " + std::to_string(m_textColumns) + " columns, have " + std::to_string(m_writer.Columns()), 0);
         return;
     }
     std::vector<bool> blankRows;
@@ -172,9 +161,9 @@ void TerminalDisplay::LayOutText(std::vector<ShownCell>& cells) {
         }
         blankRows.push_back(blank);
     }
-    m_view = LayOutTextRows(blankRows, m_cursorRow, m_rows, m_scroll);
+    m_view = LayOutTextRows(blankRows, m_cursorRow, m_writer.Rows(), m_scroll);
     m_scroll = m_view.scroll;
-    for (int row = 0; row < m_rows; ++row) {
+    for (int row = 0; row < m_writer.Rows(); ++row) {
         const int screenRow = m_view.shownRows[static_cast<size_t>(row)];
         if (screenRow == 0) continue;
         for (int column = 0; column < m_textColumns; ++column) {
@@ -188,7 +177,7 @@ void TerminalDisplay::LayOutText(std::vector<ShownCell>& cells) {
     const std::string keys = m_mode == ScreenMode::Text43 ? "\x18\x19 PgUp PgDn Home End" : "\x18\x19 Shift+PgUp/PgDn";
     std::string sign = " \x1e " + std::to_string(m_view.hiddenAbove) + " rows above   \x1f " +
                        std::to_string(m_view.hiddenBelow) + " rows below   scroll: " + keys + ", mouse wheel";
-    sign.resize(static_cast<size_t>(m_columns), ' ');
+    sign.resize(static_cast<size_t>(m_writer.Columns()), ' ');
     LayOutMessage(cells, sign, m_view.signRow);
 }
 
@@ -209,14 +198,14 @@ uint32_t TerminalDisplay::AverageColour(int x0, int y0, int x1, int y1) const {
 void TerminalDisplay::LayOutGraphics(std::vector<ShownCell>& cells) {
     // Each cell shows two pixels, one above the other; the picture keeps 4:3,
     // except that it takes at least TextColumns columns where there are as many.
-    int pixelRows = 2 * m_rows, pixelColumns = m_columns;
+    int pixelRows = 2 * m_writer.Rows(), pixelColumns = m_writer.Columns();
     if (pixelColumns * 3 > pixelRows * 4)
-        pixelColumns = std::max(pixelRows * 4 / 3, std::min(m_columns, TextColumns));
+        pixelColumns = std::max(pixelRows * 4 / 3, std::min(m_writer.Columns(), TextColumns));
     else
         pixelRows = std::max(2, pixelColumns * 3 / 4 / 2 * 2);
     m_pictureColumns = std::max(1, pixelColumns);
     m_pictureRows = std::max(1, pixelRows / 2);
-    m_pictureLeft = (m_columns - m_pictureColumns) / 2;
+    m_pictureLeft = (m_writer.Columns() - m_pictureColumns) / 2;
     auto sourceX = [&](int x) { return x * m_width / m_pictureColumns; };
     auto sourceY = [&](int y) { return y * m_height / (2 * m_pictureRows); };
     // A cell is averaged again only when its source pixels changed since the
@@ -228,7 +217,7 @@ void TerminalDisplay::LayOutGraphics(std::vector<ShownCell>& cells) {
         m_averaged.cells.assign(static_cast<size_t>(m_pictureColumns) * m_pictureRows, ShownCell{});
         std::fill(m_rowsToLayOut.begin(), m_rowsToLayOut.end(), 1);
     }
-    for (int row = 0; row < m_pictureRows && row < m_rows; ++row) {
+    for (int row = 0; row < m_pictureRows && row < m_writer.Rows(); ++row) {
         ShownCell* cached = &m_averaged.cells[static_cast<size_t>(row) * m_pictureColumns];
         const int firstSource = sourceY(2 * row), endSource = std::max(sourceY(2 * row + 2), firstSource + 1);
         int changedFirst = sameLayout ? m_width : 0, changedEnd = sameLayout ? 0 : m_width;
@@ -259,12 +248,12 @@ void TerminalDisplay::LayOutGraphics(std::vector<ShownCell>& cells) {
 // The words over the picture where its glyphs cannot be read, on the rows to
 // lay out, which first take the picture's cells again.
 void TerminalDisplay::LayOutPictureText(std::vector<ShownCell>& cells) {
-    const int rows = std::min(m_pictureRows, m_rows);
-    const PictureCells area{m_pictureLeft, m_pictureColumns, rows, m_columns, m_width, m_height};
+    const int rows = std::min(m_pictureRows, m_writer.Rows());
+    const PictureCells area{m_pictureLeft, m_pictureColumns, rows, m_writer.Columns(), m_width, m_height};
     LabelLayout words = m_pictureColumns < m_width ? LayOutLabels(m_labels, area) : LabelLayout{};
     // A row's words are as before when every word and blank of the layout is.
     auto layOutAgain = [&](int row) {
-        if (row >= 0 && row < m_rows) m_rowsToLayOut[static_cast<size_t>(row)] = 1;
+        if (row >= 0 && row < m_writer.Rows()) m_rowsToLayOut[static_cast<size_t>(row)] = 1;
     };
     if (words.blanks.size() != m_words.blanks.size() || words.texts.size() != m_words.texts.size()) {
         std::fill(m_rowsToLayOut.begin(), m_rowsToLayOut.end(), 1);
@@ -277,13 +266,13 @@ void TerminalDisplay::LayOutPictureText(std::vector<ShownCell>& cells) {
     m_words = std::move(words);
     for (int row = 0; row < rows; ++row) {
         if (!m_rowsToLayOut[static_cast<size_t>(row)]) continue;
-        std::fill_n(&CellAt(cells, row, 0), m_columns, ShownCell{});
+        std::fill_n(&CellAt(cells, row, 0), m_writer.Columns(), ShownCell{});
         const ShownCell* cached = &m_averaged.cells[static_cast<size_t>(row) * m_pictureColumns];
         std::copy(cached, cached + m_pictureColumns, &CellAt(cells, row, m_pictureLeft));
     }
     auto colour = [&](uint8_t index) { return m_colours[index % m_colours.size()]; };
     for (const BlankCells& blank : m_words.blanks) {
-        const int first = std::max(0, blank.firstColumn), end = std::min(m_columns, blank.endColumn);
+        const int first = std::max(0, blank.firstColumn), end = std::min(m_writer.Columns(), blank.endColumn);
         if (first >= end || !m_rowsToLayOut[static_cast<size_t>(blank.row)]) continue;
         const uint32_t background = colour(blank.background);
         if (blank.upper && blank.lower) {
@@ -313,18 +302,13 @@ void TerminalDisplay::Redraw() {
     }
     std::string& out = m_out;
     out.clear();
-    if (size.ws_col != m_columns || size.ws_row != m_rows) {
-        m_columns = size.ws_col;
-        m_rows = size.ws_row;
-        m_shown.assign(static_cast<size_t>(m_columns) * m_rows, ShownCell{});
-        m_pictureLaidOut = false;
-        out += "\x1b[0m\x1b[2J";  // the terminal is now blank: black, as m_shown says
-    }
+    if (m_writer.Resize(size.ws_col, size.ws_row, out)) m_pictureLaidOut = false;
+    const size_t cellCount = static_cast<size_t>(m_writer.Columns()) * m_writer.Rows();
     // A picture laid out before at this size is laid out again only where it changed.
     std::vector<ShownCell>& cells = m_laidOut;
-    const bool again = m_pictureLaidOut && m_haveFrame && !IsTextMode(m_mode) && cells.size() == m_shown.size();
-    m_rowsToLayOut.assign(static_cast<size_t>(m_rows), again ? 0 : 1);
-    if (!again) cells.assign(m_shown.size(), ShownCell{});
+    const bool again = m_pictureLaidOut && m_haveFrame && !IsTextMode(m_mode) && cells.size() == cellCount;
+    m_rowsToLayOut.assign(static_cast<size_t>(m_writer.Rows()), again ? 0 : 1);
+    if (!again) cells.assign(cellCount, ShownCell{});
     if (m_haveFrame) {
         if (IsTextMode(m_mode))
             LayOutText(cells);
@@ -332,28 +316,8 @@ void TerminalDisplay::Redraw() {
             LayOutGraphics(cells);
     }
     m_pictureLaidOut = m_haveFrame && !IsTextMode(m_mode);
-    int cursorRow = -1, cursorColumn = -1;
-    uint32_t foreground = 0xFFFFFFFF, background = 0xFFFFFFFF;
-    for (int row = 0; row < m_rows; ++row) {
-        // Most rows are as shown (an idle map changes two or three a second).
-        if (!m_rowsToLayOut[static_cast<size_t>(row)]) continue;
-        const size_t rowStart = static_cast<size_t>(row) * m_columns;
-        if (std::memcmp(&cells[rowStart], &m_shown[rowStart], m_columns * sizeof(ShownCell)) == 0) continue;
-        for (int column = 0; column < m_columns; ++column) {
-            size_t i = rowStart + column;
-            if (cells[i] == m_shown[i]) continue;
-            if (row != cursorRow || column != cursorColumn)
-                out += "\x1b[" + std::to_string(row + 1) + ";" + std::to_string(column + 1) + "H";
-            const ShownCell& cell = cells[i];
-            if (cell.foreground != foreground) out += ForegroundSequence(foreground = cell.foreground, m_depth);
-            if (cell.background != background) out += BackgroundSequence(background = cell.background, m_depth);
-            AppendUtf8(out, cell.character);
-            m_shown[i] = cell;
-            cursorRow = row;
-            // After the last column the terminal's cursor waits to wrap: place it anew.
-            cursorColumn = column + 1 < m_columns ? column + 1 : -1;
-        }
-    }
+    // Most rows are as shown (an idle map changes two or three a second).
+    m_writer.Show(cells, m_rowsToLayOut, out);
     if (!out.empty()) {
         out += "\x1b[0m";
         WriteToTerminal(out.data(), out.size());
@@ -384,7 +348,7 @@ bool TerminalDisplay::ScrollsTheText(const TerminalEvent& event) {
 }
 
 void TerminalDisplay::HandleMouse(const TerminalEvent& event, InputQueue& input) const {
-    if (!m_haveFrame || event.column > m_columns || event.row > m_rows) return;
+    if (!m_haveFrame || event.column > m_writer.Columns() || event.row > m_writer.Rows()) return;
     const int column = event.column - 1, row = event.row - 1;  // both within the terminal now
     int x = 0, y = 0;
     if (IsTextMode(m_mode)) {
@@ -404,9 +368,9 @@ void TerminalDisplay::HandleMouse(const TerminalEvent& event, InputQueue& input)
 
 void TerminalDisplay::CollectInput(InputQueue& input, double maxWaitSeconds) {
     winsize size{};
-    const bool resized = ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && (size.ws_col != m_columns || size.ws_row != m_rows);
+    const bool resized = ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && (size.ws_col != m_writer.Columns() || size.ws_row != m_writer.Rows());
     if (TerminalNeedsRedraw() || resized) {
-        m_columns = m_rows = 0;  // the terminal may show anything now: draw every cell
+        m_writer.Forget();  // the terminal may show anything now: draw every cell
         if (m_haveFrame) Redraw();
     }
     auto now = std::chrono::steady_clock::now();
