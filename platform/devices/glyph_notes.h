@@ -2,8 +2,8 @@
 // characters, the CGA map's stroke font), noted with the pixels they cover,
 // so that a display whose cells are too small for such glyphs can show them
 // as characters. A note holds while its pixels mostly stay as they were
-// drawn (a box line may cross it), and travels with them when a rectangle
-// copy puts them elsewhere.
+// drawn (a box line may cross it), and travels with them when the drawing
+// services move them (a rectangle copy, a band turn).
 #pragma once
 #include <cstddef>
 #include <cstdint>

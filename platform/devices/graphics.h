@@ -5,6 +5,8 @@
 // clipped. Colour 0 is the background colour.
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <vector>
 
 #include "platform/devices/glyph_notes.h"
@@ -27,6 +29,13 @@ struct ImageBuffer {
     // bytes, the bits past the width 0), which the put-back uses instead of
     // the pixels. Whoever changes pixels by hand clears it.
     std::vector<uint8_t> packedRows;
+};
+
+// A piece of a band of screen rows that a band turn puts elsewhere: columns
+// sourceX..sourceX + count - 1 of the rows top..bottom go to column x.
+struct BandPiece {
+    int x = 0, sourceX = 0, count = 0;
+    int top = 0, bottom = 0;
 };
 
 enum class PutMode {
@@ -83,6 +92,14 @@ public:
     // Puts buffer back with its top left corner at (x, y); throws
     // ProgramError when x or y lies outside -32768 to 32767.
     void PutRect(const ImageBuffer& buffer, int x, int y, PutMode mode);
+
+    // VGA: the rows top..bottom of the screen, as they are now, laid in
+    // pieces over a new picture by OR. A plane at a time, the band's rows are
+    // kept in scratch, the whole plane cleared, drawPlane(plane) draws that
+    // plane anew, and the pieces of the kept rows go back at their columns.
+    // The glyph notes on the pieces go with them.
+    void OrBandPiecesOverNewPlanes(int top, int bottom, std::span<const BandPiece> pieces, std::vector<uint8_t>& scratch,
+                                   const std::function<void(int plane)>& drawPlane);
 
     // The adapters drawn on, for what reads or writes their memory whole
     // (memory-image files, platform/dos/memory_image.h).

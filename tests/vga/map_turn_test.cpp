@@ -70,3 +70,34 @@ TEST(MapTurn, PiecesLandWhereTheCutPutsThem) {
         }
     }
 }
+
+TEST(MapTurn, CharactersInTheBandGoWithTheirPieces) {
+    struct Case {
+        int16_t hour, minute;
+    };
+    const Case cases[] = {{0, 0}, {17, 23}};
+    for (const auto& c : cases) {
+        VgaTestMachine vm;
+        PrepareFiles(vm);
+        // Row 10 of the text grid (pixel rows 144 to 159) lies above the mask's lower half.
+        const MapRotation r = ComputeMapRotation(c.hour, c.minute, 0, 0);
+        vm.machine().Text().Locate(10, 20);
+        vm.machine().Text().Print("L");  // x 152, in the left piece (columns 63 to the cut) at both hours
+        vm.machine().Text().Locate(10, 79);
+        vm.machine().Text().Print("R");  // x 624, in the right piece (from two columns after the cut)
+        MapPieces pieces = MakeMapPieces();
+        TurnMapOntoMask(vm.machine(), r, pieces);
+        const struct {
+            char character;
+            int x;
+        } expected[] = {{'L', 152 - 63 + r.dateLineColumn}, {'R', 624 - (r.cutColumn + 3) + 65}};
+        const Frame frame = vm.machine().CurrentFrame();  // the notes still shown
+        const std::span<const NotedGlyph> notes = frame.glyphs;
+        for (const auto& e : expected) {
+            const auto note = std::find_if(notes.begin(), notes.end(), [&](const NotedGlyph& n) { return n.character == e.character; });
+            ASSERT_NE(note, notes.end()) << c.hour << ':' << c.minute << ' ' << e.character;
+            EXPECT_EQ(note->x, e.x) << c.hour << ':' << c.minute << ' ' << e.character;
+            EXPECT_EQ(note->y, 144) << c.hour << ':' << c.minute << ' ' << e.character;
+        }
+    }
+}
