@@ -18,8 +18,8 @@ namespace {
 
 constexpr std::string_view TemporaryPrefix = ".gv-output-";
 
-std::string Problem(const fs::path& file, int error) {
-    return "cannot write " + file.string() + ": " + std::strerror(error);
+Refusal Problem(const fs::path& file, int error) {
+    return Refusal{"cannot write " + file.string() + ": " + std::strerror(error)};
 }
 
 // Writes every byte; returns 0, or the errno of the write that failed.
@@ -61,7 +61,7 @@ bool SwapNames(const fs::path& temp, const fs::path& replaced) {
 
 }  // namespace
 
-std::string WriteOutputFile(const fs::path& file, std::span<const uint8_t> bytes) {
+Result<void> WriteOutputFile(const fs::path& file, std::span<const uint8_t> bytes) {
     struct stat existing {};
     const bool exists = ::stat(file.c_str(), &existing) == 0;
     if (exists && S_ISDIR(existing.st_mode)) return Problem(file, EISDIR);
@@ -69,7 +69,8 @@ std::string WriteOutputFile(const fs::path& file, std::span<const uint8_t> bytes
         const int fd = ::open(file.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
         if (fd < 0) return Problem(file, errno);
         const int error = Close(fd, WriteEveryByte(fd, bytes));
-        return error == 0 ? std::string() : Problem(file, error);
+        if (error != 0) return Problem(file, error);
+        return {};
     }
     // A link is written through: the file it leads to is the one replaced,
     // never the link. A dangling link names nothing that can be written.
