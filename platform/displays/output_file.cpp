@@ -7,7 +7,10 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <string>
 #include <string_view>
 
 #include "platform/devices/temporary_files.h"
@@ -41,11 +44,19 @@ int Close(int fd, int error) {
     return error;
 }
 
-mode_t NewFileMode() {
+// The process's umask. /proc/self/status shows it without changing it;
+// setting and restoring it, the fallback where /proc is missing, would for a
+// moment let a file that another thread (SDL's) creates take no umask.
+mode_t CurrentUmask() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("Umask:", 0) == 0) return static_cast<mode_t>(std::strtoul(line.c_str() + 6, nullptr, 8));
     const mode_t mask = ::umask(0);
     ::umask(mask);
-    return 0666 & ~mask;
+    return mask;
 }
+
+mode_t NewFileMode() { return 0666 & ~CurrentUmask(); }
 
 // Puts the new file under the old one's name and the old one under the
 // temporary name in one step, then removes the old one. The name always
