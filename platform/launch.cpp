@@ -108,8 +108,8 @@ ParsedCommandLine ParseCommandLine(const std::string& programName, int argc, cha
                 return Refuse(programName, "--dir: \"" + std::string(*dir) + "\" is not a directory");
             options.workDir = fs::path(*dir);
         } else if (const auto clock = OptionValue(arg, "--clock")) {
-            double seconds = 0;
-            if (!ParseClockStart(std::string(*clock), seconds))
+            const std::optional<double> seconds = ParseClockStart(std::string(*clock));
+            if (!seconds)
                 return Refuse(programName, "--clock: \"" + std::string(*clock) +
                                                "\" is not a time YYYY-MM-DDTHH:MM:SS of the years 1 to 3000");
             options.clockStartSeconds = seconds;
