@@ -49,6 +49,8 @@ public:
     Graphics& Draw() { return m_graphics; }
     Mouse& MouseDriver() { return m_mouse; }
     PcClock& Clock() { return m_clock; }
+    // The files of the run; the map writes its scratch files through them.
+    FileSystem& Files() { return m_files; }
     const FileSystem& Files() const { return m_files; }
     // The settings and locations files: those of the working directory.
     const FileSystem& SettingsFiles() const { return m_files; }

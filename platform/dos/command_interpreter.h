@@ -21,7 +21,7 @@ struct CommandResult {
 
 class CommandInterpreter {
 public:
-    explicit CommandInterpreter(const FileSystem& files) : m_files(files) {}
+    explicit CommandInterpreter(FileSystem& files) : m_files(files) {}
     // A command line: "COPY A B", "DEL TEMPMAP.*", or NAME / NAME.BAT to run a
     // batch file (found through the file lookup). Case-insensitive.
     CommandResult Run(std::string_view line);
@@ -32,6 +32,6 @@ private:
     CommandResult Delete(const std::vector<std::string>& args);
     CommandResult RunBatch(const std::string& name, int batchDepth);
 
-    const FileSystem& m_files;
+    FileSystem& m_files;
     int m_batchLinesLeft = 0;  // of the command being run
 };

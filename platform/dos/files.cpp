@@ -55,17 +55,8 @@ std::optional<fs::path> FindInDirectory(const fs::path& dir, std::string_view na
 
 }  // namespace
 
-// By upper-case name: a name is held in one spelling at most.
-struct FileSystem::ScratchFiles {
-    struct File {
-        std::string name;  // as last written
-        std::shared_ptr<const std::vector<uint8_t>> bytes;
-    };
-    std::map<std::string, File> files;
-};
-
 FileSystem::FileSystem(fs::path workDir, fs::path dataDir)
-    : m_workDir(std::move(workDir)), m_dataDir(std::move(dataDir)), m_scratch(std::make_shared<ScratchFiles>()) {}
+    : m_workDir(std::move(workDir)), m_dataDir(std::move(dataDir)) {}
 
 void FileSystem::CheckPlainName(std::string_view name) {
     const auto refuse = [&](const char* why) { throw ProgramError("\"" + std::string(name) + "\": " + why); };
@@ -155,22 +146,22 @@ void FileSystem::WriteAllBytes(std::string_view name, std::vector<uint8_t> bytes
     SyncDirectory(target.parent_path(), name);
 }
 
-void FileSystem::WriteScratch(std::string_view name, std::vector<uint8_t> bytes) const {
+void FileSystem::WriteScratch(std::string_view name, std::vector<uint8_t> bytes) {
     CheckPlainName(name);
-    m_scratch->files[UpperCase(name)] = {std::string(name), std::make_shared<const std::vector<uint8_t>>(std::move(bytes))};
+    m_scratch[UpperCase(name)] = {std::string(name), std::make_shared<const std::vector<uint8_t>>(std::move(bytes))};
 }
 
 std::vector<std::string> FileSystem::ScratchNames() const {
     std::vector<std::string> names;
-    for (const auto& [upper, file] : m_scratch->files) names.push_back(file.name);
+    for (const auto& [upper, file] : m_scratch) names.push_back(file.name);
     return names;
 }
 
-void FileSystem::RemoveScratch(std::string_view name) const { m_scratch->files.erase(UpperCase(name)); }
+void FileSystem::RemoveScratch(std::string_view name) { m_scratch.erase(UpperCase(name)); }
 
 std::shared_ptr<const std::vector<uint8_t>> FileSystem::ScratchBytes(std::string_view name) const {
-    const auto it = m_scratch->files.find(UpperCase(name));
-    return it == m_scratch->files.end() ? nullptr : it->second.bytes;
+    const auto it = m_scratch.find(UpperCase(name));
+    return it == m_scratch.end() ? nullptr : it->second.bytes;
 }
 
 RandomAccessFile::RandomAccessFile(const FileSystem& files, std::string_view name, int recordLength, size_t maxBytes)

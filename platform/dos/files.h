@@ -12,6 +12,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,9 +20,15 @@
 #include <variant>
 #include <vector>
 
+// One running copy's files. It owns that copy's scratch files, so it is
+// moved, never copied: whatever reads or writes them takes it by reference.
 class FileSystem {
 public:
     FileSystem(std::filesystem::path workDir, std::filesystem::path dataDir);
+    FileSystem(const FileSystem&) = delete;
+    FileSystem& operator=(const FileSystem&) = delete;
+    FileSystem(FileSystem&&) = default;
+    FileSystem& operator=(FileSystem&&) = default;
 
     const std::filesystem::path& WorkDir() const { return m_workDir; }
     const std::filesystem::path& DataDir() const { return m_dataDir; }
@@ -51,22 +58,26 @@ public:
     // writes them to a disk, so no other copy sees, changes or removes them,
     // no directory needs to be writable for them and none is left behind,
     // however the program ends. A read finds one before any file of its name
-    // (names compared without regard to case). Copies of this object share them.
-    void WriteScratch(std::string_view name, std::vector<uint8_t> bytes) const;
+    // (names compared without regard to case).
+    void WriteScratch(std::string_view name, std::vector<uint8_t> bytes);
     // The scratch files' names, each as last written.
     std::vector<std::string> ScratchNames() const;
-    void RemoveScratch(std::string_view name) const;
+    void RemoveScratch(std::string_view name);
     // Whether a read of this name finds a file: a scratch file or one of the lookup.
     bool Readable(std::string_view name) const;
 
 private:
-    struct ScratchFiles;
+    struct ScratchFile {
+        std::string name;  // as last written
+        std::shared_ptr<const std::vector<uint8_t>> bytes;
+    };
     std::vector<uint8_t> ReadFromDisk(std::string_view name, size_t maxBytes) const;
     // The bytes of the scratch file of this name, or null when there is none.
     std::shared_ptr<const std::vector<uint8_t>> ScratchBytes(std::string_view name) const;
 
     std::filesystem::path m_workDir, m_dataDir;
-    std::shared_ptr<ScratchFiles> m_scratch;
+    // By upper-case name: a name is held in one spelling at most.
+    std::map<std::string, ScratchFile> m_scratch;
 };
 
 // Reads items across commas and line ends, the way the PC's sequential input

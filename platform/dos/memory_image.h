@@ -29,5 +29,5 @@ size_t MemoryImageMaxBytes(const Graphics& graphics);
 // The same through the file services: saved as a scratch file of this
 // running copy (FileSystem::WriteScratch), loaded as any file is read. A
 // file longer than MemoryImageMaxBytes is refused unread.
-void SaveMemoryImage(const Graphics& graphics, const FileSystem& files, std::string_view name, int offset, int count);
+void SaveMemoryImage(const Graphics& graphics, FileSystem& files, std::string_view name, int offset, int count);
 void LoadMemoryImage(Graphics& graphics, const FileSystem& files, std::string_view name);

@@ -5,7 +5,7 @@
 #include "platform/devices/graphics.h"
 #include "platform/dos/files.h"
 
-void SaveMemoryImage(const Graphics& graphics, const FileSystem& files, std::string_view name, int offset, int count) {
+void SaveMemoryImage(const Graphics& graphics, FileSystem& files, std::string_view name, int offset, int count) {
     // Memory images are the map's scratch pictures, rewritten at every redraw.
     files.WriteScratch(name, EncodeMemoryImage(graphics, name, offset, count));
 }

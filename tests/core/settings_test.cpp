@@ -42,10 +42,9 @@ std::string ReadError(const FileSystem& files, Edition edition) {
 TEST(Settings, AFirstStartPlaceIsWrittenByTheFirstSaveAndKeptByLaterOnes) {
     TempDir dir;
     std::filesystem::create_directories(dir.Root() / "shipped");
-    const FileSystem files(dir.WorkDir(), dir.Root() / "shipped");
     WriteFile(dir.Root() / "shipped" / "GVV30.DAT", "5,41.5,81.7,41,30,81,42,0,0,8,1,0,1,1\n");
     WriteFile(dir.Root() / "shipped" / "HLITEV30.DAT", "0\n");
-    HeadlessMachine machine(files);
+    HeadlessMachine machine(FileSystem(dir.WorkDir(), dir.Root() / "shipped"));
     ProgramState state(Edition::Vga);
     LoadFirstStartSettings(machine, state, CommandLinePlace{35.6833f, -139.75f, 15, false});
     SaveSettings(machine, state);
@@ -54,7 +53,7 @@ TEST(Settings, AFirstStartPlaceIsWrittenByTheFirstSaveAndKeptByLaterOnes) {
     state.clock.clockOffsetDays = 0.5;
     SaveSettings(machine, state);
     ProgramState saved(Edition::Vga);
-    ReadSettingsFiles(files, saved);
+    ReadSettingsFiles(machine.SettingsFiles(), saved);
     EXPECT_EQ(saved.observer.zone, 15);
     EXPECT_EQ(saved.observer.latitude.decimal, 35.6833f);
     EXPECT_EQ(saved.clock.clockOffsetDays, 0.5);

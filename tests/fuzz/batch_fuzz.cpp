@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzDir dir;
     dir.Write("COPYM1.BAT", std::string_view(reinterpret_cast<const char*>(data), size));
     dir.Write("NATMAP.BLU", "plane");
-    const FileSystem files = dir.Files();
+    FileSystem files = dir.Files();
     CommandInterpreter commands(files);
     (void)commands.Run("COPYM1");
     namespace fs = std::filesystem;

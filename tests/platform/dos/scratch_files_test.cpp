@@ -23,12 +23,11 @@ std::string Text(const std::vector<uint8_t>& bytes) { return {bytes.begin(), byt
 TEST(ScratchFiles, StayInMemoryAndAreReadBeforeAnyFileOfTheirName) {
     TempDir dir;
     WriteFile(dir.WorkDir() / "TEMP.DUM", "on the disk");
-    const FileSystem files(dir.WorkDir(), dir.Root());
-    const FileSystem copy = files;
+    FileSystem files(dir.WorkDir(), dir.Root());
     for (const std::string text : {"first", "second, longer", "", "3rd"}) {
         files.WriteScratch("TEMP.DUM", Bytes(text));
         EXPECT_EQ(Text(files.ReadAllBytes("temp.dum", 64)), text);
-        EXPECT_EQ(Text(*copy.ShareAllBytes("TEMP.DUM", 64)), text) << "copies share the scratch files";
+        EXPECT_EQ(Text(*files.ShareAllBytes("TEMP.DUM", 64)), text);
     }
     EXPECT_EQ(ReadFile(dir.WorkDir() / "TEMP.DUM"), "on the disk");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.WorkDir()), {}), 1);
@@ -40,7 +39,7 @@ TEST(ScratchFiles, StayInMemoryAndAreReadBeforeAnyFileOfTheirName) {
     files.RemoveScratch("Temp.Dum");
     EXPECT_EQ(Text(files.ReadAllBytes("TEMP.DUM", 64)), "on the disk");
     // No working directory at all is needed.
-    const FileSystem nowhere(dir.Root() / "missing", dir.Root());
+    FileSystem nowhere(dir.Root() / "missing", dir.Root());
     nowhere.WriteScratch("TEMP.DUM", Bytes("x"));
     EXPECT_EQ(Text(nowhere.ReadAllBytes("TEMP.DUM", 64)), "x");
 }
@@ -51,7 +50,7 @@ TEST(ScratchFiles, TwoFileSystemsInOneDirectoryNeverSeeEachOthers) {
     TempDir dir;
     WriteFile(dir.Root() / "ELEVMAP.BLU", "elevation");
     WriteFile(dir.Root() / "NATMAP.BLU", "natural");
-    const FileSystem first(dir.WorkDir(), dir.Root()), second(dir.WorkDir(), dir.Root());
+    FileSystem first(dir.WorkDir(), dir.Root()), second(dir.WorkDir(), dir.Root());
     CommandInterpreter firstCommands(first), secondCommands(second);
     ASSERT_TRUE(firstCommands.Run("COPY ELEVMAP.BLU TEMPMAP.BLU").ok);
     ASSERT_TRUE(secondCommands.Run("COPY NATMAP.BLU TEMPMAP.BLU").ok);
