@@ -9,8 +9,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
+#include <utility>
 
 #include "platform/devices/program_error.h"
+#include "platform/devices/result.h"
 #include "platform/displays/displays.h"
 #include "platform/displays/ending_signals.h"
 #include "platform/escaped_text.h"
@@ -85,7 +87,7 @@ ParsedCommandLine ParseCommandLine(const std::string& programName, int argc, cha
     options.programName = programName;
     ToolOptions tool;
     for (int i = 1; i < argc; ++i) {
-        std::string_view arg = argv[i], value;
+        const std::string_view arg = argv[i];
         if (arg == "--help") {
             PrintHelp(programName);
             return {std::nullopt, 0};
@@ -94,37 +96,36 @@ ParsedCommandLine ParseCommandLine(const std::string& programName, int argc, cha
             std::printf("%s %s\ntime zones: tzdata %s\n", programName.c_str(), VersionNumber, TimeZoneDataVersion);
             return {std::nullopt, 0};
         }
-        if (OptionValue(arg, "--display", value)) {
-            if (value == "window") options.display = DisplayKind::Window;
-            else if (value == "terminal") options.display = DisplayKind::Terminal;
-            else if (value == "headless") options.display = DisplayKind::Headless;
-            else return Refuse(programName, "unknown display \"" + std::string(value) + "\" (window, terminal or headless)");
+        if (const auto display = OptionValue(arg, "--display")) {
+            if (*display == "window") options.display = DisplayKind::Window;
+            else if (*display == "terminal") options.display = DisplayKind::Terminal;
+            else if (*display == "headless") options.display = DisplayKind::Headless;
+            else return Refuse(programName, "unknown display \"" + std::string(*display) + "\" (window, terminal or headless)");
             options.displayGiven = true;
-        } else if (OptionValue(arg, "--dir", value)) {
+        } else if (const auto dir = OptionValue(arg, "--dir")) {
             std::error_code error;
-            if (value.empty() || !fs::is_directory(fs::path(value), error))
-                return Refuse(programName, "--dir: \"" + std::string(value) + "\" is not a directory");
-            options.workDir = fs::path(value);
-        } else if (OptionValue(arg, "--clock", value)) {
-            double seconds = 0;
-            if (!ParseClockStart(std::string(value), seconds))
-                return Refuse(programName, "--clock: \"" + std::string(value) +
+            if (dir->empty() || !fs::is_directory(fs::path(*dir), error))
+                return Refuse(programName, "--dir: \"" + std::string(*dir) + "\" is not a directory");
+            options.workDir = fs::path(*dir);
+        } else if (const auto clock = OptionValue(arg, "--clock")) {
+            const std::optional<double> seconds = ParseClockStart(std::string(*clock));
+            if (!seconds)
+                return Refuse(programName, "--clock: \"" + std::string(*clock) +
                                                "\" is not a time YYYY-MM-DDTHH:MM:SS of the years 1 to 3000");
             options.clockStartSeconds = seconds;
-        } else if (OptionValue(arg, "--script", value)) {
+        } else if (const auto script = OptionValue(arg, "--script")) {
             std::error_code error;
-            if (value.empty()) return Refuse(programName, "--script needs a file");
-            if (fs::is_directory(fs::path(value), error))
-                return Refuse(programName, "--script: \"" + std::string(value) + "\" is a directory, not a script");
-            options.script = fs::path(value);
-        } else if (std::string problem; ParseToolOption(arg, tool, problem)) {
-            if (!problem.empty()) return Refuse(programName, problem);
-        } else {
-            return Refuse(programName, "unknown option \"" + std::string(arg) + "\"");
+            if (script->empty()) return Refuse(programName, "--script needs a file");
+            if (fs::is_directory(fs::path(*script), error))
+                return Refuse(programName, "--script: \"" + std::string(*script) + "\" is a directory, not a script");
+            options.script = fs::path(*script);
+        } else if (const Result<void> read = ParseToolOption(arg, tool); !read.HasValue()) {
+            return Refuse(programName, read.Reason());
         }
     }
-    if (const std::string problem = CombineToolOptions(tool, options); !problem.empty())
-        return Refuse(programName, problem);
+    Result<LaunchOptions> combined = CombineToolOptions(tool, std::move(options));
+    if (!combined.HasValue()) return Refuse(programName, combined.Reason());
+    options = std::move(combined).Value();
     if (options.script) {
         if (options.displayGiven && options.display != DisplayKind::Headless)
             return Refuse(programName, "--script runs only with --display=headless");

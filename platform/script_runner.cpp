@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -53,88 +54,91 @@ std::vector<std::string_view> Words(std::string_view text) {
     return words;
 }
 
-bool ParseKeyName(std::string_view name, Key& key) {
-    if (name.size() == 1 && name[0] >= 33 && name[0] <= 126) {
-        key = Key::Char(static_cast<uint8_t>(name[0]));
-        return true;
-    }
+std::optional<Key> ParseKeyName(std::string_view name) {
+    if (name.size() == 1 && name[0] >= 33 && name[0] <= 126) return Key::Char(static_cast<uint8_t>(name[0]));
     std::string upper = UpperCase(name);
-    for (const NamedKey& named : NamedKeys) {
-        if (upper == named.name) {
-            key = named.key;
-            return true;
-        }
-    }
-    return false;
+    for (const NamedKey& named : NamedKeys)
+        if (upper == named.name) return named.key;
+    return std::nullopt;
 }
 
-bool ParseInt(std::string_view text, int& value) {
+std::optional<int> ParseInt(std::string_view text) {
+    int value = 0;
     auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    return result.ec == std::errc() && result.ptr == text.data() + text.size();
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size()) return std::nullopt;
+    return value;
 }
 
 // The longest wait: 100 years, far inside what the clock's seconds hold to
 // the millisecond (a double is exact in whole seconds to 2^53).
 constexpr double MaxWaitSeconds = 100 * 365.25 * 86400;
 
-bool ParseSeconds(std::string_view text, double& value) {
+std::optional<double> ParseSeconds(std::string_view text) {
+    double value = 0;
     auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    return result.ec == std::errc() && result.ptr == text.data() + text.size() && value >= 0 &&
-           value <= MaxWaitSeconds;
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size() || !(value >= 0) || value > MaxWaitSeconds)
+        return std::nullopt;
+    return value;
 }
 
-// Checks the words of a line with fixed arguments; returns the problem or "".
-std::string ParseFixedArguments(const std::string& command, const std::vector<std::string_view>& args,
-                                ScriptAction& action) {
+// The action of a line with fixed arguments, or the problem with them.
+Result<ScriptAction> ParseFixedArguments(const std::string& command, const std::vector<std::string_view>& args) {
     auto count = [&](size_t n) { return args.size() == n; };
+    ScriptAction action;
     if (command == "key") {
-        Key key;
-        if (!count(1) || !ParseKeyName(args[0], key)) return "key needs one key name (a character, ESC, ENTER, ...)";
+        const std::optional<Key> key = count(1) ? ParseKeyName(args[0]) : std::nullopt;
+        if (!key) return Refusal{"key needs one key name (a character, ESC, ENTER, ...)"};
         action.kind = ScriptAction::Kind::Keys;
-        action.keys = {key};
+        action.keys = {*key};
     } else if (command == "wait") {
-        if (!count(1) || !ParseSeconds(args[0], action.seconds)) return "wait needs a number of seconds from 0 to 3155760000 (100 years)";
+        const std::optional<double> seconds = count(1) ? ParseSeconds(args[0]) : std::nullopt;
+        if (!seconds) return Refusal{"wait needs a number of seconds from 0 to 3155760000 (100 years)"};
         action.kind = ScriptAction::Kind::Wait;
+        action.seconds = *seconds;
     } else if (command == "mouse") {
-        if (!count(2) || !ParseInt(args[0], action.x) || !ParseInt(args[1], action.y))
-            return "mouse needs two whole numbers X Y";
+        const std::optional<int> x = count(2) ? ParseInt(args[0]) : std::nullopt;
+        const std::optional<int> y = count(2) ? ParseInt(args[1]) : std::nullopt;
+        if (!x || !y) return Refusal{"mouse needs two whole numbers X Y"};
         action.kind = ScriptAction::Kind::Mouse;
+        action.x = *x;
+        action.y = *y;
     } else {
-        if (!count(1)) return command + " needs one file name";
+        if (!count(1)) return Refusal{command + " needs one file name"};
         action.kind = command == "shot" ? ScriptAction::Kind::Shot : ScriptAction::Kind::Text;
         action.argument = std::string(args[0]);
     }
-    return {};
+    return action;
 }
 
-// Parses one line that is neither blank nor a comment; returns the problem or "".
-std::string ParseAction(std::string_view line, ScriptAction& action) {
+// The action of one line that is neither blank nor a comment, or its problem.
+Result<ScriptAction> ParseAction(std::string_view line) {
     size_t commandEnd = 0;
     while (commandEnd < line.size() && !IsBlank(line[commandEnd])) ++commandEnd;
     std::string command(line.substr(0, commandEnd));
     std::string_view rest = commandEnd < line.size() ? line.substr(commandEnd + 1) : std::string_view();
+    ScriptAction action;
     if (command == "type" || command == "line") {
-        if (command == "type" && rest.empty()) return "type needs a text";
+        if (command == "type" && rest.empty()) return Refusal{"type needs a text"};
         action.kind = ScriptAction::Kind::Keys;
         for (char c : Cp437FromUtf8(rest)) action.keys.push_back(Key::Char(static_cast<uint8_t>(c)));
         if (command == "line") action.keys.push_back(Key::Char(Ascii::Enter));
-        return {};
+        return action;
     }
     if (command == "expect") {
-        if (rest.empty()) return "expect needs a text";
+        if (rest.empty()) return Refusal{"expect needs a text"};
         action.kind = ScriptAction::Kind::Expect;
         action.argument = Cp437FromUtf8(rest);
-        return {};
+        return action;
     }
     if (command == "key" || command == "wait" || command == "mouse" || command == "shot" || command == "text")
-        return ParseFixedArguments(command, Words(rest), action);
-    return "unknown action \"" + command + "\"";
+        return ParseFixedArguments(command, Words(rest));
+    return Refusal{"unknown action \"" + command + "\""};
 }
 
 }  // namespace
 
 ParsedScript ParseScript(std::string_view name, std::string_view content) {
-    ParsedScript parsed;
+    std::vector<ScriptAction> actions;
     int lineNumber = 0;
     size_t pos = 0;
     while (pos < content.size()) {
@@ -147,17 +151,13 @@ ParsedScript ParseScript(std::string_view name, std::string_view content) {
         size_t first = 0;
         while (first < line.size() && IsBlank(line[first])) ++first;
         if (first == line.size() || line[first] == '#') continue;
-        ScriptAction action;
-        action.lineNumber = lineNumber;
-        std::string problem = ParseAction(line.substr(first), action);
-        if (!problem.empty()) {
-            parsed.error = std::string(name) + ": line " + std::to_string(lineNumber) + ": " + problem;
-            parsed.actions.clear();
-            return parsed;
-        }
-        parsed.actions.push_back(std::move(action));
+        Result<ScriptAction> action = ParseAction(line.substr(first));
+        if (!action.HasValue())
+            return Refusal{std::string(name) + ": line " + std::to_string(lineNumber) + ": " + action.Reason()};
+        actions.push_back(std::move(action).Value());
+        actions.back().lineNumber = lineNumber;
     }
-    return parsed;
+    return actions;
 }
 
 std::unique_ptr<ScriptRunner> ScriptRunner::FromFile(const std::filesystem::path& file) {
@@ -176,14 +176,14 @@ ScriptRunner::ScriptRunner(std::string name, std::string_view content)
     : m_name(std::move(name)), m_script(ParseScript(m_name, content)) {}
 
 ScriptRunner::ScriptRunner(std::string name, std::vector<ScriptAction> actions)
-    : m_name(std::move(name)), m_script{std::move(actions), {}} {}
+    : m_name(std::move(name)), m_script(std::move(actions)) {}
 
 void ScriptRunner::AtIdlePoint(InputQueue& input, PcClock& clock, const ScreenView& screen, double sleepSeconds) {
-    if (!m_script.error.empty()) throw ScriptStop{2, m_script.error};
+    if (!m_script.HasValue()) throw ScriptStop{2, m_script.Reason()};
     if (!input.HasKey() && !WaitRunning()) {
         while (true) {
-            if (m_next == m_script.actions.size()) throw ScriptStop{0, {}};
-            if (CarryOut(input, screen, m_script.actions[m_next++])) break;
+            if (m_next == m_script.Value().size()) throw ScriptStop{0, {}};
+            if (CarryOut(input, screen, m_script.Value()[m_next++])) break;
         }
     }
     if (sleepSeconds > 0) {
@@ -195,9 +195,9 @@ void ScriptRunner::AtIdlePoint(InputQueue& input, PcClock& clock, const ScreenVi
 }
 
 void ScriptRunner::CheckFinished() const {
-    if (!m_script.error.empty()) throw ScriptStop{2, m_script.error};
-    if (m_next < m_script.actions.size())
-        Stop(2, m_script.actions[m_next], "not carried out: the program ended before this line");
+    if (!m_script.HasValue()) throw ScriptStop{2, m_script.Reason()};
+    if (m_next < m_script.Value().size())
+        Stop(2, m_script.Value()[m_next], "not carried out: the program ended before this line");
 }
 
 void ScriptRunner::StepWait(PcClock& clock) {
@@ -233,18 +233,18 @@ bool ScriptRunner::CarryOut(InputQueue& input, const ScreenView& screen, const S
         return true;
     case ScriptAction::Kind::Shot: {
         Frame frame = screen.frame();
-        std::string problem = WriteIndexedPng(action.argument, frame.width, frame.height, frame.pixels, frame.palette,
-                                              action.shotScale);
-        if (!problem.empty()) Stop(1, action, problem);
+        const Result<void> written = WriteIndexedPng(action.argument, frame.width, frame.height, frame.pixels,
+                                                     frame.palette, action.shotScale);
+        if (!written.HasValue()) Stop(1, action, written.Reason());
         return false;
     }
     case ScriptAction::Kind::Text: {
         const TextScreen& text = screen.text;
         std::string dump;
         for (int row = 1; row <= text.Rows(); ++row) dump += Utf8FromCp437(text.RowText(row)) + '\n';
-        const std::string problem = WriteOutputFile(
+        const Result<void> written = WriteOutputFile(
             action.argument, std::span(reinterpret_cast<const uint8_t*>(dump.data()), dump.size()));
-        if (!problem.empty()) Stop(1, action, problem);
+        if (!written.HasValue()) Stop(1, action, written.Reason());
         return false;
     }
     case ScriptAction::Kind::Print: {

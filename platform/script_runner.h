@@ -34,6 +34,7 @@
 #include <vector>
 
 #include "platform/devices/key.h"
+#include "platform/devices/result.h"
 #include "platform/input_driver.h"
 
 struct ScriptAction {
@@ -58,10 +59,8 @@ struct ScriptAction {
     int shotScale = 1;      // Shot: each pixel as a square of this many pixels a side
 };
 
-struct ParsedScript {
-    std::vector<ScriptAction> actions;
-    std::string error;  // empty when every line is good
-};
+// The actions of a script, or "NAME: line N: problem" for its first bad line.
+using ParsedScript = Result<std::vector<ScriptAction>>;
 // Parses a script; name is used in the messages.
 ParsedScript ParseScript(std::string_view name, std::string_view content);
 

@@ -44,63 +44,64 @@ bool IsPngName(std::string_view value) { return UpperCase(std::filesystem::path(
 
 }  // namespace
 
-bool OptionValue(std::string_view arg, std::string_view name, std::string_view& value) {
-    if (arg.size() < name.size() + 1 || arg.substr(0, name.size()) != name || arg[name.size()] != '=') return false;
-    value = arg.substr(name.size() + 1);
-    return true;
+std::optional<std::string_view> OptionValue(std::string_view arg, std::string_view name) {
+    if (arg.size() < name.size() + 1 || arg.substr(0, name.size()) != name || arg[name.size()] != '=') return std::nullopt;
+    return arg.substr(name.size() + 1);
 }
 
-bool ParseToolOption(std::string_view arg, ToolOptions& tool, std::string& problem) {
-    std::string_view value;
+Result<void> ParseToolOption(std::string_view arg, ToolOptions& tool) {
     if (arg == "--dst") {
         tool.daylightSaving = true;
-    } else if (OptionValue(arg, "--render", value)) {
-        if (value.empty()) problem = "--render needs a file";
-        else if (!IsPngName(value)) problem = "--render: " + Quoted(value) + " does not end in .png (the picture is a PNG)";
-        else tool.render = std::filesystem::path(value);
-    } else if (OptionValue(arg, "--scale", value)) {
-        const auto n = Numbers(value, 1);
-        if (!n || !IsWholeBetween((*n)[0], 1, 8)) problem = "--scale: " + Quoted(value) + " is not a whole number from 1 to 8";
-        else tool.scale = static_cast<int>((*n)[0]);
-    } else if (OptionValue(arg, "--print", value)) {
-        if (value == "almanac") tool.print = PrintedScreen::Almanac;
-        else if (value == "solunar") tool.print = PrintedScreen::Solunar;
-        else problem = "--print: " + Quoted(value) + " is neither almanac nor solunar";
-    } else if (OptionValue(arg, "--month", value)) {
-        const auto n = Numbers(value, 2);
+    } else if (const auto render = OptionValue(arg, "--render")) {
+        if (render->empty()) return Refusal{"--render needs a file"};
+        if (!IsPngName(*render))
+            return Refusal{"--render: " + Quoted(*render) + " does not end in .png (the picture is a PNG)"};
+        tool.render = std::filesystem::path(*render);
+    } else if (const auto scale = OptionValue(arg, "--scale")) {
+        const auto n = Numbers(*scale, 1);
+        if (!n || !IsWholeBetween((*n)[0], 1, 8))
+            return Refusal{"--scale: " + Quoted(*scale) + " is not a whole number from 1 to 8"};
+        tool.scale = static_cast<int>((*n)[0]);
+    } else if (const auto print = OptionValue(arg, "--print")) {
+        if (*print == "almanac") tool.print = PrintedScreen::Almanac;
+        else if (*print == "solunar") tool.print = PrintedScreen::Solunar;
+        else return Refusal{"--print: " + Quoted(*print) + " is neither almanac nor solunar"};
+    } else if (const auto month = OptionValue(arg, "--month")) {
+        const auto n = Numbers(*month, 2);
         if (!n || !IsWholeBetween((*n)[0], 1, 12) || !IsWholeBetween((*n)[1], 0, 3000))
-            problem = "--month: " + Quoted(value) + " is not M,Y with a month from 1 to 12 and a year from 0 to 3000";
-        else tool.month = {static_cast<int>((*n)[0]), static_cast<int>((*n)[1])};
-    } else if (OptionValue(arg, "--position", value)) {
-        const auto n = Numbers(value, 2);
+            return Refusal{"--month: " + Quoted(*month) +
+                           " is not M,Y with a month from 1 to 12 and a year from 0 to 3000"};
+        tool.month = {static_cast<int>((*n)[0]), static_cast<int>((*n)[1])};
+    } else if (const auto position = OptionValue(arg, "--position")) {
+        const auto n = Numbers(*position, 2);
         if (!n || !(std::fabs((*n)[0]) <= 90) || !(std::fabs((*n)[1]) < 181))
-            problem = "--position: " + Quoted(value) +
-                      " is not LAT,LON in decimal degrees (latitude -90 to 90, longitude up to 180 deg 59 min"
-                      " either way, west positive)";
-        else tool.position = {static_cast<float>((*n)[0]), static_cast<float>((*n)[1])};
-    } else if (OptionValue(arg, "--zone", value)) {
-        const auto n = Numbers(value, 1);
+            return Refusal{"--position: " + Quoted(*position) +
+                           " is not LAT,LON in decimal degrees (latitude -90 to 90, longitude up to 180 deg 59 min"
+                           " either way, west positive)"};
+        tool.position = {static_cast<float>((*n)[0]), static_cast<float>((*n)[1])};
+    } else if (const auto zone = OptionValue(arg, "--zone")) {
+        const auto n = Numbers(*zone, 1);
         // The zone is kept in single precision: what rounds to 24 there is zone 0.
         if (!n || !((*n)[0] >= 0 && static_cast<float>((*n)[0]) < 24))
-            problem = "--zone: " + Quoted(value) + " is not a number of hours west of Greenwich, 0 to under 24";
-        else tool.zone = static_cast<float>((*n)[0]);
+            return Refusal{"--zone: " + Quoted(*zone) + " is not a number of hours west of Greenwich, 0 to under 24"};
+        tool.zone = static_cast<float>((*n)[0]);
     } else {
-        return false;
+        return Refusal{"unknown option " + Quoted(arg)};
     }
-    return true;
+    return {};
 }
 
-std::string CombineToolOptions(const ToolOptions& tool, LaunchOptions& options) {
-    if (tool.render && tool.print) return "--render and --print cannot be given together";
-    if (tool.scale && !tool.render) return "--scale goes with --render";
-    if (tool.month && tool.print != PrintedScreen::Solunar) return "--month goes with --print=solunar";
-    if (tool.position.has_value() != tool.zone.has_value()) return "--position and --zone go together";
-    if (tool.daylightSaving && !tool.position) return "--dst goes with --position and --zone";
+Result<LaunchOptions> CombineToolOptions(const ToolOptions& tool, LaunchOptions options) {
+    if (tool.render && tool.print) return Refusal{"--render and --print cannot be given together"};
+    if (tool.scale && !tool.render) return Refusal{"--scale goes with --render"};
+    if (tool.month && tool.print != PrintedScreen::Solunar) return Refusal{"--month goes with --print=solunar"};
+    if (tool.position.has_value() != tool.zone.has_value()) return Refusal{"--position and --zone go together"};
+    if (tool.daylightSaving && !tool.position) return Refusal{"--dst goes with --position and --zone"};
     const bool toolRun = tool.render || tool.print;
-    if (tool.position && !toolRun) return "--position goes with --render or --print";
-    if (toolRun && options.script) return "--render and --print run without --script";
+    if (tool.position && !toolRun) return Refusal{"--position goes with --render or --print"};
+    if (toolRun && options.script) return Refusal{"--render and --print run without --script"};
     if (toolRun && options.displayGiven && options.display != DisplayKind::Headless)
-        return "--render and --print run only with --display=headless";
+        return Refusal{"--render and --print run only with --display=headless"};
 
     options.render = tool.render;
     options.renderScale = tool.scale.value_or(1);
@@ -112,5 +113,5 @@ std::string CombineToolOptions(const ToolOptions& tool, LaunchOptions& options) 
         options.display = DisplayKind::Headless;
         options.displayGiven = true;
     }
-    return {};
+    return options;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/devices/result.h"
 #include "platform/launch_options.h"
 
 // What the tool options said, before they are checked together.
@@ -20,12 +21,12 @@ struct ToolOptions {
 };
 
 // The value of "--name=value" when arg starts with "--name=".
-bool OptionValue(std::string_view arg, std::string_view name, std::string_view& value);
+std::optional<std::string_view> OptionValue(std::string_view arg, std::string_view name);
 
-// True when arg is one of the tool options; problem is then empty or says
-// what is wrong with its value, naming the option.
-bool ParseToolOption(std::string_view arg, ToolOptions& tool, std::string& problem);
+// Reads arg, one of the tool options, into tool; refuses a bad value, naming
+// the option, and an arg that is no tool option as an unknown option.
+Result<void> ParseToolOption(std::string_view arg, ToolOptions& tool);
 
-// Moves the tool options into options; returns the problem, naming the
-// options, when they do not go together (or with --script or a display).
-std::string CombineToolOptions(const ToolOptions& tool, LaunchOptions& options);
+// The launch options with the tool options moved into them; refuses, naming
+// the options, those that do not go together (or with --script or a display).
+Result<LaunchOptions> CombineToolOptions(const ToolOptions& tool, LaunchOptions options);

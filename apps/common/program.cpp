@@ -12,6 +12,7 @@
 #include "core/quit.h"
 #include "core/settings.h"
 #include "platform/devices/program_error.h"
+#include "platform/devices/result.h"
 #include "platform/escaped_text.h"
 #include "platform/launch.h"
 #include "platform/machine.h"
@@ -79,8 +80,8 @@ int RunProgram(Edition edition, EditionScreens& screens, int argc, char** argv) 
         return commandLine.exitStatus;
     const LaunchOptions& options = *commandLine.options;
     if (options.place) {
-        if (const std::string problem = PlaceRefusal(edition, *options.place); !problem.empty()) {
-            PrintError(programName, problem);
+        if (const Result<void> checked = CheckPlace(edition, *options.place); !checked.HasValue()) {
+            PrintError(programName, checked.Reason());
             return 2;
         }
     }

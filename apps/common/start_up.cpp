@@ -33,6 +33,6 @@ std::optional<CommandLinePlace> FirstStartPlace(const LaunchOptions& options, co
     if (options.place || options.display == DisplayKind::Headless || HasOwnSettingsFile(machine.SettingsFiles(), edition))
         return std::nullopt;
     const std::optional<CommandLinePlace> place = MachineZonePlace();
-    if (place && !PlaceRefusal(edition, *place).empty()) return std::nullopt;
+    if (place && !CheckPlace(edition, *place).HasValue()) return std::nullopt;
     return place;
 }

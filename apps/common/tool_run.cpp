@@ -9,14 +9,14 @@
 #include "screens/entry_rules.h"
 #include "screens/screen_calls.h"
 
-std::string PlaceRefusal(Edition edition, const CommandLinePlace& place) {
+Result<void> CheckPlace(Edition edition, const CommandLinePlace& place) {
     const TypedAngle latitude = TypedAngleFromDecimal(place.latitude);
     if (LatitudeRefusal(edition, latitude.degrees, latitude.minutes))
-        return edition == Edition::Vga ? "--position: the latitude must lie between 70 S and 80 N, both excluded"
-                                       : "--position: the latitude must lie between 70 S and 80 N";
+        return Refusal{edition == Edition::Vga ? "--position: the latitude must lie between 70 S and 80 N, both excluded"
+                                               : "--position: the latitude must lie between 70 S and 80 N"};
     const TypedAngle longitude = TypedAngleFromDecimal(place.longitude);
     if (LongitudeRefusal(longitude.degrees, longitude.minutes))
-        return "--position: the longitude must not exceed 180 deg 59 min either way";
+        return Refusal{"--position: the longitude must not exceed 180 deg 59 min either way"};
     return {};
 }
 

@@ -5,12 +5,13 @@
 #include <string>
 
 #include "core/program_state.h"
+#include "platform/devices/result.h"
 #include "platform/launch_options.h"
 #include "platform/script_runner.h"
 
-// Why the place of --position cannot be shown by this edition's map (the
-// limits of the position form), or empty when it can.
-std::string PlaceRefusal(Edition edition, const CommandLinePlace& place);
+// Checks that this edition's map can show the place of --position (the
+// limits of the position form); refuses, saying why, when it cannot.
+Result<void> CheckPlace(Edition edition, const CommandLinePlace& place);
 
 // The actions of a run of --render or --print, once the settings are read:
 // a picture of the map as first drawn; or from the map to the main menu and

@@ -3,19 +3,13 @@
 
 #include "platform/devices/cp437.h"
 
-bool Cp437FromUnicode(char32_t unicode, uint8_t& code) {
-    if (unicode >= 32 && unicode < 127) {
-        code = static_cast<uint8_t>(unicode);
-        return true;
-    }
+std::optional<uint8_t> Cp437FromUnicode(char32_t unicode) {
+    if (unicode >= 32 && unicode < 127) return static_cast<uint8_t>(unicode);
     for (int c = 1; c < 256; ++c) {
         if (c >= 32 && c < 127) continue;
-        if (Cp437ToUnicode(static_cast<uint8_t>(c)) == unicode) {
-            code = static_cast<uint8_t>(c);
-            return true;
-        }
+        if (Cp437ToUnicode(static_cast<uint8_t>(c)) == unicode) return static_cast<uint8_t>(c);
     }
-    return false;
+    return std::nullopt;
 }
 
 std::string Cp437FromUtf8(std::string_view utf8) {
@@ -33,8 +27,8 @@ std::string Cp437FromUtf8(std::string_view utf8) {
         for (; used < length && i + used < utf8.size() && (static_cast<unsigned char>(utf8[i + used]) & 0xC0) == 0x80; ++used)
             unicode = (unicode << 6) | (utf8[i + used] & 0x3F);
         i += used;
-        uint8_t code;
-        if (length > 1 && used == length && Cp437FromUnicode(unicode, code)) codes += static_cast<char>(code);
+        if (length < 2 || used != length) continue;
+        if (const std::optional<uint8_t> code = Cp437FromUnicode(unicode)) codes += static_cast<char>(*code);
     }
     return codes;
 }

@@ -2,13 +2,14 @@
 // windows' text input, script files).
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
-// The code of a Unicode character; false when code page 437 has none.
+// The code of a Unicode character; nothing when code page 437 has none.
 // Codes 1-31 and 127 stand for their symbols (U+263A ...), so control
 // characters have none.
-bool Cp437FromUnicode(char32_t unicode, uint8_t& code);
+std::optional<uint8_t> Cp437FromUnicode(char32_t unicode);
 // The characters of a UTF-8 text that code page 437 has, in order; others
 // (and broken sequences) are left out.
 std::string Cp437FromUtf8(std::string_view utf8);

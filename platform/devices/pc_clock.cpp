@@ -142,13 +142,12 @@ double PcClock::SecondsToNextSecond() const {
     return left > 0 ? left : 1.0;
 }
 
-bool ParseClockStart(const std::string& text, double& seconds) {
+std::optional<double> ParseClockStart(const std::string& text) {
     if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' || text[16] != ':')
-        return false;
+        return std::nullopt;
     const int year = Digits(text, 0, 4), month = Digits(text, 5, 2), day = Digits(text, 8, 2);
     const int hour = Digits(text, 11, 2), minute = Digits(text, 14, 2), second = Digits(text, 17, 2);
-    if (year < 1 || year > 3000 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month)) return false;
-    if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59) return false;
-    seconds = SecondsFromCivil(year, month, day, hour, minute, second);
-    return true;
+    if (year < 1 || year > 3000 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month)) return std::nullopt;
+    if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59) return std::nullopt;
+    return SecondsFromCivil(year, month, day, hour, minute, second);
 }

@@ -81,5 +81,5 @@ bool IsLeapYear(int year);
 int DaysInMonth(int year, int month);
 
 // Parses "YYYY-MM-DDTHH:MM:SS" (year 1-3000) into seconds since 0001-01-01;
-// returns false on anything else.
-bool ParseClockStart(const std::string& text, double& seconds);
+// nothing on anything else.
+std::optional<double> ParseClockStart(const std::string& text);

@@ -30,7 +30,7 @@ constexpr int BeepHz = 800, BeepMs = 200, AudioRate = 22050;
 
 // The keys that do not arrive as text input. The keypad's digits are cursor
 // keys while Num Lock is off (when it is on they come as text).
-bool KeyOfSdlKey(SDL_Keycode sym, Uint16 modifiers, Key& key) {
+std::optional<Key> KeyOfSdlKey(SDL_Keycode sym, Uint16 modifiers) {
     if (!(modifiers & KMOD_NUM)) {
         switch (sym) {
         case SDLK_KP_8: sym = SDLK_UP; break;
@@ -45,20 +45,20 @@ bool KeyOfSdlKey(SDL_Keycode sym, Uint16 modifiers, Key& key) {
         }
     }
     switch (sym) {
-    case SDLK_UP: key = Key::Scan(Scan::Up); return true;
-    case SDLK_DOWN: key = Key::Scan(Scan::Down); return true;
-    case SDLK_LEFT: key = Key::Scan(Scan::Left); return true;
-    case SDLK_RIGHT: key = Key::Scan(Scan::Right); return true;
-    case SDLK_PAGEUP: key = Key::Scan(Scan::PgUp); return true;
-    case SDLK_PAGEDOWN: key = Key::Scan(Scan::PgDn); return true;
-    case SDLK_HOME: key = Key::Scan(Scan::Home); return true;
-    case SDLK_END: key = Key::Scan(Scan::End); return true;
+    case SDLK_UP: return Key::Scan(Scan::Up);
+    case SDLK_DOWN: return Key::Scan(Scan::Down);
+    case SDLK_LEFT: return Key::Scan(Scan::Left);
+    case SDLK_RIGHT: return Key::Scan(Scan::Right);
+    case SDLK_PAGEUP: return Key::Scan(Scan::PgUp);
+    case SDLK_PAGEDOWN: return Key::Scan(Scan::PgDn);
+    case SDLK_HOME: return Key::Scan(Scan::Home);
+    case SDLK_END: return Key::Scan(Scan::End);
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: key = Key::Char(Ascii::Enter); return true;
-    case SDLK_ESCAPE: key = Key::Char(Ascii::Escape); return true;
-    case SDLK_BACKSPACE: key = Key::Char(Ascii::Backspace); return true;
-    case SDLK_TAB: key = Key::Char(Ascii::Tab); return true;
-    default: return false;
+    case SDLK_KP_ENTER: return Key::Char(Ascii::Enter);
+    case SDLK_ESCAPE: return Key::Char(Ascii::Escape);
+    case SDLK_BACKSPACE: return Key::Char(Ascii::Backspace);
+    case SDLK_TAB: return Key::Char(Ascii::Tab);
+    default: return std::nullopt;
     }
 }
 
@@ -302,8 +302,7 @@ void WindowDisplay::HandleEvent(const SDL_Event& event, InputQueue& input) {
             m_sdl.SetWindowFullscreen(m_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
             break;
         }
-        Key key;
-        if (KeyOfSdlKey(pressed.sym, pressed.mod, key)) input.PushKey(key);
+        if (const std::optional<Key> key = KeyOfSdlKey(pressed.sym, pressed.mod)) input.PushKey(*key);
         break;
     }
     case SDL_TEXTINPUT:

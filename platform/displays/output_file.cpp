@@ -7,7 +7,10 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <string>
 #include <string_view>
 
 #include "platform/devices/temporary_files.h"
@@ -18,8 +21,8 @@ namespace {
 
 constexpr std::string_view TemporaryPrefix = ".gv-output-";
 
-std::string Problem(const fs::path& file, int error) {
-    return "cannot write " + file.string() + ": " + std::strerror(error);
+Refusal Problem(const fs::path& file, int error) {
+    return Refusal{"cannot write " + file.string() + ": " + std::strerror(error)};
 }
 
 // Writes every byte; returns 0, or the errno of the write that failed.
@@ -41,11 +44,19 @@ int Close(int fd, int error) {
     return error;
 }
 
-mode_t NewFileMode() {
+// The process's umask. /proc/self/status shows it without changing it;
+// setting and restoring it, the fallback where /proc is missing, would for a
+// moment let a file that another thread (SDL's) creates take no umask.
+mode_t CurrentUmask() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("Umask:", 0) == 0) return static_cast<mode_t>(std::strtoul(line.c_str() + 6, nullptr, 8));
     const mode_t mask = ::umask(0);
     ::umask(mask);
-    return 0666 & ~mask;
+    return mask;
 }
+
+mode_t NewFileMode() { return 0666 & ~CurrentUmask(); }
 
 // Puts the new file under the old one's name and the old one under the
 // temporary name in one step, then removes the old one. The name always
@@ -61,7 +72,7 @@ bool SwapNames(const fs::path& temp, const fs::path& replaced) {
 
 }  // namespace
 
-std::string WriteOutputFile(const fs::path& file, std::span<const uint8_t> bytes) {
+Result<void> WriteOutputFile(const fs::path& file, std::span<const uint8_t> bytes) {
     struct stat existing {};
     const bool exists = ::stat(file.c_str(), &existing) == 0;
     if (exists && S_ISDIR(existing.st_mode)) return Problem(file, EISDIR);
@@ -69,7 +80,8 @@ std::string WriteOutputFile(const fs::path& file, std::span<const uint8_t> bytes
         const int fd = ::open(file.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
         if (fd < 0) return Problem(file, errno);
         const int error = Close(fd, WriteEveryByte(fd, bytes));
-        return error == 0 ? std::string() : Problem(file, error);
+        if (error != 0) return Problem(file, error);
+        return {};
     }
     // A link is written through: the file it leads to is the one replaced,
     // never the link. A dangling link names nothing that can be written.

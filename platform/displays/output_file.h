@@ -6,6 +6,8 @@
 #include <span>
 #include <string>
 
+#include "platform/devices/result.h"
+
 // Writes bytes to file, a path of any directory. A new name or a regular file
 // is written into a temporary file beside it and put in its place in one
 // step once every byte is written and the file closed, so a failed write (a full disk)
@@ -13,6 +15,6 @@
 // replaced one keeps its mode. A link is written through to the file it
 // leads to (a dangling one is refused); a device or FIFO (/dev/stdout) is
 // written where it is. The temporary files that writes cut short left in
-// that directory are removed first (temporary_files.h). Returns an empty
-// text on success, otherwise "cannot write FILE: reason".
-std::string WriteOutputFile(const std::filesystem::path& file, std::span<const uint8_t> bytes);
+// that directory are removed first (temporary_files.h). Refuses with
+// "cannot write FILE: reason".
+Result<void> WriteOutputFile(const std::filesystem::path& file, std::span<const uint8_t> bytes);

@@ -101,12 +101,12 @@ bool EncodePng(std::vector<uint8_t>& encoded, int width, int height, std::span<c
 
 }  // namespace
 
-std::string WriteIndexedPng(const std::filesystem::path& file, int width, int height,
-                            std::span<const uint8_t> pixels, std::span<const Rgb666> palette, int scale) {
+Result<void> WriteIndexedPng(const std::filesystem::path& file, int width, int height,
+                             std::span<const uint8_t> pixels, std::span<const Rgb666> palette, int scale) {
     assert(scale >= 1 && scale <= 8);
     std::vector<uint8_t> encoded;
     RowPacker rows(static_cast<size_t>(width) * scale, BitDepthFor(palette.size()));
     if (!EncodePng(encoded, width, height, pixels, palette, scale, rows))
-        return "cannot write " + file.string() + ": PNG encoding failed";
+        return Refusal{"cannot write " + file.string() + ": PNG encoding failed"};
     return WriteOutputFile(file, encoded);
 }

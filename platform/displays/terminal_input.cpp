@@ -11,28 +11,28 @@ namespace {
 constexpr char Esc = '\x1b';
 
 // The cursor and paging keys of "ESC [ ... letter" and "ESC O letter".
-bool KeyOfFinalLetter(char letter, Key& key) {
+std::optional<Key> KeyOfFinalLetter(char letter) {
     switch (letter) {
-    case 'A': key = Key::Scan(Scan::Up); return true;
-    case 'B': key = Key::Scan(Scan::Down); return true;
-    case 'C': key = Key::Scan(Scan::Right); return true;
-    case 'D': key = Key::Scan(Scan::Left); return true;
-    case 'H': key = Key::Scan(Scan::Home); return true;
-    case 'F': key = Key::Scan(Scan::End); return true;
-    default: return false;
+    case 'A': return Key::Scan(Scan::Up);
+    case 'B': return Key::Scan(Scan::Down);
+    case 'C': return Key::Scan(Scan::Right);
+    case 'D': return Key::Scan(Scan::Left);
+    case 'H': return Key::Scan(Scan::Home);
+    case 'F': return Key::Scan(Scan::End);
+    default: return std::nullopt;
     }
 }
 
 // The keys of "ESC [ number ~".
-bool KeyOfTildeNumber(int number, Key& key) {
+std::optional<Key> KeyOfTildeNumber(int number) {
     switch (number) {
     case 1:
-    case 7: key = Key::Scan(Scan::Home); return true;
+    case 7: return Key::Scan(Scan::Home);
     case 4:
-    case 8: key = Key::Scan(Scan::End); return true;
-    case 5: key = Key::Scan(Scan::PgUp); return true;
-    case 6: key = Key::Scan(Scan::PgDn); return true;
-    default: return false;
+    case 8: return Key::Scan(Scan::End);
+    case 5: return Key::Scan(Scan::PgUp);
+    case 6: return Key::Scan(Scan::PgDn);
+    default: return std::nullopt;
     }
 }
 
@@ -94,8 +94,7 @@ size_t TerminalInputDecoder::DecodeEscape(bool inputPaused, std::vector<Terminal
     if (p.size() == 1) return inputPaused ? escapeKey() : 0;
     if (p[1] == 'O') {
         if (p.size() == 2) return inputPaused ? escapeKey() : 0;
-        Key key;
-        if (KeyOfFinalLetter(p[2], key)) events.push_back({TerminalEvent::Kind::Key, key});
+        if (const std::optional<Key> key = KeyOfFinalLetter(p[2])) events.push_back({TerminalEvent::Kind::Key, *key});
         return 3;
     }
     if (p[1] != '[') return escapeKey();  // Escape, then whatever was typed after it
@@ -114,11 +113,9 @@ size_t TerminalInputDecoder::DecodeEscape(bool inputPaused, std::vector<Terminal
     }
     std::optional<std::vector<int>> n = Parameters(body);
     if (!n) return final + 1;
-    Key key;
-    bool known = letter == '~' ? KeyOfTildeNumber((*n)[0], key) : KeyOfFinalLetter(letter, key);
-    if (known) {
+    if (const std::optional<Key> key = letter == '~' ? KeyOfTildeNumber((*n)[0]) : KeyOfFinalLetter(letter)) {
         TerminalEvent event;
-        event.key = key;
+        event.key = *key;
         event.shifted = n->size() == 2 && (*n)[1] == ShiftModifier;
         events.push_back(event);
     }
@@ -156,7 +153,7 @@ size_t TerminalInputDecoder::DecodeUtf8(std::vector<TerminalEvent>& events) {
         if ((next & 0xC0) != 0x80) return i;  // broken: drop what came so far
         unicode = (unicode << 6) | (next & 0x3F);
     }
-    uint8_t code;
-    if (Cp437FromUnicode(unicode, code)) events.push_back({TerminalEvent::Kind::Key, Key::Char(code)});
+    if (const std::optional<uint8_t> code = Cp437FromUnicode(unicode))
+        events.push_back({TerminalEvent::Kind::Key, Key::Char(*code)});
     return length;
 }

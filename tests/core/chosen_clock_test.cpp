@@ -61,9 +61,9 @@ TEST(ChosenClock, TheOffsetIsTheEnteredInstantMinusThePcClock) {
 }
 
 TEST(ChosenClock, AReadingJustAfterMidnightGivesTheNewDay) {
-    double start = 0;
-    ASSERT_TRUE(ParseClockStart("2024-12-31T23:59:59", start));
-    PcClock pc(PcClock::Source::Virtual, start);
+    const std::optional<double> start = ParseClockStart("2024-12-31T23:59:59");
+    ASSERT_TRUE(start);
+    PcClock pc(PcClock::Source::Virtual, *start);
     pc.Advance(1.25);
     ChosenClock clock;
     EXPECT_EQ(ShownAt(pc.Read(), clock), (Shown{2025, 1, 1, 0, 0}));

@@ -129,8 +129,8 @@ void ExpectAsRecorded(const std::string& key, const fs::path& made, const fs::pa
     std::string where = "\n  new: " + kept.string();
     if (shot && recorded.width == now.width && recorded.height == now.height) {
         const fs::path picture = keptDir / (made.stem().string() + "-difference.png");
-        const std::string problem = WriteDifferencePicture(picture, recorded, now);
-        where += "\n  difference: " + (problem.empty() ? picture.string() : problem);
+        const Result<void> written = WriteDifferencePicture(picture, recorded, now);
+        where += "\n  difference: " + (written.HasValue() ? picture.string() : written.Reason());
     }
     ADD_FAILURE() << key << " changed: " << difference << where;
 }

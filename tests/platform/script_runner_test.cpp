@@ -73,13 +73,13 @@ TEST(ScriptParse, RefusesBadLinesNamingTheLine) {
     };
     for (const auto& c : cases) {
         ParsedScript parsed = ParseScript("script.txt", c.script);
-        EXPECT_THAT(parsed.error, HasSubstr(c.message)) << c.script;
-        EXPECT_TRUE(parsed.actions.empty()) << c.script;
+        EXPECT_THAT(parsed.Reason(), HasSubstr(c.message)) << c.script;
+        EXPECT_FALSE(parsed.HasValue()) << c.script;
     }
     // A wait of 100 years is the longest.
-    EXPECT_EQ(ParseScript("script.txt", "wait 3155760000\n").error, "");
+    EXPECT_EQ(ParseScript("script.txt", "wait 3155760000\n").Reason(), "");
     // A NUL byte is no key name either.
-    EXPECT_THAT(ParseScript("script.txt", std::string_view("key A\nkey \0\n", 11)).error,
+    EXPECT_THAT(ParseScript("script.txt", std::string_view("key A\nkey \0\n", 11)).Reason(),
                 HasSubstr("script.txt: line 2: key needs one key name"));
 }
 
@@ -88,21 +88,22 @@ TEST(ScriptParse, ReadsEveryActionWithCommentsAndWindowsLineEnds) {
                                       "  # setup\r\nkey esc\r\nkey #\nwait 2.5  # let it run\nmouse 3 -4\n"
                                       "shot out.png\ntext out.txt # dump\nexpect Q  Quit # not a comment\n"
                                       "line 21,45\nline\ntype a#b\n");
-    ASSERT_EQ(parsed.error, "");
-    ASSERT_EQ(parsed.actions.size(), 10u);
-    EXPECT_EQ(parsed.actions[0].keys, std::vector<Key>{Key::Char(27)});
-    EXPECT_EQ(parsed.actions[0].lineNumber, 2);
-    EXPECT_EQ(parsed.actions[1].keys, std::vector<Key>{Key::Char('#')});
-    EXPECT_EQ(parsed.actions[2].seconds, 2.5);
-    EXPECT_EQ(parsed.actions[3].x, 3);
-    EXPECT_EQ(parsed.actions[3].y, -4);
-    EXPECT_EQ(parsed.actions[4].argument, "out.png");
-    EXPECT_EQ(parsed.actions[5].argument, "out.txt");
-    EXPECT_EQ(parsed.actions[6].argument, "Q  Quit # not a comment");
-    EXPECT_EQ(parsed.actions[7].keys.size(), 6u);
-    EXPECT_EQ(parsed.actions[7].keys.back(), Key::Char(13));
-    EXPECT_EQ(parsed.actions[8].keys, std::vector<Key>{Key::Char(13)});
-    EXPECT_EQ(parsed.actions[9].keys, (std::vector<Key>{Key::Char('a'), Key::Char('#'), Key::Char('b')}));
+    ASSERT_EQ(parsed.Reason(), "");
+    const std::vector<ScriptAction>& actions = parsed.Value();
+    ASSERT_EQ(actions.size(), 10u);
+    EXPECT_EQ(actions[0].keys, std::vector<Key>{Key::Char(27)});
+    EXPECT_EQ(actions[0].lineNumber, 2);
+    EXPECT_EQ(actions[1].keys, std::vector<Key>{Key::Char('#')});
+    EXPECT_EQ(actions[2].seconds, 2.5);
+    EXPECT_EQ(actions[3].x, 3);
+    EXPECT_EQ(actions[3].y, -4);
+    EXPECT_EQ(actions[4].argument, "out.png");
+    EXPECT_EQ(actions[5].argument, "out.txt");
+    EXPECT_EQ(actions[6].argument, "Q  Quit # not a comment");
+    EXPECT_EQ(actions[7].keys.size(), 6u);
+    EXPECT_EQ(actions[7].keys.back(), Key::Char(13));
+    EXPECT_EQ(actions[8].keys, std::vector<Key>{Key::Char(13)});
+    EXPECT_EQ(actions[9].keys, (std::vector<Key>{Key::Char('a'), Key::Char('#'), Key::Char('b')}));
 }
 
 TEST(ScriptRunner, DeliversKeysInOrderAndStopsWithStatusZeroAfterTheLastLine) {

@@ -21,7 +21,7 @@ HeadlessMachine::HeadlessMachine(FileSystem files, double clockSeconds, std::opt
               ScriptOf(script)) {}
 
 double ClockSeconds(const std::string& localTime) {
-    double seconds = 0;
-    if (!ParseClockStart(localTime, seconds)) throw std::invalid_argument("not a clock start: " + localTime);
-    return seconds;
+    const std::optional<double> seconds = ParseClockStart(localTime);
+    if (!seconds) throw std::invalid_argument("not a clock start: " + localTime);
+    return *seconds;
 }

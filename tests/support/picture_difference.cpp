@@ -84,8 +84,8 @@ std::string PictureDifference(const IndexedImage& recorded, const IndexedImage& 
     return text;
 }
 
-std::string WriteDifferencePicture(const std::filesystem::path& file, const IndexedImage& recorded,
-                                   const IndexedImage& now) {
+Result<void> WriteDifferencePicture(const std::filesystem::path& file, const IndexedImage& recorded,
+                                    const IndexedImage& now) {
     // Each recorded colour as a dark grey of its brightness (8 to 23 of 63),
     // the same grey tinted red across every row with a change, so that even
     // one changed pixel is found at a glance, and the changed pixels in red.

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/devices/result.h"
 #include "support/run_program.h"
 
 // Empty when both are the same picture; otherwise what changed, e.g.
@@ -16,6 +17,6 @@ std::string PictureDifference(const IndexedImage& recorded, const IndexedImage& 
 // Writes file (an indexed-colour PNG the size of both pictures): the recorded
 // picture in dark greys, the rows with a change tinted red and each pixel
 // whose index differs in now in full red.
-// Returns an empty text on success, otherwise what went wrong.
-std::string WriteDifferencePicture(const std::filesystem::path& file, const IndexedImage& recorded,
-                                   const IndexedImage& now);
+// Refuses with what went wrong.
+Result<void> WriteDifferencePicture(const std::filesystem::path& file, const IndexedImage& recorded,
+                                    const IndexedImage& now);

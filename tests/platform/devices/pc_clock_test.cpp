@@ -44,9 +44,9 @@ TEST(PcClock, AReadingGivesDateTimeAndSecondsOfOneInstant) {
 }
 
 TEST(PcClock, VirtualClockMovesOnlyWhenAdvanced) {
-    double start = 0;
-    ASSERT_TRUE(ParseClockStart("1999-12-31T23:59:59", start));
-    PcClock clock(PcClock::Source::Virtual, start + 0.5);
+    const std::optional<double> start = ParseClockStart("1999-12-31T23:59:59");
+    ASSERT_TRUE(start);
+    PcClock clock(PcClock::Source::Virtual, *start + 0.5);
     EXPECT_EQ(clock.Read().timeText, "23:59:59");
     EXPECT_DOUBLE_EQ(clock.SecondsToNextSecond(), 0.5);
     EXPECT_EQ(clock.Read().timeText, "23:59:59") << "no real time passes on a virtual clock";
@@ -61,9 +61,9 @@ TEST(PcClock, VirtualClockMovesOnlyWhenAdvanced) {
 }
 
 TEST(PcClock, SystemClockStartedAtAChosenInstantRunsFromThere) {
-    double start = 0;
-    ASSERT_TRUE(ParseClockStart("0100-06-15T12:00:00", start));
-    const PcClock clock(PcClock::Source::System, start);
+    const std::optional<double> start = ParseClockStart("0100-06-15T12:00:00");
+    ASSERT_TRUE(start);
+    const PcClock clock(PcClock::Source::System, *start);
     const ClockReading r = clock.Read();
     EXPECT_EQ(r.dateText, "06-15-0100");
     EXPECT_NEAR(r.secondsSinceMidnight, 43200, 5.0);
@@ -87,11 +87,5 @@ TEST(PcClock, ClockStartAcceptsOnlyARealInstantOfYears1To3000) {
         {"", false},
     };
     // clang-format on
-    for (const Case& c : cases) {
-        double seconds = -7;
-        EXPECT_EQ(ParseClockStart(c.text, seconds), c.ok) << c.text;
-        if (!c.ok) {
-            EXPECT_EQ(seconds, -7) << c.text;
-        }
-    }
+    for (const Case& c : cases) EXPECT_EQ(ParseClockStart(c.text).has_value(), c.ok) << c.text;
 }

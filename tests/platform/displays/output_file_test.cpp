@@ -34,16 +34,16 @@ TEST(OutputFile, ANewFileTakesTheUmaskAReplacedOneKeepsItsModeAndNoTemporaryStay
     TempDir dir;
     const fs::path file = dir.Root() / "shot.txt";
     const mode_t oldMask = ::umask(027);
-    EXPECT_EQ(WriteOutputFile(file, Bytes("first\n")), "");
+    EXPECT_EQ(WriteOutputFile(file, Bytes("first\n")).Reason(), "");
     ::umask(oldMask);
     EXPECT_EQ(fs::status(file).permissions(), fs::perms(0640));
 
     fs::permissions(file, fs::perms(0600));
-    EXPECT_EQ(WriteOutputFile(file, Bytes("second\n")), "");
+    EXPECT_EQ(WriteOutputFile(file, Bytes("second\n")).Reason(), "");
     EXPECT_EQ(Content(file), "second\n");
     EXPECT_EQ(fs::status(file).permissions(), fs::perms(0600));
 
-    EXPECT_THAT(WriteOutputFile(dir.Root(), Bytes("x")), testing::HasSubstr("Is a directory"));
+    EXPECT_THAT(WriteOutputFile(dir.Root(), Bytes("x")).Reason(), testing::HasSubstr("Is a directory"));
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(dir.Root())) names.push_back(entry.path().filename());
     std::sort(names.begin(), names.end());
@@ -61,14 +61,14 @@ TEST(OutputFile, ALinkIsWrittenThroughAndADanglingOneIsRefused) {
     fs::permissions(target, fs::perms(0604));
     const fs::path link = dir.Root() / "map.png";
     fs::create_symlink(target, link);
-    EXPECT_EQ(WriteOutputFile(link, Bytes("new")), "");
+    EXPECT_EQ(WriteOutputFile(link, Bytes("new")).Reason(), "");
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(Content(target), "new");
     EXPECT_EQ(fs::status(target).permissions(), fs::perms(0604));
 
     const fs::path dangling = dir.Root() / "gone.png";
     fs::create_symlink(dir.WorkDir() / "missing" / "x.png", dangling);
-    EXPECT_THAT(WriteOutputFile(dangling, Bytes("x")), testing::HasSubstr("cannot write " + dangling.string()));
+    EXPECT_THAT(WriteOutputFile(dangling, Bytes("x")).Reason(), testing::HasSubstr("cannot write " + dangling.string()));
     EXPECT_TRUE(fs::is_symlink(dangling));
     EXPECT_FALSE(fs::exists(dir.WorkDir() / "missing"));
     std::vector<std::string> names;
@@ -113,7 +113,7 @@ TEST(OutputFile, TheNextWriteRemovesTemporariesThatKilledWritersLeft) {
         std::ofstream(dir.Root() / c.name) << "left";
         fs::last_write_time(dir.Root() / c.name, fs::file_time_type::clock::now() - std::chrono::seconds(c.ageSeconds));
     }
-    ASSERT_EQ(WriteOutputFile(dir.Root() / "map.png", Bytes("picture")), "");
+    ASSERT_EQ(WriteOutputFile(dir.Root() / "map.png", Bytes("picture")).Reason(), "");
     for (const Case& c : cases) EXPECT_EQ(fs::exists(dir.Root() / c.name), !c.removed) << c.name;
     EXPECT_EQ(Content(dir.Root() / "map.png"), "picture");
 }

@@ -31,7 +31,7 @@ TEST(PngFile, EveryBitDepthAndScaleReadsBackAsTheSamePixels) {
             for (int x = 0; x < c.width; ++x) pixels.push_back(static_cast<uint8_t>((x * 5 + y * 3 + x * y) % c.paletteSize));
         TempDir dir;
         const auto file = dir.Root() / "picture.png";
-        ASSERT_EQ(WriteIndexedPng(file, c.width, c.height, pixels, palette, c.scale), "");
+        ASSERT_EQ(WriteIndexedPng(file, c.width, c.height, pixels, palette, c.scale).Reason(), "");
 
         const IndexedImage image = ReadIndexedPng(file);
         ASSERT_EQ(image.width, c.width * c.scale);
