@@ -210,7 +210,7 @@ bool HasOwnSettingsFile(const FileSystem& files, Edition edition) {
     return IsInWorkDir(files, SettingsFileName(edition));
 }
 
-void SeedSettingsFiles(const FileSystem& files, Edition edition) {
+void SeedSettingsFiles(FileSystem& files, Edition edition) {
     const std::pair<std::string, size_t> kept[] = {{SettingsFileName(edition), MaxSettingsFileBytes},
                                                    {LocationsFileName(edition), MaxLocationsFileBytes}};
     for (const auto& [name, maxBytes] : kept) {
@@ -256,7 +256,7 @@ struct Replaced {
 };
 
 // Replaces the settings file, the locations file or both with what kept holds.
-void WriteKeptFiles(const FileSystem& files, Edition edition, const KeptSettings& kept, Replaced which) {
+void WriteKeptFiles(FileSystem& files, Edition edition, const KeptSettings& kept, Replaced which) {
     SequentialWriter settings(files, SettingsFileName(edition));
     settings.WriteLine(SettingsItems(edition, kept));
 
@@ -308,11 +308,11 @@ bool SameSettingsLine(KeptSettings a, const KeptSettings& b) {
 
 }  // namespace
 
-void WriteSettingsFiles(const FileSystem& files, const ProgramState& state) {
+void WriteSettingsFiles(FileSystem& files, const ProgramState& state) {
     WriteKeptFiles(files, state.edition, KeptPartOf(state), {.settings = true, .locations = true});
 }
 
-int SaveSettingsFiles(const FileSystem& files, ProgramState& state) {
+int SaveSettingsFiles(FileSystem& files, ProgramState& state) {
     const KeptSettings mine = KeptPartOf(state);
     if (mine == state.lastFiled) return 0;
     const FileLock lock(SettingsLockFile(files), SettingsFileName(state.edition));

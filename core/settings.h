@@ -30,7 +30,7 @@ bool HasOwnSettingsFile(const FileSystem& files, Edition edition);
 // Copies the shipped settings and locations files of the edition into the
 // files' working directory where it has none: the first start of an
 // installed program.
-void SeedSettingsFiles(const FileSystem& files, Edition edition);
+void SeedSettingsFiles(FileSystem& files, Edition edition);
 // For a run with the place on its command line: the settings and locations
 // as shipped (read from the data directory, never the working directory),
 // the observer's position, zone and daylight saving replaced, the clock not
@@ -62,5 +62,5 @@ std::filesystem::path SettingsLockFile(const FileSystem& files);
 // files (which then count as this copy's last reading), writing both whole
 // from the state, and SaveSettings without the sky brought up to date.
 void ReadSettingsFiles(const FileSystem& files, ProgramState& state);
-void WriteSettingsFiles(const FileSystem& files, const ProgramState& state);
-int SaveSettingsFiles(const FileSystem& files, ProgramState& state);
+void WriteSettingsFiles(FileSystem& files, const ProgramState& state);
+int SaveSettingsFiles(FileSystem& files, ProgramState& state);

@@ -53,6 +53,7 @@ public:
     FileSystem& Files() { return m_files; }
     const FileSystem& Files() const { return m_files; }
     // The settings and locations files: those of the working directory.
+    FileSystem& SettingsFiles() { return m_files; }
     const FileSystem& SettingsFiles() const { return m_files; }
     const SettingsPlace& KeptSettingsPlace() const { return m_settingsPlace; }
     void SetSettingsPlace(SettingsPlace place) { m_settingsPlace = std::move(place); }

@@ -123,7 +123,7 @@ std::vector<uint8_t> FileSystem::ReadFromDisk(std::string_view name, size_t maxB
     return bytes;
 }
 
-void FileSystem::WriteAllBytes(std::string_view name, std::vector<uint8_t> bytes) const {
+void FileSystem::WriteAllBytes(std::string_view name, std::vector<uint8_t> bytes) {
     const fs::path target = PathForWriting(name);
     const std::optional<struct stat> replaced = FileToReplace(target, name);
     RemoveStaleTemporaries(m_workDir, TemporaryPrefix);

@@ -21,7 +21,8 @@
 #include <vector>
 
 // One running copy's files. It owns that copy's scratch files, so it is
-// moved, never copied: whatever reads or writes them takes it by reference.
+// moved, never copied. What only reads files takes it by const reference;
+// what writes any, on the disk or in memory, takes it by reference.
 class FileSystem {
 public:
     FileSystem(std::filesystem::path workDir, std::filesystem::path dataDir);
@@ -51,7 +52,7 @@ public:
     // to the disk, then renamed over the old one, and the directory flushed
     // too (settings, locations): after a power cut the file is the old one or
     // the new one, never empty.
-    void WriteAllBytes(std::string_view name, std::vector<uint8_t> bytes) const;
+    void WriteAllBytes(std::string_view name, std::vector<uint8_t> bytes);
 
     // The program's own scratch files: the map pictures COPY makes, the plane
     // files and TEMP.DUM. This running copy keeps them in memory and never
@@ -116,14 +117,14 @@ using FileItem = std::variant<float, double, int16_t, std::string>;
 // the old file stays whole until the new one is complete.
 class SequentialWriter {
 public:
-    SequentialWriter(const FileSystem& files, std::string_view name);
+    SequentialWriter(FileSystem& files, std::string_view name);
     // One line: items separated by commas, texts in double quotes. A text
     // holding a double quote throws (it could not be read back).
     void WriteLine(const std::vector<FileItem>& items);
     void Commit();
 
 private:
-    const FileSystem& m_files;
+    FileSystem& m_files;
     std::string m_name;
     std::string m_content;
 };

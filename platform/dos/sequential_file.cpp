@@ -141,7 +141,7 @@ std::string SequentialReader::ReadText() {
     return text;
 }
 
-SequentialWriter::SequentialWriter(const FileSystem& files, std::string_view name) : m_files(files), m_name(name) {
+SequentialWriter::SequentialWriter(FileSystem& files, std::string_view name) : m_files(files), m_name(name) {
     FileSystem::CheckPlainName(name);
 }
 

@@ -415,7 +415,7 @@ TEST(RunningCopies, TwoCopiesAddingAtOnceFillTheListAndNoMore) {
     TempDir dir;
     dir.WriteWorkFile("GVV30.DAT", VgaSettings);
     dir.WriteWorkFile("HLITEV30.DAT", LocationsFile({"FIRST"}));
-    const FileSystem files(dir.WorkDir(), dir.Root());
+    FileSystem files(dir.WorkDir(), dir.Root());
     const fs::path accepted = dir.Root() / "accepted", refused = dir.Root() / "refused";
     fs::create_directories(accepted);
     fs::create_directories(refused);
@@ -512,7 +512,7 @@ TEST(RunningCopies, SixteenCopiesChangingSettingsAtRandomLoseNoChange) {
     TempDir dir;
     dir.WriteWorkFile("GVV30.DAT", VgaSettings);
     dir.WriteWorkFile("HLITEV30.DAT", LocationsFile({"GREENWICH"}));
-    const FileSystem files(dir.WorkDir(), dir.Root());
+    FileSystem files(dir.WorkDir(), dir.Root());
     const auto logOf = [&](int child) { return dir.Root() / ("log" + std::to_string(child)); };
     const auto allLogged = [&] {
         for (int child = 0; child < Copies; ++child)

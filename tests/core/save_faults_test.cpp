@@ -99,7 +99,7 @@ TEST(SaveFaults, AFailedSaveKeepsBothFilesAndNamesTheProblem) {
 // random moment, 200 times. Each file is then one of its two versions, whole.
 TEST(SaveFaults, KilledWhileSavingLeavesTheOldOrTheNewFile) {
     TempDir dir;
-    const FileSystem files(dir.WorkDir(), dir.Root());
+    FileSystem files(dir.WorkDir(), dir.Root());
     ProgramState versions[2] = {ProgramState(Edition::Vga), ProgramState(Edition::Vga)};
     versions[1].observer.zone = 14;
     versions[1].observer.latitude.decimal = -37.8f;

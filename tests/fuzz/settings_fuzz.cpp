@@ -56,7 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const ProgramError&) {
         return 0;
     }
-    WriteSettingsFiles(dir.Files(), state);
+    FileSystem files = dir.Files();
+    WriteSettingsFiles(files, state);
     ProgramState again(edition);
     ReadSettingsFiles(dir.Files(), again);
     CheckSameKept(state, again);

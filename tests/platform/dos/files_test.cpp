@@ -82,7 +82,7 @@ TEST(FileSystem, MissingFileErrorNamesTheFile) {
 
 TEST(FileSystem, AWriteThatCannotCompleteLeavesTheOldFileWhole) {
     TempDir root;
-    const FileSystem files(root.Root() / "missing-dir", root.WorkDir());
+    FileSystem files(root.Root() / "missing-dir", root.WorkDir());
     EXPECT_THROW(files.WriteAllBytes("GVV30.DAT", {'x'}), ProgramError);
 
     Dirs d;

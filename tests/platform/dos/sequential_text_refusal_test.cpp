@@ -23,7 +23,7 @@ TEST(SequentialTextRefusal, TextsThatCannotBeWrittenBackAreRefusedOnReading) {
     for (const auto& c : cases) {
         TempDir dir;
         dir.WriteWorkFile("T.DAT", c.content);
-        const FileSystem files(dir.WorkDir(), dir.Root());
+        FileSystem files(dir.WorkDir(), dir.Root());
         SequentialReader reader(files, "T.DAT", 4096);
         EXPECT_EQ(reader.ReadSingle(), 1);
         if (!c.refused) {
