@@ -100,7 +100,11 @@ public:
     int NextItemLine() const;
 
 private:
-    std::string_view NextItem(bool& quoted);  // a view into m_content
+    struct Item {
+        std::string_view text;  // a view into m_content
+        bool quoted = false;
+    };
+    Item NextItem();
     template <typename T>
     T ReadNumber(const char* what);
 

@@ -73,7 +73,7 @@ int SequentialReader::NextItemLine() const {
 
 // The next item: skips blanks and line ends, then reads a quoted text or an
 // unquoted item up to the next comma or line end, and moves past the separator.
-std::string_view SequentialReader::NextItem(bool& quoted) {
+SequentialReader::Item SequentialReader::NextItem() {
     while (m_pos < m_content.size() && (IsBlank(m_content[m_pos]) || IsLineEnd(m_content[m_pos]))) {
         if (m_content[m_pos] == '\n') ++m_line;
         ++m_pos;
@@ -82,20 +82,20 @@ std::string_view SequentialReader::NextItem(bool& quoted) {
         throw ProgramError(m_name + ": line " + std::to_string(m_lastItemLine) + ": item missing at end of file");
     m_lastItemLine = m_line;
     const std::string_view content = m_content;
-    std::string_view item;
-    quoted = content[m_pos] == '"';
-    if (quoted) {
+    Item item;
+    item.quoted = content[m_pos] == '"';
+    if (item.quoted) {
         const size_t close = ItemEnd(content, m_pos + 1, false, true);
         if (close == content.size() || content[close] != '"')
             throw ProgramError(m_name + ": line " + std::to_string(m_line) + ": text without its closing quote");
-        item = content.substr(m_pos + 1, close - m_pos - 1);
+        item.text = content.substr(m_pos + 1, close - m_pos - 1);
         m_pos = close + 1;
         while (m_pos < content.size() && IsBlank(content[m_pos])) ++m_pos;
         if (m_pos < content.size() && content[m_pos] != ',' && !IsLineEnd(content[m_pos]))
             throw ProgramError(m_name + ": line " + std::to_string(m_line) + ": unexpected text after a quoted text");
     } else {
         const size_t end = ItemEnd(content, m_pos, true, false);
-        item = TrimTrailingBlanks(content.substr(m_pos, end - m_pos));
+        item.text = TrimTrailingBlanks(content.substr(m_pos, end - m_pos));
         m_pos = end;
     }
     if (m_pos < content.size() && content[m_pos] == ',') ++m_pos;
@@ -105,15 +105,15 @@ std::string_view SequentialReader::NextItem(bool& quoted) {
 // The next item as a number of type T, parsed from its own digits.
 template <typename T>
 T SequentialReader::ReadNumber(const char* what) {
-    bool quoted = false;
-    const std::string_view item = NextItem(quoted);
+    const Item item = NextItem();
     std::optional<T> value;
-    if (!quoted) {
-        if constexpr (std::is_same_v<T, float>) value = ParseSingleField(item);
-        else value = ParseDoubleField(item);
+    if (!item.quoted) {
+        if constexpr (std::is_same_v<T, float>) value = ParseSingleField(item.text);
+        else value = ParseDoubleField(item.text);
     }
     if (!value) {
-        const std::string found = item.empty() && !quoted ? std::string("nothing") : std::string("\"").append(item).append("\"");
+        const std::string found =
+            item.text.empty() && !item.quoted ? std::string("nothing") : std::string("\"").append(item.text).append("\"");
         throw ProgramError(m_name + ": line " + std::to_string(m_line) + ": expected " + what + ", found " + found);
     }
     return *value;
@@ -133,8 +133,7 @@ int16_t SequentialReader::ReadInteger() {
 // A text is refused when it could not be written back (a quote inside an
 // unquoted item, a tab): a file that loads can always be saved again.
 std::string SequentialReader::ReadText() {
-    bool quoted = false;
-    std::string text(NextItem(quoted));
+    std::string text(NextItem().text);
     if (!IsWritableText(text))
         throw ProgramError(m_name + ": line " + std::to_string(m_line) + ": text \"" + text +
                            "\" holds a quote or a tab");
