@@ -34,8 +34,8 @@ std::vector<uint8_t> Body(const PictureUpdate& update) {
     Put16(body, static_cast<int>(update.spans.size()));
     for (const PictureUpdate::Span& span : update.spans) {
         Put16(body, span.row);
-        Put16(body, span.columns.first);
-        Put16(body, span.columns.end - span.columns.first);
+        Put16(body, span.columns.x);
+        Put16(body, span.columns.width);
     }
     body.insert(body.end(), update.pixels.begin(), update.pixels.end());
     return body;

@@ -48,9 +48,9 @@ void WebScreen::Update(const Frame& frame) {
             const RowSpan span = frame.changed[row];
             if (span.Empty()) continue;
             const size_t start = row * static_cast<size_t>(m_width);
-            std::copy(frame.pixels.begin() + static_cast<std::ptrdiff_t>(start + span.first),
-                      frame.pixels.begin() + static_cast<std::ptrdiff_t>(start + span.end),
-                      m_pixels.begin() + static_cast<std::ptrdiff_t>(start + span.first));
+            std::copy(frame.pixels.begin() + static_cast<std::ptrdiff_t>(start + span.x),
+                      frame.pixels.begin() + static_cast<std::ptrdiff_t>(start + span.Right()),
+                      m_pixels.begin() + static_cast<std::ptrdiff_t>(start + span.x));
             for (auto& [viewer, owed] : m_viewers) owed.spans[row] = Joined(owed.spans[row], span);
         }
     }
@@ -77,7 +77,7 @@ std::optional<PictureUpdate> WebScreen::TakeUpdate(int viewer) {
         if (span.Empty()) continue;
         update.spans.push_back({row, span});
         const auto start = m_pixels.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(row) * m_width);
-        update.pixels.insert(update.pixels.end(), start + span.first, start + span.end);
+        update.pixels.insert(update.pixels.end(), start + span.x, start + span.Right());
         span = {};
     }
     if (owed.palette) update.paletteRgb = m_paletteRgb;
