@@ -7,6 +7,7 @@
 
 #include "core/degrees_text.h"
 #include "core/program_state.h"
+#include "platform/devices/result.h"
 #include "platform/dos/format.h"
 #include "platform/line_entry.h"
 #include "platform/machine.h"
@@ -54,9 +55,9 @@ struct AngleForm {
     std::string_view pressAnyKey;
 };
 
-// Asks until `refusal` has no objection; minutes lose their sign first.
-template <typename Refusal>
-TypedAngle AskAngle(Machine& machine, const AngleForm& form, Refusal refusal) {
+// Asks until `check` accepts the angle; minutes lose their sign first.
+template <typename Check>
+TypedAngle AskAngle(Machine& machine, const AngleForm& form, Check check) {
     TextScreen& text = machine.Text();
     for (;;) {
         ClearInColour(text, 11);
@@ -66,9 +67,9 @@ TypedAngle AskAngle(Machine& machine, const AngleForm& form, Refusal refusal) {
         const std::vector<float> v = EnterNumbers(machine, form.prompt, 2);
         const TypedAngle angle = TypedAngleOf(v[0], std::fabs(v[1]), v[0] == 0 && std::signbit(v[0]));
         text.NewLine();
-        const std::optional<std::string_view> message = refusal(angle.degrees, angle.minutes);
-        if (!message) return angle;
-        text.PrintLine(*message);
+        const Result<void> accepted = check(angle.degrees, angle.minutes);
+        if (accepted.HasValue()) return angle;
+        text.PrintLine(accepted.Reason());
         text.NewLine();
         text.PrintLine(form.pressAnyKey);
         machine.WaitKey();
@@ -123,9 +124,9 @@ std::optional<TypedPosition> PositionEntry(Machine& machine, Edition edition) {
         }
         TypedPosition position;
         position.latitude = AskAngle(machine, LatitudeForm, [&](float degrees, float minutes) {
-            return LatitudeRefusal(edition, degrees, minutes);
+            return CheckLatitude(edition, degrees, minutes);
         });
-        position.longitude = AskAngle(machine, LongitudeForm, LongitudeRefusal);
+        position.longitude = AskAngle(machine, LongitudeForm, CheckLongitude);
         if (Confirm(machine, position)) return position;
     }
 }
