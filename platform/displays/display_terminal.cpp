@@ -234,9 +234,10 @@ void TerminalDisplay::CollectInput(InputQueue& input, double maxWaitSeconds) {
     bool hadPending = m_decoder.HasPending();
     bool paused = hadPending && bytes.empty() && std::chrono::steady_clock::now() >= m_pendingSince + EscapePause;
     for (const TerminalEvent& event : m_decoder.Decode(bytes, paused)) {
-        // Keys and clicks on a screen the user cannot see would act blind;
-        // Ctrl-C, a signal, still ends the program.
-        if (ScreenHidden()) continue;
+        // Keys and clicks on a screen the user cannot see would act blind
+        // (Ctrl-C, a signal, still ends the program); but a map's keys act,
+        // so that ESC leads to the menus, which may fit.
+        if (ScreenHidden() && (IsTextMode(m_picture.mode) || event.kind != TerminalEvent::Kind::Key)) continue;
         if (ScrollsTheText(event)) continue;
         if (event.kind == TerminalEvent::Kind::Key) {
             input.PushKey(event.key);

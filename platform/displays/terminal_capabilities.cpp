@@ -36,13 +36,17 @@ bool HasString(const char* name) {
 Result<TerminalCapabilities> TerminalCapabilitiesOf(const char* term, const char* colorTerm) {
     if (term == nullptr || *term == '\0')
         return Refusal{"terminal display: TERM is not set, so what the terminal can do is unknown; set it, or " + std::string(OtherWays)};
-    // With an error out-parameter, setupterm neither prints nor exits.
+    const std::string cannotPlaceTheCursor = "terminal display: TERM=" + std::string(term) + " cannot place the cursor, so no screen can be shown; " + OtherWays;
+    // With an error out-parameter, setupterm neither prints nor exits. It
+    // fails with 1 for a printing terminal, 0 for a name it has no (or only
+    // a generic) description of, -1 when it finds no database.
     int error = 0;
-    if (setupterm(term, STDOUT_FILENO, &error) != 0) {  // 0 is its OK
+    if (setupterm(term, STDOUT_FILENO, &error) != 0) {
+        if (error == 1) return Refusal{cannotPlaceTheCursor};
         if (error == 0)
             return Refusal{"terminal display: this system has no terminfo description of TERM=" + std::string(term) +
                            "; set TERM to one it has, or " + OtherWays};
-        return Refusal{"terminal display: the terminfo database cannot be read; " + std::string(OtherWays)};
+        return Refusal{"terminal display: no terminfo database is found; " + std::string(OtherWays)};
     }
     const bool addressing = HasString("cup");
     TerminalCapabilities capabilities;
@@ -50,8 +54,7 @@ Result<TerminalCapabilities> TerminalCapabilitiesOf(const char* term, const char
     capabilities.mouse = HasString("kmous");
     capabilities.alternateScreen = HasString("smcup");
     del_curterm(cur_term);
-    if (!addressing)
-        return Refusal{"terminal display: TERM=" + std::string(term) + " cannot place the cursor, so no screen can be shown; " + OtherWays};
+    if (!addressing) return Refusal{cannotPlaceTheCursor};
     return capabilities;
 }
 

@@ -8,9 +8,10 @@
 
 namespace {
 
-// A colour in OKLab (Ottosson 2020): L lightness 0-1, a green-red, b blue-yellow.
+// A colour in OKLab (Ottosson 2020): L lightness 0-1, a green-red, b
+// blue-yellow, and its chroma (the length of a, b).
 struct Lab {
-    double lightness = 0, a = 0, b = 0;
+    double lightness = 0, a = 0, b = 0, chroma = 0;
 };
 
 double LinearChannel(uint32_t channel8) {
@@ -23,20 +24,21 @@ Lab LabOf(uint32_t rgb) {
     const double l = std::cbrt(0.4122214708 * r + 0.5363325363 * g + 0.0514459929 * b);
     const double m = std::cbrt(0.2119034982 * r + 0.6806995451 * g + 0.1073969566 * b);
     const double s = std::cbrt(0.0883024619 * r + 0.2817188376 * g + 0.6299787005 * b);
-    return {0.2104542553 * l + 0.7936177850 * m - 0.0040720468 * s, 1.9779984951 * l - 2.4285922050 * m + 0.4505937099 * s,
-            0.0259040371 * l + 0.7827717662 * m - 0.8086757660 * s};
+    const double greenRed = 1.9779984951 * l - 2.4285922050 * m + 0.4505937099 * s;
+    const double blueYellow = 0.0259040371 * l + 0.7827717662 * m - 0.8086757660 * s;
+    return {0.2104542553 * l + 0.7936177850 * m - 0.0040720468 * s, greenRed, blueYellow, std::hypot(greenRed, blueYellow)};
 }
 
 // The squared OKLab distance with its chroma and hue parts weighted: a
-// change of colourfulness counts 9 times a change of lightness, a turn of
-// hue 4 times. So a dim coloured pixel goes to a brighter colour of its own
-// hue rather than to a grey (dark land keeps its tints where the colour cube
-// has nothing as dark), and a grey stays grey.
-constexpr double ChromaWeight = 9.0, HueWeight = 4.0;
+// change of colourfulness counts 2.5 times a change of lightness, a turn of
+// hue twice (so their squares 6.25 and 4 times). So a dim coloured pixel goes
+// to a brighter colour of its own hue rather than to a grey (dark land keeps
+// its tints where the colour cube has nothing as dark), and a grey stays grey.
+constexpr double ChromaWeight = 6.25, HueWeight = 4.0;
 
 double Distance(const Lab& wanted, const Lab& shown) {
     const double dl = wanted.lightness - shown.lightness, da = wanted.a - shown.a, db = wanted.b - shown.b;
-    const double dc = std::hypot(wanted.a, wanted.b) - std::hypot(shown.a, shown.b);
+    const double dc = wanted.chroma - shown.chroma;
     const double hueSquared = std::max(0.0, da * da + db * db - dc * dc);
     return dl * dl + ChromaWeight * dc * dc + HueWeight * hueSquared;
 }

@@ -9,6 +9,8 @@ namespace {
 
 constexpr const char* Descriptions = R"(gv-nocup|no cursor addressing,
 	am, cols#80, bel=^G, cr=\r, cud1=\n, ind=\n,
+gv-print|a printing terminal,
+	hc, cols#132, cr=\r, ind=\n,
 gv-plain|cursor addressing alone,
 	cols#80, lines#24, cup=\E[%i%p1%d;%p2%dH,
 gv-8|eight colours,

@@ -2,6 +2,7 @@
 // directory of their own, so that terminal tests do not depend on the
 // machine's terminfo database. TERMINFO=Directory() with TERM one of:
 //   gv-nocup   no cursor addressing (as "dumb")
+//   gv-print   a printing terminal (hardcopy)
 //   gv-plain   cursor addressing alone: no colours said, no mouse
 //   gv-8       8 colours, no mouse, no alternate screen (as "xterm" or "linux" in colours)
 //   gv-16      16 colours, a mouse (kmous) and an alternate screen (smcup)

@@ -73,6 +73,7 @@ TEST(TerminalCapabilities, RefusesATerminalThatCannotPlaceTheCursorNamingTheOthe
         {nullptr, "TERM is not set"},
         {"", "TERM is not set"},
         {"gv-nocup", "TERM=gv-nocup cannot place the cursor"},
+        {"gv-print", "TERM=gv-print cannot place the cursor"},
         {"gv-unknown", "no terminfo description of TERM=gv-unknown"},
     };
     for (const Case& c : cases) {

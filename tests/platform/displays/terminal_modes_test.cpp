@@ -158,6 +158,7 @@ TEST(TerminalModes, ReportsEveryMoveOnlyWhileThePointerShows) {
 
 // A map in a terminal smaller than 80 x 24 would be squeezed past reading:
 // the sign stands instead, and the map comes back when the terminal grows.
+// Its keys still act: ESC leads to the menu, which 22 rows show.
 TEST(TerminalModes, ShowsTheSmallTerminalSignInsteadOfTheMapUntilTheTerminalGrows) {
     for (const char* program : {GV_GVV30_PATH, GV_GVC30_PATH}) {
         SCOPED_TRACE(program);
@@ -170,5 +171,9 @@ TEST(TerminalModes, ShowsTheSmallTerminalSignInsteadOfTheMapUntilTheTerminalGrow
         tmux.Tmux({"resize-window", "-x", "80", "-y", "24"});
         EXPECT_TRUE(tmux.WaitFor("\u2580")) << tmux.Screen();
         EXPECT_THAT(tmux.Screen(), Not(HasSubstr("Terminal too small")));
+        tmux.Tmux({"resize-window", "-x", "100", "-y", "22"});
+        ASSERT_TRUE(tmux.WaitFor("Terminal too small: need 80 x 24, have 100 x 22")) << tmux.Screen();
+        tmux.Keys({"Escape"});
+        EXPECT_TRUE(tmux.WaitFor("M A I N   M E N U")) << tmux.Screen();
     }
 }
