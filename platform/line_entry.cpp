@@ -5,10 +5,23 @@
 
 namespace {
 
+// The text cursor shows while a line is read, also when the read ends by an exception.
+class PromptWaiting {
+public:
+    explicit PromptWaiting(Machine& machine) : m_machine(machine) { machine.SetPromptWaiting(true); }
+    ~PromptWaiting() { m_machine.SetPromptWaiting(false); }
+    PromptWaiting(const PromptWaiting&) = delete;
+    PromptWaiting& operator=(const PromptWaiting&) = delete;
+
+private:
+    Machine& m_machine;
+};
+
 // One line typed with echo; Enter ends it, Escape on an empty line leaves
 // (nothing). Extended keys and control characters other than Backspace,
 // Escape and Enter are ignored.
 std::optional<std::string> ReadEchoedLine(Machine& machine) {
+    const PromptWaiting waiting(machine);
     TextScreen& text = machine.Text();
     std::string line;
     while (true) {

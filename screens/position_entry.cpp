@@ -7,6 +7,7 @@
 
 #include "core/degrees_text.h"
 #include "core/program_state.h"
+#include "platform/devices/result.h"
 #include "platform/dos/format.h"
 #include "platform/line_entry.h"
 #include "platform/machine.h"
@@ -60,9 +61,9 @@ struct AngleForm {
     std::string_view pressAnyKey;
 };
 
-// Asks until `refusal` has no objection, or the user leaves; minutes lose their sign first.
-template <typename Refusal>
-std::optional<TypedAngle> AskAngle(Machine& machine, const AngleForm& form, Refusal refusal) {
+// Asks until `check` accepts the angle, or the user leaves; minutes lose their sign first.
+template <typename Check>
+std::optional<TypedAngle> AskAngle(Machine& machine, const AngleForm& form, Check check) {
     TextScreen& text = machine.Text();
     for (;;) {
         ClearInColour(text, 11);
@@ -74,9 +75,9 @@ std::optional<TypedAngle> AskAngle(Machine& machine, const AngleForm& form, Refu
         const std::vector<float>& v = *entry;
         const TypedAngle angle = TypedAngleOf(v[0], std::fabs(v[1]), v[0] == 0 && std::signbit(v[0]));
         text.NewLine();
-        const std::optional<std::string_view> message = refusal(angle.degrees, angle.minutes);
-        if (!message) return angle;
-        text.PrintLine(*message);
+        const Result<void> accepted = check(angle.degrees, angle.minutes);
+        if (accepted.HasValue()) return angle;
+        text.PrintLine(accepted.Reason());
         text.NewLine();
         text.PrintLine(form.pressAnyKey);
         machine.WaitKey();
@@ -132,10 +133,10 @@ PositionAnswer PositionEntry(Machine& machine, Edition edition) {
             return {PositionEnd::GazetteerShown, {}};
         }
         const std::optional<TypedAngle> latitude = AskAngle(machine, LatitudeForm, [&](float degrees, float minutes) {
-            return LatitudeRefusal(edition, degrees, minutes);
+            return CheckLatitude(edition, degrees, minutes);
         });
         if (!latitude) return {};
-        const std::optional<TypedAngle> longitude = AskAngle(machine, LongitudeForm, LongitudeRefusal);
+        const std::optional<TypedAngle> longitude = AskAngle(machine, LongitudeForm, CheckLongitude);
         if (!longitude) return {};
         const TypedPosition position{*latitude, *longitude};
         const Answer confirmed = Confirm(machine, position);
