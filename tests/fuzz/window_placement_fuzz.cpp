@@ -20,9 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (!read.Value()) std::abort();  // the file is there
     const WindowPlacement placement = *read.Value();
-    const WindowSize size = placement.size;
-    if (size.width < MinimumWindowSize.width || size.width > MaxWindowSide || size.height < MinimumWindowSize.height ||
-        size.height > MaxWindowSide)
+    const WindowSize window = placement.size;
+    if (window.width < MinimumWindowSize.width || window.width > MaxWindowSide ||
+        window.height < MinimumWindowSize.height || window.height > MaxWindowSide)
         std::abort();
     WriteWindowPlacement(files, name, placement);
     const Result<std::optional<WindowPlacement>> again = ReadWindowPlacement(files, name);
