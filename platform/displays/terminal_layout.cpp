@@ -30,6 +30,7 @@ void LayOutMessage(TerminalLayout& layout, const std::string& message, int row) 
 void LayOutText(const TerminalPicture& picture, int scroll, TerminalLayout& layout) {
     if (layout.columns < picture.textColumns) {
         layout.view = TextViewport{};  // nothing shown: no rows to scroll or point at
+        layout.place = PicturePlace{};
         layout.view.scroll = scroll;
         LayOutMessage(layout, "Terminal too small: need " + std::to_string(picture.textColumns) + " columns, have " + std::to_string(layout.columns), 0);
         return;
@@ -45,13 +46,14 @@ void LayOutText(const TerminalPicture& picture, int scroll, TerminalLayout& layo
         blankRows.push_back(blank);
     }
     const TextViewport& view = layout.view = LayOutTextRows(blankRows, picture.cursorRow, layout.rows, scroll);
+    layout.place = {(layout.columns - picture.textColumns) / 2, picture.textColumns, layout.rows};
     for (int row = 0; row < layout.rows; ++row) {
         const int screenRow = view.shownRows[static_cast<size_t>(row)];
         if (screenRow == 0) continue;
         for (int column = 0; column < picture.textColumns; ++column) {
             const TextCell& cell = textCell(screenRow - 1, column);
-            CellAt(layout, row, column) = {ShownUnicode(cell.character), picture.colours[cell.foreground & 15],
-                                           picture.colours[cell.background & 15]};
+            CellAt(layout, row, layout.place.left + column) = {ShownUnicode(cell.character), picture.colours[cell.foreground & 15],
+                                                               picture.colours[cell.background & 15]};
         }
     }
     if (view.signRow < 0) return;

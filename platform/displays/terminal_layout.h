@@ -26,7 +26,8 @@ struct TerminalPicture {
     std::vector<PictureLabel> labels;  // graphics modes: the words in the picture
 };
 
-// Where a graphics picture sits in the terminal, in cells from its top row.
+// Where the screen sits in the terminal, in cells from its top row: a
+// graphics picture scaled to fit, a text screen cell for cell; both centred.
 struct PicturePlace {
     int left = 0, columns = 1, rows = 1;
 };
@@ -35,7 +36,7 @@ struct TerminalLayout {
     int columns = 0, rows = 0;
     std::vector<ShownCell> cells;  // rows x columns
     TextViewport view;             // text modes: the rows shown (none while the terminal is too narrow)
-    PicturePlace place;            // graphics modes
+    PicturePlace place;
 };
 
 // The cells of a terminal of columns x rows (at least 1 x 1) showing the

@@ -97,6 +97,11 @@ TEST(TerminalLayout, ShowsATextScreenCellForCellOrSaysTheTerminalIsTooNarrow) {
     EXPECT_EQ(CellAt(layout, 0, 1), (ShownCell{U'a', Red, Blue}));
     EXPECT_EQ(CellAt(layout, 1, 2), (ShownCell{U'z', Grey, 0}));
     EXPECT_EQ(CellAt(layout, 1, 3), ShownCell{});  // right of the screen
+    // A wider terminal shows it centred, as the map.
+    layout = LayOutTerminal(picture, 7, 2, 0);
+    EXPECT_EQ(layout.place.left, 2);
+    EXPECT_EQ(CellAt(layout, 0, 3), (ShownCell{U'a', Red, Blue}));
+    EXPECT_EQ(CellAt(layout, 0, 1), ShownCell{});
     // Narrower than the screen: the sign alone, and the scroll kept for when it fits again.
     layout = LayOutTerminal(picture, 2, 2, 5);
     EXPECT_EQ(CellAt(layout, 0, 0), (ShownCell{U'T', 0, Grey}));
