@@ -138,6 +138,7 @@ private:
     ScreenMode m_mode = ScreenMode::Text25;
     // The frame's pixels, rendered anew only where display memory changed.
     std::vector<uint8_t> m_framePixels, m_textPixels;
+    std::vector<uint32_t> m_frameOverlays;  // the overlay marks that hold on m_framePixels
     RenderedMemory m_renderedMemory;
     // One span a row: the pixels the last render changed, and those changed
     // since the last frame presented (what the display is told).

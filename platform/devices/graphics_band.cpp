@@ -1,6 +1,6 @@
 // The band turn: rows of the VGA planes laid back in pieces at other
 // columns over a new picture, a plane at a time, moved as shifted plane
-// bytes; the glyph notes on the pieces go with their pixels.
+// bytes; the glyph notes and overlay marks on the pieces go with their pixels.
 #include <algorithm>
 #include <cassert>
 #include <cstring>
@@ -11,6 +11,8 @@
 void Graphics::OrBandPiecesOverNewPlanes(int top, int bottom, std::span<const BandPiece> pieces, std::vector<uint8_t>& scratch,
                                          const std::function<void(int plane)>& drawPlane) {
     assert(m_mode == ScreenMode::Vga && 0 <= top && top <= bottom && bottom < Vga::Height);
+    std::vector<PieceMarks> marks;
+    KeepPieceMarks(pieces, marks);
     std::vector<std::vector<NotedGlyph>> notes(pieces.size());
     for (size_t i = 0; i < pieces.size(); ++i) {
         const BandPiece& piece = pieces[i];
@@ -37,5 +39,6 @@ void Graphics::OrBandPiecesOverNewPlanes(int top, int bottom, std::span<const Ba
                 m_vga.OrPlaneBits(plane, y, &scratch[static_cast<size_t>(y - top) * Vga::RowBytes], rowPieces);
         }
     }
+    RestorePieceMarks(top, bottom, pieces, marks);
     for (size_t i = 0; i < pieces.size(); ++i) m_glyphNotes.NoteMoved(notes[i], pieces[i].x, pieces[i].top, *this);
 }

@@ -124,6 +124,7 @@ void Graphics::GetRect(int x1, int y1, int x2, int y2, ImageBuffer& buffer) cons
     buffer.height = height;
     buffer.pixels.assign(static_cast<size_t>(width) * height, 0);
     CopyRectPixels(left, top, buffer);
+    CopyOverlays(left, top, buffer);
     m_glyphNotes.ShownIn(left, top, width, height, *this, buffer.glyphs, buffer.pixels);
 }
 
@@ -147,6 +148,7 @@ void Graphics::CopyRectPixels(int left, int top, ImageBuffer& buffer) const {
 
 void Graphics::PutRect(const ImageBuffer& buffer, int x, int y, PutMode mode) {
     RefuseBeyondSixteenBits("rectangle put-back: position", {x, y});
+    PutOverlays(buffer, x, y, mode);
     PutRectPixels(buffer, x, y, mode);
     m_glyphNotes.NoteMoved(buffer.glyphs, x, y, *this);
 }
