@@ -62,10 +62,12 @@ private:
 
 void TerminalDisplay::Present(const Frame& frame) {
     if (frame.mode != m_picture.mode) m_scroll = 0;
-    // Only the pixels that the machine rendered anew are copied, and marked for the layout.
+    // Only the pixels (and their overlay marks) that the machine rendered anew are copied, and marked for the layout.
     const size_t rows = static_cast<size_t>(std::max(frame.height, 0));
-    if (m_picture.pixels.size() != frame.pixels.size() || m_picture.height != frame.height || frame.changed.size() != rows) {
+    if (m_picture.pixels.size() != frame.pixels.size() || m_picture.height != frame.height || frame.changed.size() != rows ||
+        m_picture.overlays.size() != frame.overlays.size()) {
         m_picture.pixels.assign(frame.pixels.begin(), frame.pixels.end());
+        m_picture.overlays.assign(frame.overlays.begin(), frame.overlays.end());
         m_layout.MarkAllChanged(static_cast<int>(rows), frame.width);
     } else {
         for (size_t row = 0; row < rows; ++row) {
@@ -75,6 +77,10 @@ void TerminalDisplay::Present(const Frame& frame) {
             std::copy(frame.pixels.begin() + static_cast<std::ptrdiff_t>(start + span.x),
                       frame.pixels.begin() + static_cast<std::ptrdiff_t>(start + span.Right()),
                       m_picture.pixels.begin() + static_cast<std::ptrdiff_t>(start + span.x));
+            if (!frame.overlays.empty())
+                std::copy(frame.overlays.begin() + static_cast<std::ptrdiff_t>(start + span.x),
+                          frame.overlays.begin() + static_cast<std::ptrdiff_t>(start + span.Right()),
+                          m_picture.overlays.begin() + static_cast<std::ptrdiff_t>(start + span.x));
             m_layout.MarkChanged(static_cast<int>(row), span);
         }
     }

@@ -19,9 +19,10 @@
 struct TerminalPicture {
     ScreenMode mode = ScreenMode::Text25;
     int width = 0, height = 0;
-    std::vector<uint8_t> pixels;    // row-major colour indices
-    std::vector<uint32_t> colours;  // 0xRRGGBB for each of the 256 byte values
-    std::vector<TextCell> cells;    // text modes: textRows x textColumns
+    std::vector<uint8_t> pixels;     // row-major colour indices
+    std::vector<uint32_t> overlays;  // graphics modes: one a pixel, as Frame::overlays (empty: none)
+    std::vector<uint32_t> colours;   // 0xRRGGBB for each of the 256 byte values
+    std::vector<TextCell> cells;     // text modes: textRows x textColumns
     int textRows = 0, textColumns = 0, cursorRow = 1;
     std::vector<PictureLabel> labels;  // graphics modes: the words in the picture
 };

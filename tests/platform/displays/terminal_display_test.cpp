@@ -180,8 +180,8 @@ TEST(TerminalDisplay, ShowsGraphicsModesAsHalfBlocksInTheirColours) {
         }());
 
     tmux.Keys({"c"});
-    EXPECT_TRUE(tmux.WaitFor("\u2580")) << tmux.Screen();
-    EXPECT_THAT(tmux.Screen(true), HasSubstr("38;2;85;255;255"));  // CGA palette 1: cyan
+    // CGA palette 1: cyan (the VGA picture's half blocks stand until the CGA one replaces them).
+    EXPECT_TRUE(WaitUntil([&] { return tmux.Screen(true).find("38;2;85;255;255") != std::string::npos; })) << tmux.Screen(true);
     tmux.Keys({"q"});
     EXPECT_TRUE(tmux.WaitFor("EXITED 0")) << tmux.Screen();
     tmux.ExpectTerminalRestored();

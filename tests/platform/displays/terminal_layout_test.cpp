@@ -70,6 +70,37 @@ TEST(TerminalLayout, ShowsTwoPixelRowsACellAveragedOverTheColumnsItCovers) {
     EXPECT_EQ(CellAt(layout, 0, 2), (ShownCell{HalfBlock, 0x7F0000, 0x00007F}));
 }
 
+// Each half cell of 8 x 3 cells over 32 x 6 pixels averages four pixels side
+// by side, unless an overlay drew on one of them: then it shows the overlay
+// drawn last, whatever the others.
+TEST(TerminalLayout, AHalfCellShowsTheOverlayDrawnLastOnItsPixels) {
+    struct Mark {
+        int x;
+        uint8_t colour;
+        uint32_t drawing;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Mark> marks;  // on pixel row 0, in cell 0's four pixels or beyond
+        uint32_t shown;           // cell 0's upper half
+    };
+    const Case cases[] = {
+        {"no overlay: the average", {{0, 2, 0}}, 0x00003F},
+        {"one overlay pixel", {{1, 2, 5}}, Blue},
+        {"the later of two overlays", {{0, 1, 9}, {3, 2, 4}}, Red},
+        {"an overlay in the next cell", {{4, 2, 5}}, 0x000000},
+    };
+    for (const Case& c : cases) {
+        TerminalPicture picture = Picture(32, 6);
+        picture.overlays.assign(picture.pixels.size(), 0);
+        for (const Mark& m : c.marks) {
+            SetPixel(picture, m.x, 0, m.colour);
+            picture.overlays[static_cast<size_t>(m.x)] = m.drawing;
+        }
+        EXPECT_EQ(CellAt(LayOutTerminal(picture, 8, 3, 0), 0, 0).foreground, c.shown) << c.what;
+    }
+}
+
 TEST(TerminalLayout, WritesThePicturesWordsAsCharactersWhereItHasFewerColumnsThanPixels) {
     // "AB" in red on blue, pixels 4..7 of rows 2 and 3: cells 2 and 3 of row 1.
     TerminalPicture picture = Picture(16, 6);
