@@ -142,6 +142,26 @@ TEST(TerminalLayout, ShowsATextScreenCellForCellOrSaysTheTerminalIsTooNarrow) {
     EXPECT_EQ(layout.view.signRow, -1);
 }
 
+// The CGA map's "MEAN" (15 x 5 pixels in colour 1 on black) at 300 x 90,
+// where a cell shows 1.33 x 2.22 pixels: every cell that shows one of its
+// pixels is blanked, so none of the glyphs' colour is left beside the word.
+TEST(TerminalLayout, AWordShownAsCharactersLeavesNoneOfItsPixelsBesideIt) {
+    TerminalPicture picture = Picture(320, 200);
+    const PictureLabel mean{6, 169, 15, 5, "MEAN", 1, 0};
+    for (int y = mean.y; y < mean.y + mean.height; ++y)
+        for (int x = mean.x; x < mean.x + mean.width; ++x) SetPixel(picture, x, y, 1);
+    picture.labels = {mean};
+    const TerminalLayout layout = LayOutTerminal(picture, 300, 90, 0);
+    std::string word;
+    for (int row = 0; row < layout.rows; ++row)
+        for (int column = 0; column < layout.columns; ++column) {
+            const ShownCell& cell = CellAt(layout, row, column);
+            if (cell.character != HalfBlock && cell.character != U' ') word += static_cast<char>(cell.character);
+            else EXPECT_EQ(cell.foreground | cell.background, 0u) << "row " << row << ", column " << column;
+        }
+    EXPECT_EQ(word, "MEAN");
+}
+
 // The cache lays out only the rows that changed, and gives what a layout
 // from scratch gives; the rows it leaves are as it laid them out before.
 TEST(TerminalLayout, TheCacheRedoesOnlyChangedRowsAndMatchesALayoutFromScratch) {
