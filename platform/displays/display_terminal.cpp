@@ -10,18 +10,22 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/devices/program_error.h"
 #include "platform/displays/argb_colours.h"
 #include "platform/displays/displays.h"
 #include "platform/displays/ending_signals.h"
+#include "platform/displays/terminal_capabilities.h"
 #include "platform/displays/terminal_colour.h"
 #include "platform/displays/terminal_cursor.h"
 #include "platform/displays/terminal_input.h"
 #include "platform/displays/terminal_layout.h"
 #include "platform/displays/terminal_session.h"
+#include "platform/displays/terminal_size_sign.h"
 #include "platform/displays/terminal_writer.h"
 
 namespace {
@@ -31,9 +35,19 @@ constexpr auto EscapePause = std::chrono::milliseconds(30);
 // Rows one turn of the mouse wheel scrolls.
 constexpr int WheelRows = 3;
 
+// What this terminal can do; a terminal that cannot show the display is
+// refused before anything is written to it.
+TerminalCapabilities CapabilitiesOrRefusal() {
+    Result<TerminalCapabilities> capabilities = CapabilitiesOfThisTerminal();
+    if (!capabilities.HasValue()) throw ProgramError(capabilities.Reason(), 2);
+    return std::move(capabilities).Value();
+}
+
 class TerminalDisplay final : public Display {
 public:
-    TerminalDisplay() : m_writer(ColourDepthOf(std::getenv("COLORTERM"))) { EnterTerminalSession(); }
+    explicit TerminalDisplay(const TerminalCapabilities& capabilities) : m_writer(capabilities.colours) {
+        EnterTerminalSession(capabilities);
+    }
     ~TerminalDisplay() override { Restore(); }
     void Present(const Frame& frame) override;
     void CollectInput(InputQueue& input, double maxWaitSeconds) override;
@@ -44,7 +58,9 @@ private:
     void Redraw();
     bool ScrollsTheText(const TerminalEvent& event);
     // The sign that the terminal is too small stands instead of the screen.
-    bool ScreenHidden() const { return m_haveFrame && IsTextMode(m_picture.mode) && m_writer.Columns() < m_picture.textColumns; }
+    bool ScreenHidden() const {
+        return m_haveFrame && TooSmallSign(m_picture.mode, m_picture.textColumns, m_writer.Columns(), m_writer.Rows());
+    }
     void HandleMouse(const TerminalEvent& event, InputQueue& input) const;
 
     // The last frame, copied, for redrawing after a resize.
@@ -106,6 +122,8 @@ void TerminalDisplay::Present(const Frame& frame) {
         m_picture.labels = NotedLabels(frame.glyphs, frame, m_picture.labels, m_layout.ChangedSpans());
     }
     m_haveFrame = true;
+    // A shown pointer follows the mouse: every move is reported while it shows.
+    SetTerminalMouse(frame.pointer ? TerminalMouse::AnyMotion : TerminalMouse::Buttons);
     Redraw();
 }
 
@@ -117,11 +135,21 @@ void TerminalDisplay::Redraw() {
     }
     m_out.clear();
     if (m_writer.Resize(size.ws_col, size.ws_row, m_out)) m_layout.Forget();
-    const TerminalLayout& layout = m_layout.LayOut(m_picture, m_writer.Columns(), m_writer.Rows(), m_scroll);
-    if (IsTextMode(m_picture.mode)) m_scroll = layout.view.scroll;
-    // Most rows are as shown (an idle map changes two or three a second).
-    m_writer.Show(layout.cells, m_layout.RowsLaidOut(), m_out);
-    m_cursor.Follow(m_textCursor, layout.view, m_writer.Columns(), m_out);
+    const std::optional<std::string> sign =
+        IsTextMode(m_picture.mode) ? std::nullopt : TooSmallSign(m_picture.mode, m_picture.textColumns, m_writer.Columns(), m_writer.Rows());
+    if (sign) {
+        // A picture squeezed smaller would be misread: the sign stands instead until the terminal grows.
+        m_layout.Forget();
+        m_writer.Show(SignAlone(*sign, m_writer.Columns(), m_writer.Rows()), std::vector<uint8_t>(static_cast<size_t>(m_writer.Rows()), 1),
+                      m_out);
+        m_cursor.Follow(std::nullopt, TextViewport{}, m_writer.Columns(), m_out);
+    } else {
+        const TerminalLayout& layout = m_layout.LayOut(m_picture, m_writer.Columns(), m_writer.Rows(), m_scroll);
+        if (IsTextMode(m_picture.mode)) m_scroll = layout.view.scroll;
+        // Most rows are as shown (an idle map changes two or three a second).
+        m_writer.Show(layout.cells, m_layout.RowsLaidOut(), m_out);
+        m_cursor.Follow(m_textCursor, layout.view, m_writer.Columns(), m_out);
+    }
     if (!m_out.empty()) {
         m_out += "\x1b[0m";
         WriteToTerminal(m_out.data(), m_out.size());
@@ -212,9 +240,10 @@ void TerminalDisplay::CollectInput(InputQueue& input, double maxWaitSeconds) {
     bool hadPending = m_decoder.HasPending();
     bool paused = hadPending && bytes.empty() && std::chrono::steady_clock::now() >= m_pendingSince + EscapePause;
     for (const TerminalEvent& event : m_decoder.Decode(bytes, paused)) {
-        // Keys and clicks on a screen the user cannot see would act blind;
-        // Ctrl-C, a signal, still ends the program.
-        if (ScreenHidden()) continue;
+        // Keys and clicks on a screen the user cannot see would act blind
+        // (Ctrl-C, a signal, still ends the program); but a map's keys act,
+        // so that ESC leads to the menus, which may fit.
+        if (ScreenHidden() && (IsTextMode(m_picture.mode) || event.kind != TerminalEvent::Kind::Key)) continue;
         if (ScrollsTheText(event)) continue;
         if (event.kind == TerminalEvent::Kind::Key) {
             input.PushKey(event.key);
@@ -228,11 +257,9 @@ void TerminalDisplay::CollectInput(InputQueue& input, double maxWaitSeconds) {
 
 }  // namespace
 
-std::unique_ptr<Display> CreateTerminalDisplay() { return std::make_unique<TerminalDisplay>(); }
+std::unique_ptr<Display> CreateTerminalDisplay() { return std::make_unique<TerminalDisplay>(CapabilitiesOrRefusal()); }
 
 bool TerminalReportsMouse() {
-    const char* term = std::getenv("TERM");
-    if (term == nullptr) return false;
-    std::string name = term;
-    return !(name.empty() || name == "dumb" || name == "linux" || name.rfind("vt", 0) == 0);
+    const Result<TerminalCapabilities> capabilities = CapabilitiesOfThisTerminal();
+    return capabilities.HasValue() && capabilities.Value().mouse;
 }

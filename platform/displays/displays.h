@@ -5,16 +5,21 @@
 #include <string>
 
 #include "platform/displays/display.h"
+#include "platform/displays/window_placement.h"
 
 // Shows nothing and collects nothing: scripted runs drive the machine instead.
 std::unique_ptr<Display> CreateHeadlessDisplay();
 // The controlling terminal in raw mode on its alternate screen. Throws
-// ProgramError when standard input or output is not a terminal.
+// ProgramError when standard input or output is not a terminal, and with
+// status 2, before writing anything, when TERM names no terminal that can
+// place the cursor.
 std::unique_ptr<Display> CreateTerminalDisplay();
-// Whether the terminal is expected to report the mouse (xterm-style terminals).
+// Whether the terminal reports the mouse, as its terminfo description says.
 bool TerminalReportsMouse();
-// An SDL window titled title. Throws ProgramError when no window can be opened.
-std::unique_ptr<Display> CreateWindowDisplay(const std::string& title);
+// An SDL window titled title, opened where memory remembers it and telling
+// memory its placement as it closes. Throws ProgramError when no window can
+// be opened.
+std::unique_ptr<Display> CreateWindowDisplay(const std::string& title, WindowMemory memory = {});
 // Whether a graphical display is named in the environment (DISPLAY, WAYLAND_DISPLAY).
 bool GraphicalDisplayNamed();
 

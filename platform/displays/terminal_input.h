@@ -1,6 +1,7 @@
 // Decoding of what a terminal sends: characters (UTF-8, as code page 437),
-// the escape sequences of the cursor and paging keys, and xterm SGR mouse
-// reports ("ESC [ < b ; column ; row M|m").
+// the escape sequences of the cursor and paging keys, and mouse reports:
+// SGR ("ESC [ < b ; column ; row M|m") and, from terminals that know no
+// other, the X10 form ("ESC [ M" and three bytes, each a number plus 32).
 #pragma once
 #include <string>
 #include <string_view>
@@ -44,6 +45,11 @@ private:
     size_t DecodeEscape(bool inputPaused, std::vector<TerminalEvent>& events);
     size_t DecodeUtf8(std::vector<TerminalEvent>& events);
     void DecodeMouse(std::string_view numbers, bool pressed, std::vector<TerminalEvent>& events);
+    size_t DecodeX10Mouse(bool inputPaused, std::vector<TerminalEvent>& events);
+    // One report: the button code (bits 0-1 the button, 32 a move, 64 the
+    // wheel), the cell, and whether a button went down (an X10 release,
+    // button code 3, lets go of all of them).
+    void PushMouse(int code, int column, int row, bool pressed, std::vector<TerminalEvent>& events);
 
     std::string m_pending;
     int m_buttons = 0;
