@@ -14,8 +14,7 @@ namespace {
 // The picture is at least this many columns wide where the terminal allows,
 // so that each VGA text cell and each CGA stroke glyph has a column.
 constexpr int TextColumns = 80;
-// A picture cell: the upper half block, its foreground the upper pixel.
-constexpr char32_t HalfBlock = U'\u2580';
+constexpr char32_t HalfBlock = UpperHalfBlock;
 
 ShownCell& CellAt(TerminalLayout& layout, int row, int column) {
     return layout.cells[static_cast<size_t>(row) * layout.columns + column];
