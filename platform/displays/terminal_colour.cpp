@@ -121,7 +121,10 @@ constexpr size_t MaxMixes = 1 << 16;
 
 int NearestIndex(uint32_t rgb, ColourDepth depth) {
     switch (depth) {
-    case ColourDepth::Palette8: return NearestOf(rgb, 0, 8);
+    // Where only eight are, the nearest of the 16 is shown as its dim half,
+    // as the PC shows a bright colour where it has only eight: yellow stays
+    // yellow (brown on some terminals) rather than turning green.
+    case ColourDepth::Palette8: return NearestOf(rgb, 0, 16) % 8;
     case ColourDepth::Palette16: return NearestOf(rgb, 0, 16);
     default: return NearestOf(rgb, 16, 256);
     }

@@ -42,8 +42,8 @@ TEST(TerminalColour, EachPaletteColourIsItsOwnNearest) {
     for (int index = 16; index < 256; ++index) EXPECT_EQ(NearestIndex(Rgb256(index), ColourDepth::Palette256), index) << index;
     for (int index = 0; index < 16; ++index) EXPECT_EQ(NearestIndex(Standard16[index], ColourDepth::Palette16), index) << index;
     for (int index = 0; index < 8; ++index) EXPECT_EQ(NearestIndex(Standard16[index], ColourDepth::Palette8), index) << index;
-    // Bright colours where only eight are: within the eight.
-    for (uint32_t rgb : Standard16) EXPECT_LT(NearestIndex(rgb, ColourDepth::Palette8), 8) << std::hex << rgb;
+    // Bright colours where only eight are: their dim halves, so yellow text stays yellow.
+    for (int index = 8; index < 16; ++index) EXPECT_EQ(NearestIndex(Standard16[index], ColourDepth::Palette8), index - 8) << index;
 }
 
 // The map's sea and land on the night side at the default brightness: most
