@@ -23,7 +23,8 @@ body { font: 16px/1.5 sans-serif; color: #ccc; touch-action: none; user-select: 
 .pointer { position: absolute; image-rendering: pixelated; pointer-events: none; display: none; }
 #pointer-invert { mix-blend-mode: difference; }
 #line { position: absolute; left: 0; right: 0; bottom: 0; height: 1.5em; text-align: center; display: none; }
-#tools { position: fixed; top: 4px; right: 4px; display: flex; gap: 4px; z-index: 2; }
+#tools { position: fixed; top: 4px; right: 4px; display: flex; flex-direction: column; align-items: stretch;
+         gap: 4px; z-index: 2; opacity: 0.7; }
 #tools button { font: 13px sans-serif; background: rgba(40, 40, 40, 0.6); color: #ddd; border: 1px solid #555;
                 border-radius: 4px; padding: 3px 7px; }
 #typing { position: fixed; left: -100px; top: 0; width: 10px; opacity: 0; }
@@ -179,15 +180,29 @@ async function inflated(bytes) {
   return new Uint8Array(await new Response(stream).arrayBuffer());
 }
 
+// The PC's beep: 800 Hz for a fifth of a second, where the browser lets the page sound.
+let sound = null;
+function beep() {
+  if (!window.AudioContext) return;
+  sound = sound || new AudioContext();
+  const tone = sound.createOscillator(), level = sound.createGain();
+  tone.type = 'square';
+  tone.frequency.value = 800;
+  level.gain.value = 0.1;
+  tone.connect(level).connect(sound.destination);
+  tone.start();
+  tone.stop(sound.currentTime + 0.2);
+}
+
+// Messages are handled in order; a picture that cannot be read starts the connection afresh.
 let received = Promise.resolve();
 function receive(data) {
   const message = new Uint8Array(data);
-  if (message[0] === 2) {
-    ended = true;
-    return;
-  }
+  if (message[0] === 2) ended = true;
+  if (message[0] === 3) beep();
   if (message[0] !== 1) return;
-  received = received.then(async () => applyUpdate(message[1] ? await inflated(message.subarray(2)) : message.subarray(2)));
+  received = received.then(async () => applyUpdate(message[1] ? await inflated(message.subarray(2)) : message.subarray(2)))
+    .catch(() => { if (socket) socket.close(); });
 }
 
 function say(text, state) {

@@ -77,12 +77,29 @@ TEST(LabelLayout, OnlyARunOfNumbersAloneIsAScale) {
         {"two numbers", {Word(0, 0, "12 34")}, {"32:12", "41:34"}},
         {"numbers of two colours", {Word(0, 0, "12"), Word(24, 0, "34", 12)}, {"32:12", "41:34"}},
         {"a signed value", {Word(0, 0, "+41 30")}, {"30:+41 30"}},
-        {"a number after a word", {Word(0, 0, "MAP:", 12), Word(40, 0, "1")}, {"30:MAP:", "35:1"}},
+        {"a number after a word", {Word(0, 0, "MAP:", 12), Word(40, 0, "1")}, {"30:MAP: ", "35:1"}},
     };
     // clang-format on
     for (const Case& c : cases) {
         std::vector<std::string> placed;
         for (const PlacedText& t : LayOutLabels(c.labels, cells).texts) placed.push_back(std::to_string(t.column) + ":" + t.text);
         EXPECT_EQ(placed, c.placed) << c.name;
+    }
+}
+
+// Words parted by a vertical rule (a panel's edge) stand in two areas: at
+// 80 x 24, where two lines of the right area claim the last row, that area
+// moves up a row while the word left of the rule keeps its own row.
+TEST(LabelLayout, AreasPartedByARuleMoveApart) {
+    const PictureCells cells = Sizes[0].cells;
+    PictureLabel panel = Word(72, 440, "PANEL");
+    for (bool rule : {true, false}) {
+        panel.ruleBefore = rule;
+        std::vector<std::string> placed;
+        for (const PlacedText& t : LayOutLabels({Word(0, 440, "LEFT"), panel, Word(72, 456, "NEXT"), Word(72, 464, "LAST")}, cells).texts)
+            placed.push_back(std::to_string(t.row) + ":" + std::to_string(t.column) + ":" + t.text);
+        const std::vector<std::string> expected = rule ? std::vector<std::string>{"22:0:LEFT", "21:9:PANEL", "22:9:NEXT", "23:9:LAST"}
+                                                       : std::vector<std::string>{"21:0:LEFT", "21:9:PANEL", "22:9:NEXT", "23:9:LAST"};
+        EXPECT_EQ(placed, expected) << (rule ? "parted" : "one line");
     }
 }
