@@ -46,6 +46,8 @@ public:
     explicit XvfbSession(const TempDir& dir, const std::string& screen = "1506x1130",
                          WindowManager manager = WindowManager::None);
     bool Ready() const;
+    // The display's name, as DISPLAY gives it (":3").
+    const std::string& DisplayName() const { return m_display; }
     // Runs an X client (xdotool, xwd, ...) on the display.
     RunResult X(std::vector<std::string> args) const;
     // Starts a program in a window with --dir=the TempDir's work folder; SDL's
