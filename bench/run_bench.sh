@@ -8,7 +8,8 @@
 #     15), and the peak memory of both;
 #   - idle processor use and wake-ups a second over SPAN seconds (default 60)
 #     of GVV30 and GVC30 in a window and in a terminal, and of sunclock in a
-#     window, with their peak memory; beside them GVV30's window at 640 x 480
+#     window, with their peak memory (the map windows at 1920 x 1440); beside
+#     them GVV30's window at 640 x 480
 #     (on a second, smaller screen), sunclock showing its map, and bare SDL2
 #     windows of both sizes (bench/sdl_window_floor.cpp), SDL2's own floor;
 #   - headless scripts of N shots at N different hours (N = 1, 10, 100, 1000):
@@ -63,9 +64,10 @@ start_xvfb() {
     for _ in $(seq 50); do DISPLAY=":$(cat "$name")" xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
     started_display=":$(cat "$name")"
 }
-# The main screen is large enough for GVV30's window at twice its size; the
-# small one holds it only at 640 x 480, the size nearest sunclock's map.
-start_xvfb 1600x1200
+# The main screen holds the map windows at 1920 x 1440 (three times the
+# frame); the small one holds GVV30's only at 640 x 480, the size nearest
+# sunclock's map.
+start_xvfb 2048x1536
 DISPLAY=$started_display
 start_xvfb 1024x768
 small_display=$started_display
@@ -131,6 +133,8 @@ for program in GVV30 GVC30; do
     tmux -L "$tmux_socket" new-session -d -s "$program" -x 200 -y 70 \
         "exec $build/$program --display=terminal --dir=$work/$program/terminal 2>$work/$program/terminal.err"
     pid[$program-terminal]=$(tmux -L "$tmux_socket" list-panes -t "$program" -F '#{pane_pid}')
+    # The window opens where its placement file says: 1920 x 1440 at the screen's corner.
+    printf '1920,1440,0,0,0\r\n' >"$work/$program/window/${program}WIN.DAT"
     "$build/$program" --display=window --dir="$work/$program/window" >/dev/null 2>"$work/$program/window.err" &
     pid[$program-window]=$!
     program_pids+=" $!"
@@ -217,6 +221,10 @@ for r in GVV30-window GVV30-window640 floor-window floor-window640; do
     printf '%-48s %11s KB %11s KB %10s\n' "peak RSS, $what" "${peak[$r]}" "${peak[sunclock-map]}" \
         "$(ratio "${peak[$r]}" "${peak[sunclock-map]}")"
 done
+printf '%-48s %11s KB %14s %10s %s\n' "GVV30 window above the bare SDL2 window" \
+    "$((peak[GVV30-window] - peak[floor-window]))" "" "" "<= 4096 KB"
+printf '%-48s %11s KB %14s %10s %s\n' "GVV30 window 640 x 480 above the bare one" \
+    "$((peak[GVV30-window640] - peak[floor-window640]))" "" "" "<= 4096 KB"
 echo
 echo "== N shots at N different hours (headless GVV30, one process)"
 printf '%-8s %16s %14s\n' N "ms a shot" "peak RSS"
