@@ -140,6 +140,7 @@ for program in GVV30 GVC30; do
     program_pids+=" $!"
 done
 mkdir -p "$work/GVV30/window640"
+printf '640,480,0,0,0\r\n' >"$work/GVV30/window640/GVV30WIN.DAT"
 DISPLAY=$small_display "$build/GVV30" --display=window --dir="$work/GVV30/window640" >/dev/null 2>"$work/GVV30/window640.err" &
 pid[GVV30-window640]=$!
 program_pids+=" $!"
