@@ -34,7 +34,8 @@ constexpr int LargeBufferBytes = 4 << 20;
 void PrintHelp(const std::string& programName) {
     const int indent = static_cast<int>(programName.size());
     std::printf(
-        "Usage: %s [--display=window|terminal|headless] [--dir=DIR]\n"
+        "Usage: %s [--display=window|terminal|headless] [--terminal-pixels=auto|no]\n"
+        "       %*s [--dir=DIR]\n"
         "       %*s [--clock=YYYY-MM-DDTHH:MM:SS] [--script=FILE]\n"
         "       %*s [--render=FILE.png [--scale=N]]\n"
         "       %*s [--print=almanac|solunar [--month=M,Y]]\n"
@@ -44,6 +45,9 @@ void PrintHelp(const std::string& programName) {
         "                      is reachable)\n"
         "  --display=terminal  the terminal (the default otherwise)\n"
         "  --display=headless  no display; driven by --script with a virtual clock\n"
+        "  --terminal-pixels=no  in the terminal, the map as coloured characters even\n"
+        "                      where the terminal shows images (sixel, kitty graphics);\n"
+        "                      auto, the default, asks the terminal\n"
         "  --dir=DIR           the working directory: settings and locations\n"
         "  --clock=...         start the PC clock at this local time (years 1 to 3000)\n"
         "  --script=FILE       the script of a headless run (implies --display=headless;\n"
@@ -71,7 +75,7 @@ void PrintHelp(const std::string& programName) {
         "Exit status: 0 done, 1 a file could not be read or written, 2 a bad option or\n"
         "script line, or --display=window where no display can be opened, 3 an expect\n"
         "of the script failed.\n",
-        programName.c_str(), indent, "", indent, "", indent, "", indent, "");
+        programName.c_str(), indent, "", indent, "", indent, "", indent, "", indent, "");
 }
 
 ParsedCommandLine Refuse(const std::string& programName, const std::string& problem) {
@@ -102,6 +106,10 @@ ParsedCommandLine ParseCommandLine(const std::string& programName, int argc, cha
             else if (*display == "headless") options.display = DisplayKind::Headless;
             else return Refuse(programName, "unknown display \"" + std::string(*display) + "\" (window, terminal or headless)");
             options.displayGiven = true;
+        } else if (const auto pixels = OptionValue(arg, "--terminal-pixels")) {
+            if (*pixels != "auto" && *pixels != "no")
+                return Refuse(programName, "--terminal-pixels: \"" + std::string(*pixels) + "\" is neither auto nor no");
+            options.terminalPixels = *pixels == "auto";
         } else if (const auto dir = OptionValue(arg, "--dir")) {
             std::error_code error;
             if (dir->empty() || !fs::is_directory(fs::path(*dir), error))
@@ -203,7 +211,7 @@ std::unique_ptr<Display> CreateDisplay(const LaunchOptions& options, DisplayKind
         }
         kind = DisplayKind::Terminal;
     }
-    return CreateTerminalDisplay();
+    return CreateTerminalDisplay(options.terminalPixels ? TerminalImages::WhereShown : TerminalImages::Never);
 }
 
 }  // namespace

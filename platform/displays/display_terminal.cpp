@@ -1,7 +1,8 @@
 // The terminal display: text modes cell for cell (in a window of rows when
-// the terminal is shorter than the screen), graphics modes as half-block
-// characters scaled to fit, with the picture's text as real characters, and
-// keys and xterm mouse reports as input. terminal_session.cpp takes the
+// the terminal is shorter than the screen), graphics modes as real pixels
+// where the terminal shows images, else as half-block characters scaled to
+// fit, with the picture's text as real characters, and keys and xterm mouse
+// reports as input. terminal_session.cpp takes the
 // terminal and gives it back on every way out.
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -18,8 +19,10 @@
 #include "platform/displays/displays.h"
 #include "platform/displays/ending_signals.h"
 #include "platform/displays/terminal_colour.h"
+#include "platform/displays/terminal_graphics_probe.h"
 #include "platform/displays/terminal_input.h"
 #include "platform/displays/terminal_layout.h"
+#include "platform/displays/terminal_pixels.h"
 #include "platform/displays/terminal_session.h"
 #include "platform/displays/terminal_writer.h"
 
@@ -29,10 +32,16 @@ namespace {
 constexpr auto EscapePause = std::chrono::milliseconds(30);
 // Rows one turn of the mouse wheel scrolls.
 constexpr int WheelRows = 3;
+// How long the start waits for the terminal to tell what graphics it shows;
+// an answer that comes later still counts.
+constexpr auto GraphicsAnswerWait = std::chrono::milliseconds(300);
 
 class TerminalDisplay final : public Display {
 public:
-    TerminalDisplay() : m_writer(ColourDepthOf(std::getenv("COLORTERM"))) { EnterTerminalSession(); }
+    explicit TerminalDisplay(TerminalImages images) : m_writer(ColourDepthOf(std::getenv("COLORTERM"))) {
+        EnterTerminalSession();
+        if (images == TerminalImages::WhereShown) AskForGraphics();
+    }
     ~TerminalDisplay() override { Restore(); }
     void Present(const Frame& frame) override;
     void CollectInput(InputQueue& input, double maxWaitSeconds) override;
@@ -40,6 +49,10 @@ public:
     void Restore() override { LeaveTerminalSession(); }
 
 private:
+    void AskForGraphics();
+    void TakeAnswer(const std::string& answer);
+    // The cell size in pixels where the terminal shows images, else unknown.
+    CellPixels PixelCell(const winsize& size) const;
     void Redraw();
     bool ScrollsTheText(const TerminalEvent& event);
     // The sign that the terminal is too small stands instead of the screen.
@@ -55,7 +68,44 @@ private:
     std::string m_out;        // the bytes Redraw writes, kept from one redraw to the next
     TerminalInputDecoder m_decoder;
     std::chrono::steady_clock::time_point m_pendingSince;
+    TerminalGraphicsProbe m_probe;
+    TerminalPixels m_pixels{TerminalGraphics::None};
+    bool m_shownAsPixels = false;              // the last redraw showed the picture as images
+    std::vector<TerminalEvent> m_earlyEvents;  // what was typed while the start waited for the terminal
 };
+
+// Asks the terminal what graphics it shows and waits a moment for the
+// answer; keys typed meanwhile are kept for the first CollectInput.
+void TerminalDisplay::AskForGraphics() {
+    const std::string_view query = TerminalGraphicsQuery();
+    WriteToTerminal(query.data(), query.size());
+    const auto deadline = std::chrono::steady_clock::now() + GraphicsAnswerWait;
+    while (!m_probe.Answered()) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+        pollfd fd{STDIN_FILENO, POLLIN, 0};
+        if (left <= 0 || poll(&fd, 1, static_cast<int>(left)) <= 0) return;
+        char buffer[512];
+        const ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
+        if (n <= 0) return;
+        for (TerminalEvent& event : m_decoder.Decode(std::string(buffer, static_cast<size_t>(n)), false)) {
+            if (event.kind == TerminalEvent::Kind::Answer) TakeAnswer(event.answer);
+            else m_earlyEvents.push_back(std::move(event));
+        }
+    }
+}
+
+void TerminalDisplay::TakeAnswer(const std::string& answer) {
+    m_probe.TakeAnswer(answer);
+    if (m_probe.Graphics() == m_pixels.Graphics()) return;
+    m_pixels.Use(m_probe.Graphics());
+    if (m_haveFrame) Redraw();
+}
+
+CellPixels TerminalDisplay::PixelCell(const winsize& size) const {
+    if (m_pixels.Graphics() == TerminalGraphics::None) return {};
+    if (size.ws_xpixel > 0 && size.ws_ypixel > 0) return {size.ws_xpixel / size.ws_col, size.ws_ypixel / size.ws_row};
+    return m_probe.Cell(size.ws_col, size.ws_row);
+}
 
 void TerminalDisplay::Present(const Frame& frame) {
     if (frame.mode != m_picture.mode) m_scroll = 0;
@@ -94,6 +144,7 @@ void TerminalDisplay::Present(const Frame& frame) {
     } else {
         m_picture.labels = NotedLabels(frame.glyphs, frame, m_picture.labels, m_layout.ChangedSpans());
     }
+    m_pixels.TakeChanges(frame);
     m_haveFrame = true;
     Redraw();
 }
@@ -105,7 +156,23 @@ void TerminalDisplay::Redraw() {
         size.ws_row = 24;
     }
     m_out.clear();
-    if (m_writer.Resize(size.ws_col, size.ws_row, m_out)) m_layout.Forget();
+    // Between images and characters the terminal is drawn anew, whole.
+    const CellPixels cell = PixelCell(size);
+    const bool asPixels = !IsTextMode(m_picture.mode) && cell.Known();
+    if (asPixels != m_shownAsPixels) {
+        if (m_shownAsPixels) m_pixels.Clear(m_out);
+        m_writer.Forget();
+        m_shownAsPixels = asPixels;
+    }
+    if (m_writer.Resize(size.ws_col, size.ws_row, m_out)) {
+        m_layout.Forget();
+        m_pixels.Forget();
+    }
+    if (asPixels) {
+        m_pixels.Show(m_picture, m_writer.Columns(), m_writer.Rows(), cell, m_out);
+        if (!m_out.empty()) WriteToTerminal(m_out.data(), m_out.size());
+        return;
+    }
     const TerminalLayout& layout = m_layout.LayOut(m_picture, m_writer.Columns(), m_writer.Rows(), m_scroll);
     if (IsTextMode(m_picture.mode)) m_scroll = layout.view.scroll;
     // Most rows are as shown (an idle map changes two or three a second).
@@ -154,7 +221,7 @@ void TerminalDisplay::HandleMouse(const TerminalEvent& event, InputQueue& input)
         x = column * 8 + 4;
         y = (screenRow - 1) * cellHeight + cellHeight / 2;
     } else {
-        const PicturePlace& place = layout.place;
+        const PicturePlace& place = m_shownAsPixels ? m_pixels.Place() : layout.place;
         if (column < place.left || column >= place.left + place.columns || row >= place.rows) return;
         x = (2 * (column - place.left) + 1) * width / (2 * place.columns);
         y = (2 * row + 1) * height / (2 * place.rows);
@@ -198,7 +265,14 @@ void TerminalDisplay::CollectInput(InputQueue& input, double maxWaitSeconds) {
     }
     bool hadPending = m_decoder.HasPending();
     bool paused = hadPending && bytes.empty() && std::chrono::steady_clock::now() >= m_pendingSince + EscapePause;
-    for (const TerminalEvent& event : m_decoder.Decode(bytes, paused)) {
+    std::vector<TerminalEvent> events = std::move(m_earlyEvents);
+    m_earlyEvents.clear();
+    for (TerminalEvent& event : m_decoder.Decode(bytes, paused)) events.push_back(std::move(event));
+    for (const TerminalEvent& event : events) {
+        if (event.kind == TerminalEvent::Kind::Answer) {
+            TakeAnswer(event.answer);
+            continue;
+        }
         // Keys and clicks on a screen the user cannot see would act blind;
         // Ctrl-C, a signal, still ends the program.
         if (ScreenHidden()) continue;
@@ -215,7 +289,7 @@ void TerminalDisplay::CollectInput(InputQueue& input, double maxWaitSeconds) {
 
 }  // namespace
 
-std::unique_ptr<Display> CreateTerminalDisplay() { return std::make_unique<TerminalDisplay>(); }
+std::unique_ptr<Display> CreateTerminalDisplay(TerminalImages images) { return std::make_unique<TerminalDisplay>(images); }
 
 bool TerminalReportsMouse() {
     const char* term = std::getenv("TERM");

@@ -7,9 +7,15 @@
 
 // Shows nothing and collects nothing: scripted runs drive the machine instead.
 std::unique_ptr<Display> CreateHeadlessDisplay();
+// Whether the terminal display shows graphics screens as images where the
+// terminal can (sixel, kitty graphics) or always as half blocks.
+enum class TerminalImages {
+    WhereShown,
+    Never
+};
 // The controlling terminal in raw mode on its alternate screen. Throws
 // ProgramError when standard input or output is not a terminal.
-std::unique_ptr<Display> CreateTerminalDisplay();
+std::unique_ptr<Display> CreateTerminalDisplay(TerminalImages images);
 // Whether the terminal is expected to report the mouse (xterm-style terminals).
 bool TerminalReportsMouse();
 // An SDL window titled title. Throws ProgramError when no window can be opened.

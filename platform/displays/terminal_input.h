@@ -1,6 +1,7 @@
 // Decoding of what a terminal sends: characters (UTF-8, as code page 437),
 // the escape sequences of the cursor and paging keys, and xterm SGR mouse
-// reports ("ESC [ < b ; column ; row M|m").
+// reports ("ESC [ < b ; column ; row M|m"); the terminal's answers to
+// queries (device attributes, window sizes, graphics replies) come apart.
 #pragma once
 #include <string>
 #include <string_view>
@@ -13,13 +14,15 @@ struct TerminalEvent {
         Key,
         Mouse,
         WheelUp,
-        WheelDown
+        WheelDown,
+        Answer
     };
     Kind kind = Kind::Key;
     Key key;
     bool shifted = false;     // Key: a cursor or paging key with Shift held
     int column = 0, row = 0;  // Mouse and wheel: the cell, from 1 to MaxTerminalNumber
     int buttons = 0;          // Mouse: bit 0 left, bit 1 right, held after the report
+    std::string answer{};     // Answer: the whole sequence as it came
 };
 
 // The largest number a report may carry; a sequence with a larger one (or a
@@ -37,11 +40,14 @@ public:
     size_t PendingBytes() const { return m_pending.size(); }
     // An escape sequence still unfinished after this many bytes is dropped.
     static constexpr size_t MaxPendingBytes = 64;
+    // A terminal's answer string ("ESC _ ... ST", "ESC P ... ST") may be longer.
+    static constexpr size_t MaxAnswerBytes = 512;
 
 private:
     // Decodes one event at the start of m_pending; returns the bytes used, 0 when incomplete.
     size_t DecodeOne(bool inputPaused, std::vector<TerminalEvent>& events);
     size_t DecodeEscape(bool inputPaused, std::vector<TerminalEvent>& events);
+    size_t DecodeAnswerString(bool inputPaused, std::vector<TerminalEvent>& events);
     size_t DecodeUtf8(std::vector<TerminalEvent>& events);
     void DecodeMouse(std::string_view numbers, bool pressed, std::vector<TerminalEvent>& events);
 
