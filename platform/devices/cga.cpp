@@ -30,7 +30,8 @@ void Cga::WritePattern(int x, int y, uint8_t pattern, uint8_t foreground, uint8_
     ++m_version;
 }
 
-void Cga::FillPixels(int y, int left, int right, uint8_t colour) {
+void Cga::FillPixels(int y, RowSpan span, uint8_t colour) {
+    const int left = span.x, right = span.Right() - 1;
     assert(OnScreen(left, y) && OnScreen(right, y) && left <= right);
     uint8_t* row = m_memory.data() + CgaRowOffset(y);
     const auto four = static_cast<uint8_t>((colour & 3) * 0x55);

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/devices/pixel_rect.h"
 #include "platform/devices/vga.h"
 
 constexpr int CgaRowOffset(int row) { return (row % 2) * 8192 + (row / 2) * 80; }
@@ -42,8 +43,8 @@ public:
         ++m_version;
     }
 
-    // Pixels left..right (0-319) of row y take colour (0-3).
-    void FillPixels(int y, int left, int right, uint8_t colour);
+    // The pixels of a span of row y (on the screen, not empty) take colour (0-3).
+    void FillPixels(int y, RowSpan span, uint8_t colour);
 
     // Eight pixels from x (a multiple of 4) on row y: the set bits of pattern
     // in foreground, the clear ones in background, both taken modulo 4.

@@ -71,7 +71,7 @@ RowBits CgaColourBits(const Cga& cga, int y, uint8_t colour) {
 }
 
 struct PixelRun {
-    int left = 0, right = 0;  // inclusive columns
+    RowSpan columns;
     bool filled = false;
 };
 
@@ -90,7 +90,7 @@ void AppendRunsBetween(const RowBits& borderBits, int width, std::vector<PixelRu
     };
     for (int x = next(0, false); x < width;) {
         const int end = next(x, true);
-        runs.push_back({x, end - 1});
+        runs.push_back({SpanTo(x, end)});
         x = next(end, false);
     }
 }
@@ -116,24 +116,24 @@ void Graphics::FillRegion(int seedX, int seedY, int fillColour, uint8_t border) 
     };
     // The runs filled and not yet spread from, as (row, index in runs).
     std::vector<std::pair<int, int>> pending;
-    auto fillFrom = [&](int row, int left, int right) {  // every unfilled run of row meeting columns left..right
+    auto fillFrom = [&](int row, RowSpan columns) {  // every unfilled run of row meeting the columns
         const RowRuns r = runsOf(row);
         const auto begin = runs.begin() + r.first, end = begin + r.count;
         auto run = begin;
-        while (run != end && run->right < left) ++run;
-        for (; run != end && run->left <= right; ++run) {
+        while (run != end && run->columns.Right() <= columns.x) ++run;
+        for (; run != end && run->columns.x < columns.Right(); ++run) {
             if (run->filled) continue;
             run->filled = true;
             pending.emplace_back(row, static_cast<int>(run - runs.begin()));
         }
     };
-    fillFrom(seedY, seedX, seedX);
+    fillFrom(seedY, {seedX, 1});
     while (!pending.empty()) {
         const auto [row, index] = pending.back();
         pending.pop_back();
-        const int left = runs[static_cast<size_t>(index)].left, right = runs[static_cast<size_t>(index)].right;
-        if (row > 0) fillFrom(row - 1, left, right);
-        if (row + 1 < h) fillFrom(row + 1, left, right);
+        const RowSpan columns = runs[static_cast<size_t>(index)].columns;
+        if (row > 0) fillFrom(row - 1, columns);
+        if (row + 1 < h) fillFrom(row + 1, columns);
     }
     // CGA runs are painted in display memory; a VGA row goes back at once
     // from its first to its last painted pixel, the others as they are.
@@ -141,22 +141,22 @@ void Graphics::FillRegion(int seedX, int seedY, int fillColour, uint8_t border) 
     line.height = 1;
     for (int row = 0; row < h; ++row) {
         const RowRuns r = rows[static_cast<size_t>(row)];
-        int first = w, last = -1;
+        RowSpan painted;
         for (int i = r.first; i >= 0 && i < r.first + r.count; ++i) {
             const PixelRun& run = runs[static_cast<size_t>(i)];
             if (!run.filled) continue;
-            if (m_mode == ScreenMode::Cga) m_cga.FillPixels(row, run.left, run.right, static_cast<uint8_t>(fillColour & 3));
-            first = std::min(first, run.left);
-            last = run.right;
+            if (m_mode == ScreenMode::Cga) m_cga.FillPixels(row, run.columns, static_cast<uint8_t>(fillColour & 3));
+            painted = Joined(painted, run.columns);
         }
-        if (last < 0 || m_mode == ScreenMode::Cga) continue;
-        line.width = last - first + 1;
+        if (painted.Empty() || m_mode == ScreenMode::Cga) continue;
+        line.width = painted.width;
         line.pixels.resize(static_cast<size_t>(line.width));
-        ReadPixels(first, row, line.width, 1, line.pixels.data());
+        ReadPixels(painted.x, row, line.width, 1, line.pixels.data());
         for (int i = r.first; i < r.first + r.count; ++i) {
             const PixelRun& run = runs[static_cast<size_t>(i)];
-            if (run.filled) std::fill(line.pixels.begin() + (run.left - first), line.pixels.begin() + (run.right - first + 1), static_cast<uint8_t>(fillColour));
+            const auto from = line.pixels.begin() + (run.columns.x - painted.x);
+            if (run.filled) std::fill(from, from + run.columns.width, static_cast<uint8_t>(fillColour));
         }
-        PutRectPixels(line, first, row, PutMode::Overwrite);
+        PutRectPixels(line, painted.x, row, PutMode::Overwrite);
     }
 }

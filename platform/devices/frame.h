@@ -8,8 +8,8 @@
 #include <span>
 
 #include "platform/devices/glyph_notes.h"
+#include "platform/devices/pixel_rect.h"
 #include "platform/devices/pointer_image.h"
-#include "platform/devices/row_span.h"
 #include "platform/devices/screen_mode.h"
 #include "platform/devices/text_screen.h"
 #include "platform/devices/vga.h"

@@ -115,8 +115,8 @@ uint64_t Word(const uint8_t* bytes) {
     return word;
 }
 
-// The bytes first..end-1 in which two rows of count bytes differ, eight
-// bytes a step; none when they do not.
+// The bytes in which two rows of count bytes differ, from the first to the
+// last that does, eight bytes a step; none when they do not.
 RowSpan DifferingBytes(const uint8_t* before, const uint8_t* now, int count) {
     int first = 0;
     for (; first + 8 <= count; first += 8)
@@ -129,9 +129,9 @@ RowSpan DifferingBytes(const uint8_t* before, const uint8_t* now, int count) {
     if (first >= count) return {};
     int end = count;
     for (; end - 8 >= first; end -= 8)
-        if (const uint64_t bits = Word(before + end - 8) ^ Word(now + end - 8); bits != 0) return {first, end - 7 + LastByteSet(bits)};
+        if (const uint64_t bits = Word(before + end - 8) ^ Word(now + end - 8); bits != 0) return SpanTo(first, end - 7 + LastByteSet(bits));
     while (before[end - 1] == now[end - 1]) --end;
-    return {first, end};
+    return SpanTo(first, end);
 }
 
 // Rows compared a band at a time first: an idle map changes a few rows a second.
@@ -168,12 +168,12 @@ void RenderChangedVgaRows(const Vga& vga, RenderedMemory& rendered, std::vector<
                 uint8_t* seen = &rendered.bytes[plane * planeBytes + at];
                 const RowSpan differing = DifferingBytes(seen, &planes[plane][at], Vga::RowBytes);
                 if (differing.Empty()) continue;
-                std::memcpy(seen + differing.first, &planes[plane][at + differing.first], differing.end - differing.first);
+                std::memcpy(seen + differing.x, &planes[plane][at + differing.x], static_cast<size_t>(differing.width));
                 bytes = Joined(bytes, differing);
             }
             if (bytes.Empty()) continue;
-            RenderVgaRow(vga, y, bytes.first, bytes.end, pixels.data() + static_cast<size_t>(y) * Vga::Width);
-            changed[static_cast<size_t>(y)] = {8 * bytes.first, 8 * bytes.end};
+            RenderVgaRow(vga, y, bytes.x, bytes.Right(), pixels.data() + static_cast<size_t>(y) * Vga::Width);
+            changed[static_cast<size_t>(y)] = {8 * bytes.x, 8 * bytes.width};
         }
     }
 }
@@ -195,9 +195,9 @@ void RenderChangedCgaRows(const Cga& cga, RenderedMemory& rendered, std::vector<
         const size_t at = static_cast<size_t>(CgaRowOffset(y));
         if (std::memcmp(&rendered.bytes[at], &memory[at], rowBytes) == 0) continue;
         const RowSpan bytes = DifferingBytes(&rendered.bytes[at], &memory[at], rowBytes);
-        std::memcpy(&rendered.bytes[at + bytes.first], &memory[at + bytes.first], bytes.end - bytes.first);
-        RenderCgaRow(cga, y, bytes.first, bytes.end, pixels.data() + static_cast<size_t>(y) * Cga::Width);
-        changed[static_cast<size_t>(y)] = {4 * bytes.first, 4 * bytes.end};
+        std::memcpy(&rendered.bytes[at + bytes.x], &memory[at + bytes.x], static_cast<size_t>(bytes.width));
+        RenderCgaRow(cga, y, bytes.x, bytes.Right(), pixels.data() + static_cast<size_t>(y) * Cga::Width);
+        changed[static_cast<size_t>(y)] = {4 * bytes.x, 4 * bytes.width};
     }
 }
 

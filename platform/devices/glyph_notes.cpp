@@ -21,14 +21,14 @@ struct PixelsView {
     size_t stride = 0;
 };
 
-// A note's pixels as they are now: in picture (the rectangle of width x
-// height at left, top, row-major) where it holds the whole note, else read
-// from the screen into scratch.
-PixelsView PixelsNow(const NotedGlyph& note, const ScreenPixels& screen, std::span<const uint8_t> picture, int left, int top,
-                     int width, int height, std::vector<uint8_t>& scratch) {
-    const bool inside = note.x >= left && note.x + note.width <= left + width && note.y >= top && note.y + note.height <= top + height;
+// A note's pixels as they are now: in picture (the pixels of rect,
+// row-major) where it holds the whole note, else read from the screen into
+// scratch.
+PixelsView PixelsNow(const NotedGlyph& note, const ScreenPixels& screen, std::span<const uint8_t> picture, const PixelRect& rect,
+                     std::vector<uint8_t>& scratch) {
+    const bool inside = note.x >= rect.x && note.x + note.width <= rect.Right() && note.y >= rect.y && note.y + note.height <= rect.Bottom();
     if (inside && !picture.empty())
-        return {picture.data() + static_cast<size_t>(note.y - top) * width + (note.x - left), static_cast<size_t>(width)};
+        return {picture.data() + static_cast<size_t>(note.y - rect.y) * rect.width + (note.x - rect.x), static_cast<size_t>(rect.width)};
     scratch.resize(static_cast<size_t>(note.width) * note.height);
     screen.ReadPixels(note.x, note.y, note.width, note.height, scratch.data());
     return {scratch.data(), static_cast<size_t>(note.width)};
@@ -44,7 +44,7 @@ bool UntouchedOnScreen(const NotedGlyph& note, std::span<const RowSpan> changedR
     if (changedAbove[static_cast<size_t>(note.y + note.height)] == changedAbove[static_cast<size_t>(note.y)]) return true;
     for (int y = note.y; y < note.y + note.height; ++y) {
         const RowSpan& span = changedRows[static_cast<size_t>(y)];
-        if (!span.Empty() && span.first < note.x + note.width && note.x < span.end) return false;
+        if (!span.Empty() && span.x < note.x + note.width && note.x < span.Right()) return false;
     }
     return true;
 }
@@ -210,25 +210,25 @@ void GlyphNotes::StillShownNotes(const ScreenPixels& screen, std::span<const uin
 
 bool GlyphNotes::StillShownOnScreen(uint32_t index, const ScreenPixels& screen, std::span<const uint8_t> screenPixels,
                                     std::vector<uint8_t>& scratch) const {
-    const PixelsView now = PixelsNow(m_notes[index], screen, screenPixels, 0, 0, screen.Width(), screen.Height(), scratch);
+    const PixelsView now = PixelsNow(m_notes[index], screen, screenPixels, {0, 0, screen.Width(), screen.Height()}, scratch);
     return StillShown(index, now.pixels, now.stride);
 }
 
-void GlyphNotes::ShownIn(int left, int top, int width, int height, const ScreenPixels& screen, std::vector<NotedGlyph>& shown,
+void GlyphNotes::ShownIn(const PixelRect& rect, const ScreenPixels& screen, std::vector<NotedGlyph>& shown,
                          std::span<const uint8_t> rectPixels) const {
-    assert(rectPixels.empty() || rectPixels.size() == static_cast<size_t>(width) * height);
+    assert(rectPixels.empty() || rectPixels.size() == static_cast<size_t>(rect.width) * rect.height);
     shown.clear();
     std::vector<uint8_t> scratch;
     for (uint32_t index = 0; index < m_notes.size(); ++index) {
         const NotedGlyph& note = m_notes[index];
         if (note.width == 0) continue;
         const int middleX = note.x + note.width / 2, middleY = note.y + note.height / 2;
-        if (middleX < left || middleX >= left + width || middleY < top || middleY >= top + height) continue;
-        const PixelsView now = PixelsNow(note, screen, rectPixels, left, top, width, height, scratch);
+        if (middleX < rect.x || middleX >= rect.Right() || middleY < rect.y || middleY >= rect.Bottom()) continue;
+        const PixelsView now = PixelsNow(note, screen, rectPixels, rect, scratch);
         if (!StillShown(index, now.pixels, now.stride)) continue;
         NotedGlyph& copy = shown.emplace_back(note);
-        copy.x -= left;
-        copy.y -= top;
+        copy.x -= rect.x;
+        copy.y -= rect.y;
     }
 }
 

@@ -10,7 +10,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/devices/row_span.h"
+#include "platform/devices/pixel_rect.h"
 
 // The screen as the notes read it: its size and the colours of its pixels
 // (the drawing services, graphics.h).
@@ -62,7 +62,7 @@ public:
     // positions within it (for copying pixels elsewhere); rectPixels, when
     // given, holds the rectangle's pixels as they are now (row-major), which
     // spares reading the screen for the notes inside it ...
-    void ShownIn(int left, int top, int width, int height, const ScreenPixels& screen, std::vector<NotedGlyph>& shown,
+    void ShownIn(const PixelRect& rect, const ScreenPixels& screen, std::vector<NotedGlyph>& shown,
                  std::span<const uint8_t> rectPixels = {}) const;
     // ... and the same noted again where the pixels went, with them as they are now.
     void NoteMoved(std::span<const NotedGlyph> glyphs, int x, int y, const ScreenPixels& screen);

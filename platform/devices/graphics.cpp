@@ -49,12 +49,12 @@ void Graphics::Plot(int x, int y, int colour) {
     else if (m_mode == ScreenMode::Cga) m_cga.SetPixel(x, y, static_cast<uint8_t>(colour & 3));
 }
 
-void Graphics::PlotRow(int y, int firstX, int lastX, int colour) {
+void Graphics::PlotRow(int y, RowSpan span, int colour) {
     if (m_mode == ScreenMode::Vga) {
-        m_vga.FillSpan(y, firstX, lastX, static_cast<uint8_t>(colour & 15));
+        m_vga.FillSpan(y, span, static_cast<uint8_t>(colour & 15));
         return;
     }
-    for (int x = firstX; x <= lastX; ++x) Plot(x, y, colour);
+    for (int x = span.x; x < span.Right(); ++x) Plot(x, y, colour);
 }
 
 int Graphics::Read(int x, int y) const {
@@ -129,8 +129,9 @@ void Graphics::LineFromPen(double x2, double y2, int colour, uint16_t style) {
 void Graphics::Box(double x1, double y1, double x2, double y2, int colour) {
     const int left = std::min(ToPixel(x1), ToPixel(x2)), right = std::max(ToPixel(x1), ToPixel(x2));
     const int top = std::min(ToPixel(y1), ToPixel(y2)), bottom = std::max(ToPixel(y1), ToPixel(y2));
-    PlotRow(top, std::max(left, 0), std::min(right, Width() - 1), colour);
-    PlotRow(bottom, std::max(left, 0), std::min(right, Width() - 1), colour);
+    const RowSpan shown = SpanTo(std::max(left, 0), std::min(right, Width() - 1) + 1);
+    PlotRow(top, shown, colour);
+    PlotRow(bottom, shown, colour);
     for (int y = std::max(top, 0); y <= std::min(bottom, Height() - 1); ++y) {
         Plot(left, y, colour);
         Plot(right, y, colour);
@@ -143,7 +144,7 @@ void Graphics::FilledBox(double x1, double y1, double x2, double y2, int colour)
     const int right = std::min(std::max(ToPixel(x1), ToPixel(x2)), Width() - 1);
     const int top = std::max(std::min(ToPixel(y1), ToPixel(y2)), 0);
     const int bottom = std::min(std::max(ToPixel(y1), ToPixel(y2)), Height() - 1);
-    for (int y = top; y <= bottom; ++y) PlotRow(y, left, right, colour);
+    for (int y = top; y <= bottom; ++y) PlotRow(y, SpanTo(left, right + 1), colour);
     MovePen(x2, y2);
 }
 

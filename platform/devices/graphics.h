@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/devices/glyph_notes.h"
+#include "platform/devices/pixel_rect.h"
 #include "platform/devices/screen_mode.h"
 
 class Vga;
@@ -31,11 +32,11 @@ struct ImageBuffer {
     std::vector<uint8_t> packedRows;
 };
 
-// A piece of a band of screen rows that a band turn puts elsewhere: columns
-// sourceX..sourceX + count - 1 of the rows top..bottom go to column x.
+// A piece of a band of screen rows that a band turn puts elsewhere: the
+// pixels of source go to the same rows from column x on.
 struct BandPiece {
-    int x = 0, sourceX = 0, count = 0;
-    int top = 0, bottom = 0;
+    PixelRect source;
+    int x = 0;
 };
 
 enum class PutMode {
@@ -93,12 +94,12 @@ public:
     // ProgramError when x or y lies outside -32768 to 32767.
     void PutRect(const ImageBuffer& buffer, int x, int y, PutMode mode);
 
-    // VGA: the rows top..bottom of the screen, as they are now, laid in
-    // pieces over a new picture by OR. A plane at a time, the band's rows are
+    // VGA: the rows top..top + rows - 1 of the screen, as they are now, laid
+    // in pieces over a new picture by OR. A plane at a time, the band's rows are
     // kept in scratch, the whole plane cleared, drawPlane(plane) draws that
     // plane anew, and the pieces of the kept rows go back at their columns.
     // The glyph notes on the pieces go with them.
-    void OrBandPiecesOverNewPlanes(int top, int bottom, std::span<const BandPiece> pieces, std::vector<uint8_t>& scratch,
+    void OrBandPiecesOverNewPlanes(int top, int rows, std::span<const BandPiece> pieces, std::vector<uint8_t>& scratch,
                                    const std::function<void(int plane)>& drawPlane);
 
     // The adapters drawn on, for what reads or writes their memory whole
@@ -120,8 +121,8 @@ private:
     // The flood fill from a seed on the screen that is not of the border colour.
     void FillRegion(int seedX, int seedY, int fillColour, uint8_t border);
     void Plot(int x, int y, int colour);
-    // Plot for pixels firstX..lastX of row y, a byte at a time where the mode allows.
-    void PlotRow(int y, int firstX, int lastX, int colour);
+    // Plot for the pixels of a span of row y, a byte at a time where the mode allows.
+    void PlotRow(int y, RowSpan span, int colour);
     int Read(int x, int y) const;
 
     Vga& m_vga;

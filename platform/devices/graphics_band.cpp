@@ -8,21 +8,19 @@
 #include "platform/devices/graphics.h"
 #include "platform/devices/vga.h"
 
-void Graphics::OrBandPiecesOverNewPlanes(int top, int bottom, std::span<const BandPiece> pieces, std::vector<uint8_t>& scratch,
+void Graphics::OrBandPiecesOverNewPlanes(int top, int rows, std::span<const BandPiece> pieces, std::vector<uint8_t>& scratch,
                                          const std::function<void(int plane)>& drawPlane) {
-    assert(m_mode == ScreenMode::Vga && 0 <= top && top <= bottom && bottom < Vga::Height);
+    const int end = top + rows;
+    assert(m_mode == ScreenMode::Vga && 0 <= top && rows > 0 && end <= Vga::Height);
     std::vector<std::vector<NotedGlyph>> notes(pieces.size());
-    for (size_t i = 0; i < pieces.size(); ++i) {
-        const BandPiece& piece = pieces[i];
-        m_glyphNotes.ShownIn(piece.sourceX, piece.top, std::max(0, piece.count), piece.bottom - piece.top + 1, *this, notes[i]);
-    }
+    for (size_t i = 0; i < pieces.size(); ++i) m_glyphNotes.ShownIn(pieces[i].source, *this, notes[i]);
     // The band split into runs of rows that take the same pieces.
-    std::vector<int> runStarts{top, bottom + 1};
+    std::vector<int> runStarts{top, end};
     for (const BandPiece& piece : pieces)
-        for (int edge : {piece.top, piece.bottom + 1}) runStarts.push_back(std::clamp(edge, top, bottom + 1));
+        for (int edge : {piece.source.y, piece.source.Bottom()}) runStarts.push_back(std::clamp(edge, top, end));
     std::sort(runStarts.begin(), runStarts.end());
     runStarts.erase(std::unique(runStarts.begin(), runStarts.end()), runStarts.end());
-    const int bandOffset = top * Vga::RowBytes, bandBytes = (bottom - top + 1) * Vga::RowBytes;
+    const int bandOffset = top * Vga::RowBytes, bandBytes = rows * Vga::RowBytes;
     scratch.resize(static_cast<size_t>(bandBytes));
     std::vector<Vga::RowPiece> rowPieces;
     for (int plane = 0; plane < 4; ++plane) {
@@ -32,10 +30,11 @@ void Graphics::OrBandPiecesOverNewPlanes(int top, int bottom, std::span<const Ba
         for (size_t run = 0; run + 1 < runStarts.size(); ++run) {
             rowPieces.clear();
             for (const BandPiece& piece : pieces)
-                if (piece.top <= runStarts[run] && runStarts[run] <= piece.bottom) rowPieces.push_back({piece.x, piece.sourceX, piece.count});
+                if (piece.source.y <= runStarts[run] && runStarts[run] < piece.source.Bottom())
+                    rowPieces.push_back({piece.x, piece.source.x, piece.source.width});
             for (int y = runStarts[run]; y < runStarts[run + 1]; ++y)
                 m_vga.OrPlaneBits(plane, y, &scratch[static_cast<size_t>(y - top) * Vga::RowBytes], rowPieces);
         }
     }
-    for (size_t i = 0; i < pieces.size(); ++i) m_glyphNotes.NoteMoved(notes[i], pieces[i].x, pieces[i].top, *this);
+    for (size_t i = 0; i < pieces.size(); ++i) m_glyphNotes.NoteMoved(notes[i], pieces[i].x, pieces[i].source.y, *this);
 }

@@ -101,6 +101,12 @@ void RefuseBeyondSixteenBits(const char* what, std::initializer_list<int> coordi
         if (coordinate < INT16_MIN || coordinate > INT16_MAX)
             throw ProgramError(std::string(what) + " " + std::to_string(coordinate) + " outside -32768 to 32767");
 }
+
+// The rectangle between two corners that the program gives, both inside it, in any order.
+PixelRect BetweenCorners(int x1, int y1, int x2, int y2) {
+    const int left = std::min(x1, x2), top = std::min(y1, y2);
+    return {left, top, std::max(x1, x2) - left + 1, std::max(y1, y2) - top + 1};
+}
 }  // namespace
 
 int Graphics::RectWords(int width, int height) const {
@@ -113,18 +119,17 @@ int Graphics::RectWords(int width, int height) const {
 
 void Graphics::GetRect(int x1, int y1, int x2, int y2, ImageBuffer& buffer) const {
     RefuseBeyondSixteenBits("rectangle copy: corner", {x1, y1, x2, y2});
-    const int left = std::min(x1, x2), top = std::min(y1, y2);
-    const int width = std::max(x1, x2) - left + 1, height = std::max(y1, y2) - top + 1;
-    const int words = RectWords(width, height);
+    const PixelRect rect = BetweenCorners(x1, y1, x2, y2);
+    const int words = RectWords(rect.width, rect.height);
     if (buffer.capacityWords > 0 && words > buffer.capacityWords)
-        throw ProgramError("rectangle copy: " + std::to_string(width) + " x " + std::to_string(height) +
+        throw ProgramError("rectangle copy: " + std::to_string(rect.width) + " x " + std::to_string(rect.height) +
                            " pixels need " + std::to_string(words) + " words, the buffer holds " +
                            std::to_string(buffer.capacityWords));
-    buffer.width = width;
-    buffer.height = height;
-    buffer.pixels.assign(static_cast<size_t>(width) * height, 0);
-    CopyRectPixels(left, top, buffer);
-    m_glyphNotes.ShownIn(left, top, width, height, *this, buffer.glyphs, buffer.pixels);
+    buffer.width = rect.width;
+    buffer.height = rect.height;
+    buffer.pixels.assign(static_cast<size_t>(rect.width) * rect.height, 0);
+    CopyRectPixels(rect.x, rect.y, buffer);
+    m_glyphNotes.ShownIn(rect, *this, buffer.glyphs, buffer.pixels);
 }
 
 void Graphics::CopyRectPixels(int left, int top, ImageBuffer& buffer) const {

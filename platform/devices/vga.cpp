@@ -107,9 +107,8 @@ void Vga::OrPlaneBits(int plane, int y, const uint8_t* sourceRow, std::span<cons
     ++m_version;
 }
 
-void Vga::FillSpan(int y, int firstX, int lastX, uint8_t attribute) {
-    firstX = std::max(firstX, 0);
-    lastX = std::min(lastX, Width - 1);
+void Vga::FillSpan(int y, RowSpan span, uint8_t attribute) {
+    const int firstX = std::max(span.x, 0), lastX = std::min(span.Right(), Width) - 1;
     if (y < 0 || y >= Height || firstX > lastX) return;
     const int firstByte = firstX / 8, lastByte = lastX / 8;
     const auto head = static_cast<uint8_t>(0xFF >> (firstX % 8)), tail = static_cast<uint8_t>(0xFF << (7 - lastX % 8));

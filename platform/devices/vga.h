@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <span>
 
+#include "platform/devices/pixel_rect.h"
+
 struct Rgb666 {
     uint8_t red = 0, green = 0, blue = 0;  // 0-63 each
     bool operator==(const Rgb666&) const = default;
@@ -52,9 +54,9 @@ public:
     // Every pixel whose bit is set in mask (one plane's layout) takes attribute.
     void PaintMask(std::span<const uint8_t> mask, uint8_t attribute);
 
-    // Pixels firstX..lastX of row y (clipped to the screen) take attribute, a
+    // The pixels of a span of row y (clipped to the screen) take attribute, a
     // byte of each plane at a time.
-    void FillSpan(int y, int firstX, int lastX, uint8_t attribute);
+    void FillSpan(int y, RowSpan span, uint8_t attribute);
 
     // Pixel access for the drawing services (all planes at once).
     uint8_t Pixel(int x, int y) const;

@@ -119,9 +119,9 @@ void TerminalDisplay::Present(const Frame& frame) {
             const RowSpan span = frame.changed[row];
             if (span.Empty()) continue;
             const size_t start = row * static_cast<size_t>(frame.width);
-            std::copy(frame.pixels.begin() + static_cast<std::ptrdiff_t>(start + span.first),
-                      frame.pixels.begin() + static_cast<std::ptrdiff_t>(start + span.end),
-                      m_picture.pixels.begin() + static_cast<std::ptrdiff_t>(start + span.first));
+            std::copy(frame.pixels.begin() + static_cast<std::ptrdiff_t>(start + span.x),
+                      frame.pixels.begin() + static_cast<std::ptrdiff_t>(start + span.Right()),
+                      m_picture.pixels.begin() + static_cast<std::ptrdiff_t>(start + span.x));
             m_layout.MarkChanged(static_cast<int>(row), span);
         }
     }

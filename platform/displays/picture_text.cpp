@@ -78,7 +78,7 @@ std::vector<PictureLabel> NotedLabels(std::span<const NotedGlyph> glyphs, const 
         if (changed.size() != static_cast<size_t>(frame.height)) return false;
         for (int y = std::max(0, label.y); y < std::min(frame.height, label.y + label.height); ++y) {
             const RowSpan& span = changed[static_cast<size_t>(y)];
-            if (!span.Empty() && span.first < label.x + label.width && label.x < span.end) return false;
+            if (!span.Empty() && span.x < label.x + label.width && label.x < span.Right()) return false;
         }
         return true;
     };

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/devices/glyph_notes.h"
-#include "platform/devices/row_span.h"
+#include "platform/devices/pixel_rect.h"
 
 struct Frame;
 

@@ -109,12 +109,12 @@ void ChangedRects(std::span<const RowSpan> changed, int joinGapRows, std::vector
     for (int row = 0; row < static_cast<int>(changed.size()); ++row) {
         const RowSpan span = changed[static_cast<size_t>(row)];
         if (span.Empty()) continue;
-        if (rects.empty() || row - (rects.back().y + rects.back().height) >= joinGapRows) {
-            rects.push_back({span.first, row, span.end - span.first, 1});
+        if (rects.empty() || row - rects.back().Bottom() >= joinGapRows) {
+            rects.push_back({span.x, row, span.width, 1});
             continue;
         }
         PixelRect& band = rects.back();
-        const int left = std::min(band.x, span.first), right = std::max(band.x + band.width, span.end);
+        const int left = std::min(band.x, span.x), right = std::max(band.Right(), span.Right());
         band = {left, band.y, right - left, row + 1 - band.y};
     }
 }

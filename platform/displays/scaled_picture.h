@@ -9,14 +9,9 @@
 #include <span>
 #include <vector>
 
+#include "platform/devices/pixel_rect.h"
 #include "platform/devices/pointer_image.h"
-#include "platform/devices/row_span.h"
 #include "platform/displays/argb_colours.h"
-
-struct PixelRect {
-    int x = 0, y = 0, width = 0, height = 0;
-    bool operator==(const PixelRect&) const = default;
-};
 
 // A block of 32-bit pixels, row after row, pitch pixels from one row to the next.
 struct TargetPixels {

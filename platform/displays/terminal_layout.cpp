@@ -206,8 +206,8 @@ void TerminalLayoutCache::AverageChangedCells(const TerminalPicture& picture) {
         int changedFirst = samePlace ? picture.width : 0, changedEnd = samePlace ? 0 : picture.width;
         for (int y = firstSource; y < endSource; ++y)
             if (const RowSpan& span = m_changedSpans[static_cast<size_t>(y)]; !span.Empty()) {
-                changedFirst = std::min(changedFirst, span.first);
-                changedEnd = std::max(changedEnd, span.end);
+                changedFirst = std::min(changedFirst, span.x);
+                changedEnd = std::max(changedEnd, span.Right());
             }
         if (AverageRow(picture, place, row, changedFirst, changedEnd, &m_averaged.cells[static_cast<size_t>(row) * place.columns]))
             m_rowsToLayOut[static_cast<size_t>(row)] = 1;

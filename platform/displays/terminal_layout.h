@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/devices/row_span.h"
+#include "platform/devices/pixel_rect.h"
 #include "platform/devices/screen_mode.h"
 #include "platform/devices/text_screen.h"
 #include "platform/displays/picture_text.h"

@@ -35,14 +35,14 @@ public:
         m_log.changedRows = m_log.changedPixels = 0;
         for (const RowSpan& span : frame.changed) {
             m_log.changedRows += !span.Empty();
-            m_log.changedPixels += std::max(span.end - span.first, 0);
+            m_log.changedPixels += std::max(span.width, 0);
         }
         if (m_log.kept.size() != frame.pixels.size() || frame.changed.size() != static_cast<size_t>(frame.height)) {
             m_log.kept.assign(frame.pixels.begin(), frame.pixels.end());
             return;
         }
         for (size_t row = 0; row < frame.changed.size(); ++row)
-            for (int x = frame.changed[row].first; x < frame.changed[row].end; ++x)
+            for (int x = frame.changed[row].x; x < frame.changed[row].Right(); ++x)
                 m_log.kept[row * frame.width + x] = frame.pixels[row * frame.width + x];
     }
     void CollectInput(InputQueue& input, double maxWaitSeconds) override {

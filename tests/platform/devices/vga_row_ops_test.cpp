@@ -24,29 +24,31 @@ std::unique_ptr<Vga> PatternedVga() {
 
 TEST(VgaRowOps, ASpanIsEveryPixelOfItSetAndClippedToTheScreen) {
     struct Case {
-        int y, firstX, lastX;
+        int y;
+        RowSpan span;
         uint8_t attribute;
     };
     // clang-format off
     const Case cases[] = {
-        {5, 3, 3, 9},        // one pixel
-        {5, 3, 6, 0},        // inside one byte
-        {10, 7, 8, 15},      // across a byte boundary
-        {11, 0, 639, 6},     // the whole row
-        {12, 13, 250, 10},   // head, whole bytes and tail
-        {13, -20, 17, 5},    // clipped on the left
-        {14, 600, 900, 12},  // clipped on the right
-        {479, 8, 15, 3},     // one whole byte on the last row
-        {480, 0, 639, 1},    // off the screen: nothing
-        {-1, 0, 639, 1},
-        {15, 40, 30, 1},     // empty
+        {5, {3, 1}, 9},        // one pixel
+        {5, {3, 4}, 0},        // inside one byte
+        {10, {7, 2}, 15},      // across a byte boundary
+        {11, {0, 640}, 6},     // the whole row
+        {12, {13, 238}, 10},   // head, whole bytes and tail
+        {13, {-20, 38}, 5},    // clipped on the left
+        {14, {600, 301}, 12},  // clipped on the right
+        {479, {8, 8}, 3},      // one whole byte on the last row, the next pixel left alone
+        {480, {0, 640}, 1},    // off the screen: nothing
+        {-1, {0, 640}, 1},
+        {15, {40, 0}, 1},      // empty
+        {16, {40, -10}, 1},
     };
     // clang-format on
     for (const Case& c : cases) {
         auto expected = PatternedVga(), actual = PatternedVga();
-        for (int x = c.firstX; x <= c.lastX; ++x) expected->SetPixel(x, c.y, c.attribute);
-        actual->FillSpan(c.y, c.firstX, c.lastX, c.attribute);
-        EXPECT_EQ(actual->Planes(), expected->Planes()) << "row " << c.y << ", " << c.firstX << ".." << c.lastX;
+        for (int x = c.span.x; x < c.span.Right(); ++x) expected->SetPixel(x, c.y, c.attribute);
+        actual->FillSpan(c.y, c.span, c.attribute);
+        EXPECT_EQ(actual->Planes(), expected->Planes()) << "row " << c.y << ", " << c.span.width << " from " << c.span.x;
     }
 }
 

@@ -134,20 +134,21 @@ TEST(PictureText, AWordKeepsItsBackgroundUnlessPixelsUnderItChanged) {
     before[0].background = 5;  // as if found so before: kept where nothing under the word changed
     struct Case {
         const char* what;
-        int row, firstX, endX;
+        int row;
+        RowSpan span;
         uint8_t background;
     };
     const Case cases[] = {
-        {"nothing changed", -1, 0, 0, 5},
-        {"a change on its rows, right of it", 40, 48, 100, 5},
-        {"a change on its rows, left of it", 47, 0, 16, 5},
-        {"a change on a row above it", 31, 0, 640, 5},
-        {"a change under its last column", 32, 47, 48, 1},
-        {"a change under its first row", 32, 0, 640, 1},
+        {"nothing changed", -1, {}, 5},
+        {"a change on its rows, right of it", 40, {48, 52}, 5},
+        {"a change on its rows, left of it", 47, {0, 16}, 5},
+        {"a change on a row above it", 31, {0, 640}, 5},
+        {"a change under its last column", 32, {47, 1}, 1},
+        {"a change under its first row", 32, {0, 640}, 1},
     };
     for (const Case& c : cases) {
         std::vector<RowSpan> changed(480);
-        if (c.row >= 0) changed[static_cast<size_t>(c.row)] = {c.firstX, c.endX};
+        if (c.row >= 0) changed[static_cast<size_t>(c.row)] = c.span;
         const std::vector<PictureLabel> labels = NotedLabels(screen.graphics.Glyphs().Notes(), frame, before, changed);
         ASSERT_EQ(labels.size(), 1u) << c.what;
         EXPECT_EQ(labels[0].background, c.background) << c.what;

@@ -139,7 +139,7 @@ TEST(ScaledPicture, ChangedSpansAndRectanglesAreTheSmallestThatHoldEveryChange) 
                     end = x + 1;
                 }
             if (first >= end) continue;
-            expectedSpans[static_cast<size_t>(y)] = {first, end};
+            expectedSpans[static_cast<size_t>(y)] = SpanTo(first, end);
             if (!expected.empty() && y - (expected.back().y + expected.back().height) < 3) {
                 PixelRect& band = expected.back();
                 const int left = std::min(band.x, first), right = std::max(band.x + band.width, end);

@@ -125,7 +125,7 @@ TEST(TerminalLayout, TheCacheRedoesOnlyChangedRowsAndMatchesALayoutFromScratch) 
         {"a pixel of the last row",
          [](TerminalPicture& p, TerminalLayoutCache& c, int&, int&) {
              SetPixel(p, 9, 5, 1);
-             c.MarkChanged(5, {9, 10});
+             c.MarkChanged(5, {9, 1});
          },
          {0, 0, 1}},
         {"a word moved down a row",
