@@ -61,8 +61,8 @@ void TerminalPixels::Show(const TerminalPicture& picture, int columns, int rows,
         RowSpan span;
         for (int y = y0; y < y1; ++y) span = Joined(span, m_changed[static_cast<size_t>(y * picture.height / place.height)]);
         if (span.Empty()) continue;
-        // The first target columns whose source column is at span.first and at span.end.
-        int x0 = CeilDiv(span.first * place.width, picture.width), x1 = CeilDiv(span.end * place.width, picture.width);
+        // The first target columns whose source column is at span.x and at span.Right().
+        int x0 = CeilDiv(span.x * place.width, picture.width), x1 = CeilDiv(span.Right() * place.width, picture.width);
         // A kitty image stands for its whole row; a sixel one only covers what it draws.
         if (m_graphics == TerminalGraphics::Kitty) x0 = 0, x1 = place.width;
         const int column0 = x0 / cell.width, column1 = std::min(CeilDiv(x1, cell.width), place.cells.columns);

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/devices/frame.h"
-#include "platform/devices/row_span.h"
+#include "platform/devices/pixel_rect.h"
 #include "platform/displays/sixel_image.h"
 #include "platform/displays/terminal_graphics_probe.h"
 #include "platform/displays/terminal_layout.h"

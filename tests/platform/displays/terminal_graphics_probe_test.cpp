@@ -21,8 +21,8 @@ TEST(TerminalGraphicsProbe, TellsTheGraphicsFromTheAnswersUpToTheDeviceAttribute
         {{"\x1b_Gi=31;OK\x1b\\", "\x1b[?62;4;22c"}, true, TerminalGraphics::Kitty},  // both: kitty's full colour
         {{"\x1b_Gi=31;ENOTSUPPORTED:no\x1b\\", "\x1b[?62c"}, true, TerminalGraphics::None},
         {{"\x1b_Gi=7;OK\x1b\\", "\x1b[?62c"}, true, TerminalGraphics::None},  // not our query's image
-        {{"\x1b_Gi=31;OK\x1b\\"}, false, TerminalGraphics::None},  // not all answers in yet
-        {{"\x1b[?62;x;4c"}, true, TerminalGraphics::None},          // garbled
+        {{"\x1b_Gi=31;OK\x1b\\"}, false, TerminalGraphics::None},             // not all answers in yet
+        {{"\x1b[?62;x;4c"}, true, TerminalGraphics::None},                    // garbled
         {{}, false, TerminalGraphics::None},
     };
     for (const Case& c : cases) {

@@ -1,6 +1,11 @@
 #include "platform/displays/terminal_pixels.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <cstdio>
+#include <map>
+#include <sstream>
 
 #include "platform/displays/argb_colours.h"
 #include "support/sixel_reader.h"
@@ -69,10 +74,10 @@ TEST(TerminalPixels, PlacesTheLargest4To3PictureCentredAboveTheLastRow) {
         int left, cellColumns, cellRows, width, height;
     };
     const Case cases[] = {
-        {10, 4, 4, 6, 2, 6, 3, 24, 18},           // limited by the height
-        {80, 25, 6, 13, 5, 70, 24, 416, 312},     // xterm's 6 x 13 font
-        {20, 40, 8, 16, 0, 20, 8, 160, 120},      // limited by the width: rows below stay free
-        {80, 24, 7, 15, 7, 66, 23, 460, 345},     // 460 pixels end within the 66th cell
+        {10, 4, 4, 6, 2, 6, 3, 24, 18},        // limited by the height
+        {80, 25, 6, 13, 5, 70, 24, 416, 312},  // xterm's 6 x 13 font
+        {20, 40, 8, 16, 0, 20, 8, 160, 120},   // limited by the width: rows below stay free
+        {80, 24, 7, 15, 7, 66, 23, 460, 345},  // 460 pixels end within the 66th cell
     };
     for (const Case& c : cases) {
         const PixelPlace place = PlacePixelPicture(c.columns, c.rows, {c.cellWidth, c.cellHeight});
@@ -104,7 +109,7 @@ TEST(TerminalPixels, SendsThePictureWholeFirstThenOnlyTheCellsOfChangedPixels) {
 
     // Picture pixel (3, 1) is target pixels 18-23 of cell row 2: cells 5 and 6 of the picture.
     small.picture.pixels[7] = 1;
-    pixels.TakeChanges(small.FrameOf({{}, {3, 4}, {}}));
+    pixels.TakeChanges(small.FrameOf({{}, {3, 1}, {}}));
     out.clear();
     pixels.Show(small.picture, Columns, Rows, Cell, out);
     const std::vector<PaintedImage> second = PaintSixels(out, canvas);
@@ -142,4 +147,104 @@ TEST(TerminalPixels, SendsEverythingAgainAfterForgetAPaletteChangeOrANewSize) {
         const int left = (c.columns - 6) / 2 * Cell.width;
         EXPECT_EQ(canvas.At(left + 23, 17), small.Colour(3, 2)) << c.what;
     }
+}
+
+namespace {
+
+// One kitty image as sent: the cursor address before it, its keys and its
+// pixels, decoded from base64 and zlib.
+struct KittyImage {
+    int row = 0, column = 0;
+    std::map<std::string, std::string> keys;
+    std::vector<uint8_t> rgb;
+};
+
+std::vector<uint8_t> FromBase64(std::string_view text) {
+    static const std::string Digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::vector<uint8_t> bytes;
+    uint32_t bits = 0;
+    int count = 0;
+    for (char c : text) {
+        if (c == '=') break;
+        bits = bits << 6 | static_cast<uint32_t>(Digits.find(c));
+        count += 6;
+        if (count >= 8) bytes.push_back(static_cast<uint8_t>(bits >> (count -= 8)));
+    }
+    return bytes;
+}
+
+std::vector<KittyImage> KittyImages(std::string_view bytes) {
+    std::vector<KittyImage> images;
+    std::string data;
+    int row = 0, column = 0;
+    for (size_t i = 0; i < bytes.size();) {
+        if (bytes.substr(i, 3) == "\x1b_G") {
+            const size_t semicolon = bytes.find(';', i), end = bytes.find("\x1b\\", i);
+            std::map<std::string, std::string> keys;
+            std::istringstream fields(std::string(bytes.substr(i + 3, semicolon - i - 3)));
+            for (std::string field; std::getline(fields, field, ',');) keys[field.substr(0, field.find('='))] = field.substr(field.find('=') + 1);
+            if (keys.count("a")) images.push_back({row, column, keys, {}});
+            data += bytes.substr(semicolon + 1, end - semicolon - 1);
+            if (keys["m"] == "0") {
+                const std::vector<uint8_t> packed = FromBase64(data);
+                KittyImage& image = images.back();
+                uLongf size = static_cast<uLongf>(std::stoi(image.keys["s"]) * std::stoi(image.keys["v"]) * 3);
+                image.rgb.resize(size);
+                EXPECT_EQ(uncompress(image.rgb.data(), &size, packed.data(), static_cast<uLong>(packed.size())), Z_OK);
+                EXPECT_EQ(size, image.rgb.size());
+                data.clear();
+            }
+            i = end + 2;
+        } else if (bytes.substr(i, 2) == "\x1b[") {
+            const size_t h = bytes.find('H', i);
+            std::sscanf(std::string(bytes.substr(i + 2, h - i - 2)).c_str(), "%d;%d", &row, &column);
+            i = h + 1;
+        } else {
+            ++i;
+        }
+    }
+    return images;
+}
+
+}  // namespace
+
+TEST(TerminalPixels, SendsKittyImagesOfWholeCellRowsThatReplaceTheRowsImage) {
+    SmallPicture small;
+    TerminalPixels pixels(TerminalGraphics::Kitty);
+    pixels.TakeChanges(small.WholeFrame());
+    std::string out;
+    pixels.Show(small.picture, Columns, Rows, Cell, out);
+    const std::vector<KittyImage> first = KittyImages(out);
+    ASSERT_EQ(first.size(), 3u);
+    for (int row = 0; row < 3; ++row) {
+        const KittyImage& image = first[static_cast<size_t>(row)];
+        EXPECT_EQ(image.row, row + 1);
+        EXPECT_EQ(image.column, 3);
+        EXPECT_EQ(image.keys.at("i"), std::to_string(row + 1));
+        EXPECT_EQ(image.keys.at("s"), "24");
+        EXPECT_EQ(image.keys.at("v"), "6");
+        for (int x = 0; x < 24; ++x) {
+            const uint32_t colour = small.Colour(x / 6, row);
+            const size_t at = static_cast<size_t>(5 * 24 + x) * 3;  // the strip's last pixel row
+            EXPECT_EQ((std::array<uint8_t, 3>{image.rgb[at], image.rgb[at + 1], image.rgb[at + 2]}),
+                      (std::array<uint8_t, 3>{uint8_t(colour >> 16), uint8_t(colour >> 8), uint8_t(colour)}))
+                << "row " << row << " pixel " << x;
+        }
+    }
+
+    small.picture.pixels[7] = 1;
+    pixels.TakeChanges(small.FrameOf({{}, {3, 1}, {}}));
+    out.clear();
+    pixels.Show(small.picture, Columns, Rows, Cell, out);
+    const std::vector<KittyImage> second = KittyImages(out);
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_EQ(second[0].keys.at("i"), "2");
+    EXPECT_EQ(second[0].column, 3);
+    EXPECT_EQ(second[0].keys.at("s"), "24");
+    EXPECT_EQ(second[0].rgb[23 * 3], 0xFF);  // now red: palette entry 1
+    EXPECT_EQ(second[0].rgb[23 * 3 + 1], 0);
+
+    std::string cleared;
+    pixels.Clear(cleared);
+    EXPECT_EQ(cleared, "\x1b_Ga=d,d=A,q=2\x1b\\");
 }

@@ -1,0 +1,102 @@
+// The map as sixel images in a real terminal: xterm as a VT340 on a virtual
+// X server, its screen taken with xwd and compared with the headless shot of
+// the same instant, scaled as the terminal shows it.
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string_view>
+
+#include "support/run_program.h"
+#include "support/wait_until.h"
+#include "support/xwd_picture.h"
+
+namespace {
+
+// The first of the programs that is not on PATH; empty when all are.
+std::string FirstMissing(std::initializer_list<std::string_view> programs) {
+    const char* path = std::getenv("PATH");
+    for (std::string_view program : programs) {
+        bool found = false;
+        std::istringstream dirs(path ? path : "");
+        for (std::string dir; !found && std::getline(dirs, dir, ':');)
+            found = !dir.empty() && access((std::filesystem::path(dir) / program).c_str(), X_OK) == 0;
+        if (!found) return std::string(program);
+    }
+    return "";
+}
+
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// An 80 x 25 xterm in the 6 x 13 font at the screen's top left (no window
+// border), inside its inner border of 2 pixels: the 4:3 map is 416 x 312 pixels (24 rows, the last row
+// free), centred from column 6.
+constexpr int PictureLeft = 2 + 5 * 6, PictureTop = 2, PictureWidth = 416, PictureHeight = 312;
+// Sixel colours are whole percentages: a channel comes back within 255 / 200 of its value.
+constexpr int ChannelError = 2;
+
+// The share of the picture's pixels on the screen that show the shot's
+// colour (scaled by nearest pixel) within the sixel palette's error.
+double ShareMatching(const ScreenPicture& screen, const IndexedImage& shot) {
+    if (screen.width < PictureLeft + PictureWidth || screen.height < PictureTop + PictureHeight) return 0;
+    int matching = 0;
+    for (int y = 0; y < PictureHeight; ++y) {
+        for (int x = 0; x < PictureWidth; ++x) {
+            const std::array<uint8_t, 3> rgb = shot.palette[shot.At(x * shot.width / PictureWidth, y * shot.height / PictureHeight)];
+            const uint32_t shown = screen.At(PictureLeft + x, PictureTop + y);
+            bool close = true;
+            for (int c = 0; c < 3; ++c) close = close && std::abs(int((shown >> (16 - 8 * c)) & 0xFF) - rgb[c]) <= ChannelError;
+            matching += close;
+        }
+    }
+    return double(matching) / (PictureWidth * PictureHeight);
+}
+
+}  // namespace
+
+TEST(TerminalPixelsInXterm, ShowsTheMapAsItsOwnPixelsInAVt340) {
+    if (const std::string missing = FirstMissing({"xterm", "Xvfb", "xwd"}); !missing.empty())
+        GTEST_SKIP() << missing << " is not installed: the sixel terminal cannot be tried";
+    TempDir dir;
+    ScriptedRun headless;
+    headless.clock = "2026-06-21T12:00:00";
+    headless.script = "shot map.png\n";
+    const RunResult run = RunScript(dir, headless);
+    ASSERT_EQ(run.exitStatus, 0) << run.errors;
+    const IndexedImage shot = ReadIndexedPng(dir.Root() / "map.png");
+
+    // Xvfb picks a free display number itself and writes it to its output.
+    const std::filesystem::path log = dir.Root() / "xvfb.log";
+    BackgroundProcess server("/usr/bin/env", {"Xvfb", "-displayfd", "1", "-screen", "0", "640x400x24", "-nolisten", "tcp"}, dir.Root(), log);
+    std::string display;
+    ASSERT_TRUE(WaitUntil([&] {
+        std::istringstream lines(ReadFile(log));
+        for (std::string line; std::getline(lines, line);)
+            if (!line.empty() && line.find_first_not_of("0123456789") == std::string::npos) display = ":" + line;
+        return !display.empty();
+    })) << ReadFile(log);
+    const std::string program = std::string(GV_GVV30_PATH) + " --display=terminal --clock=" + headless.clock +
+                                " --dir=" + dir.WorkDir().string() + " 2>" + (dir.Root() / "program.log").string();
+    BackgroundProcess terminal("/usr/bin/env",
+                               {"DISPLAY=" + display, "ASAN_OPTIONS=detect_leaks=0", "xterm", "-ti", "vt340", "-fn", "6x13", "-b", "2", "-bw", "0",
+                                "-geometry", "80x25+0+0", "-bg", "black", "-fg", "white", "+sb", "-e", "sh", "-c", "exec " + program},
+                               dir.Root(), dir.Root() / "xterm.log");
+
+    // The clock runs on in the terminal: the panel's seconds and the blinking mark may differ.
+    double share = 0;
+    WaitUntil([&] {
+        const RunResult xwd = RunProcess("/usr/bin/env", {"DISPLAY=" + display, "xwd", "-root", "-silent"}, dir.Root());
+        share = ShareMatching(ParseXwd(xwd.output), shot);
+        return share >= 0.97;
+    });
+    EXPECT_GE(share, 0.97) << ReadFile(dir.Root() / "xterm.log") << ReadFile(dir.Root() / "program.log");
+}
