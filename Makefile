@@ -7,7 +7,7 @@ BUILD := build
 TEST_BUILD := build-test
 BENCH_BUILD := build-bench
 
-.PHONY: deps deps-data data-tools build run run-cga test check-includes check-format format bench data data-check install fuzz fuzz-short soak soak-short clean help-data gazetteer-data accuracy
+.PHONY: deps deps-data data-tools build run run-cga run-web test check-includes check-format format bench data data-check install fuzz fuzz-short soak soak-short clean help-data gazetteer-data accuracy
 FUZZ_SECONDS ?= 60
 SOAK_DAYS ?= 10
 
@@ -31,6 +31,12 @@ run: build
 run-cga: build
 	@mkdir -p run/cga
 	cd run/cga && ../../$(BUILD)/GVC30
+
+# GVV30 in a browser: prints the address to open (with its token) and serves
+# until Ctrl-C; it opens no browser itself.
+run-web: build
+	@mkdir -p run/vga
+	cd run/vga && ../../$(BUILD)/GVV30 --display=web
 
 test: deps check-includes check-format
 	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DGV_WERROR=ON -DGV_SANITIZE=ON -DGV_TESTS=ON >/dev/null

@@ -1,5 +1,4 @@
-// Picture text: finding the words in a graphics frame and laying them out in
-// terminal cells.
+// Picture text: finding the words in a graphics frame.
 #include "platform/displays/picture_text.h"
 
 #include <algorithm>
@@ -94,89 +93,4 @@ std::vector<PictureLabel> NotedLabels(std::span<const NotedGlyph> glyphs, const 
             label.background = CommonestOtherColour(frame, label);
     }
     return labels;
-}
-
-namespace {
-
-struct LineItem {
-    const PictureLabel* label;
-    int start = 0, length = 0;
-};
-// The words whose middles lie on one pixel row.
-struct LabelLine {
-    int naturalRow = 0;
-    std::vector<LineItem> items;
-};
-
-// Starts each word in the cell of its first pixel, one cell after the word before it,
-// then moves words left from the right edge as far as needed, and cuts what still overlaps.
-void LayOutLine(LabelLine& line, const PictureCells& cells) {
-    int end = 0;
-    for (LineItem& item : line.items) {
-        item.length = static_cast<int>(item.label->text.size());
-        item.start = cells.left + item.label->x * cells.columns / cells.frameWidth;
-        if (&item != &line.items.front()) item.start = std::max(item.start, end + 1);
-        end = item.start + item.length;
-    }
-    int limit = cells.terminalColumns;
-    for (auto it = line.items.rbegin(); it != line.items.rend(); ++it) {
-        if (it->start + it->length > limit) it->start = std::max(0, limit - it->length);
-        it->length = std::min(it->length, limit - it->start);
-        limit = it->start - 1;
-    }
-    std::erase_if(line.items, [](const LineItem& item) { return item.length <= 0; });
-}
-
-// Whether two words on one row would cover each other.
-bool WordsMeet(const LineItem& p, const LineItem& q) { return p.start < q.start + q.length && q.start < p.start + p.length; }
-
-}  // namespace
-
-LabelLayout LayOutLabels(const std::vector<PictureLabel>& labels, const PictureCells& cells) {
-    LabelLayout layout;
-    auto rowOf = [&](int y) { return std::clamp(y * cells.rows / cells.frameHeight, 0, cells.rows - 1); };
-    auto columnOf = [&](int x) { return cells.left + std::clamp(x, 0, cells.frameWidth - 1) * cells.columns / cells.frameWidth; };
-    std::map<int, LabelLine> byMiddle;
-    // Whether a label reaches half `half` of the picture's rows (two a row, as the terminal averages them).
-    auto reaches = [&](const PictureLabel& label, int half) {
-        const int top = half * cells.frameHeight / (2 * cells.rows), bottom = (half + 1) * cells.frameHeight / (2 * cells.rows);
-        return label.y < bottom && top < label.y + label.height;
-    };
-    for (const PictureLabel& label : labels) {
-        for (int row = rowOf(label.y); row <= rowOf(label.y + label.height - 1); ++row) {
-            bool upper = reaches(label, 2 * row), lower = reaches(label, 2 * row + 1);
-            if (!upper && !lower) upper = lower = true;  // rounding: the row holds it, so both halves
-            layout.blanks.push_back({row, columnOf(label.x), columnOf(label.x + label.width - 1) + 1, label.background, upper, lower});
-        }
-        const int middle = label.y + label.height / 2;
-        LabelLine& line = byMiddle[middle];
-        line.naturalRow = rowOf(middle);
-        line.items.push_back({&label});
-    }
-    std::vector<LineItem> words;
-    std::vector<int> rows;
-    for (auto& [middle, line] : byMiddle) {
-        std::sort(line.items.begin(), line.items.end(), [](const LineItem& a, const LineItem& b) { return a.label->x < b.label->x; });
-        LayOutLine(line, cells);
-        for (const LineItem& item : line.items) {
-            words.push_back(item);
-            rows.push_back(line.naturalRow);
-        }
-    }
-    // Rows: each word as near its line's row as the words it would touch
-    // allow, those kept in their order: first pushed down, then up from the bottom.
-    const size_t n = words.size();
-    for (size_t i = 0; i < n; ++i)
-        for (size_t j = 0; j < i; ++j)
-            if (WordsMeet(words[i], words[j])) rows[i] = std::max(rows[i], rows[j] + 1);
-    for (size_t i = n; i-- > 0;) {
-        rows[i] = std::min(rows[i], cells.rows - 1);
-        for (size_t j = i + 1; j < n; ++j)
-            if (WordsMeet(words[i], words[j])) rows[i] = std::min(rows[i], rows[j] - 1);
-        rows[i] = std::max(rows[i], 0);
-    }
-    for (size_t i = 0; i < n; ++i)
-        layout.texts.push_back({rows[i], words[i].start, words[i].label->text.substr(0, static_cast<size_t>(words[i].length)),
-                                words[i].label->foreground, words[i].label->background});
-    return layout;
 }

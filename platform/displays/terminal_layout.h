@@ -11,7 +11,7 @@
 #include "platform/devices/pixel_rect.h"
 #include "platform/devices/screen_mode.h"
 #include "platform/devices/text_screen.h"
-#include "platform/displays/picture_text.h"
+#include "platform/displays/label_layout.h"
 #include "platform/displays/terminal_writer.h"
 #include "platform/displays/text_viewport.h"
 

@@ -80,6 +80,7 @@ function drawPart(x, y, w, h) {
 function resize(w, h) {
   width = w;
   height = h;
+  screenCanvas.dataset.frame = w + 'x' + h;
   frameCanvas.width = w;
   frameCanvas.height = h;
   indices = new Uint8Array(w * h);

@@ -192,6 +192,12 @@ return [canvas.width, canvas.height, btoa(text)];
 """
 
 
+def frame_size(driver):
+    """The size of the frame the page shows, as the program sent it."""
+    size = driver.execute_script("return document.getElementById('screen').dataset.frame || ''")
+    return tuple(map(int, size.split("x"))) if size else None
+
+
 def canvas_rows(driver, width, height):
     canvas_width, canvas_height, text = driver.execute_script(CANVAS_PIXELS, width, height)
     raw = base64.b64decode(text)

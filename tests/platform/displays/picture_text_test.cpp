@@ -1,4 +1,5 @@
 #include "platform/displays/picture_text.h"
+#include "platform/displays/label_layout.h"
 
 #include <gtest/gtest.h>
 

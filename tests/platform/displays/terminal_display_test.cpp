@@ -456,8 +456,9 @@ TEST(TerminalDisplay, RedrawsAtTheNewSizeWhenTheTerminalIsResized) {
     };
     EXPECT_EQ(menuColumnBecomes(5), 5) << tmux.Screen();
     tmux.Tmux({"resize-window", "-x", "120", "-y", "40"});
-    // 120 x 40 holds a 4:3 picture of 106 columns from column 7: the panel text moves with it.
-    EXPECT_EQ(menuColumnBecomes(13), 13) << tmux.Screen();
+    // 120 x 40 holds a 4:3 picture of 106 columns from column 7: the panel text moves with it,
+    // "ESC" in the cell of its first pixel (8) and the rest of its line after it.
+    EXPECT_EQ(menuColumnBecomes(12), 12) << tmux.Screen();
     tmux.Keys({"Escape"});
     ASSERT_TRUE(tmux.WaitFor("ENTER  P, C, A, S, Q, or H:")) << tmux.Screen();
     tmux.Keys({"a"});
