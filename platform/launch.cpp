@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 #include "platform/devices/program_error.h"
@@ -20,6 +21,7 @@
 #include "platform/private_directory.h"
 #include "platform/script_runner.h"
 #include "platform/tool_options.h"
+#include "platform/web_options.h"
 
 namespace fs = std::filesystem;
 
@@ -34,12 +36,13 @@ constexpr int LargeBufferBytes = 4 << 20;
 void PrintHelp(const std::string& programName) {
     const int indent = static_cast<int>(programName.size());
     std::printf(
-        "Usage: %s [--display=window|terminal|headless] [--terminal-pixels=auto|no]\n"
-        "       %*s [--dir=DIR]\n"
+        "Usage: %s [--display=window|terminal|headless|web] [--dir=DIR]\n"
+        "       %*s [--terminal-pixels=auto|no]\n"
         "       %*s [--clock=YYYY-MM-DDTHH:MM:SS] [--script=FILE]\n"
         "       %*s [--render=FILE.png [--scale=N]]\n"
         "       %*s [--print=almanac|solunar [--month=M,Y]]\n"
         "       %*s [--position=LAT,LON --zone=Z [--dst]] [--help] [--version]\n"
+        "       %*s [--listen=ADDRESS:PORT] [--web-view-only]\n"
         "\n"
         "  --display=window    an SDL window (the default when a graphical display\n"
         "                      is reachable)\n"
@@ -48,6 +51,11 @@ void PrintHelp(const std::string& programName) {
         "  --terminal-pixels=no  in the terminal, the map as coloured characters even\n"
         "                      where the terminal shows images (sixel, kitty graphics);\n"
         "                      auto, the default, asks the terminal\n"
+        "  --display=web       the screen in a browser: prints the address to open,\n"
+        "                      which carries a secret token\n"
+        "  --listen=ADDR:PORT  where the web display listens (default 127.0.0.1 and\n"
+        "                      port %d; port 0: any free port)\n"
+        "  --web-view-only     the browsers only watch: no keys, no pointer\n"
         "  --dir=DIR           the working directory: settings and locations\n"
         "  --clock=...         start the PC clock at this local time (years 1 to 3000)\n"
         "  --script=FILE       the script of a headless run (implies --display=headless;\n"
@@ -75,7 +83,7 @@ void PrintHelp(const std::string& programName) {
         "Exit status: 0 done, 1 a file could not be read or written, 2 a bad option or\n"
         "script line, or --display=window where no display can be opened, 3 an expect\n"
         "of the script failed.\n",
-        programName.c_str(), indent, "", indent, "", indent, "", indent, "", indent, "");
+        programName.c_str(), indent, "", indent, "", indent, "", indent, "", indent, "", indent, "", DefaultWebPort(programName));
 }
 
 ParsedCommandLine Refuse(const std::string& programName, const std::string& problem) {
@@ -104,7 +112,8 @@ ParsedCommandLine ParseCommandLine(const std::string& programName, int argc, cha
             if (*display == "window") options.display = DisplayKind::Window;
             else if (*display == "terminal") options.display = DisplayKind::Terminal;
             else if (*display == "headless") options.display = DisplayKind::Headless;
-            else return Refuse(programName, "unknown display \"" + std::string(*display) + "\" (window, terminal or headless)");
+            else if (*display == "web") options.display = DisplayKind::Web;
+            else return Refuse(programName, "unknown display \"" + std::string(*display) + "\" (window, terminal, headless or web)");
             options.displayGiven = true;
         } else if (const auto pixels = OptionValue(arg, "--terminal-pixels")) {
             if (*pixels != "auto" && *pixels != "no")
@@ -127,10 +136,20 @@ ParsedCommandLine ParseCommandLine(const std::string& programName, int argc, cha
             if (fs::is_directory(fs::path(*script), error))
                 return Refuse(programName, "--script: \"" + std::string(*script) + "\" is a directory, not a script");
             options.script = fs::path(*script);
+        } else if (const auto listen = OptionValue(arg, "--listen")) {
+            Result<std::pair<std::string, uint16_t>> address = ParseListenAddress(*listen);
+            if (!address.HasValue()) return Refuse(programName, address.Reason());
+            std::tie(options.web.address, options.web.port) = std::move(address).Value();
+            options.web.given = true;
+        } else if (arg == "--web-view-only") {
+            options.web.viewOnly = true;
+            options.web.given = true;
         } else if (const Result<void> read = ParseToolOption(arg, tool); !read.HasValue()) {
             return Refuse(programName, read.Reason());
         }
     }
+    if (options.web.given && options.display != DisplayKind::Web)
+        return Refuse(programName, "--listen and --web-view-only go with --display=web");
     Result<LaunchOptions> combined = CombineToolOptions(tool, std::move(options));
     if (!combined.HasValue()) return Refuse(programName, combined.Reason());
     options = std::move(combined).Value();
@@ -199,6 +218,9 @@ SettingsPlace SettingsPlaceOf(const FileDirectories& dirs) {
 std::unique_ptr<Display> CreateDisplay(const LaunchOptions& options, DisplayKind& kind) {
     kind = options.display;
     if (kind == DisplayKind::Headless) return CreateHeadlessDisplay();
+    if (kind == DisplayKind::Web)
+        return CreateWebDisplay({options.programName, options.web.address,
+                                 options.web.port.value_or(DefaultWebPort(options.programName)), options.web.viewOnly});
     if (kind == DisplayKind::Window || !options.displayGiven) {
         if (options.displayGiven || GraphicalDisplayNamed()) {
             try {

@@ -1,5 +1,5 @@
 // The command line shared by both programs and the machine it asks for:
-//   PROGRAM [--display=window|terminal|headless] [--dir=DIR]
+//   PROGRAM [--display=window|terminal|headless|web] [--dir=DIR]
 //           [--clock=YYYY-MM-DDTHH:MM:SS] [--script=FILE]
 //           [--render=FILE.png [--scale=N]] [--print=almanac|solunar [--month=M,Y]]
 //           [--position=LAT,LON --zone=Z [--dst]] [--help] [--version]

@@ -1,6 +1,7 @@
 // What the command line asks of a run: the display, the directories, the
 // clock, the script, and the tools' picture, printed screen and place.
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -9,7 +10,8 @@
 enum class DisplayKind {
     Window,
     Terminal,
-    Headless
+    Headless,
+    Web
 };
 enum class PrintedScreen {
     Almanac,
@@ -25,6 +27,14 @@ struct CommandLinePlace {
     bool daylightSaving = false;
 };
 
+// --listen and --web-view-only, for --display=web.
+struct WebListen {
+    std::string address = "127.0.0.1";  // numeric: IPv4, or IPv6 without brackets
+    std::optional<uint16_t> port;       // none: the program's default port; 0: the kernel chooses
+    bool viewOnly = false;
+    bool given = false;  // either option was given
+};
+
 struct LaunchOptions {
     std::string programName;  // "GVV30" or "GVC30"
     DisplayKind display = DisplayKind::Window;
@@ -38,4 +48,5 @@ struct LaunchOptions {
     std::optional<PrintedScreen> print;             // the screen's text to print; headless
     std::optional<std::pair<int, int>> printMonth;  // month 1-12, year 0-3000; default the chosen month
     std::optional<CommandLinePlace> place;          // given: no settings file is read or written
+    WebListen web;
 };

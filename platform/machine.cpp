@@ -53,8 +53,19 @@ std::optional<Key> Machine::TakeTypedKey() {
 }
 
 Key Machine::WaitKey() {
-    while (!m_input.HasKey()) Idle(WaitBlockSeconds);
+    while (!m_input.HasKey()) Idle(KeyWaitBlockSeconds());
     return m_input.PopKey();
+}
+
+double Machine::KeyWaitBlockSeconds() const {
+    if (!ShownCursor()) return WaitBlockSeconds;
+    // A hair past the turn, so that the wake-up finds it.
+    return std::min(WaitBlockSeconds, SecondsToCursorTurn(m_clock.Read().secondsSinceMidnight) + 0.001);
+}
+
+std::optional<TextCursor> Machine::ShownCursor() const {
+    if (!m_promptWaiting || !IsTextMode(m_mode)) return std::nullopt;
+    return TextCursor{m_text.CursorRow(), m_text.CursorColumn(), CursorLitAt(m_clock.Read().secondsSinceMidnight)};
 }
 
 void Machine::WaitForEvent() {
@@ -124,7 +135,7 @@ Machine::ActivityMark Machine::CurrentActivity() const {
 }
 
 Machine::PresentedVersions Machine::CurrentVersions() const {
-    return {true, m_mode, m_text.Version(), m_vga.Version(), m_cga.Version(), m_mouse.Version()};
+    return {true, m_mode, m_text.Version(), m_vga.Version(), m_cga.Version(), m_mouse.Version(), ShownCursor()};
 }
 
 void Machine::PresentIfChanged() {
@@ -162,14 +173,10 @@ Frame Machine::CurrentFrame() {
 }
 
 void Machine::RenderFrame() {
-    FrameSize size = FrameSizeOf(m_mode);
     switch (m_mode) {
     case ScreenMode::Text25:
     case ScreenMode::Text43: {
-        RenderTextCells(m_text, m_mode, m_textPixels);
-        ChangedSpans(m_framePixels, m_textPixels, size.width, m_renderedSpans);
-        m_textPixels.swap(m_framePixels);
-        m_renderedMemory.mode = m_mode;
+        RenderTextFrame();
         auto palette = Vga::StandardPalette();
         m_framePalette.assign(palette.begin(), palette.end());
         break;
@@ -188,6 +195,38 @@ void Machine::RenderFrame() {
     AddToUnpresentedSpans();
 }
 
+void Machine::RenderTextFrame() {
+    const FrameSize size = FrameSizeOf(m_mode);
+    const std::optional<TextCursor> cursor = ShownCursor();
+    auto lit = [](const std::optional<TextCursor>& c) { return c && c->lit; };
+    if (m_renderedMemory.mode == m_mode && m_renderedTextVersion == m_text.Version() &&
+        m_framePixels.size() == static_cast<size_t>(size.width) * size.height) {
+        // The characters are as rendered: only the cursor's cells may differ,
+        // in the rows of its underline.
+        m_renderedSpans.assign(static_cast<size_t>(size.height), {});
+        if (cursor == m_renderedCursor) return;
+        const int cellHeight = TextCellHeight(m_mode);
+        const CursorScanLines lines = CursorScanLinesOf(cellHeight);
+        for (const std::optional<TextCursor>& turned : {m_renderedCursor, cursor}) {
+            if (!lit(turned)) continue;
+            RenderTextCell(m_text, m_mode, turned->row, turned->column, m_framePixels);
+            for (int line = lines.first; line <= lines.last; ++line) {
+                RowSpan& span = m_renderedSpans[static_cast<size_t>((turned->row - 1) * cellHeight + line)];
+                span = Joined(span, RowSpan{8 * (turned->column - 1), 8});
+            }
+        }
+        if (lit(cursor)) DrawTextCursor(m_text, m_mode, *cursor, m_framePixels);
+    } else {
+        RenderTextCells(m_text, m_mode, m_textPixels);
+        if (lit(cursor)) DrawTextCursor(m_text, m_mode, *cursor, m_textPixels);
+        ChangedSpans(m_framePixels, m_textPixels, size.width, m_renderedSpans);
+        m_textPixels.swap(m_framePixels);
+    }
+    m_renderedMemory.mode = m_mode;
+    m_renderedTextVersion = m_text.Version();
+    m_renderedCursor = cursor;
+}
+
 Frame Machine::RenderedFrame(std::span<const NotedGlyph> glyphs) const {
     FrameSize size = FrameSizeOf(m_mode);
     Frame frame;
@@ -198,7 +237,8 @@ Frame Machine::RenderedFrame(std::span<const NotedGlyph> glyphs) const {
     frame.palette = m_framePalette;
     frame.changed = m_unpresentedSpans;
     frame.paletteChanged = m_framePalette != m_presentedPalette;
-    if (IsTextMode(m_mode)) frame.text = FrameText{m_text.Rows(), m_text.Columns(), m_text.CursorRow(), m_text.Cells()};
+    if (IsTextMode(m_mode))
+        frame.text = FrameText{m_text.Rows(), m_text.Columns(), m_text.CursorRow(), m_text.Cells(), m_renderedCursor};
     frame.glyphs = glyphs;
     if (m_mouse.Visible()) frame.pointer = PointerImageOf(m_mouse);
     return frame;

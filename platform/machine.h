@@ -83,6 +83,9 @@ public:
     // Lets `seconds` of clock time pass (keys typed meanwhile stay queued).
     void Sleep(double seconds);
     void Beep();
+    // Whether a prompt waits for a line (line entry says so while it reads
+    // one): the text cursor then blinks where the next character goes.
+    void SetPromptWaiting(bool waiting) { m_promptWaiting = waiting; }
 
     // Gives a headless run the actions it carries out from its next idle
     // point on (a run of --render or --print, made once the settings are read).
@@ -107,6 +110,11 @@ private:
     // frame if it changed, then collect input, blocking up to maxWaitSeconds.
     void Idle(double maxWaitSeconds);
     void PresentIfChanged();
+    // The text cursor as it shows now: while a prompt waits in a text mode.
+    std::optional<TextCursor> ShownCursor() const;
+    // Longest block of a wait for a key: a blinking cursor wakes it at each turn.
+    double KeyWaitBlockSeconds() const;
+    void RenderTextFrame();
     // Renders the frame's pixels anew where display memory changed, and
     // widens the spans not yet presented by those.
     void RenderFrame();
@@ -136,9 +144,14 @@ private:
     CommandInterpreter m_commands{m_files};
     InputQueue m_input;
     ScreenMode m_mode = ScreenMode::Text25;
+    bool m_promptWaiting = false;
     // The frame's pixels, rendered anew only where display memory changed.
     std::vector<uint8_t> m_framePixels, m_textPixels;
     RenderedMemory m_renderedMemory;
+    // The text screen and cursor a text mode's pixels were last rendered
+    // from: a blink alone draws the cursor's cell again, nothing else.
+    uint64_t m_renderedTextVersion = 0;
+    std::optional<TextCursor> m_renderedCursor;
     // One span a row: the pixels the last render changed, and those changed
     // since the last frame presented (what the display is told).
     std::vector<RowSpan> m_renderedSpans, m_unpresentedSpans;
@@ -150,6 +163,7 @@ private:
         bool any = false;
         ScreenMode mode = ScreenMode::Text25;
         uint64_t text = 0, vga = 0, cga = 0, mouse = 0;
+        std::optional<TextCursor> cursor;
         bool operator==(const PresentedVersions&) const = default;
     };
     PresentedVersions CurrentVersions() const;

@@ -57,10 +57,12 @@ void TakePosition(Machine& machine, ProgramState& state, EditionScreens& edition
 }
 
 // After an accepted change: the PC clock on the observer's zone, then on
-// disk before the menu shows again.
-NextScreen SaveAndReturn(Machine& machine, ProgramState& state) {
-    FollowZoneChange(machine, state.observer, state.clock);
-    SaveSettings(machine, state);
+// disk before the menu shows again. A form left changed nothing to save.
+NextScreen SaveAndReturn(Machine& machine, ProgramState& state, FormEnd end = FormEnd::Taken) {
+    if (end == FormEnd::Taken) {
+        FollowZoneChange(machine, state.observer, state.clock);
+        SaveSettings(machine, state);
+    }
     return NextScreen::ChangeMenu;
 }
 
@@ -71,33 +73,21 @@ NextScreen ChangeMenu(Machine& machine, ProgramState& state, EditionScreens& edi
     DrawChangeMenu(machine, state);
     while (true) {
         const Key key = machine.WaitKey();
-        if (key.IsLetter('D')) {
-            DateEntry(machine, state.edition, state.clock);
-            return SaveAndReturn(machine, state);
-        }
-        if (key.IsLetter('T')) {
-            TimeEntry(machine, state.clock);
-            return SaveAndReturn(machine, state);
-        }
+        if (key.IsLetter('D')) return SaveAndReturn(machine, state, DateEntry(machine, state.edition, state.clock));
+        if (key.IsLetter('T')) return SaveAndReturn(machine, state, TimeEntry(machine, state.clock));
         if (key.IsChar(' ')) {
             state.clock.clockOffsetDays = 0;
             return SaveAndReturn(machine, state);
         }
         if (key.IsLetter('L')) {
-            const std::optional<TypedPosition> position = PositionEntry(machine, state.edition);
-            if (!position)
+            const PositionAnswer answer = PositionEntry(machine, state.edition);
+            if (answer.end != PositionEnd::Confirmed)
                 return NextScreen::ChangeMenu;
-            TakePosition(machine, state, edition, *position);
+            TakePosition(machine, state, edition, answer.position);
             return SaveAndReturn(machine, state);
         }
-        if (key.IsLetter('Z')) {
-            ZoneEntry(machine, state, edition);
-            return SaveAndReturn(machine, state);
-        }
-        if (key.IsLetter('S')) {
-            DstEntry(machine, state.observer);
-            return SaveAndReturn(machine, state);
-        }
+        if (key.IsLetter('Z')) return SaveAndReturn(machine, state, ZoneEntry(machine, state, edition));
+        if (key.IsLetter('S')) return SaveAndReturn(machine, state, DstEntry(machine, state.observer));
         if (key.IsLetter('I')) {
             LocationsMenu(machine, state);
             return NextScreen::ChangeMenu;

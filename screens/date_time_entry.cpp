@@ -1,6 +1,7 @@
 // The date and time forms of the change menu. Neither stores a date or a
 // time: each moves the clock offset so that the chosen instant becomes the
 // one entered and keeps running from there.
+#include <optional>
 #include <vector>
 
 #include "core/chosen_clock.h"
@@ -67,17 +68,17 @@ void DrawDateForm(TextScreen& text, Edition edition, int firstRow) {
 }
 
 // Shows the form, reads a line of `count` numbers and repeats, with the
-// refusal message above the form, until `accept` takes them.
+// refusal message above the form, until `accept` takes them or the user leaves.
 template <typename Draw, typename Accept>
-std::vector<float> AskUntilValid(Machine& machine, Draw draw, std::string_view prompt, int count, Accept accept) {
+std::optional<std::vector<float>> AskUntilValid(Machine& machine, Draw draw, std::string_view prompt, int count, Accept accept) {
     TextScreen& text = machine.Text();
     EnsureTextScreen(machine);
     ClearInColour(text, 11);
     draw(text, 1);
     for (;;) {
         text.SetColour(15, 0);
-        std::vector<float> values = EnterNumbers(machine, prompt, count);
-        if (accept(values)) return values;
+        std::optional<std::vector<float>> values = EnterNumbers(machine, prompt, count);
+        if (!values || accept(*values)) return values;
         machine.Beep();
         ClearInColour(text, 12);
         PrintAt(text, 1, 1, "INVALID INPUT - TRY AGAIN");
@@ -87,19 +88,25 @@ std::vector<float> AskUntilValid(Machine& machine, Draw draw, std::string_view p
 
 }  // namespace
 
-void TimeEntry(Machine& machine, ChosenClock& clock) {
-    const std::vector<float> v = AskUntilValid(
+FormEnd TimeEntry(Machine& machine, ChosenClock& clock) {
+    const std::optional<std::vector<float>> entry = AskUntilValid(
         machine, DrawTimeForm, "Enter HH,MM  ", 2,
         [](const std::vector<float>& t) { return IsValidTime(t[0], t[1]); });
+    if (!entry) return FormEnd::Left;
+    const std::vector<float>& v = *entry;
     // Single precision, as the form computes: day + hours/24 + minutes/1440.
     const float day = static_cast<float>(clock.day) + v[0] / 24.0f + v[1] / 1440.0f;
     SetClockOffset(machine, clock, day, clock.month, clock.year);
+    return FormEnd::Taken;
 }
 
-void DateEntry(Machine& machine, Edition edition, ChosenClock& clock) {
-    const std::vector<float> v = AskUntilValid(
+FormEnd DateEntry(Machine& machine, Edition edition, ChosenClock& clock) {
+    const std::optional<std::vector<float>> entry = AskUntilValid(
         machine, [edition](TextScreen& text, int firstRow) { DrawDateForm(text, edition, firstRow); },
         "Enter MM,DD,YYYY  ", 3, [](const std::vector<float>& d) { return IsValidDate(d[0], d[1], d[2]); });
+    if (!entry) return FormEnd::Left;
+    const std::vector<float>& v = *entry;
     const float day = v[1] + static_cast<float>(clock.hour) / 24.0f + static_cast<float>(clock.minute) / 1440.0f;
     SetClockOffset(machine, clock, day, v[0], v[2]);
+    return FormEnd::Taken;
 }

@@ -24,24 +24,24 @@ bool IsValidDate(float month, float day, float year) {
     return year >= 0 && year <= 3000 && month >= 0 && month <= 12 && day >= 0 && day <= DayLimit(month);
 }
 
-std::optional<std::string_view> LatitudeRefusal(Edition edition, float degrees, float minutes) {
+Result<void> CheckLatitude(Edition edition, float degrees, float minutes) {
     if (!IsAcceptedLatitudeDegrees(edition, degrees)) {
         const bool north = !(degrees < 0);
         if (edition == Edition::Vga)
-            return north ? "          INVALID ENTRY - NORTHERN LATITUDE MUST BE LESS THAN +80 DEG"
-                         : "          INVALID ENTRY - SOUTHERN LATITUDE MUST BE LESS THAN -70 DEG";
-        return north ? "            INVALID ENTRY - NORTHERN LATITUDE MUST NOT EXCEED +80 DEG"
-                     : "            INVALID ENTRY - SOUTHERN LATITUDE MUST NOT EXCEED -70 DEG";
+            return Refusal{north ? "          INVALID ENTRY - NORTHERN LATITUDE MUST BE LESS THAN +80 DEG"
+                                 : "          INVALID ENTRY - SOUTHERN LATITUDE MUST BE LESS THAN -70 DEG"};
+        return Refusal{north ? "            INVALID ENTRY - NORTHERN LATITUDE MUST NOT EXCEED +80 DEG"
+                             : "            INVALID ENTRY - SOUTHERN LATITUDE MUST NOT EXCEED -70 DEG"};
     }
-    if (!IsAcceptedMinutes(minutes)) return "                   INVALID ENTRY - MINUTES MUST NOT EXCEED 59";
-    return std::nullopt;
+    if (!IsAcceptedMinutes(minutes)) return Refusal{"                   INVALID ENTRY - MINUTES MUST NOT EXCEED 59"};
+    return {};
 }
 
-std::optional<std::string_view> LongitudeRefusal(float degrees, float minutes) {
+Result<void> CheckLongitude(float degrees, float minutes) {
     if (!IsAcceptedLongitudeDegrees(degrees))
-        return "       INVALID ENTRY - LONGITUDE MAGNITUDE MUST NOT EXCEED 180 DEGREES";
-    if (!IsAcceptedMinutes(minutes)) return "                    INVALID ENTRY - MINUTES MUST NOT EXCEED 59";
-    return std::nullopt;
+        return Refusal{"       INVALID ENTRY - LONGITUDE MAGNITUDE MUST NOT EXCEED 180 DEGREES"};
+    if (!IsAcceptedMinutes(minutes)) return Refusal{"                    INVALID ENTRY - MINUTES MUST NOT EXCEED 59"};
+    return {};
 }
 
 std::optional<float> ZoneOfText(std::string_view text) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/program_state.h"
+#include "platform/devices/result.h"
 
 // Hours from 0 up to 24 (fractions allowed: 23.5,0 is 23:30; 24 is refused)
 // and minutes 0 to 59.
@@ -16,12 +17,12 @@ bool IsValidTime(float hours, float minutes);
 // day can push the date beyond the calendar's range.
 bool IsValidDate(float month, float day, float year);
 
-// The refusal message of a latitude (minutes already made positive), or
-// nothing when it is accepted. The VGA map ends short of 80 N and 70 S; the
-// CGA edition accepts the limits themselves.
-std::optional<std::string_view> LatitudeRefusal(Edition edition, float degrees, float minutes);
+// Whether a latitude (minutes already made positive) is accepted, with the
+// form's refusal message as the reason when not. The VGA map ends short of
+// 80 N and 70 S; the CGA edition accepts the limits themselves.
+Result<void> CheckLatitude(Edition edition, float degrees, float minutes);
 // The same for a longitude: degrees up to 180 either way, minutes up to 59.
-std::optional<std::string_view> LongitudeRefusal(float degrees, float minutes);
+Result<void> CheckLongitude(float degrees, float minutes);
 
 // The zone of a typed text: exactly "0", or a text whose numeric value lies
 // strictly between 0 and 24 ("5 west" is 5). Nothing when refused.

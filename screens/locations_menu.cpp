@@ -111,8 +111,10 @@ void DeleteLocations(Machine& machine, HighlightedLocations& highlighted) {
         text.NewLine();
         text.NewLine();
         text.SetColour(14, 0);
-        const std::string answer =
+        const std::optional<std::string> typed =
             EnterText(machine, "         ENTER # OF LOCATION TO BE DELETED (A for All; N for None): ");
+        if (!typed) return;
+        const std::string& answer = *typed;
         if (answer == "N" || answer == "n") return;
         if (answer == "A" || answer == "a") {
             highlighted.locationCount = 0;
@@ -137,8 +139,8 @@ void DeleteLocations(Machine& machine, HighlightedLocations& highlighted) {
     }
 }
 
-// Asks until the comment is accepted.
-std::string AskComment(Machine& machine) {
+// Asks until the comment is accepted, or the user leaves.
+std::optional<std::string> AskComment(Machine& machine) {
     TextScreen& text = machine.Text();
     for (;;) {
         ClearInColour(text, 11);
@@ -148,8 +150,9 @@ std::string AskComment(Machine& machine) {
                    "                          If no comment, press RETURN key."});
         text.SetColour(14, 0);
         text.Locate(9, 1);
-        std::string comment = EnterText(machine, "                                 COMMENT: ");
-        const CommentProblem problem = CheckComment(comment);
+        std::optional<std::string> comment = EnterText(machine, "                                 COMMENT: ");
+        if (!comment) return std::nullopt;
+        const CommentProblem problem = CheckComment(*comment);
         if (problem == CommentProblem::None) return comment;
         text.SetColour(7, 0);
         PrintAt(text, 12, 1,
@@ -164,15 +167,18 @@ std::string AskComment(Machine& machine) {
 
 enum class AddResult {
     Added,
-    GazetteerShown
+    GazetteerShown,
+    Left
 };
 
 AddResult AddLocation(Machine& machine, Edition edition, HighlightedLocations& highlighted) {
-    const std::optional<TypedPosition> position = PositionEntry(machine, edition);
-    if (!position) return AddResult::GazetteerShown;
-    const std::string comment = AskComment(machine);
+    const PositionAnswer answer = PositionEntry(machine, edition);
+    if (answer.end == PositionEnd::GazetteerShown) return AddResult::GazetteerShown;
+    if (answer.end == PositionEnd::Left) return AddResult::Left;
+    const std::optional<std::string> comment = AskComment(machine);
+    if (!comment) return AddResult::Left;
     ++highlighted.locationCount;
-    highlighted.locations[highlighted.locationCount] = NewLocation(edition, *position, comment);
+    highlighted.locations[highlighted.locationCount] = NewLocation(edition, answer.position, *comment);
     return AddResult::Added;
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/degrees_text.h"
 #include "core/program_state.h"
+#include "platform/devices/result.h"
 #include "platform/dos/format.h"
 #include "platform/line_entry.h"
 #include "platform/machine.h"
@@ -17,18 +18,24 @@
 
 namespace {
 
-// Waits for one of two letters (either case): true for yes, false for no;
-// every other key is ignored.
-bool WaitForYesOrNo(Machine& machine, char yes, char no) {
+enum class Answer {
+    Yes,
+    No,
+    Escape
+};
+
+// Waits for one of two letters (either case) or Escape; every other key is ignored.
+Answer WaitForYesOrNo(Machine& machine, char yes, char no) {
     for (;;) {
         const Key key = machine.WaitKey();
-        if (key.IsLetter(yes)) return true;
-        if (key.IsLetter(no)) return false;
+        if (key.IsLetter(yes)) return Answer::Yes;
+        if (key.IsLetter(no)) return Answer::No;
+        if (key.IsChar(static_cast<char>(Ascii::Escape))) return Answer::Escape;
     }
 }
 
-// True when the user asks for the gazetteer, false to type the position.
-bool AskForGazetteer(Machine& machine) {
+// Yes when the user asks for the gazetteer, no to type the position.
+Answer AskForGazetteer(Machine& machine) {
     TextScreen& text = machine.Text();
     ClearInColour(text, 11);
     PrintRows(text, 4,
@@ -54,29 +61,31 @@ struct AngleForm {
     std::string_view pressAnyKey;
 };
 
-// Asks until `refusal` has no objection; minutes lose their sign first.
-template <typename Refusal>
-TypedAngle AskAngle(Machine& machine, const AngleForm& form, Refusal refusal) {
+// Asks until `check` accepts the angle, or the user leaves; minutes lose their sign first.
+template <typename Check>
+std::optional<TypedAngle> AskAngle(Machine& machine, const AngleForm& form, Check check) {
     TextScreen& text = machine.Text();
     for (;;) {
         ClearInColour(text, 11);
         PrintRows(text, 4, form.lines);
         text.SetColour(14, 0);
         text.Locate(19, 1);
-        const std::vector<float> v = EnterNumbers(machine, form.prompt, 2);
+        const std::optional<std::vector<float>> entry = EnterNumbers(machine, form.prompt, 2);
+        if (!entry) return std::nullopt;
+        const std::vector<float>& v = *entry;
         const TypedAngle angle = TypedAngleOf(v[0], std::fabs(v[1]), v[0] == 0 && std::signbit(v[0]));
         text.NewLine();
-        const std::optional<std::string_view> message = refusal(angle.degrees, angle.minutes);
-        if (!message) return angle;
-        text.PrintLine(*message);
+        const Result<void> accepted = check(angle.degrees, angle.minutes);
+        if (accepted.HasValue()) return angle;
+        text.PrintLine(accepted.Reason());
         text.NewLine();
         text.PrintLine(form.pressAnyKey);
         machine.WaitKey();
     }
 }
 
-// True when the user confirms the position, false to enter it again.
-bool Confirm(Machine& machine, const TypedPosition& position) {
+// Yes when the user confirms the position, no to enter it again.
+Answer Confirm(Machine& machine, const TypedPosition& position) {
     TextScreen& text = machine.Text();
     ClearInColour(text, 11);
     const TypedAngle& latitude = position.latitude;
@@ -114,18 +123,24 @@ const AngleForm LongitudeForm{
 
 }  // namespace
 
-std::optional<TypedPosition> PositionEntry(Machine& machine, Edition edition) {
+PositionAnswer PositionEntry(Machine& machine, Edition edition) {
     EnsureTextScreen(machine);
     for (;;) {
-        if (AskForGazetteer(machine)) {
+        const Answer gazetteer = AskForGazetteer(machine);
+        if (gazetteer == Answer::Escape) return {};
+        if (gazetteer == Answer::Yes) {
             Gazetteer(machine);
-            return std::nullopt;
+            return {PositionEnd::GazetteerShown, {}};
         }
-        TypedPosition position;
-        position.latitude = AskAngle(machine, LatitudeForm, [&](float degrees, float minutes) {
-            return LatitudeRefusal(edition, degrees, minutes);
+        const std::optional<TypedAngle> latitude = AskAngle(machine, LatitudeForm, [&](float degrees, float minutes) {
+            return CheckLatitude(edition, degrees, minutes);
         });
-        position.longitude = AskAngle(machine, LongitudeForm, LongitudeRefusal);
-        if (Confirm(machine, position)) return position;
+        if (!latitude) return {};
+        const std::optional<TypedAngle> longitude = AskAngle(machine, LongitudeForm, CheckLongitude);
+        if (!longitude) return {};
+        const TypedPosition position{*latitude, *longitude};
+        const Answer confirmed = Confirm(machine, position);
+        if (confirmed == Answer::Escape) return {};
+        if (confirmed == Answer::Yes) return {PositionEnd::Confirmed, position};
     }
 }

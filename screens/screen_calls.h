@@ -7,17 +7,33 @@
 class Machine;
 class EditionScreens;
 
-// Change menu D and T: a valid entry sets the clock offset.
-void DateEntry(Machine& machine, Edition edition, ChosenClock& clock);
-void TimeEntry(Machine& machine, ChosenClock& clock);
+// How an entry form ended: its entry taken, or left with Escape at an empty
+// line (or at a question of single keys), with nothing changed.
+enum class FormEnd {
+    Taken,
+    Left
+};
 
-// Change menu L: the confirmed position, or nothing when the entry ended
-// through the gazetteer.
-std::optional<TypedPosition> PositionEntry(Machine& machine, Edition edition);
+// Change menu D and T: a valid entry sets the clock offset.
+[[nodiscard]] FormEnd DateEntry(Machine& machine, Edition edition, ChosenClock& clock);
+[[nodiscard]] FormEnd TimeEntry(Machine& machine, ChosenClock& clock);
+
+// Change menu L, and an addition in the locations menu: the confirmed
+// position, the gazetteer shown instead, or the form left.
+enum class PositionEnd {
+    Confirmed,
+    GazetteerShown,
+    Left
+};
+struct PositionAnswer {
+    PositionEnd end = PositionEnd::Left;
+    TypedPosition position;  // when confirmed
+};
+PositionAnswer PositionEntry(Machine& machine, Edition edition);
 
 // Change menu Z and S.
-void ZoneEntry(Machine& machine, ProgramState& state, EditionScreens& edition);
-void DstEntry(Machine& machine, ObserverAndZone& observer);
+[[nodiscard]] FormEnd ZoneEntry(Machine& machine, ProgramState& state, EditionScreens& edition);
+[[nodiscard]] FormEnd DstEntry(Machine& machine, ObserverAndZone& observer);
 // Change menu I; saves the settings whenever the user leaves it.
 void LocationsMenu(Machine& machine, ProgramState& state);
 // H in both menus.

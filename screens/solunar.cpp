@@ -2,6 +2,7 @@
 // sunrise and sunset (local standard time) and the Moon's illumination in two
 // columns of days. A key pressed while the rows appear returns at once.
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,15 +42,17 @@ bool IsValidEntry(const MonthAndYear& entry) {
 }
 
 // The line entry itself asks again for a line that is not two numbers; two
-// numbers out of range get the beep and the form's message.
-MonthAndYear EnterMonthAndYear(Machine& machine) {
+// numbers out of range get the beep and the form's message. Nothing when the
+// user leaves.
+std::optional<MonthAndYear> EnterMonthAndYear(Machine& machine) {
     TextScreen& text = machine.Text();
     while (true) {
         text.SetColour(14, 0);
         for (const char* row : entryForm) text.PrintLine(row);
         text.SetColour(7, 0);
-        const std::vector<float> numbers = EnterNumbers(machine, "                      ENTER M, Y: ", 2);
-        const MonthAndYear entry{numbers[0], numbers[1]};
+        const std::optional<std::vector<float>> numbers = EnterNumbers(machine, "                      ENTER M, Y: ", 2);
+        if (!numbers) return std::nullopt;
+        const MonthAndYear entry{(*numbers)[0], (*numbers)[1]};
         if (IsValidEntry(entry)) return entry;
         machine.Beep();
         text.Clear();
@@ -107,7 +110,9 @@ void ShowSolunar(Machine& machine, const ProgramState& state) {
     if (state.edition == Edition::Vga || machine.Mode() != ScreenMode::Text43) machine.SetMode(ScreenMode::Text25);
     TextScreen& text = machine.Text();
     text.Clear();
-    const MonthAndYear entry = EnterMonthAndYear(machine);
+    const std::optional<MonthAndYear> entered = EnterMonthAndYear(machine);
+    if (!entered) return;
+    const MonthAndYear& entry = *entered;
     DrawHeader(text, state, entry);
 
     const Observer observer = ObserverOf(state.observer);

@@ -14,7 +14,7 @@
 
 namespace {
 
-std::string AskZoneText(Machine& machine) {
+std::optional<std::string> AskZoneText(Machine& machine) {
     EnsureTextScreen(machine);
     TextScreen& text = machine.Text();
     ClearInColour(text, 11);
@@ -33,27 +33,33 @@ std::string AskZoneText(Machine& machine) {
 
 }  // namespace
 
-void ZoneEntry(Machine& machine, ProgramState& state, EditionScreens& edition) {
+FormEnd ZoneEntry(Machine& machine, ProgramState& state, EditionScreens& edition) {
     for (;;) {
-        const std::string answer = AskZoneText(machine);
+        const std::optional<std::string> typed = AskZoneText(machine);
+        if (!typed) return FormEnd::Left;
+        const std::string& answer = *typed;
         if (answer == "MAP" || answer == "map") {
             edition.ShowZoneMap(machine, state);
             continue;
         }
         if (const std::optional<float> zone = ZoneOfText(answer)) {
             state.observer.zone = *zone;
-            return;
+            return FormEnd::Taken;
         }
         machine.Beep();
     }
 }
 
-void DstEntry(Machine& machine, ObserverAndZone& observer) {
+FormEnd DstEntry(Machine& machine, ObserverAndZone& observer) {
     EnsureTextScreen(machine);
     TextScreen& text = machine.Text();
     ClearInColour(text, 14);
     text.Locate(8, 1);
-    const bool daylight = IsDaylightAnswer(EnterText(machine, "              STANDARD or DAYLIGHT SAVINGS TIME?  (S or D): "));
+    const std::optional<std::string> answer =
+        EnterText(machine, "              STANDARD or DAYLIGHT SAVINGS TIME?  (S or D): ");
+    if (!answer) return FormEnd::Left;
+    const bool daylight = IsDaylightAnswer(*answer);
     observer.dstFlag = daylight ? 1.0f : 0.0f;
     observer.dstText = daylight ? "DAYLIGHT SAVINGS" : "STANDARD";
+    return FormEnd::Taken;
 }

@@ -11,11 +11,11 @@
 
 Result<void> CheckPlace(Edition edition, const CommandLinePlace& place) {
     const TypedAngle latitude = TypedAngleFromDecimal(place.latitude);
-    if (LatitudeRefusal(edition, latitude.degrees, latitude.minutes))
+    if (!CheckLatitude(edition, latitude.degrees, latitude.minutes).HasValue())
         return Refusal{edition == Edition::Vga ? "--position: the latitude must lie between 70 S and 80 N, both excluded"
                                                : "--position: the latitude must lie between 70 S and 80 N"};
     const TypedAngle longitude = TypedAngleFromDecimal(place.longitude);
-    if (LongitudeRefusal(longitude.degrees, longitude.minutes))
+    if (!CheckLongitude(longitude.degrees, longitude.minutes).HasValue())
         return Refusal{"--position: the longitude must not exceed 180 deg 59 min either way"};
     return {};
 }

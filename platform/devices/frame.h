@@ -11,6 +11,7 @@
 #include "platform/devices/pixel_rect.h"
 #include "platform/devices/pointer_image.h"
 #include "platform/devices/screen_mode.h"
+#include "platform/devices/text_cursor.h"
 #include "platform/devices/text_screen.h"
 #include "platform/devices/vga.h"
 
@@ -19,6 +20,9 @@ struct FrameText {
     int rows = 0, columns = 0;
     int cursorRow = 1;  // where the screen scrolls to (1-based)
     std::span<const TextCell> cells;
+    // While a prompt waits for a line: the text cursor, lit or dark as the
+    // pixels show it (a display that shows characters shows its own there).
+    std::optional<TextCursor> cursor;
 };
 
 // Text modes are rendered with the font (8 x 16 cells for 25 rows, 8 x 8 for

@@ -55,20 +55,40 @@ void DrawCell(uint8_t* topLeft, int stride, std::span<const uint8_t, GlyphRows> 
 
 }  // namespace
 
+int TextCellHeight(ScreenMode mode) { return mode == ScreenMode::Text43 ? 8 : 16; }
+
+namespace {
+
+uint8_t* CellTopLeft(ScreenMode mode, int row, int column, std::vector<uint8_t>& pixels) {
+    const int width = FrameSizeOf(mode).width;
+    return pixels.data() + static_cast<size_t>((row - 1) * TextCellHeight(mode)) * width + (column - 1) * 8;
+}
+
+}  // namespace
+
+void RenderTextCell(const TextScreen& text, ScreenMode mode, int row, int column, std::vector<uint8_t>& pixels) {
+    const TextCell& cell = text.Cell(row, column);
+    uint8_t* topLeft = CellTopLeft(mode, row, column, pixels);
+    const int width = FrameSizeOf(mode).width;
+    if (TextCellHeight(mode) == 8)
+        DrawCell<8>(topLeft, width, Glyph8x8(cell.character), cell);
+    else
+        DrawCell<16>(topLeft, width, Glyph8x16(cell.character), cell);
+}
+
 void RenderTextCells(const TextScreen& text, ScreenMode mode, std::vector<uint8_t>& pixels) {
     FrameSize size = FrameSizeOf(mode);
     pixels.assign(static_cast<size_t>(size.width) * size.height, 0);
-    int cellHeight = mode == ScreenMode::Text43 ? 8 : 16;
-    for (int row = 1; row <= text.Rows(); ++row) {
-        for (int column = 1; column <= text.Columns(); ++column) {
-            const TextCell& cell = text.Cell(row, column);
-            uint8_t* topLeft = pixels.data() + static_cast<size_t>((row - 1) * cellHeight) * size.width + (column - 1) * 8;
-            if (cellHeight == 8)
-                DrawCell<8>(topLeft, size.width, Glyph8x8(cell.character), cell);
-            else
-                DrawCell<16>(topLeft, size.width, Glyph8x16(cell.character), cell);
-        }
-    }
+    for (int row = 1; row <= text.Rows(); ++row)
+        for (int column = 1; column <= text.Columns(); ++column) RenderTextCell(text, mode, row, column, pixels);
+}
+
+void DrawTextCursor(const TextScreen& text, ScreenMode mode, const TextCursor& cursor, std::vector<uint8_t>& pixels) {
+    const uint8_t colour = text.Cell(cursor.row, cursor.column).foreground;
+    const CursorScanLines lines = CursorScanLinesOf(TextCellHeight(mode));
+    const int width = FrameSizeOf(mode).width;
+    uint8_t* topLeft = CellTopLeft(mode, cursor.row, cursor.column, pixels);
+    for (int line = lines.first; line <= lines.last; ++line) std::fill_n(topLeft + line * width, 8, colour);
 }
 
 void RenderVgaRow(const Vga& vga, int y, int firstByte, int endByte, uint8_t* rowPixels) {

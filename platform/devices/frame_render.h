@@ -6,6 +6,7 @@
 
 #include "platform/devices/frame.h"
 #include "platform/devices/screen_mode.h"
+#include "platform/devices/text_cursor.h"
 
 class Cga;
 class TextScreen;
@@ -18,8 +19,14 @@ struct FrameSize {
 };
 FrameSize FrameSizeOf(ScreenMode mode);
 
+// Pixel rows of a text mode's cells: 16 for 25 rows, 8 for 43.
+int TextCellHeight(ScreenMode mode);
 // Each cell's glyph in its foreground colour on its background colour (0-15).
 void RenderTextCells(const TextScreen& text, ScreenMode mode, std::vector<uint8_t>& pixels);
+// The same for the one cell at row, column (from 1), in pixels of the whole frame.
+void RenderTextCell(const TextScreen& text, ScreenMode mode, int row, int column, std::vector<uint8_t>& pixels);
+// The cursor's underline over its cell, in the cell's foreground colour.
+void DrawTextCursor(const TextScreen& text, ScreenMode mode, const TextCursor& cursor, std::vector<uint8_t>& pixels);
 // The four planes combined: bit k of a pixel's attribute comes from plane k.
 void RenderVgaPlanes(const Vga& vga, std::vector<uint8_t>& pixels);
 // The same for the plane bytes firstByte..endByte-1 of screen row y: pixel x

@@ -20,6 +20,7 @@
 #include "platform/displays/ending_signals.h"
 #include "platform/displays/sixel_image.h"
 #include "platform/displays/terminal_colour.h"
+#include "platform/displays/terminal_cursor.h"
 #include "platform/displays/terminal_graphics_probe.h"
 #include "platform/displays/terminal_input.h"
 #include "platform/displays/terminal_layout.h"
@@ -65,8 +66,10 @@ private:
     bool m_haveFrame = false;
     int m_scroll = 0;  // text modes: how far the user scrolled the window of rows
     TerminalLayoutCache m_layout;
-    TerminalWriter m_writer;  // what the terminal shows, and its size at the last redraw
-    std::string m_out;        // the bytes Redraw writes, kept from one redraw to the next
+    TerminalWriter m_writer;                 // what the terminal shows, and its size at the last redraw
+    std::optional<TextCursor> m_textCursor;  // of the last frame
+    TerminalCursor m_cursor;
+    std::string m_out;  // the bytes Redraw writes, kept from one redraw to the next
     TerminalInputDecoder m_decoder;
     std::chrono::steady_clock::time_point m_pendingSince;
     TerminalGraphicsProbe m_probe;
@@ -137,12 +140,14 @@ void TerminalDisplay::Present(const Frame& frame) {
     for (size_t i = 0; i < colours.size() && !frame.palette.empty(); ++i)
         colours[i] = Argb(frame.palette[i % frame.palette.size()]) & 0xFFFFFF;
     m_picture.cells.clear();
+    m_textCursor.reset();
     if (frame.text) {
         m_picture.labels.clear();
         m_picture.textRows = frame.text->rows;
         m_picture.textColumns = frame.text->columns;
         m_picture.cursorRow = frame.text->cursorRow;
         m_picture.cells.assign(frame.text->cells.begin(), frame.text->cells.end());
+        m_textCursor = frame.text->cursor;
     } else {
         m_picture.labels = NotedLabels(frame.glyphs, frame, m_picture.labels, m_layout.ChangedSpans());
     }
@@ -172,6 +177,7 @@ void TerminalDisplay::Redraw() {
     }
     if (asPixels) {
         m_pixels.Show(m_picture, m_writer.Columns(), m_writer.Rows(), cell, m_out);
+        m_cursor.Follow(std::nullopt, {}, m_writer.Columns(), m_out);  // no prompt is shown over images
         if (!m_out.empty()) WriteToTerminal(m_out.data(), m_out.size());
         return;
     }
@@ -179,6 +185,7 @@ void TerminalDisplay::Redraw() {
     if (IsTextMode(m_picture.mode)) m_scroll = layout.view.scroll;
     // Most rows are as shown (an idle map changes two or three a second).
     m_writer.Show(layout.cells, m_layout.RowsLaidOut(), m_out);
+    m_cursor.Follow(m_textCursor, layout.view, m_writer.Columns(), m_out);
     if (!m_out.empty()) {
         m_out += "\x1b[0m";
         WriteToTerminal(m_out.data(), m_out.size());
@@ -237,6 +244,7 @@ void TerminalDisplay::CollectInput(InputQueue& input, double maxWaitSeconds) {
     const bool resized = ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && (size.ws_col != m_writer.Columns() || size.ws_row != m_writer.Rows());
     if (TerminalNeedsRedraw() || resized) {
         m_writer.Forget();  // the terminal may show anything now: draw every cell
+        m_cursor.Forget();
         if (m_haveFrame) Redraw();
     }
     auto now = std::chrono::steady_clock::now();

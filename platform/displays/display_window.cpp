@@ -1,11 +1,11 @@
-// The window display (SDL2, loaded when it starts): the frame pixel-exact with its palette, shown at
-// 4:3 in the largest whole multiple of 640 x 480 (CGA: 320 x 240) that fits
-// the resizable window (F11 or Alt+Enter: full screen); keys, text input and
+// The window display (SDL2, loaded when it starts): the frame with its
+// palette, shown at 4:3 as large as the resizable window allows at any factor
+// (window_layout.h; F11 or Alt+Enter: full screen); keys, text input and
 // the mouse as input; the beep as a short tone when there is an audio device.
 // The picture is scaled in software from its colour indices into the
-// window's own surface, and a new frame redraws only the rectangles that
-// changed (an idle map blinks one mark a second, which then costs next to
-// nothing; a key that opens a panel costs the panel).
+// window's own surface (scaled_picture.h), and a new frame redraws only the
+// rectangles that changed (an idle map blinks one mark a second, which then
+// costs next to nothing; a key that opens a panel costs the panel).
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -23,6 +23,7 @@
 #include "platform/displays/quiet_standard_error.h"
 #include "platform/displays/scaled_picture.h"
 #include "platform/displays/sdl_library.h"
+#include "platform/displays/window_layout.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ private:
     void Render();
     void DrawParts(const std::vector<PixelRect>& parts);
     bool PrepareTarget(SDL_Surface* surface);
-    SDL_Rect PictureRect() const;
+    PixelRect PictureRect() const;
     PictureGeometry Geometry() const;
     void HandleEvent(const SDL_Event& event, InputQueue& input);
     void MovePointer(int windowX, int windowY, InputQueue& input) const;
@@ -127,11 +128,10 @@ WindowDisplay::WindowDisplay(const std::string& title) : m_sdl(OpenSdlLibrary())
         throw ProgramError("window display: no graphical display is reachable, only SDL's \"" + name +
                            "\" driver, which shows nothing");
     }
-    int scale = 2;
+    WindowSize size = MinimumWindowSize;
     SDL_Rect usable;
-    if (m_sdl.GetDisplayUsableBounds(0, &usable) == 0)
-        scale = std::clamp(std::min(usable.w / 640, (usable.h - 40) / 480), 1, 2);
-    m_window = m_sdl.CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640 * scale, 480 * scale,
+    if (m_sdl.GetDisplayUsableBounds(0, &usable) == 0) size = FirstWindowSize(usable.w, usable.h);
+    m_window = m_sdl.CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     // The window's own pixels, not a 3D renderer behind them: the picture is drawn in software anyway.
     m_sdl.SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -140,7 +140,7 @@ WindowDisplay::WindowDisplay(const std::string& title) : m_sdl(OpenSdlLibrary())
         Restore();
         throw ProgramError("window display: " + problem);
     }
-    m_sdl.SetWindowMinimumSize(m_window, 320, 240);
+    m_sdl.SetWindowMinimumSize(m_window, MinimumWindowSize.width, MinimumWindowSize.height);
     m_sdl.StartTextInput();
     Render();
 }
@@ -197,20 +197,13 @@ void WindowDisplay::Present(const Frame& frame) {
     if (!m_parts.empty()) DrawParts(m_parts);
 }
 
-SDL_Rect WindowDisplay::PictureRect() const {
+PixelRect WindowDisplay::PictureRect() const {
     SDL_Surface* surface = m_sdl.GetWindowSurface(m_window);
-    int width = surface ? surface->w : 0, height = surface ? surface->h : 0;
-    // The 4:3 picture: CGA's 320 x 200 shows as 320 x 240, every other mode as 640 x 480.
-    int baseWidth = m_mode == ScreenMode::Cga ? 320 : 640, baseHeight = baseWidth * 3 / 4;
-    double scale = std::min(static_cast<double>(width) / baseWidth, static_cast<double>(height) / baseHeight);
-    if (scale >= 1) scale = std::floor(scale);
-    int w = static_cast<int>(baseWidth * scale), h = static_cast<int>(baseHeight * scale);
-    return {(width - w) / 2, (height - h) / 2, w, h};
+    return surface ? PictureRectIn(surface->w, surface->h) : PixelRect{};
 }
 
 PictureGeometry WindowDisplay::Geometry() const {
-    const SDL_Rect picture = PictureRect();
-    return {m_frameWidth, m_frameHeight, {picture.x, picture.y, picture.w, picture.h}, m_target};
+    return {m_frameWidth, m_frameHeight, PictureRect(), m_target};
 }
 
 // Points m_target at the pixels the picture is scaled into for this window
@@ -278,11 +271,9 @@ void WindowDisplay::MovePointer(int windowX, int windowY, InputQueue& input) con
     // Window coordinates are in points; the picture is in the surface's pixels.
     int pointsWidth = 1, pointsHeight = 1;
     m_sdl.GetWindowSize(m_window, &pointsWidth, &pointsHeight);
-    int x = windowX * surface->w / std::max(1, pointsWidth), y = windowY * surface->h / std::max(1, pointsHeight);
-    SDL_Rect picture = PictureRect();
-    int frameX = (x - picture.x) * m_frameWidth / std::max(1, picture.w);
-    int frameY = (y - picture.y) * m_frameHeight / std::max(1, picture.h);
-    input.PushPointerMove(std::clamp(frameX, 0, m_frameWidth - 1), std::clamp(frameY, 0, m_frameHeight - 1));
+    const int x = windowX * surface->w / std::max(1, pointsWidth), y = windowY * surface->h / std::max(1, pointsHeight);
+    const FramePixel pixel = FramePixelAt(x, y, PictureRectIn(surface->w, surface->h), m_frameWidth, m_frameHeight);
+    input.PushPointerMove(pixel.x, pixel.y);
 }
 
 void WindowDisplay::HandleEvent(const SDL_Event& event, InputQueue& input) {

@@ -1,5 +1,6 @@
-// The three displays of the virtual PC (see display.h for what they do).
+// The four displays of the virtual PC (see display.h for what they do).
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -22,3 +23,14 @@ bool TerminalReportsMouse();
 std::unique_ptr<Display> CreateWindowDisplay(const std::string& title);
 // Whether a graphical display is named in the environment (DISPLAY, WAYLAND_DISPLAY).
 bool GraphicalDisplayNamed();
+
+// The screen served to browsers (web_server.h), on address:port; viewOnly:
+// the browsers only watch. Prints the address to open, with its token.
+// Throws ProgramError (status 2) when it cannot listen there.
+struct WebDisplayOptions {
+    std::string programName;
+    std::string address;
+    uint16_t port = 0;
+    bool viewOnly = false;
+};
+std::unique_ptr<Display> CreateWebDisplay(const WebDisplayOptions& options);

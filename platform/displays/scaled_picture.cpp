@@ -1,5 +1,5 @@
-// Nearest-neighbour scaling of rectangles of colour indices into window
-// pixels, the pointer over them, and the rectangles of a frame's changes.
+// Area-weighted scaling of rectangles of colour indices into window pixels,
+// the pointer over them, and the rectangles of a frame's changes.
 #include "platform/displays/scaled_picture.h"
 
 #include <algorithm>
@@ -7,19 +7,37 @@
 
 namespace {
 
-int CeilDiv(long long a, long long b) { return static_cast<int>((a + b - 1) / b); }
+constexpr int FullWeight = 256;
 
-// The frame column or row shown at target offset `at` from the picture's edge.
-int SourceOf(int at, int frameSize, int pictureSize) {
-    return static_cast<int>(static_cast<long long>(at) * frameSize / pictureSize);
+long long CeilDiv(long long a, long long b) { return (a + b - 1) / b; }
+
+// The target offsets [first, end) whose colour depends on frame pixels
+// [firstSource, endSource) of one axis, before clipping. Enlarging, offset X
+// covers frame pixels X * frameSize / pictureSize up to (X + 1) * frameSize /
+// pictureSize; shrinking, it shows the frame pixel at its start.
+std::pair<int, int> TargetRange(int firstSource, int endSource, int frameSize, int pictureSize) {
+    const long long start = static_cast<long long>(firstSource) * pictureSize;
+    const long long first = pictureSize >= frameSize ? start / frameSize : CeilDiv(start, frameSize);
+    const long long end = CeilDiv(static_cast<long long>(endSource) * pictureSize, frameSize);
+    return {static_cast<int>(first), static_cast<int>(end)};
 }
 
-// One target row of frame pixels: `count` target pixels from `out`, the
-// first showing frame column `firstColumn`. A whole multiple of the frame's
-// width (the usual case) writes each colour `factor` times, two pixels a
+// a and b (0x..RRGGBB) mixed, b by weight / 256; opaque.
+uint32_t Mix(uint32_t a, uint32_t b, int weight) {
+    const auto w = static_cast<uint32_t>(weight), keep = FullWeight - w;
+    const uint32_t redBlue = (((a & 0xFF00FFu) * keep + (b & 0xFF00FFu) * w) >> 8) & 0xFF00FFu;
+    const uint32_t green = (((a & 0x00FF00u) * keep + (b & 0x00FF00u) * w) >> 8) & 0x00FF00u;
+    return 0xFF000000u | redBlue | green;
+}
+
+// One frame row scaled across: target columns of the samples. A whole
+// multiple of the frame's width, starting on a frame pixel's first target
+// pixel (the usual case), writes each colour `factor` times, two pixels a
 // word at twice the size.
-void ScaleRow(const uint8_t* in, const ArgbColours& colours, int factor, int firstColumn, uint32_t* out, int count,
-              const PictureGeometry& geometry, int firstX) {
+void ScaleRow(const uint8_t* in, const ArgbColours& colours, int factor, const std::vector<AxisSample>& columns,
+              uint32_t* out) {
+    const int count = static_cast<int>(columns.size());
+    const int firstColumn = columns.empty() ? 0 : columns.front().source;
     if (factor == 2 && count % 2 == 0) {
         for (int i = 0; i < count / 2; ++i) {
             const uint64_t colour = colours[in[firstColumn + i]];
@@ -29,27 +47,77 @@ void ScaleRow(const uint8_t* in, const ArgbColours& colours, int factor, int fir
     } else if (factor > 0 && count % factor == 0) {
         for (int i = 0; i < count / factor; ++i) std::fill_n(out + factor * i, factor, colours[in[firstColumn + i]]);
     } else {
-        for (int i = 0; i < count; ++i)
-            out[i] = colours[in[SourceOf(firstX + i - geometry.picture.x, geometry.width, geometry.picture.width)]];
+        for (int i = 0; i < count; ++i) {
+            const AxisSample& column = columns[static_cast<size_t>(i)];
+            const uint32_t colour = colours[in[column.source]];
+            out[i] = column.nextWeight == 0 ? colour : Mix(colour, colours[in[column.source + 1]], column.nextWeight);
+        }
     }
 }
 
+// The last two frame rows scaled across, for target rows that mix two.
+class ScaledRows {
+public:
+    ScaledRows(std::span<const uint8_t> frame, int frameWidth, const ArgbColours& colours, int factor,
+               const std::vector<AxisSample>& columns)
+        : m_frame(frame), m_frameWidth(frameWidth), m_colours(colours), m_factor(factor), m_columns(columns) {}
+    const uint32_t* Row(int source) {
+        for (size_t i = 0; i < m_slots.size(); ++i)
+            if (m_slots[i].source == source) {
+                m_lastUsed = i;
+                return m_slots[i].pixels.data();
+            }
+        m_lastUsed ^= 1;  // the row used last stays
+        Slot& slot = m_slots[m_lastUsed];
+        slot.source = source;
+        slot.pixels.resize(m_columns.size());
+        ScaleRow(m_frame.data() + static_cast<size_t>(source) * m_frameWidth, m_colours, m_factor, m_columns,
+                 slot.pixels.data());
+        return slot.pixels.data();
+    }
+
+private:
+    struct Slot {
+        int source = -1;
+        std::vector<uint32_t> pixels;
+    };
+    std::span<const uint8_t> m_frame;
+    int m_frameWidth;
+    const ArgbColours& m_colours;
+    int m_factor;
+    const std::vector<AxisSample>& m_columns;
+    std::array<Slot, 2> m_slots;
+    size_t m_lastUsed = 0;
+};
+
 }  // namespace
+
+AxisSample AxisSampleAt(int at, int frameSize, int pictureSize) {
+    const long long start = static_cast<long long>(at) * frameSize;
+    const int source = static_cast<int>(start / pictureSize);
+    if (pictureSize < frameSize) return {source, 0};
+    // The part of this target pixel past the end of frame pixel `source`.
+    const long long over = start + frameSize - static_cast<long long>(source + 1) * pictureSize;
+    if (over <= 0) return {source, 0};
+    return {source, static_cast<int>((over * FullWeight + frameSize / 2) / frameSize)};
+}
+
+int SourcePixelAt(int at, int frameSize, int pictureSize) {
+    const AxisSample sample = AxisSampleAt(at, frameSize, pictureSize);
+    return sample.nextWeight > FullWeight / 2 ? sample.source + 1 : sample.source;
+}
 
 PixelRect TargetRectOf(const PixelRect& part, const PictureGeometry& geometry) {
     const PixelRect& picture = geometry.picture;
     const int firstColumn = std::max(part.x, 0), endColumn = std::min(part.x + part.width, geometry.width);
     const int firstRow = std::max(part.y, 0), endRow = std::min(part.y + part.height, geometry.height);
     if (firstColumn >= endColumn || firstRow >= endRow || picture.width <= 0 || picture.height <= 0) return {};
-    // Target pixel X shows column c while c * pw <= (X - px) * width < (c + 1) * pw.
-    const int left = std::max(picture.x + CeilDiv(static_cast<long long>(firstColumn) * picture.width, geometry.width), 0);
-    const int right = std::min(picture.x + CeilDiv(static_cast<long long>(endColumn) * picture.width, geometry.width),
-                               geometry.target.width);
-    const int top = std::max(picture.y + CeilDiv(static_cast<long long>(firstRow) * picture.height, geometry.height), 0);
-    const int bottom = std::min(picture.y + CeilDiv(static_cast<long long>(endRow) * picture.height, geometry.height),
-                                geometry.target.height);
-    if (left >= right || top >= bottom) return {};
-    return {left, top, right - left, bottom - top};
+    const auto [left, right] = TargetRange(firstColumn, endColumn, geometry.width, picture.width);
+    const auto [top, bottom] = TargetRange(firstRow, endRow, geometry.height, picture.height);
+    const int x0 = std::max(picture.x + left, 0), x1 = std::min(picture.x + right, geometry.target.width);
+    const int y0 = std::max(picture.y + top, 0), y1 = std::min(picture.y + bottom, geometry.target.height);
+    if (x0 >= x1 || y0 >= y1) return {};
+    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 PixelRect ScaleRect(std::span<const uint8_t> frame, const ArgbColours& colours, const PixelRect& part,
@@ -58,23 +126,25 @@ PixelRect ScaleRect(std::span<const uint8_t> frame, const ArgbColours& colours, 
     if (drawn.width <= 0) return {};
     const PixelRect& picture = geometry.picture;
     const TargetPixels& target = geometry.target;
-    const int firstColumn = SourceOf(drawn.x - picture.x, geometry.width, picture.width);
+    std::vector<AxisSample> columns(static_cast<size_t>(drawn.width));
+    for (int i = 0; i < drawn.width; ++i)
+        columns[static_cast<size_t>(i)] = AxisSampleAt(drawn.x - picture.x + i, geometry.width, picture.width);
     // A whole multiple, with the rectangle starting on a frame pixel's first target pixel.
     const int factor = picture.width % geometry.width == 0 && (drawn.x - picture.x) % (picture.width / geometry.width) == 0
                            ? picture.width / geometry.width
                            : 0;
-    int lastSource = -1;
-    const uint32_t* lastRow = nullptr;
+    ScaledRows rows(frame, geometry.width, colours, factor, columns);
+    const size_t rowBytes = static_cast<size_t>(drawn.width) * sizeof(uint32_t);
     for (int y = drawn.y; y < drawn.y + drawn.height; ++y) {
-        const int source = SourceOf(y - picture.y, geometry.height, picture.height);
+        const AxisSample row = AxisSampleAt(y - picture.y, geometry.height, picture.height);
         uint32_t* out = target.pixels + static_cast<size_t>(y) * target.pitch + drawn.x;
-        if (source == lastSource)
-            std::memcpy(out, lastRow, static_cast<size_t>(drawn.width) * sizeof(uint32_t));  // a repeated row, as just drawn
-        else
-            ScaleRow(frame.data() + static_cast<size_t>(source) * geometry.width, colours, factor, firstColumn, out,
-                     drawn.width, geometry, drawn.x);
-        lastSource = source;
-        lastRow = out;
+        const uint32_t* upper = rows.Row(row.source);
+        if (row.nextWeight == 0) {
+            std::memcpy(out, upper, rowBytes);
+            continue;
+        }
+        const uint32_t* lower = rows.Row(row.source + 1);
+        for (int i = 0; i < drawn.width; ++i) out[i] = Mix(upper[i], lower[i], row.nextWeight);
     }
     return drawn;
 }
@@ -88,20 +158,22 @@ PixelRect PointerRect(const PointerImage& pointer, int width, int height) {
 
 void DrawPointer(const PointerImage& pointer, const PictureGeometry& geometry) {
     const TargetPixels& target = geometry.target;
-    for (int dy = 0; dy < 16; ++dy)
-        for (int dx = 0; dx < 16; ++dx) {
+    const PixelRect& picture = geometry.picture;
+    // Each target pixel takes the rule of the pointer pixel it shows most of,
+    // so a pixel shared by two pointer pixels is changed once.
+    const PixelRect area = TargetRectOf({pointer.left, pointer.top, 16, 16}, geometry);
+    for (int y = area.y; y < area.y + area.height; ++y) {
+        const int dy = SourcePixelAt(y - picture.y, geometry.height, picture.height) - pointer.top;
+        if (dy < 0 || dy >= 16) continue;
+        uint32_t* row = target.pixels + static_cast<size_t>(y) * target.pitch;
+        for (int x = area.x; x < area.x + area.width; ++x) {
+            const int dx = SourcePixelAt(x - picture.x, geometry.width, picture.width) - pointer.left;
+            if (dx < 0 || dx >= 16) continue;
             const auto bit = static_cast<uint16_t>(0x8000 >> dx);
-            const bool black = !(pointer.screenMask[dy] & bit), inverted = pointer.cursorMask[dy] & bit;
-            if (!black && !inverted) continue;
-            const PixelRect block = TargetRectOf({pointer.left + dx, pointer.top + dy, 1, 1}, geometry);
-            for (int y = block.y; y < block.y + block.height; ++y) {
-                uint32_t* row = target.pixels + static_cast<size_t>(y) * target.pitch;
-                for (int x = block.x; x < block.x + block.width; ++x) {
-                    if (black) row[x] = 0xFF000000u;
-                    if (inverted) row[x] ^= 0x00FFFFFFu;
-                }
-            }
+            if (!(pointer.screenMask[dy] & bit)) row[x] = 0xFF000000u;
+            if (pointer.cursorMask[dy] & bit) row[x] ^= 0x00FFFFFFu;
         }
+    }
 }
 
 void ChangedRects(std::span<const RowSpan> changed, int joinGapRows, std::vector<PixelRect>& rects) {

@@ -65,6 +65,9 @@ TEST(CommandLine, RefusesBadOptionsWithStatusTwo) {
         {"--dir=/nonexistent/globevigil"}, {"--dir="},
         {"--script=run.txt", "--display=terminal"}, {"--display=window", "--script=run.txt"}, {"--script="},
         {"--script=."}, {"--script=/"}, {"--terminal-pixels=yes"}, {"--terminal-pixels="}, {"--terminal-pixels"},
+        {"--listen=127.0.0.1:0"}, {"--display=window", "--web-view-only"}, {"--display=web", "--listen=localhost:80"},
+        {"--display=web", "--listen=127.0.0.1"}, {"--display=web", "--listen=127.0.0.1:65536"},
+        {"--display=web", "--listen=::1:80"}, {"--display=web", "--listen=127.0.0.1:-1"}, {"--display=web", "--render=m.png"},
     };
     // clang-format on
     for (const auto& args : cases) {

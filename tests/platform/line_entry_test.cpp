@@ -89,7 +89,7 @@ struct Rig {
 
 TEST(LineEntry, PromptsEchoesAndReturnsTheNumbers) {
     Rig rig(Typed("8,177\b\n"));
-    const std::vector<float> numbers = EnterNumbers(rig.machine, "Enter HH,MM  ", 2);
+    const std::optional<std::vector<float>> numbers = EnterNumbers(rig.machine, "Enter HH,MM  ", 2);
     EXPECT_EQ(numbers, (std::vector<float>{8, 17}));
     EXPECT_EQ(rig.Row(1), "Enter HH,MM  8,17");
     EXPECT_EQ(rig.machine.Text().CursorRow(), 2);
@@ -118,6 +118,26 @@ TEST(LineEntry, EditingKeysAndTheLengthLimit) {
     Rig longLine(Typed(std::string(MaxEntryLength + 3, '7') + "\n"));
     EXPECT_EQ(EnterText(longLine.machine, ""), std::string(MaxEntryLength, '7'));
     EXPECT_EQ(longLine.beeps, 3);
+}
+
+TEST(LineEntry, EscapeOnAnEmptyLineLeavesTheEntry) {
+    struct Case {
+        const char* name;
+        std::string typedBeforeEscapes;
+        int escapes;
+    };
+    const Case cases[] = {
+        {"at once", "", 1},
+        {"after erasing a line", "12,3", 2},
+        {"after backspacing a line away", "7\b", 1},
+        {"after a refused line", "x\n", 1},
+    };
+    for (const Case& c : cases) {
+        std::deque<Key> keys = Typed(c.typedBeforeEscapes);
+        for (int i = 0; i < c.escapes; ++i) keys.push_back(Key::Char(Ascii::Escape));
+        Rig rig(keys);  // nothing after the last Escape: reading on would run out of keys
+        EXPECT_EQ(EnterNumbers(rig.machine, "Enter HH,MM  ", 2), std::nullopt) << c.name;
+    }
 }
 
 }  // namespace

@@ -338,6 +338,77 @@ TEST(Machine, ClosingTheWindowEndsEveryLaterWait) {
     EXPECT_THROW(machine->PollKey(), EndRequested);
 }
 
+TEST(Machine, APromptsCursorBlinksInItsCellAndPresentsOnlyItsUnderline) {
+    struct Case {
+        ScreenMode mode;
+        int cellHeight, firstLine, lastLine;
+    };
+    for (const Case c : {Case{ScreenMode::Text25, 16, 13, 14}, Case{ScreenMode::Text43, 8, 6, 7}}) {
+        SCOPED_TRACE(c.cellHeight);
+        FakeDisplayLog log;
+        auto machine = MakeMachine(log);
+        machine->SetMode(c.mode);
+        TextScreen& text = machine->Text();
+        text.SetColour(11, 0);
+        text.Clear();
+        text.Locate(3, 1);
+        text.SetColour(14, 0);
+        text.Print("ENTER: ");  // the cursor stands in row 3, column 8
+        // The scan lines of the cell at row 3 and this column that show anything.
+        auto underlined = [&](const Frame& frame, int column = 8) {
+            std::vector<int> lines;
+            for (int line = 0; line < c.cellHeight; ++line)
+                for (int x = 8 * (column - 1); x < 8 * column; ++x)
+                    if (const uint8_t pixel = frame.pixels[static_cast<size_t>((2 * c.cellHeight + line) * frame.width + x)]) {
+                        EXPECT_EQ(pixel, 11) << "in the cell's foreground colour";
+                        lines.push_back(line);
+                        break;
+                    }
+            return lines;
+        };
+        machine->SetPromptWaiting(true);
+        // The clock starts at noon, at a turn of the blink: 0.1 s in, it is lit.
+        machine->Sleep(0.1);
+        ASSERT_TRUE(log.lastFrame.text && log.lastFrame.text->cursor);
+        EXPECT_EQ(*log.lastFrame.text->cursor, (TextCursor{3, 8, true}));
+        EXPECT_EQ(underlined(log.lastFrame), (std::vector<int>{c.firstLine, c.lastLine}));
+        const int presents = log.presents;
+        machine->Sleep(16.0 / 70.0);
+        EXPECT_EQ(log.presents, presents + 1);
+        EXPECT_FALSE(log.lastFrame.text->cursor->lit);
+        EXPECT_TRUE(underlined(log.lastFrame).empty());
+        EXPECT_EQ(log.changedRows, 2) << "a blink changes the underline's rows of one cell";
+        EXPECT_EQ(log.changedPixels, 16);
+        machine->Sleep(16.0 / 70.0);
+        EXPECT_EQ(underlined(log.lastFrame), (std::vector<int>{c.firstLine, c.lastLine}));
+        EXPECT_TRUE(std::equal(log.lastFrame.pixels.begin(), log.lastFrame.pixels.end(), log.kept.begin(), log.kept.end()));
+        // Typing moves it on with the echo.
+        text.Print("4");
+        machine->Sleep(0.01);
+        EXPECT_EQ(*log.lastFrame.text->cursor, (TextCursor{3, 9, true}));
+        EXPECT_EQ(underlined(log.lastFrame, 9), (std::vector<int>{c.firstLine, c.lastLine}));
+        machine->SetPromptWaiting(false);
+        for (int half = 0; half < 2; ++half) {
+            machine->Sleep(16.0 / 70.0);
+            EXPECT_FALSE(log.lastFrame.text->cursor);
+            EXPECT_TRUE(underlined(log.lastFrame, 9).empty());
+        }
+    }
+}
+
+TEST(Machine, AWaitForAKeyAtAPromptWakesForEachTurnOfTheCursor) {
+    FakeDisplayLog log;
+    auto machine = MakeMachine(log, [](int call, InputQueue& input) {
+        if (call == 3 || call == 7) input.PushKey(Key::Char('x'));
+    });
+    machine->WaitKey();
+    EXPECT_DOUBLE_EQ(log.waits.front(), 0.5) << "without a prompt, the usual block";
+    log.waits.clear();
+    machine->SetPromptWaiting(true);
+    machine->WaitKey();
+    for (double wait : log.waits) EXPECT_LE(wait, 16.0 / 70.0 + 0.002);
+}
+
 TEST(FrameRender, ArgbExpandsSixBitChannelsAndThePointerIsLaidOverTheWindowOnly) {
     EXPECT_EQ(Argb(Rgb666{63, 42, 21}), 0xFFFFAA55u);
     EXPECT_EQ(Argb(Rgb666{0, 0, 0}), 0xFF000000u);

@@ -62,17 +62,17 @@ TEST(LatitudeRule, VgaStopsShortOfTheLimitsAndCgaTakesThem) {
     };
     // clang-format on
     for (const Case& c : cases) {
-        EXPECT_EQ(!LatitudeRefusal(Edition::Vga, c.degrees, c.minutes), c.vgaValid) << "VGA " << c.degrees;
-        EXPECT_EQ(!LatitudeRefusal(Edition::Cga, c.degrees, c.minutes), c.cgaValid) << "CGA " << c.degrees;
+        EXPECT_EQ(CheckLatitude(Edition::Vga, c.degrees, c.minutes).HasValue(), c.vgaValid) << "VGA " << c.degrees;
+        EXPECT_EQ(CheckLatitude(Edition::Cga, c.degrees, c.minutes).HasValue(), c.cgaValid) << "CGA " << c.degrees;
     }
 }
 
 TEST(LatitudeRule, NamesTheFirstProblemFound) {
-    EXPECT_EQ(*LatitudeRefusal(Edition::Vga, 85, 70),
+    EXPECT_EQ(CheckLatitude(Edition::Vga, 85, 70).Reason(),
               "          INVALID ENTRY - NORTHERN LATITUDE MUST BE LESS THAN +80 DEG");
-    EXPECT_EQ(*LatitudeRefusal(Edition::Cga, -75, 0),
+    EXPECT_EQ(CheckLatitude(Edition::Cga, -75, 0).Reason(),
               "            INVALID ENTRY - SOUTHERN LATITUDE MUST NOT EXCEED -70 DEG");
-    EXPECT_EQ(*LatitudeRefusal(Edition::Cga, 10, 61), "                   INVALID ENTRY - MINUTES MUST NOT EXCEED 59");
+    EXPECT_EQ(CheckLatitude(Edition::Cga, 10, 61).Reason(), "                   INVALID ENTRY - MINUTES MUST NOT EXCEED 59");
 }
 
 TEST(LongitudeRule, ComparesOnlyTheDegreesWith180) {
@@ -86,8 +86,8 @@ TEST(LongitudeRule, ComparesOnlyTheDegreesWith180) {
         {81, 42, true},  {0, 60, false},   {kNaN, 0, false}, {1e9f, 0, false},
     };
     // clang-format on
-    for (const Case& c : cases) EXPECT_EQ(!LongitudeRefusal(c.degrees, c.minutes), c.valid) << c.degrees;
-    EXPECT_EQ(*LongitudeRefusal(200, 0), "       INVALID ENTRY - LONGITUDE MAGNITUDE MUST NOT EXCEED 180 DEGREES");
+    for (const Case& c : cases) EXPECT_EQ(CheckLongitude(c.degrees, c.minutes).HasValue(), c.valid) << c.degrees;
+    EXPECT_EQ(CheckLongitude(200, 0).Reason(), "       INVALID ENTRY - LONGITUDE MAGNITUDE MUST NOT EXCEED 180 DEGREES");
 }
 
 TEST(ZoneRule, TakesExactlyZeroOrAValueInsideTheDay) {

@@ -1,12 +1,14 @@
-// Nearest-neighbour scaling of frame rectangles against the plain per-pixel
-// rule, a window kept up to date rectangle by rectangle against one drawn
-// whole, and the pointer laid over the scaled picture as over the frame.
+// Area-weighted scaling of frame rectangles against the shares of each frame
+// pixel worked out per pixel, a window kept up to date rectangle by rectangle
+// against one drawn whole, and the pointer laid over the scaled picture as
+// over the frame.
 #include "platform/displays/scaled_picture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <random>
+#include <string>
 
 #include "platform/devices/frame_render.h"
 #include "platform/devices/mouse.h"
@@ -32,9 +34,36 @@ struct Window {
     TargetPixels Target() { return {pixels.data(), width, height, width}; }
 };
 
+// The share of target pixel `at` (of pictureSize across) that frame pixel
+// `source` (of frameSize) covers, from the picture's proportions in real
+// numbers; shrinking, the nearest frame pixel takes the whole.
+double ShareOf(int source, int at, int frameSize, int pictureSize) {
+    if (pictureSize < frameSize) return source == at * frameSize / pictureSize ? 1 : 0;
+    const double begin = static_cast<double>(at) * frameSize / pictureSize;
+    const double end = static_cast<double>(at + 1) * frameSize / pictureSize;
+    const double overlap = std::min(end, source + 1.0) - std::max(begin, static_cast<double>(source));
+    return std::max(overlap, 0.0) / (end - begin);
+}
+
+// One channel (shift 16, 8 or 0) of a target pixel as the covered frame
+// pixels' colours weighted by their shares.
+double ExpectedChannel(const std::vector<uint8_t>& frame, const ArgbColours& colours, int width, int height,
+                       const PixelRect& picture, int rx, int ry, int shift) {
+    double sum = 0;
+    for (int sy = 0; sy < height; ++sy) {
+        const double rowShare = ShareOf(sy, ry, height, picture.height);
+        if (rowShare == 0) continue;
+        for (int sx = 0; sx < width; ++sx) {
+            const double share = rowShare * ShareOf(sx, rx, width, picture.width);
+            sum += share * ((colours[frame[static_cast<size_t>(sy) * width + sx]] >> shift) & 0xFF);
+        }
+    }
+    return sum;
+}
+
 }  // namespace
 
-TEST(ScaledPicture, RectanglesFollowThePerPixelRuleWithClipping) {
+TEST(ScaledPicture, RectanglesFollowTheAreaRuleWithClipping) {
     std::mt19937 random(5);
     const ArgbColours colours = TestColours();
     struct Case {
@@ -47,12 +76,23 @@ TEST(ScaledPicture, RectanglesFollowThePerPixelRuleWithClipping) {
         {8, 5, {0, 0, 16, 10}, 15, 10},   // the last column cut in half
         {8, 5, {1, 1, 24, 15}, 26, 17},   // three times, off centre
         {8, 5, {3, 2, 8, 6}, 14, 9},      // 5 rows shown as 6
-        {7, 5, {-3, -1, 14, 13}, 8, 10},  // twice but larger than the target: clipped mid-pixel
+        {7, 5, {-3, -1, 14, 13}, 8, 10},  // twice across but larger than the target: clipped mid-pixel
+        {8, 5, {0, 0, 13, 12}, 13, 12},   // 1.625 across, 2.4 down (a text screen's rows)
         {6, 4, {1, 1, 4, 3}, 6, 5},       // shrunk
+        {6, 4, {0, 1, 4, 9}, 6, 10},      // shrunk across, enlarged down
     };
     for (const Case& c : cases) {
+        const bool wholeFactors = c.picture.width % c.width == 0 && c.picture.height % c.height == 0;
         const std::vector<uint8_t> frame = RandomFrame(random, c.width, c.height);
         const Window blank(c.targetWidth, c.targetHeight, 7);
+        // The whole picture as the shares give it, channel by channel.
+        std::vector<std::array<double, 3>> expected(blank.pixels.size());
+        for (int ty = 0; ty < c.targetHeight; ++ty)
+            for (int tx = 0; tx < c.targetWidth; ++tx)
+                for (int channel = 0; channel < 3; ++channel)
+                    expected[static_cast<size_t>(ty) * c.targetWidth + tx][static_cast<size_t>(channel)] =
+                        ExpectedChannel(frame, colours, c.width, c.height, c.picture, tx - c.picture.x,
+                                        ty - c.picture.y, 16 - 8 * channel);
         for (int x = 0; x <= c.width; ++x)
             for (int w = 0; x + w <= c.width; ++w)
                 for (int y = 0; y <= c.height; ++y)
@@ -64,18 +104,32 @@ TEST(ScaledPicture, RectanglesFollowThePerPixelRuleWithClipping) {
                         EXPECT_EQ(drawn, TargetRectOf(part, geometry));
                         for (int ty = 0; ty < c.targetHeight; ++ty)
                             for (int tx = 0; tx < c.targetWidth; ++tx) {
+                                const std::string where = "part " + std::to_string(x) + ',' + std::to_string(y) + ' ' +
+                                                          std::to_string(w) + 'x' + std::to_string(h) + " at " +
+                                                          std::to_string(tx) + ',' + std::to_string(ty);
                                 const int rx = tx - c.picture.x, ry = ty - c.picture.y;
                                 const bool inPicture = rx >= 0 && rx < c.picture.width && ry >= 0 && ry < c.picture.height;
-                                const int sx = inPicture ? rx * c.width / c.picture.width : -1;
-                                const int sy = inPicture ? ry * c.height / c.picture.height : -1;
-                                const bool inPart = inPicture && sx >= x && sx < x + w && sy >= y && sy < y + h;
-                                const uint32_t expected = inPart ? colours[frame[static_cast<size_t>(sy) * c.width + sx]] : 7;
-                                ASSERT_EQ(window.pixels[static_cast<size_t>(ty) * c.targetWidth + tx], expected)
-                                    << "part " << x << ',' << y << ' ' << w << 'x' << h << " at " << tx << ',' << ty;
+                                // Drawn where any frame pixel of the part has a share.
+                                bool inPart = false;
+                                for (int sy = y; inPicture && sy < y + h; ++sy)
+                                    for (int sx = x; sx < x + w; ++sx)
+                                        inPart = inPart || (ShareOf(sy, ry, c.height, c.picture.height) > 0 &&
+                                                            ShareOf(sx, rx, c.width, c.picture.width) > 0);
+                                const uint32_t pixel = window.pixels[static_cast<size_t>(ty) * c.targetWidth + tx];
                                 const bool inDrawn = tx >= drawn.x && tx < drawn.x + drawn.width && ty >= drawn.y &&
                                                      ty < drawn.y + drawn.height;
-                                ASSERT_EQ(inDrawn, inPart) << "part " << x << ',' << y << ' ' << w << 'x' << h << " at "
-                                                           << tx << ',' << ty;
+                                ASSERT_EQ(inDrawn, inPart) << where;
+                                if (!inPart) {
+                                    ASSERT_EQ(pixel, 7u) << where;
+                                    continue;
+                                }
+                                ASSERT_EQ(pixel >> 24, 0xFFu) << where;
+                                for (int channel = 0; channel < 3; ++channel)
+                                    // Whole factors give frame colours exactly; mixtures are rounded to 1/256.
+                                    ASSERT_NEAR((pixel >> (16 - 8 * channel)) & 0xFF,
+                                                expected[static_cast<size_t>(ty) * c.targetWidth + tx][channel],
+                                                wholeFactors ? 0 : 2)
+                                        << where << " channel " << channel;
                             }
                     }
     }

@@ -49,11 +49,13 @@ constexpr uint32_t Blue = 0x0000AA, Green = 0x00AA00, Red = 0xAA0000, Yellow = 0
 
 class XvfbSession {
 public:
-    // Xvfb picks a free display number itself and writes it to its output (-displayfd 1).
+    // Xvfb picks a free display number itself and writes it to its output
+    // (-displayfd 1). The screen's 85% is 1280 x 960: the first window shows
+    // the frame at twice its size.
     explicit XvfbSession(const TempDir& dir) : m_dir(dir) {
         const std::filesystem::path log = dir.Root() / "xvfb.log";
         m_server = std::make_unique<BackgroundProcess>(
-            "/usr/bin/env", std::vector<std::string>{"Xvfb", "-displayfd", "1", "-screen", "0", "1600x1200x24", "-nolisten", "tcp"},
+            "/usr/bin/env", std::vector<std::string>{"Xvfb", "-displayfd", "1", "-screen", "0", "1506x1130x24", "-nolisten", "tcp"},
             dir.Root(), log);
         WaitUntil([&] {
             std::ifstream in(log);
@@ -181,7 +183,7 @@ TEST(WindowDisplay, ShowsEveryModePixelExactAtFourThirdsWithKeysPointerAndResizi
     std::string window = x.Window("^PROBE$");
     ASSERT_FALSE(window.empty()) << ReadFile(dir.Root() / "program.log");
     Box frame = x.WindowGeometry(window);
-    ASSERT_EQ(frame.width, 1280) << frame;  // the largest whole multiple of 640 x 480 on a 1600 x 1200 screen
+    ASSERT_EQ(frame.width, 1280) << frame;  // 85% of the 1506 x 1130 screen at 4:3
     ASSERT_EQ(frame.height, 960) << frame;
     Box blue = BoxOf(picture, Blue);
     EXPECT_EQ(blue.left, frame.left);
@@ -218,17 +220,32 @@ TEST(WindowDisplay, ShowsEveryModePixelExactAtFourThirdsWithKeysPointerAndResizi
     EXPECT_LE(white.left + white.width, frame.left + 232) << white;
     EXPECT_LE(white.top + white.height, frame.top + 132) << white;
 
-    // A smaller window: the picture drops to 640 x 480, centred on black.
+    // A window of 1000 x 760: the picture fills its width at 1.5625 times
+    // (1000 x 750), centred on black; the quadrants' edges fall on whole
+    // window pixels, so each quadrant is its colour throughout.
     x.X({"xdotool", "windowsize", "--sync", window, "1000", "760"});
-    picture = x.WaitForPicture([&](const ScreenPicture& p) { return BoxOf(p, Blue).width == 320; });
+    picture = x.WaitForPicture([&](const ScreenPicture& p) { return BoxOf(p, Blue).width == 500; });
     frame = x.WindowGeometry(window);
-    EXPECT_EQ(BoxOf(picture, Blue), (Box{frame.left + 180, frame.top + 140, 320, 240})) << frame;
-    EXPECT_EQ(picture.At(frame.left + 179, frame.top + 140), Black);
+    EXPECT_EQ(BoxOf(picture, Blue), (Box{frame.left, frame.top + 5, 500, 375})) << frame;
+    EXPECT_EQ(BoxOf(picture, Yellow), (Box{frame.left + 500, frame.top + 5 + 375, 500, 375})) << frame;
+    EXPECT_EQ(picture.At(frame.left + 10, frame.top + 4), Black);
+    // Window pixel (469, 313) of the picture shows most of frame pixel (300, 200):
+    // the arrow's tip lands there, its inside at window pixel (471, 316), which
+    // shows mostly frame pixel (301, 202); nothing white is left where it was.
+    x.X({"xdotool", "mousemove", std::to_string(frame.left + 469), std::to_string(frame.top + 5 + 313)});
+    picture = x.WaitForPicture([&](const ScreenPicture& p) { return p.At(frame.left + 471, frame.top + 5 + 316) == White; });
+    EXPECT_EQ(picture.At(frame.left + 471, frame.top + 5 + 316), White);
+    EXPECT_EQ(picture.At(frame.left + 469, frame.top + 5 + 313), Black);
+    EXPECT_EQ(picture.At(frame.left + 467, frame.top + 5 + 310), Blue);  // frame pixel (299, 198), before the tip
+    const Box movedWhite = BoxOf(picture, White);
+    EXPECT_GE(movedWhite.left, frame.left + 469) << movedWhite;
+    EXPECT_GE(movedWhite.top, frame.top + 5 + 313) << movedWhite;
 
-    // CGA: 320 x 200 shows as 320 x 240, here three times over (960 x 720); colour 1 of palette 1 is bright cyan.
+    // CGA: 320 x 200 shows as 320 x 240, here 3.125 times over (1000 x 750);
+    // colour 1 of palette 1 is bright cyan.
     x.X({"xdotool", "key", "c"});
     picture = x.WaitForPicture(hasColour(BrightCyan));
-    EXPECT_EQ(BoxOf(picture, BrightCyan), (Box{frame.left + 20 + 480, frame.top + 20, 480, 360})) << frame;
+    EXPECT_EQ(BoxOf(picture, BrightCyan), (Box{frame.left + 500, frame.top + 5, 500, 375})) << frame;
 
     x.X({"xdotool", "key", "q"});
     EXPECT_EQ(probe->WaitForExit(WaitDeadline), 0) << ReadFile(dir.Root() / "program.log");
@@ -257,8 +274,8 @@ TEST(WindowDisplay, GVV30ShowsItsMainMenuAndClosingTheWindowSavesAndEnds) {
     Box frame = x.WindowGeometry(window);
     Box title = BoxOf(picture, 0xFF5555), settings = BoxOf(picture, BrightCyan), prompt = BoxOf(picture, Yellow);
     EXPECT_GT(title.width, 0);
-    EXPECT_GE(title.top, frame.top);  // in row 1: 16 rows shown 2.4 times as tall
-    EXPECT_LE(title.top + title.height, frame.top + 39);
+    EXPECT_GE(title.top, frame.top);                      // in row 1: 16 rows shown 2.4 times as tall
+    EXPECT_LE(title.top + title.height, frame.top + 39);  // (16 rows shown 2.4 times as tall)
     EXPECT_GT(settings.top, title.top + title.height);
     EXPECT_GT(prompt.top, settings.top);
     EXPECT_FALSE(dir.WorkFileExists("GVV30.DAT"));
