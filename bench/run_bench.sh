@@ -217,3 +217,6 @@ echo
 echo "== N shots at N different hours (headless GVV30, one process)"
 printf '%-8s %16s %14s\n' N "ms a shot" "peak RSS"
 for n in 1 10 100 1000; do printf '%-8s %16s %11s KB\n' "$n" "${shots_ms[$n]}" "${shots_peak[$n]}"; done
+
+# The map in a real terminal, as sixel images and as half blocks.
+bash "$here/terminal_pixels_idle.sh" "$build" "$span"

@@ -18,7 +18,7 @@ packages=(cmake make g++ pkg-config libsdl2-dev libpng-dev zlib1g-dev
 data_packages=(python3 python3-numpy python3-scipy python3-pil python3-pyshp
                ferret-datasets python-cartopy-data tzdata python3-ephem
                libgweather-4-common libgeonames0)
-bench_packages=(sunclock xplanet xplanet-images xvfb xdotool tmux time python3)
+bench_packages=(sunclock xplanet xplanet-images xvfb xdotool tmux time python3 xterm)
 missing=()
 if [ "${1:-}" = bench ]; then
   packages=("${bench_packages[@]}")

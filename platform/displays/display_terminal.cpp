@@ -18,6 +18,7 @@
 #include "platform/displays/argb_colours.h"
 #include "platform/displays/displays.h"
 #include "platform/displays/ending_signals.h"
+#include "platform/displays/sixel_image.h"
 #include "platform/displays/terminal_colour.h"
 #include "platform/displays/terminal_cursor.h"
 #include "platform/displays/terminal_graphics_probe.h"
@@ -100,14 +101,15 @@ void TerminalDisplay::AskForGraphics() {
 void TerminalDisplay::TakeAnswer(const std::string& answer) {
     m_probe.TakeAnswer(answer);
     if (m_probe.Graphics() == m_pixels.Graphics()) return;
-    m_pixels.Use(m_probe.Graphics());
+    m_pixels.Use(m_probe.Graphics(), m_probe.Graphics() == TerminalGraphics::Sixel ? m_probe.LargestSixelWidth() : 0);
     if (m_haveFrame) Redraw();
 }
 
 CellPixels TerminalDisplay::PixelCell(const winsize& size) const {
     if (m_pixels.Graphics() == TerminalGraphics::None) return {};
-    if (size.ws_xpixel > 0 && size.ws_ypixel > 0) return {size.ws_xpixel / size.ws_col, size.ws_ypixel / size.ws_row};
-    return m_probe.Cell(size.ws_col, size.ws_row);
+    CellPixels cell = m_probe.Cell(size.ws_col, size.ws_row);
+    if (size.ws_xpixel > 0 && size.ws_ypixel > 0) cell = {size.ws_xpixel / size.ws_col, size.ws_ypixel / size.ws_row};
+    return cell.height >= SixelBandRows ? cell : CellPixels{};
 }
 
 void TerminalDisplay::Present(const Frame& frame) {

@@ -1,26 +1,16 @@
 // Sixel images of colour-index pictures, as libsixel encodes them: the
-// palette exactly (each channel in whole percent), no dithering.
+// palette exactly (each channel in whole percent), no dithering, and only
+// the colours an image uses defined in it.
 #pragma once
 #include <cstdint>
 #include <span>
 #include <string>
 
-struct sixel_dither;
+// The fewest rows an image may have: one sixel band (libsixel starts a
+// shorter image a band low).
+inline constexpr int SixelBandRows = 6;
 
-class SixelEncoder {
-public:
-    SixelEncoder() = default;
-    ~SixelEncoder();
-    SixelEncoder(const SixelEncoder&) = delete;
-    SixelEncoder& operator=(const SixelEncoder&) = delete;
-    // The colours of indices 0 to colours.size() - 1 (at most 256), 0xRRGGBB.
-    void SetPalette(std::span<const uint32_t> colours);
-    // Appends to out the sixel image of width x height indices, row-major,
-    // each below the palette's size. Throws ProgramError when libsixel fails.
-    void Encode(std::span<uint8_t> indices, int width, int height, std::string& out);
-
-private:
-    static int Append(char* data, int size, void* out);
-
-    sixel_dither* m_dither = nullptr;
-};
+// Appends to out the sixel image of width x height indices (height at least
+// SixelBandRows), row-major, each standing for palette[index %
+// palette.size()] (0xRRGGBB). Throws ProgramError when libsixel fails.
+void AppendSixelImage(std::span<const uint8_t> indices, int width, int height, std::span<const uint32_t> palette, std::string& out);

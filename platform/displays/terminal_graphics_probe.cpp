@@ -11,6 +11,8 @@ namespace {
 constexpr int SixelAttribute = 4;
 // The answers of "ESC [ 16 t" and "ESC [ 14 t" start with these.
 constexpr int CellSizeAnswer = 6, TextAreaSizeAnswer = 4;
+// "ESC [ ? 2 ; 0 ; width ; height S": the largest sixel image, read without error.
+constexpr int SixelGeometryItem = 2, GraphicsAttributeRead = 0;
 
 // The numbers of "1;22;4"; nothing unless all are plain numbers.
 std::vector<int> Numbers(std::string_view text) {
@@ -40,6 +42,7 @@ std::string_view Inside(std::string_view text, std::string_view start, std::stri
 std::string_view TerminalGraphicsQuery() {
     return "\x1b_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x1b\\"
            "\x1b[16t\x1b[14t"
+           "\x1b[?2;1S"
            "\x1b[c";
 }
 
@@ -48,6 +51,9 @@ void TerminalGraphicsProbe::TakeAnswer(std::string_view answer) {
         for (int attribute : Numbers(Inside(answer, "\x1b[?", "c")))
             if (attribute == SixelAttribute) m_sixel = true;
         m_answered = true;
+    } else if (Enclosed(answer, "\x1b[?", "S")) {
+        const std::vector<int> n = Numbers(Inside(answer, "\x1b[?", "S"));
+        if (n.size() == 4 && n[0] == SixelGeometryItem && n[1] == GraphicsAttributeRead) m_largestSixelWidth = n[2];
     } else if (Enclosed(answer, "\x1b_G", "\x1b\\")) {
         // "i=31;OK", or "i=31;ENOTSUPPORTED:..." from a terminal that reads the protocol but cannot show it.
         const std::string_view reply = Inside(answer, "\x1b_G", "\x1b\\");

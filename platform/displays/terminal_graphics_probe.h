@@ -20,7 +20,7 @@ struct CellPixels {
 };
 
 // The bytes that ask: a kitty query image, the cell and text-area sizes in
-// pixels, then the primary device attributes.
+// pixels, the largest sixel image, then the primary device attributes.
 std::string_view TerminalGraphicsQuery();
 
 class TerminalGraphicsProbe {
@@ -34,9 +34,12 @@ public:
     // The cell size the terminal told, for a terminal of columns x rows
     // cells (its text area's size divided among them when only that came).
     CellPixels Cell(int columns, int rows) const;
+    // The widest sixel image the terminal shows whole, in pixels; 0 when it did not say.
+    int LargestSixelWidth() const { return m_largestSixelWidth; }
 
 private:
     bool m_answered = false, m_sixel = false, m_kitty = false;
     CellPixels m_cell;
     int m_areaWidth = 0, m_areaHeight = 0;  // pixels of the text area, when told
+    int m_largestSixelWidth = 0;
 };

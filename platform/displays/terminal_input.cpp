@@ -112,8 +112,8 @@ size_t TerminalInputDecoder::DecodeEscape(bool inputPaused, std::vector<Terminal
         if (letter == 'M' || letter == 'm') DecodeMouse(body.substr(1), letter == 'M', events);
         return final + 1;
     }
-    // The answers to the device-attribute and window-size queries.
-    if ((letter == 'c' && body.starts_with('?')) || letter == 't') {
+    // The answers to the device-attribute, graphics-attribute and window-size queries.
+    if (((letter == 'c' || letter == 'S') && body.starts_with('?')) || letter == 't') {
         TerminalEvent event;
         event.kind = TerminalEvent::Kind::Answer;
         event.answer = p.substr(0, final + 1);

@@ -6,11 +6,15 @@
 #include <cassert>
 
 #include "platform/displays/kitty_image.h"
+#include "platform/displays/sixel_image.h"
 
 namespace {
 
 // The picture's shape on every display.
 constexpr int AspectWidth = 4, AspectHeight = 3;
+// The widest sixel image a terminal that does not say shows whole (xterm's
+// default largest graphic is 1000 x 1000, and it does not say).
+constexpr int SixelWidthShownEverywhere = 1000;
 
 int CeilDiv(int a, int b) { return (a + b - 1) / b; }
 
@@ -18,12 +22,12 @@ int CeilDiv(int a, int b) { return (a + b - 1) / b; }
 
 PixelPlace PlacePixelPicture(int columns, int rows, CellPixels cell) {
     assert(cell.Known());
-    const int maxWidth = columns * cell.width, maxHeight = std::max(rows - 1, 1) * cell.height;
+    const int maxWidth = columns * cell.width;
     PixelPlace place;
-    place.width = std::min(maxWidth, maxHeight * AspectWidth / AspectHeight);
-    place.height = place.width * AspectHeight / AspectWidth;
+    place.cells.rows = std::max(1, std::min(rows - 1, maxWidth * AspectHeight / (AspectWidth * cell.height)));
+    place.height = place.cells.rows * cell.height;
+    place.width = std::min(maxWidth, place.height * AspectWidth / AspectHeight);
     place.cells.columns = CeilDiv(place.width, cell.width);
-    place.cells.rows = CeilDiv(place.height, cell.height);
     place.cells.left = (columns - place.cells.columns) / 2;
     return place;
 }
@@ -44,7 +48,6 @@ void TerminalPixels::Show(const TerminalPicture& picture, int columns, int rows,
     if (!(place == m_place) || cell != m_cell || picture.width != m_pictureWidth || picture.height != m_pictureHeight || colours != m_colours ||
         m_changed.size() != static_cast<size_t>(picture.height))
         m_whole = true;
-    if (colours != m_colours) m_sixel.SetPalette(colours);
     m_place = place;
     m_cell = cell;
     m_colours = colours;
@@ -69,9 +72,14 @@ void TerminalPixels::Show(const TerminalPicture& picture, int columns, int rows,
         x0 = column0 * cell.width;
         x1 = std::min(column1 * cell.width, place.width);
         if (x0 >= x1) continue;
-        ScaleStrip(picture, x0, x1, y0, y1);
-        out += "\x1b[" + std::to_string(row + 1) + ";" + std::to_string(place.cells.left + column0 + 1) + "H";
-        SendStrip(picture, row, x1 - x0, y1 - y0, out);
+        // Sixel strips wider than the terminal shows whole go in pieces.
+        const int piece = m_graphics == TerminalGraphics::Kitty ? x1 - x0 : SixelPieceWidth(cell);
+        for (int x = x0; x < x1; x += piece) {
+            const int end = std::min(x + piece, x1);
+            ScaleStrip(picture, x, end, y0, y1);
+            out += "\x1b[" + std::to_string(row + 1) + ";" + std::to_string(place.cells.left + x / cell.width + 1) + "H";
+            SendStrip(picture, row, end - x, y1 - y0, out);
+        }
     }
     std::fill(m_changed.begin(), m_changed.end(), RowSpan{});
 }
@@ -91,9 +99,13 @@ void TerminalPixels::SendStrip(const TerminalPicture& picture, int row, int widt
         for (size_t i = 0; i < m_strip.size(); ++i) rgb[i] = picture.colours[m_strip[i]];
         AppendKittyImage(rgb, width, height, row + 1, out);
     } else {
-        for (uint8_t& index : m_strip) index = static_cast<uint8_t>(index % m_colours.size());
-        m_sixel.Encode(m_strip, width, height, out);
+        AppendSixelImage(m_strip, width, height, m_colours, out);
     }
+}
+
+int TerminalPixels::SixelPieceWidth(CellPixels cell) const {
+    const int widest = m_largestImageWidth > 0 ? m_largestImageWidth : SixelWidthShownEverywhere;
+    return std::max(cell.width, widest / cell.width * cell.width);
 }
 
 void TerminalPixels::Clear(std::string& out) const {

@@ -10,7 +10,6 @@
 
 #include "platform/devices/frame.h"
 #include "platform/devices/pixel_rect.h"
-#include "platform/displays/sixel_image.h"
 #include "platform/displays/terminal_graphics_probe.h"
 #include "platform/displays/terminal_layout.h"
 
@@ -25,18 +24,20 @@ struct PixelPlace {
     }
 };
 
-// The largest 4:3 picture in a terminal of columns x rows cells, centred
-// from left to right, at the top; the last row stays free, as a terminal may
-// scroll when an image reaches its bottom row.
+// The largest 4:3 picture of whole cell rows in a terminal of columns x rows
+// cells, centred from left to right, at the top; the last row stays free, as
+// a terminal may scroll when an image reaches its bottom row.
 PixelPlace PlacePixelPicture(int columns, int rows, CellPixels cell);
 
 class TerminalPixels {
 public:
     explicit TerminalPixels(TerminalGraphics graphics) : m_graphics(graphics) {}
     TerminalGraphics Graphics() const { return m_graphics; }
-    // The terminal told what it shows (before any picture was shown as images).
-    void Use(TerminalGraphics graphics) {
+    // The terminal told what it shows and the widest sixel image it shows
+    // whole (0: it did not say), before any picture was shown as images.
+    void Use(TerminalGraphics graphics, int largestImageWidth) {
         m_graphics = graphics;
+        m_largestImageWidth = largestImageWidth;
         m_whole = true;
     }
     // Records what changed in the frame the display was given.
@@ -44,7 +45,8 @@ public:
     // The terminal shows none of the picture now: the next Show sends it whole.
     void Forget() { m_whole = true; }
     // Appends to out the bytes that show picture in a terminal of columns x
-    // rows cells of cell's size: the cell rows whose pixels changed.
+    // rows cells of cell's size (at least SixelBandRows tall): the cell rows
+    // whose pixels changed.
     void Show(const TerminalPicture& picture, int columns, int rows, CellPixels cell, std::string& out);
     // Appends to out the bytes that take the images away, before text is shown.
     void Clear(std::string& out) const;
@@ -55,8 +57,11 @@ private:
     void ScaleStrip(const TerminalPicture& picture, int x0, int x1, int y0, int y1);
     // m_strip as an image at the cursor, the one of cell row `row`.
     void SendStrip(const TerminalPicture& picture, int row, int width, int height, std::string& out);
+    // The widest piece of a sixel strip, whole cells of cell's width.
+    int SixelPieceWidth(CellPixels cell) const;
 
     TerminalGraphics m_graphics;
+    int m_largestImageWidth = 0;
     bool m_whole = true;             // every row to send
     std::vector<RowSpan> m_changed;  // a span each picture row, since the last Show
     size_t m_paletteSize = 0;
@@ -66,5 +71,4 @@ private:
     int m_pictureWidth = 0, m_pictureHeight = 0;
     std::vector<int> m_sourceColumn;  // for each target column, the picture's
     std::vector<uint8_t> m_strip;     // the pixels of one strip, as indices
-    SixelEncoder m_sixel;
 };

@@ -44,3 +44,21 @@ TEST(TerminalGraphicsProbe, TakesTheCellSizeOrDividesTheTextArea) {
     probe.TakeAnswer("\x1b[6;17t");  // too few numbers: ignored
     EXPECT_EQ(probe.Cell(80, 24), (CellPixels{9, 17}));
 }
+
+TEST(TerminalGraphicsProbe, TakesTheLargestSixelImageWhereTheTerminalTellsIt) {
+    struct Case {
+        const char* answer;
+        int width;
+    };
+    const Case cases[] = {
+        {"\x1b[?2;0;1000;1000S", 1000},
+        {"\x1b[?2;3;0;0S", 0},   // an error: nothing known
+        {"\x1b[?1;0;256S", 0},   // the number of colour registers
+        {"\x1b[?2;0;4096S", 0},  // garbled: no height
+    };
+    for (const Case& c : cases) {
+        TerminalGraphicsProbe probe;
+        probe.TakeAnswer(c.answer);
+        EXPECT_EQ(probe.LargestSixelWidth(), c.width) << c.answer + 1;
+    }
+}

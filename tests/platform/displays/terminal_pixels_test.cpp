@@ -76,7 +76,7 @@ TEST(TerminalPixels, PlacesTheLargest4To3PictureCentredAboveTheLastRow) {
     const Case cases[] = {
         {10, 4, 4, 6, 2, 6, 3, 24, 18},        // limited by the height
         {80, 25, 6, 13, 5, 70, 24, 416, 312},  // xterm's 6 x 13 font
-        {20, 40, 8, 16, 0, 20, 8, 160, 120},   // limited by the width: rows below stay free
+        {20, 40, 8, 16, 0, 19, 7, 149, 112},   // limited by the width: whole rows, those below stay free
         {80, 24, 7, 15, 7, 66, 23, 460, 345},  // 460 pixels end within the 66th cell
     };
     for (const Case& c : cases) {
@@ -247,4 +247,21 @@ TEST(TerminalPixels, SendsKittyImagesOfWholeCellRowsThatReplaceTheRowsImage) {
     std::string cleared;
     pixels.Clear(cleared);
     EXPECT_EQ(cleared, "\x1b_Ga=d,d=A,q=2\x1b\\");
+}
+
+TEST(TerminalPixels, SplitsSixelStripsWiderThanTheTerminalShowsWhole) {
+    SmallPicture small;
+    TerminalPixels pixels(TerminalGraphics::None);
+    pixels.Use(TerminalGraphics::Sixel, 13);  // 13 pixels: three cells of 4
+    pixels.TakeChanges(small.WholeFrame());
+    std::string out;
+    pixels.Show(small.picture, Columns, Rows, Cell, out);
+    TerminalCanvas canvas(Columns, Rows, Cell.width, Cell.height);
+    const std::vector<PaintedImage> images = PaintSixels(out, canvas);
+    ASSERT_EQ(images.size(), 6u) << "two pieces a cell row";
+    EXPECT_EQ(images[0].column, 3);
+    EXPECT_EQ(images[0].width, 12);
+    EXPECT_EQ(images[1].column, 6);
+    EXPECT_EQ(images[1].width, 12);
+    ExpectCanvasShows(canvas, small);
 }
