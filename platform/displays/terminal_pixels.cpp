@@ -59,29 +59,30 @@ void TerminalPixels::Show(const TerminalPicture& picture, int columns, int rows,
 
     m_sourceColumn.resize(static_cast<size_t>(place.width));
     for (int x = 0; x < place.width; ++x) m_sourceColumn[static_cast<size_t>(x)] = x * picture.width / place.width;
-    for (int row = 0; row < place.cells.rows; ++row) {
-        const int y0 = row * cell.height, y1 = std::min(place.height, y0 + cell.height);
-        RowSpan span;
-        for (int y = y0; y < y1; ++y) span = Joined(span, m_changed[static_cast<size_t>(y * picture.height / place.height)]);
-        if (span.Empty()) continue;
-        // The first target columns whose source column is at span.x and at span.Right().
-        int x0 = CeilDiv(span.x * place.width, picture.width), x1 = CeilDiv(span.Right() * place.width, picture.width);
-        // A kitty image stands for its whole row; a sixel one only covers what it draws.
-        if (m_graphics == TerminalGraphics::Kitty) x0 = 0, x1 = place.width;
-        const int column0 = x0 / cell.width, column1 = std::min(CeilDiv(x1, cell.width), place.cells.columns);
-        x0 = column0 * cell.width;
-        x1 = std::min(column1 * cell.width, place.width);
-        if (x0 >= x1) continue;
-        // Sixel strips wider than the terminal shows whole go in pieces.
-        const int piece = m_graphics == TerminalGraphics::Kitty ? x1 - x0 : SixelPieceWidth(cell);
-        for (int x = x0; x < x1; x += piece) {
-            const int end = std::min(x + piece, x1);
-            ScaleStrip(picture, x, end, y0, y1);
-            out += "\x1b[" + std::to_string(row + 1) + ";" + std::to_string(place.cells.left + x / cell.width + 1) + "H";
-            SendStrip(picture, row, end - x, y1 - y0, out);
-        }
-    }
+    for (int row = 0; row < place.cells.rows; ++row) ShowCellRow(picture, row, out);
     std::fill(m_changed.begin(), m_changed.end(), RowSpan{});
+}
+
+void TerminalPixels::ShowCellRow(const TerminalPicture& picture, int row, std::string& out) {
+    const PixelPlace& place = m_place;
+    const int y0 = row * m_cell.height, y1 = y0 + m_cell.height;
+    RowSpan span;
+    for (int y = y0; y < y1; ++y) span = Joined(span, m_changed[static_cast<size_t>(y * picture.height / place.height)]);
+    if (span.Empty()) return;
+    // The first target columns whose source column is at span.x and at span.Right(), widened to whole cells.
+    int x0 = CeilDiv(span.x * place.width, picture.width), x1 = CeilDiv(span.Right() * place.width, picture.width);
+    // A kitty image stands for its whole row; a sixel one only covers what it draws.
+    if (m_graphics == TerminalGraphics::Kitty) x0 = 0, x1 = place.width;
+    x0 = x0 / m_cell.width * m_cell.width;
+    x1 = std::min(CeilDiv(x1, m_cell.width) * m_cell.width, place.width);
+    // Sixel strips wider than the terminal shows whole go in pieces.
+    const int piece = m_graphics == TerminalGraphics::Kitty ? x1 - x0 : SixelPieceWidth(m_cell);
+    for (int x = x0; x < x1; x += piece) {
+        const int end = std::min(x + piece, x1);
+        ScaleStrip(picture, x, end, y0, y1);
+        out += "\x1b[" + std::to_string(row + 1) + ";" + std::to_string(place.cells.left + x / m_cell.width + 1) + "H";
+        SendStrip(picture, row, end - x, y1 - y0, out);
+    }
 }
 
 void TerminalPixels::ScaleStrip(const TerminalPicture& picture, int x0, int x1, int y0, int y1) {

@@ -53,6 +53,8 @@ public:
     const PicturePlace& Place() const { return m_place.cells; }
 
 private:
+    // Sends cell row `row` where its pixels changed.
+    void ShowCellRow(const TerminalPicture& picture, int row, std::string& out);
     // The picture scaled, target pixels x0..x1-1 of rows y0..y1-1, into m_strip.
     void ScaleStrip(const TerminalPicture& picture, int x0, int x1, int y0, int y1);
     // m_strip as an image at the cursor, the one of cell row `row`.
