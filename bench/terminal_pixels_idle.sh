@@ -20,15 +20,7 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-tick=$(getconf CLK_TCK)
-cpu_ns() {
-    if cat /proc/"$1"/task/*/schedstat >"$work/schedstat" 2>/dev/null; then
-        awk '{n += $1} END {printf "%.0f\n", n}' "$work/schedstat"
-    else
-        awk -v hz="$tick" '{printf "%.0f\n", ($14 + $15) * 1e9 / hz}' "/proc/$1/stat"
-    fi
-}
-written() { awk '/^wchar/ {print $2}' "/proc/$1/io"; }
+source "$(dirname "$0")/process_counts.sh"
 
 Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb_pid=$!
