@@ -63,7 +63,7 @@ double ShareMatching(const ScreenPicture& screen, const IndexedImage& shot) {
 
 }  // namespace
 
-TEST(TerminalPixelsInXterm, ShowsTheMapAsItsOwnPixelsInAVt340) {
+TEST(TerminalPixelsInXterm, ShowsTheMapAsItsOwnPixelsInAVt340UnlessHalfBlocksAreAskedFor) {
     if (const std::string missing = FirstMissing({"xterm", "Xvfb", "xwd"}); !missing.empty())
         GTEST_SKIP() << missing << " is not installed: the sixel terminal cannot be tried";
     TempDir dir;
@@ -84,19 +84,28 @@ TEST(TerminalPixelsInXterm, ShowsTheMapAsItsOwnPixelsInAVt340) {
             if (!line.empty() && line.find_first_not_of("0123456789") == std::string::npos) display = ":" + line;
         return !display.empty();
     })) << ReadFile(log);
-    const std::string program = std::string(GV_GVV30_PATH) + " --display=terminal --clock=" + headless.clock +
-                                " --dir=" + dir.WorkDir().string() + " 2>" + (dir.Root() / "program.log").string();
-    BackgroundProcess terminal("/usr/bin/env",
-                               {"DISPLAY=" + display, "ASAN_OPTIONS=detect_leaks=0", "xterm", "-ti", "vt340", "-fn", "6x13", "-b", "2", "-bw", "0",
-                                "-geometry", "80x25+0+0", "-bg", "black", "-fg", "white", "+sb", "-e", "sh", "-c", "exec " + program},
-                               dir.Root(), dir.Root() / "xterm.log");
-
     // The clock runs on in the terminal: the panel's seconds and the blinking mark may differ.
-    double share = 0;
-    WaitUntil([&] {
-        const RunResult xwd = RunProcess("/usr/bin/env", {"DISPLAY=" + display, "xwd", "-root", "-silent"}, dir.Root());
-        share = ShareMatching(ParseXwd(xwd.output), shot);
-        return share >= 0.97;
-    });
-    EXPECT_GE(share, 0.97) << ReadFile(dir.Root() / "xterm.log") << ReadFile(dir.Root() / "program.log");
+    struct Case {
+        const char* option;
+        bool pixels;
+    };
+    const Case cases[] = {{"", true}, {" --terminal-pixels=no", false}};
+    for (const Case& c : cases) {
+        const std::string program = std::string(GV_GVV30_PATH) + " --display=terminal" + c.option + " --clock=" + headless.clock +
+                                    " --dir=" + dir.WorkDir().string() + " 2>" + (dir.Root() / "program.log").string();
+        BackgroundProcess terminal("/usr/bin/env",
+                                   {"DISPLAY=" + display, "ASAN_OPTIONS=detect_leaks=0", "xterm", "-ti", "vt340", "-fn", "6x13", "-b", "2",
+                                    "-bw", "0", "-geometry", "80x25+0+0", "-bg", "black", "-fg", "white", "+sb", "-e", "sh", "-c",
+                                    "exec " + program},
+                                   dir.Root(), dir.Root() / "xterm.log");
+        // Half blocks show a cell's two halves in two colours: about a quarter of the pixels come close.
+        double share = 0;
+        WaitUntil([&] {
+            const RunResult xwd = RunProcess("/usr/bin/env", {"DISPLAY=" + display, "xwd", "-root", "-silent"}, dir.Root());
+            share = ShareMatching(ParseXwd(xwd.output), shot);
+            return c.pixels ? share >= 0.97 : share >= 0.15;
+        });
+        if (c.pixels) EXPECT_GE(share, 0.97) << ReadFile(dir.Root() / "xterm.log") << ReadFile(dir.Root() / "program.log");
+        else EXPECT_LT(share, 0.6) << "half blocks asked for" << ReadFile(dir.Root() / "program.log");
+    }
 }
