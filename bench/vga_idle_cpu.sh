@@ -2,14 +2,17 @@
 # Processor use of GVV30 idling on its map, in the terminal (tmux) and in the
 # window (Xvfb when no display is named): CPU time of the process over a span
 # of wall time, as a percentage of one core.
-#   bench/vga_idle_cpu.sh [BUILD_DIR] [SECONDS]
+#   bench/vga_idle_cpu.sh [BUILD_DIR] [SECONDS] [COLUMNSxROWS of the terminal, 160x60]
 set -euo pipefail
 build=${1:-build}
 span=${2:-60}
+terminal_size=${3:-160x60}
 program=$(realpath "$build/GVV30")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 tick=$(getconf CLK_TCK)
+# A tmux server of its own, so that runs at once never meet.
+tmux_socket="gv-idle-cpu-$$"
 
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 measure() {  # name pid
@@ -23,8 +26,8 @@ measure() {  # name pid
 }
 
 mkdir -p "$work/terminal" "$work/window"
-tmux new-session -d -s gv-idle-cpu -x 160 -y 60 "$program --display=terminal --dir=$work/terminal"
-terminal_pid=$(tmux list-panes -t gv-idle-cpu -F '#{pane_pid}')
+tmux -L "$tmux_socket" new-session -d -s gv-idle-cpu -x "${terminal_size%x*}" -y "${terminal_size#*x}" "exec $program --display=terminal --dir=$work/terminal"
+terminal_pid=$(tmux -L "$tmux_socket" list-panes -t gv-idle-cpu -F '#{pane_pid}')
 xvfb_pid=""
 if [ -z "${DISPLAY:-}" ]; then
     Xvfb :97 -screen 0 1280x1024x24 >/dev/null 2>&1 &
@@ -41,6 +44,6 @@ measure window "$window_pid" &
 window_measure=$!
 wait "$terminal_measure" "$window_measure"
 
-tmux kill-session -t gv-idle-cpu
+tmux -L "$tmux_socket" kill-server
 kill "$window_pid"
 [ -n "$xvfb_pid" ] && kill "$xvfb_pid"

@@ -81,8 +81,8 @@ void PrintHelp(const std::string& programName) {
         "the shipped copies; run from the build tree, it uses the current directory.\n"
         "The map's scratch files stay in the memory of each running copy.\n"
         "Exit status: 0 done, 1 a file could not be read or written, 2 a bad option or\n"
-        "script line, or --display=window where no display can be opened, 3 an expect\n"
-        "of the script failed.\n",
+        "script line, or --display=window where no display can be opened, or a\n"
+        "terminal that cannot place the cursor, 3 an expect of the script failed.\n",
         programName.c_str(), indent, "", indent, "", indent, "", indent, "", indent, "", indent, "", DefaultWebPort(programName));
 }
 

@@ -11,14 +11,17 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/devices/program_error.h"
 #include "platform/displays/argb_colours.h"
 #include "platform/displays/displays.h"
 #include "platform/displays/ending_signals.h"
 #include "platform/displays/sixel_image.h"
+#include "platform/displays/terminal_capabilities.h"
 #include "platform/displays/terminal_colour.h"
 #include "platform/displays/terminal_cursor.h"
 #include "platform/displays/terminal_graphics_probe.h"
@@ -26,6 +29,7 @@
 #include "platform/displays/terminal_layout.h"
 #include "platform/displays/terminal_pixels.h"
 #include "platform/displays/terminal_session.h"
+#include "platform/displays/terminal_size_sign.h"
 #include "platform/displays/terminal_writer.h"
 
 namespace {
@@ -38,10 +42,18 @@ constexpr int WheelRows = 3;
 // an answer that comes later still counts.
 constexpr auto GraphicsAnswerWait = std::chrono::milliseconds(300);
 
+// What this terminal can do; a terminal that cannot show the display is
+// refused before anything is written to it.
+TerminalCapabilities CapabilitiesOrRefusal() {
+    Result<TerminalCapabilities> capabilities = CapabilitiesOfThisTerminal();
+    if (!capabilities.HasValue()) throw ProgramError(capabilities.Reason(), 2);
+    return std::move(capabilities).Value();
+}
+
 class TerminalDisplay final : public Display {
 public:
-    explicit TerminalDisplay(TerminalImages images) : m_writer(ColourDepthOf(std::getenv("COLORTERM"))) {
-        EnterTerminalSession();
+    TerminalDisplay(const TerminalCapabilities& capabilities, TerminalImages images) : m_writer(capabilities.colours) {
+        EnterTerminalSession(capabilities);
         if (images == TerminalImages::WhereShown) AskForGraphics();
     }
     ~TerminalDisplay() override { Restore(); }
@@ -58,7 +70,9 @@ private:
     void Redraw();
     bool ScrollsTheText(const TerminalEvent& event);
     // The sign that the terminal is too small stands instead of the screen.
-    bool ScreenHidden() const { return m_haveFrame && IsTextMode(m_picture.mode) && m_writer.Columns() < m_picture.textColumns; }
+    bool ScreenHidden() const {
+        return m_haveFrame && TooSmallSign(m_picture.mode, m_picture.textColumns, m_writer.Columns(), m_writer.Rows());
+    }
     void HandleMouse(const TerminalEvent& event, InputQueue& input) const;
 
     // The last frame, copied, for redrawing after a resize.
@@ -153,6 +167,8 @@ void TerminalDisplay::Present(const Frame& frame) {
     }
     m_pixels.TakeChanges(frame);
     m_haveFrame = true;
+    // A shown pointer follows the mouse: every move is reported while it shows.
+    SetTerminalMouse(frame.pointer ? TerminalMouse::AnyMotion : TerminalMouse::Buttons);
     Redraw();
 }
 
@@ -163,9 +179,13 @@ void TerminalDisplay::Redraw() {
         size.ws_row = 24;
     }
     m_out.clear();
+    // The sign that the terminal is too small stands instead of a picture,
+    // which would be misread squeezed smaller, until the terminal grows.
+    const std::optional<std::string> sign =
+        IsTextMode(m_picture.mode) ? std::nullopt : TooSmallSign(m_picture.mode, m_picture.textColumns, size.ws_col, size.ws_row);
     // Between images and characters the terminal is drawn anew, whole.
     const CellPixels cell = PixelCell(size);
-    const bool asPixels = !IsTextMode(m_picture.mode) && cell.Known();
+    const bool asPixels = !sign && !IsTextMode(m_picture.mode) && cell.Known();
     if (asPixels != m_shownAsPixels) {
         if (m_shownAsPixels) m_pixels.Clear(m_out);
         m_writer.Forget();
@@ -177,15 +197,22 @@ void TerminalDisplay::Redraw() {
     }
     if (asPixels) {
         m_pixels.Show(m_picture, m_writer.Columns(), m_writer.Rows(), cell, m_out);
-        m_cursor.Follow(std::nullopt, {}, m_writer.Columns(), m_out);  // no prompt is shown over images
+        m_cursor.Follow(std::nullopt, TextViewport{}, m_writer.Columns(), m_out);  // no prompt is shown over images
         if (!m_out.empty()) WriteToTerminal(m_out.data(), m_out.size());
         return;
     }
-    const TerminalLayout& layout = m_layout.LayOut(m_picture, m_writer.Columns(), m_writer.Rows(), m_scroll);
-    if (IsTextMode(m_picture.mode)) m_scroll = layout.view.scroll;
-    // Most rows are as shown (an idle map changes two or three a second).
-    m_writer.Show(layout.cells, m_layout.RowsLaidOut(), m_out);
-    m_cursor.Follow(m_textCursor, layout.view, m_writer.Columns(), m_out);
+    if (sign) {
+        m_layout.Forget();
+        m_writer.Show(SignAlone(*sign, m_writer.Columns(), m_writer.Rows()), std::vector<uint8_t>(static_cast<size_t>(m_writer.Rows()), 1),
+                      m_out);
+        m_cursor.Follow(std::nullopt, TextViewport{}, m_writer.Columns(), m_out);
+    } else {
+        const TerminalLayout& layout = m_layout.LayOut(m_picture, m_writer.Columns(), m_writer.Rows(), m_scroll);
+        if (IsTextMode(m_picture.mode)) m_scroll = layout.view.scroll;
+        // Most rows are as shown (an idle map changes two or three a second).
+        m_writer.Show(layout.cells, m_layout.RowsLaidOut(), m_out);
+        m_cursor.Follow(m_textCursor, layout.view, m_writer.Columns(), m_out);
+    }
     if (!m_out.empty()) {
         m_out += "\x1b[0m";
         WriteToTerminal(m_out.data(), m_out.size());
@@ -283,9 +310,10 @@ void TerminalDisplay::CollectInput(InputQueue& input, double maxWaitSeconds) {
             TakeAnswer(event.answer);
             continue;
         }
-        // Keys and clicks on a screen the user cannot see would act blind;
-        // Ctrl-C, a signal, still ends the program.
-        if (ScreenHidden()) continue;
+        // Keys and clicks on a screen the user cannot see would act blind
+        // (Ctrl-C, a signal, still ends the program); but a map's keys act,
+        // so that ESC leads to the menus, which may fit.
+        if (ScreenHidden() && (IsTextMode(m_picture.mode) || event.kind != TerminalEvent::Kind::Key)) continue;
         if (ScrollsTheText(event)) continue;
         if (event.kind == TerminalEvent::Kind::Key) {
             input.PushKey(event.key);
@@ -299,11 +327,11 @@ void TerminalDisplay::CollectInput(InputQueue& input, double maxWaitSeconds) {
 
 }  // namespace
 
-std::unique_ptr<Display> CreateTerminalDisplay(TerminalImages images) { return std::make_unique<TerminalDisplay>(images); }
+std::unique_ptr<Display> CreateTerminalDisplay(TerminalImages images) {
+    return std::make_unique<TerminalDisplay>(CapabilitiesOrRefusal(), images);
+}
 
 bool TerminalReportsMouse() {
-    const char* term = std::getenv("TERM");
-    if (term == nullptr) return false;
-    std::string name = term;
-    return !(name.empty() || name == "dumb" || name == "linux" || name.rfind("vt", 0) == 0);
+    const Result<TerminalCapabilities> capabilities = CapabilitiesOfThisTerminal();
+    return capabilities.HasValue() && capabilities.Value().mouse;
 }

@@ -15,9 +15,11 @@ enum class TerminalImages {
     Never
 };
 // The controlling terminal in raw mode on its alternate screen. Throws
-// ProgramError when standard input or output is not a terminal.
+// ProgramError when standard input or output is not a terminal, and with
+// status 2, before writing anything, when TERM names no terminal that can
+// place the cursor.
 std::unique_ptr<Display> CreateTerminalDisplay(TerminalImages images);
-// Whether the terminal is expected to report the mouse (xterm-style terminals).
+// Whether the terminal reports the mouse, as its terminfo description says.
 bool TerminalReportsMouse();
 // An SDL window titled title. Throws ProgramError when no window can be opened.
 std::unique_ptr<Display> CreateWindowDisplay(const std::string& title);

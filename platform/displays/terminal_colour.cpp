@@ -1,50 +1,107 @@
-// Colour sequences for the terminal display, and the 256-colour fallback.
+// Colour sequences for the terminal display, and the nearest palette colour.
 #include "platform/displays/terminal_colour.h"
 
-#include <cstdlib>
-#include <string_view>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <span>
 
 namespace {
 
-// The channel levels of xterm's 6 x 6 x 6 colour cube (indices 16-231).
-constexpr int CubeLevels[6] = {0, 95, 135, 175, 215, 255};
+// A colour in OKLab (Ottosson 2020): L lightness 0-1, a green-red, b
+// blue-yellow, and its chroma (the length of a, b).
+struct Lab {
+    double lightness = 0, a = 0, b = 0, chroma = 0;
+};
 
-int SquaredDistance(int r1, int g1, int b1, int r2, int g2, int b2) {
-    return (r1 - r2) * (r1 - r2) + (g1 - g2) * (g1 - g2) + (b1 - b2) * (b1 - b2);
+double LinearChannel(uint32_t channel8) {
+    const double c = channel8 / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
 }
 
-// The nearest cube level's index for one channel.
-int NearestCubeStep(int channel) {
-    int best = 0;
-    for (int i = 1; i < 6; ++i)
-        if (std::abs(CubeLevels[i] - channel) < std::abs(CubeLevels[best] - channel)) best = i;
+Lab LabOf(uint32_t rgb) {
+    const double r = LinearChannel(rgb >> 16), g = LinearChannel((rgb >> 8) & 0xFF), b = LinearChannel(rgb & 0xFF);
+    const double l = std::cbrt(0.4122214708 * r + 0.5363325363 * g + 0.0514459929 * b);
+    const double m = std::cbrt(0.2119034982 * r + 0.6806995451 * g + 0.1073969566 * b);
+    const double s = std::cbrt(0.0883024619 * r + 0.2817188376 * g + 0.6299787005 * b);
+    const double greenRed = 1.9779984951 * l - 2.4285922050 * m + 0.4505937099 * s;
+    const double blueYellow = 0.0259040371 * l + 0.7827717662 * m - 0.8086757660 * s;
+    return {0.2104542553 * l + 0.7936177850 * m - 0.0040720468 * s, greenRed, blueYellow, std::hypot(greenRed, blueYellow)};
+}
+
+// The squared OKLab distance with its chroma and hue parts weighted: a
+// change of colourfulness counts 2.5 times a change of lightness, a turn of
+// hue twice (so their squares 6.25 and 4 times). So a dim coloured pixel goes
+// to a brighter colour of its own hue rather than to a grey (dark land keeps
+// its tints where the colour cube has nothing as dark), and a grey stays grey.
+constexpr double ChromaWeight = 6.25, HueWeight = 4.0;
+
+double Distance(const Lab& wanted, const Lab& shown) {
+    const double dl = wanted.lightness - shown.lightness, da = wanted.a - shown.a, db = wanted.b - shown.b;
+    const double dc = wanted.chroma - shown.chroma;
+    const double hueSquared = std::max(0.0, da * da + db * db - dc * dc);
+    return dl * dl + ChromaWeight * dc * dc + HueWeight * hueSquared;
+}
+
+// The standard 16 colours of the PC, which the Linux console shows, in the
+// terminal's order (SGR 30-37, then the bright ones, 90-97).
+constexpr uint32_t Standard16[16] = {0x000000, 0xAA0000, 0x00AA00, 0xAA5500, 0x0000AA, 0xAA00AA, 0x00AAAA, 0xAAAAAA,
+                                     0x555555, 0xFF5555, 0x55FF55, 0xFFFF55, 0x5555FF, 0xFF55FF, 0x55FFFF, 0xFFFFFF};
+
+// The channel levels of the 6 x 6 x 6 colour cube (indices 16-231).
+constexpr int CubeLevels[6] = {0, 95, 135, 175, 215, 255};
+
+// The colours of palette indices 0-255 in OKLab: the standard 16, the cube,
+// the grey ramp (232-255: levels 8, 18, ..., 238).
+const std::array<Lab, 256>& PaletteLab() {
+    static const std::array<Lab, 256> palette = [] {
+        std::array<Lab, 256> lab{};
+        for (int i = 0; i < 16; ++i) lab[i] = LabOf(Standard16[i]);
+        for (int i = 0; i < 216; ++i) {
+            const uint32_t r = CubeLevels[i / 36], g = CubeLevels[i / 6 % 6], b = CubeLevels[i % 6];
+            lab[16 + i] = LabOf(r << 16 | g << 8 | b);
+        }
+        for (uint32_t i = 0; i < 24; ++i) {
+            const uint32_t level = 8 + 10 * i;
+            lab[232 + i] = LabOf(level << 16 | level << 8 | level);
+        }
+        return lab;
+    }();
+    return palette;
+}
+
+int NearestOf(uint32_t rgb, int first, int end) {
+    const Lab wanted = LabOf(rgb);
+    const std::span<const Lab> palette = PaletteLab();
+    int best = first;
+    double bestDistance = Distance(wanted, palette[first]);
+    for (int i = first + 1; i < end; ++i)
+        if (const double d = Distance(wanted, palette[i]); d < bestDistance) {
+            best = i;
+            bestDistance = d;
+        }
     return best;
 }
 
 std::string Sequence(uint32_t rgb, ColourDepth depth, int plane) {
-    if (depth == ColourDepth::Palette256) return "\x1b[" + std::to_string(plane) + ";5;" + std::to_string(Nearest256(rgb)) + "m";
-    return "\x1b[" + std::to_string(plane) + ";2;" + std::to_string(rgb >> 16) + ";" + std::to_string((rgb >> 8) & 0xFF) +
-           ";" + std::to_string(rgb & 0xFF) + "m";
+    if (depth == ColourDepth::TrueColour)
+        return "\x1b[" + std::to_string(plane) + ";2;" + std::to_string(rgb >> 16) + ";" + std::to_string((rgb >> 8) & 0xFF) +
+               ";" + std::to_string(rgb & 0xFF) + "m";
+    const int index = NearestIndex(rgb, depth);
+    if (depth == ColourDepth::Palette256) return "\x1b[" + std::to_string(plane) + ";5;" + std::to_string(index) + "m";
+    // 30-37 and 40-47; the bright ones 90-97 and 100-107.
+    const int code = (index < 8 ? plane - 8 : plane + 52) + index % 8;
+    return "\x1b[" + std::to_string(code) + "m";
 }
 
 }  // namespace
 
-ColourDepth ColourDepthOf(const char* colorTerm) {
-    const std::string_view value = colorTerm ? colorTerm : "";
-    return value == "truecolor" || value == "24bit" ? ColourDepth::TrueColour : ColourDepth::Palette256;
-}
-
-int Nearest256(uint32_t rgb) {
-    const int r = static_cast<int>(rgb >> 16), g = static_cast<int>((rgb >> 8) & 0xFF), b = static_cast<int>(rgb & 0xFF);
-    const int cr = NearestCubeStep(r), cg = NearestCubeStep(g), cb = NearestCubeStep(b);
-    const int cube = 16 + 36 * cr + 6 * cg + cb;
-    const int cubeDistance = SquaredDistance(r, g, b, CubeLevels[cr], CubeLevels[cg], CubeLevels[cb]);
-    // The grey ramp (232-255): levels 8, 18, ..., 238.
-    const int average = (r + g + b) / 3;
-    const int step = average < 8 ? 0 : (average > 238 ? 23 : (average - 8 + 5) / 10);
-    const int level = 8 + 10 * step;
-    const int greyDistance = SquaredDistance(r, g, b, level, level, level);
-    return greyDistance < cubeDistance ? 232 + step : cube;
+int NearestIndex(uint32_t rgb, ColourDepth depth) {
+    switch (depth) {
+    case ColourDepth::Palette8: return NearestOf(rgb, 0, 8);
+    case ColourDepth::Palette16: return NearestOf(rgb, 0, 16);
+    default: return NearestOf(rgb, 16, 256);
+    }
 }
 
 std::string ForegroundSequence(uint32_t rgb, ColourDepth depth) { return Sequence(rgb, depth, 38); }

@@ -99,6 +99,7 @@ size_t TerminalInputDecoder::DecodeEscape(bool inputPaused, std::vector<Terminal
     }
     if (p[1] == '_' || p[1] == 'P') return DecodeAnswerString(inputPaused, events);
     if (p[1] != '[') return escapeKey();  // Escape, then whatever was typed after it
+    if (p.size() > 2 && p[2] == 'M') return DecodeX10Mouse(inputPaused, events);
     const size_t scanned = std::min(p.size(), MaxPendingBytes);
     size_t final = 2;
     while (final < scanned && !(p[final] >= 0x40 && p[final] <= 0x7E)) ++final;
@@ -154,18 +155,34 @@ size_t TerminalInputDecoder::DecodeAnswerString(bool inputPaused, std::vector<Te
 void TerminalInputDecoder::DecodeMouse(std::string_view numbers, bool pressed, std::vector<TerminalEvent>& events) {
     std::optional<std::vector<int>> n = Parameters(numbers);
     if (!n || n->size() != 3 || (*n)[1] < 1 || (*n)[2] < 1) return;
+    PushMouse((*n)[0], (*n)[1], (*n)[2], pressed, events);
+}
+
+// "ESC [ M" and three bytes: the button code, the column and the row, each plus 32.
+size_t TerminalInputDecoder::DecodeX10Mouse(bool inputPaused, std::vector<TerminalEvent>& events) {
+    constexpr size_t Length = 6;
+    constexpr int Offset = 32;
+    if (m_pending.size() < Length) return inputPaused ? m_pending.size() : 0;  // cut short: dropped
+    const auto number = [&](size_t i) { return static_cast<unsigned char>(m_pending[i]) - Offset; };
+    const int code = number(3), column = number(4), row = number(5);
+    if (code >= 0 && column >= 1 && row >= 1) PushMouse(code, column, row, (code & 3) != 3, events);
+    return Length;
+}
+
+void TerminalInputDecoder::PushMouse(int code, int column, int row, bool pressed, std::vector<TerminalEvent>& events) {
     TerminalEvent event;
     event.kind = TerminalEvent::Kind::Mouse;
-    event.column = (*n)[1];
-    event.row = (*n)[2];
-    int code = (*n)[0];
+    event.column = column;
+    event.row = row;
     bool motion = code & 32, wheel = code & 64;
     if (wheel) {
         if (!pressed || (code & 3) > 1) return;  // only up (64) and down (65) scroll
         event.kind = (code & 1) ? TerminalEvent::Kind::WheelDown : TerminalEvent::Kind::WheelUp;
     } else if (!motion) {
-        int bit = (code & 3) == 0 ? 1 : ((code & 3) == 2 ? 2 : 0);
-        m_buttons = pressed ? m_buttons | bit : m_buttons & ~bit;
+        const int button = code & 3;  // 0 left, 1 middle, 2 right, 3 an X10 release of whichever
+        const int bit = button == 0 ? 1 : (button == 2 ? 2 : 0);
+        if (pressed) m_buttons |= bit;
+        else m_buttons &= button == 3 ? 0 : ~bit;
     }
     event.buttons = m_buttons;
     events.push_back(event);

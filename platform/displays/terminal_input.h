@@ -1,7 +1,9 @@
 // Decoding of what a terminal sends: characters (UTF-8, as code page 437),
-// the escape sequences of the cursor and paging keys, and xterm SGR mouse
-// reports ("ESC [ < b ; column ; row M|m"); the terminal's answers to
-// queries (device attributes, window sizes, graphics replies) come apart.
+// the escape sequences of the cursor and paging keys, mouse reports: SGR
+// ("ESC [ < b ; column ; row M|m") and, from terminals that know no other,
+// the X10 form ("ESC [ M" and three bytes, each a number plus 32); the
+// terminal's answers to queries (device attributes, window sizes, graphics
+// replies) come apart.
 #pragma once
 #include <string>
 #include <string_view>
@@ -50,6 +52,11 @@ private:
     size_t DecodeAnswerString(bool inputPaused, std::vector<TerminalEvent>& events);
     size_t DecodeUtf8(std::vector<TerminalEvent>& events);
     void DecodeMouse(std::string_view numbers, bool pressed, std::vector<TerminalEvent>& events);
+    size_t DecodeX10Mouse(bool inputPaused, std::vector<TerminalEvent>& events);
+    // One report: the button code (bits 0-1 the button, 32 a move, 64 the
+    // wheel), the cell, and whether a button went down (an X10 release,
+    // button code 3, lets go of all of them).
+    void PushMouse(int code, int column, int row, bool pressed, std::vector<TerminalEvent>& events);
 
     std::string m_pending;
     int m_buttons = 0;

@@ -2,18 +2,18 @@
 #include "platform/displays/terminal_layout.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "platform/devices/cp437_text.h"
+#include "platform/displays/terminal_size_sign.h"
 
 namespace {
 
 // The picture is at least this many columns wide where the terminal allows,
 // so that each VGA text cell and each CGA stroke glyph has a column.
 constexpr int TextColumns = 80;
-// The sign row's colours: black on light grey.
-constexpr uint32_t SignForeground = 0x000000, SignBackground = 0xAAAAAA;
 // A picture cell: the upper half block, its foreground the upper pixel.
 constexpr char32_t HalfBlock = U'\u2580';
 
@@ -28,10 +28,10 @@ void LayOutMessage(TerminalLayout& layout, const std::string& message, int row) 
 
 // A text screen into blank cells: the rows the viewport shows, and its sign.
 void LayOutText(const TerminalPicture& picture, int scroll, TerminalLayout& layout) {
-    if (layout.columns < picture.textColumns) {
+    if (const std::optional<std::string> sign = TooSmallSign(picture.mode, picture.textColumns, layout.columns, layout.rows)) {
         layout.view = TextViewport{};  // nothing shown: no rows to scroll or point at
         layout.view.scroll = scroll;
-        LayOutMessage(layout, "Terminal too small: need " + std::to_string(picture.textColumns) + " columns, have " + std::to_string(layout.columns), 0);
+        LayOutMessage(layout, *sign, 0);
         return;
     }
     auto textCell = [&](int row, int column) -> const TextCell& {

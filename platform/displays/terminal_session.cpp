@@ -14,8 +14,18 @@
 
 namespace {
 
-constexpr char EnterSequence[] = "\x1b[?1049h\x1b[?25l\x1b[?1003h\x1b[?1006h\x1b[0m\x1b[2J";
-constexpr char LeaveSequence[] = "\x1b[?1003l\x1b[?1006l\x1b[0m\x1b[?25h\x1b[?1049l";
+// Each a constant, so that a signal handler can write it.
+constexpr char EnterAlternateScreen[] = "\x1b[?1049h";
+constexpr char LeaveAlternateScreen[] = "\x1b[?1049l";
+constexpr char HideCursorAndClear[] = "\x1b[?25l\x1b[0m\x1b[2J";
+constexpr char ShowCursor[] = "\x1b[0m\x1b[?25h";
+// Without an alternate screen the program's last picture is cleared away.
+constexpr char ClearAndHome[] = "\x1b[H\x1b[2J";
+// SGR-encoded reports (1006) of presses and releases with the wheel (1000),
+// or of every move as well (1003).
+constexpr char ButtonReports[] = "\x1b[?1000h\x1b[?1006h";
+constexpr char AnyMotionReports[] = "\x1b[?1003h\x1b[?1006h";
+constexpr char NoMouseReports[] = "\x1b[?1003l\x1b[?1000l\x1b[?1006l";
 
 enum SessionState : int {
     Off,
@@ -28,6 +38,9 @@ struct SavedTerminal {
     termios raw{};
     volatile sig_atomic_t state = Off;
     volatile sig_atomic_t redraw = 0;
+    volatile sig_atomic_t alternateScreen = 0;
+    volatile sig_atomic_t mouseReported = 0;  // the terminal reports the mouse at all
+    volatile sig_atomic_t mouse = static_cast<int>(TerminalMouse::None);
 };
 SavedTerminal& Saved() {
     static SavedTerminal saved;
@@ -35,17 +48,37 @@ SavedTerminal& Saved() {
 }
 
 // Async-signal-safe from here to the handlers: write, tcsetattr, sigaction, raise only.
+template <size_t Size>
+void Write(const char (&sequence)[Size]) {
+    WriteToTerminal(sequence, Size - 1);
+}
+
+void StartMouseReports(int mouse) {
+    if (mouse == static_cast<int>(TerminalMouse::Buttons)) Write(ButtonReports);
+    if (mouse == static_cast<int>(TerminalMouse::AnyMotion)) Write(AnyMotionReports);
+}
+
+void StopMouseReports(int mouse) {
+    if (mouse != static_cast<int>(TerminalMouse::None)) Write(NoMouseReports);
+}
+
 void TakeTerminal() {
     SavedTerminal& saved = Saved();
     tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved.raw);
-    WriteToTerminal(EnterSequence, sizeof EnterSequence - 1);
+    if (saved.alternateScreen) Write(EnterAlternateScreen);
+    Write(HideCursorAndClear);
+    StartMouseReports(saved.mouse);
     saved.state = Active;
     saved.redraw = 1;
 }
 
 void GiveTerminalBack() {
-    WriteToTerminal(LeaveSequence, sizeof LeaveSequence - 1);
-    tcsetattr(STDIN_FILENO, TCSAFLUSH, &Saved().original);
+    SavedTerminal& saved = Saved();
+    StopMouseReports(saved.mouse);
+    Write(ShowCursor);
+    if (saved.alternateScreen) Write(LeaveAlternateScreen);
+    else Write(ClearAndHome);
+    tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved.original);
 }
 
 void GiveTerminalBackAtOnce() {
@@ -112,7 +145,7 @@ void WriteToTerminal(const char* data, unsigned long size) {
     }
 }
 
-void EnterTerminalSession() {
+void EnterTerminalSession(const TerminalCapabilities& capabilities) {
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
         throw ProgramError("terminal display: standard input and output must be a terminal");
     SavedTerminal& saved = Saved();
@@ -124,6 +157,9 @@ void EnterTerminalSession() {
     saved.raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);
     saved.raw.c_cc[VMIN] = 0;
     saved.raw.c_cc[VTIME] = 0;
+    saved.alternateScreen = capabilities.alternateScreen;
+    saved.mouseReported = capabilities.mouse;
+    saved.mouse = static_cast<int>(capabilities.mouse ? TerminalMouse::Buttons : TerminalMouse::None);
     for (int s : FatalSignals) Handle(s, RestoreAndReraise);
     CatchEndingSignals(GiveTerminalBackAtOnce);
     Handle(SIGTSTP, OnStop);
@@ -140,6 +176,17 @@ void LeaveTerminalSession() {
     for (int s : FatalSignals) Handle(s, SIG_DFL);
     ReleaseEndingSignals();
     for (int s : {SIGTSTP, SIGCONT, SIGWINCH}) Handle(s, SIG_DFL);
+}
+
+void SetTerminalMouse(TerminalMouse mouse) {
+    SavedTerminal& saved = Saved();
+    const int wanted = static_cast<int>(saved.mouseReported ? mouse : TerminalMouse::None);
+    if (wanted == saved.mouse) return;
+    if (saved.state == Active) {
+        StopMouseReports(saved.mouse);
+        StartMouseReports(wanted);
+    }
+    saved.mouse = wanted;
 }
 
 bool TerminalNeedsRedraw() {

@@ -6,9 +6,23 @@
 // reach only static storage, so the session's state lives there: one session
 // at a time.
 #pragma once
+#include "platform/displays/terminal_capabilities.h"
 
-// Takes the terminal; throws ProgramError when standard input or output is not one.
-void EnterTerminalSession();
+// Which mouse reports the terminal sends: none, presses, releases and the
+// wheel, or every move as well.
+enum class TerminalMouse {
+    None,
+    Buttons,
+    AnyMotion
+};
+
+// Takes the terminal: its alternate screen where it has one, and button
+// reports where it reports the mouse. Throws ProgramError when standard
+// input or output is not a terminal.
+void EnterTerminalSession(const TerminalCapabilities& capabilities);
+// The mouse reports wanted from now on (always none from a terminal that
+// reports no mouse); also when the terminal is taken again after Ctrl-Z.
+void SetTerminalMouse(TerminalMouse mouse);
 // Puts the terminal back and stops handling the signals; harmless when not entered.
 void LeaveTerminalSession();
 // True once after the terminal was taken again or changed its size: the

@@ -1,7 +1,5 @@
-// The terminal display in a real terminal: the probe program runs in a
-// detached tmux session; keys go in with send-keys, the screen comes back
-// with capture-pane. After the probe ends, the pane's shell reports the exit
-// status and whether the terminal is back in canonical (cooked) mode.
+// The terminal display in a real terminal: the probe program and the two
+// programs in tmux (support/tmux_session.h).
 #include <unistd.h>
 
 #include <gmock/gmock.h>
@@ -15,113 +13,12 @@
 #include <vector>
 
 #include "support/run_program.h"
+#include "support/tmux_session.h"
 #include "support/wait_until.h"
 
 using testing::ContainsRegex;
 using testing::HasSubstr;
 using testing::Not;
-
-namespace {
-
-class TmuxSession {
-public:
-    // Runs program (the probe unless told) with --display=terminal in a session of the given size,
-    // in a terminal that says it has 24-bit colour (colorTerm "" says nothing).
-    // With shell = JobControl the command line runs in an interactive shell, as a user's would.
-    enum class Shell {
-        Plain,
-        JobControl
-    };
-    TmuxSession(const TempDir& dir, int columns, int rows, const std::string& program = GV_PROBE_PATH,
-                const std::string& colorTerm = "truecolor", Shell shell = Shell::Plain)
-        : m_dir(dir) {
-        static int sessions = 0;
-        m_socket = "gv-test-" + std::to_string(getpid()) + "-" + std::to_string(++sessions);
-        std::string environment = colorTerm.empty() ? "unset COLORTERM; " : "export COLORTERM=" + colorTerm + "; ";
-        std::string command = environment + "trap : INT; " + program + " --display=terminal --dir=" +
-                              dir.WorkDir().string() + "; echo EXITED $?; stty -a | grep -o -- '-\\?icanon'; sleep 600";
-        if (shell == Shell::Plain) {
-            Tmux({"new-session", "-d", "-x", std::to_string(columns), "-y", std::to_string(rows), command});
-            return;
-        }
-        // The program alone on its command line, so that a stopped job stays the shell's current one.
-        Tmux({"new-session", "-d", "-x", std::to_string(columns), "-y", std::to_string(rows),
-              "env PS1='$ ' bash --norc --noprofile -i"});
-        Line(environment + "trap : INT");
-        Line(program + " --display=terminal --dir=" + dir.WorkDir().string());
-    }
-    // A line typed at the interactive shell.
-    void Line(const std::string& text) const {
-        Keys({"-l", text});
-        Keys({"Enter"});
-    }
-    // The process id of the program the plain session's shell runs (its one child).
-    std::string ProgramPid() const {
-        std::string shell = Tmux({"display-message", "-p", "#{pane_pid}"}).output;
-        shell.erase(shell.find_last_not_of('\n') + 1);
-        std::ifstream children("/proc/" + shell + "/task/" + shell + "/children");
-        std::string pid;
-        children >> pid;
-        return pid;
-    }
-    // After the program of an interactive shell ended: what the plain session prints by itself.
-    void ReportExit() const { Line("echo EXITED $?; stty -a | grep -o -- '-\\?icanon'"); }
-    ~TmuxSession() { Tmux({"kill-server"}); }
-
-    RunResult Tmux(std::vector<std::string> args) const {
-        args.insert(args.begin(), {"tmux", "-f", "/dev/null", "-L", m_socket});
-        return RunProcess("/usr/bin/env", args, m_dir.Root());
-    }
-    std::string Screen(bool withColours = false) const {
-        return withColours ? Tmux({"capture-pane", "-p", "-e"}).output : Tmux({"capture-pane", "-p"}).output;
-    }
-    // The cell column (from 0) where text starts on the screen, -1 when it is not shown.
-    int ColumnOf(const std::string& text) const {
-        const std::string screen = Screen();
-        const size_t at = screen.find(text);
-        if (at == std::string::npos) return -1;
-        const size_t newline = screen.rfind('\n', at);
-        const size_t lineStart = newline == std::string::npos ? 0 : newline + 1;
-        const std::string before = screen.substr(lineStart, at - lineStart);
-        int cells = 0;  // UTF-8 characters, one a cell
-        for (const unsigned char c : before) cells += (c & 0xC0) != 0x80;
-        return cells;
-    }
-    // Waits until the screen, colours and all, is the same twice running:
-    // a redraw written whole. Returns it.
-    std::string SettledScreen() const {
-        std::string last, now;
-        WaitUntil([&] {
-            last = std::exchange(now, Screen(true));
-            return now == last;
-        });
-        return now;
-    }
-    // Waits for text to appear; returns whether it did.
-    bool WaitFor(const std::string& text) const {
-        return WaitUntil([&] { return Screen().find(text) != std::string::npos; });
-    }
-    void Keys(const std::vector<std::string>& keys) const {
-        std::vector<std::string> args{"send-keys"};
-        args.insert(args.end(), keys.begin(), keys.end());
-        Tmux(args);
-    }
-    // After the probe ended: the terminal is in canonical mode and off the alternate screen.
-    void ExpectTerminalRestored() const {
-        ASSERT_TRUE(WaitFor("icanon")) << Screen();
-        std::istringstream lines(Screen());
-        bool canonical = false;
-        for (std::string line; std::getline(lines, line);) canonical = canonical || line == "icanon";
-        EXPECT_TRUE(canonical) << Screen();
-        EXPECT_EQ(Tmux({"display-message", "-p", "#{alternate_on}"}).output, "0\n");
-    }
-
-private:
-    const TempDir& m_dir;
-    std::string m_socket;
-};
-
-}  // namespace
 
 TEST(TerminalDisplay, ShowsTheTextScreenInItsColoursTakesKeysAndMouseAndRestoresOnQuit) {
     TempDir dir;

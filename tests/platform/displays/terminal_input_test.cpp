@@ -68,6 +68,38 @@ TEST(TerminalInput, DecodesSgrMouseReportsWithTheButtonsHeld) {
     }
 }
 
+// A terminal that knows no SGR reports (the Linux console) sends each as
+// "ESC [ M" and three bytes of the number plus 32; a release names no button.
+TEST(TerminalInput, DecodesX10MouseReportsWithoutTakingTheirBytesForKeys) {
+    TerminalInputDecoder decoder;
+    auto events = decoder.Decode("\x1b[M *%\x1b[M\"+&\x1b[M#+&\x1b[M`!!\x1b[Ma!!q", false);
+    struct Expected {
+        TerminalEvent::Kind kind;
+        int column, row, buttons;
+    };
+    const Expected expected[] = {
+        {TerminalEvent::Kind::Mouse, 10, 5, 1},  // left down
+        {TerminalEvent::Kind::Mouse, 11, 6, 3},  // right down as well
+        {TerminalEvent::Kind::Mouse, 11, 6, 0},  // released
+        {TerminalEvent::Kind::WheelUp, 1, 1, 0},
+        {TerminalEvent::Kind::WheelDown, 1, 1, 0},
+    };
+    ASSERT_EQ(events.size(), std::size(expected) + 1);
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(events[i].kind, expected[i].kind) << i;
+        EXPECT_EQ(events[i].column, expected[i].column) << i;
+        EXPECT_EQ(events[i].row, expected[i].row) << i;
+        EXPECT_EQ(events[i].buttons, expected[i].buttons) << i;
+    }
+    EXPECT_EQ(KeysOf(events), std::vector<Key>{Key::Char('q')});
+    // Split across reads it waits for its bytes; cut short by a pause it is dropped whole.
+    EXPECT_TRUE(decoder.Decode("\x1b[M ", false).empty());
+    EXPECT_EQ(decoder.Decode("*%", false).size(), 1u);
+    EXPECT_TRUE(decoder.Decode("\x1b[M ", false).empty());
+    EXPECT_TRUE(decoder.Decode("", true).empty());
+    EXPECT_FALSE(decoder.HasPending());
+}
+
 TEST(TerminalInput, DropsMouseReportsWhoseNumbersNoTerminalCouldSend) {
     struct Case {
         const char* bytes;
