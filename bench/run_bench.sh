@@ -205,6 +205,9 @@ echo
 echo "== N shots at N different hours (headless GVV30, one process)"
 printf '%-8s %16s %14s\n' N "ms a shot" "peak RSS"
 for n in 1 10 100 1000; do printf '%-8s %16s %11s KB\n' "$n" "${shots_ms[$n]}" "${shots_peak[$n]}"; done
+echo
+# The web display with one page in headless Chromium (bench/web_idle.py).
+/usr/bin/python3 "$here/web_idle.py" "$build" 30
 
 # The map in a real terminal, as sixel images and as half blocks.
 bash "$here/terminal_pixels_idle.sh" "$build" "$span"

@@ -26,8 +26,6 @@ constexpr double MaxClockOffsetDays = 1.5e6;
 // 500; a file many times that is not a settings file.
 constexpr size_t MaxSettingsFileBytes = 4096;
 constexpr size_t MaxLocationsFileBytes = 4096;
-// Beside the files it guards; hidden, as it holds nothing.
-constexpr const char* LockFileName = ".gv-settings.lock";
 
 void ReadSettingsRecord(SequentialReader& reader, ProgramState& state) {
     ObserverAndZone& observer = state.observer;
@@ -154,7 +152,7 @@ std::string LocationsFileName(Edition edition) {
     return edition == Edition::Vga ? "HLITEV30.DAT" : "HLITEC30.DAT";
 }
 
-std::filesystem::path SettingsLockFile(const FileSystem& files) { return files.WorkDir() / LockFileName; }
+std::filesystem::path SettingsLockFile(const FileSystem& files) { return KeptFilesLock(files.WorkDir()); }
 
 void ReadSettingsFiles(const FileSystem& files, ProgramState& state) {
     ReadSettingsFile(files, state);

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string_view>
 #include <tuple>
 #include <utility>
@@ -22,6 +23,7 @@
 #include "platform/script_runner.h"
 #include "platform/tool_options.h"
 #include "platform/web_options.h"
+#include "platform/window_placement_file.h"
 
 namespace fs = std::filesystem;
 
@@ -215,7 +217,37 @@ SettingsPlace SettingsPlaceOf(const FileDirectories& dirs) {
     return {folder, true};
 }
 
-std::unique_ptr<Display> CreateDisplay(const LaunchOptions& options, DisplayKind& kind) {
+void PrintProblem(const std::string& programName, const std::string& problem) {
+    std::fprintf(stderr, "%s: %s\n", programName.c_str(), EscapedControls(problem, LineBreaks::Escape).c_str());
+}
+
+// The window's placement of the last run, read from beside the settings, and
+// the keeping of this run's there as the window closes. A file that cannot
+// be read is refused, said, and replaced; one that cannot be written is said.
+WindowMemory WindowMemoryIn(const LaunchOptions& options, const fs::path& workDir, const fs::path& dataDir) {
+    const std::string name = WindowPlacementFileName(options.programName);
+    WindowMemory memory;
+    const Result<std::optional<WindowPlacement>> read = ReadWindowPlacement(FileSystem(workDir, dataDir), name);
+    if (read.HasValue())
+        memory.remembered = read.Value();
+    else
+        PrintProblem(options.programName, read.Reason() + "; the window opens at its first size");
+    memory.keep = [programName = options.programName, workDir, dataDir, name,
+                   remembered = memory.remembered](const WindowPlacement& placement) {
+        if (placement == remembered) return;
+        try {
+            FileSystem files(workDir, dataDir);
+            WriteWindowPlacement(files, name, placement);
+        } catch (const ProgramError& error) {
+            PrintProblem(programName, std::string(error.what()) + "; the window's placement is not kept");
+        }
+    };
+    return memory;
+}
+
+// windowMemory: the window's placement, for a window only.
+std::unique_ptr<Display> CreateDisplay(const LaunchOptions& options, DisplayKind& kind,
+                                       const std::function<WindowMemory()>& windowMemory) {
     kind = options.display;
     if (kind == DisplayKind::Headless) return CreateHeadlessDisplay();
     if (kind == DisplayKind::Web)
@@ -224,7 +256,7 @@ std::unique_ptr<Display> CreateDisplay(const LaunchOptions& options, DisplayKind
     if (kind == DisplayKind::Window || !options.displayGiven) {
         if (options.displayGiven || GraphicalDisplayNamed()) {
             try {
-                return CreateWindowDisplay(options.programName);
+                return CreateWindowDisplay(options.programName, windowMemory());
             } catch (const ProgramError& error) {
                 // Asked for a window: say why there is none.
                 if (options.displayGiven)
@@ -260,8 +292,12 @@ std::unique_ptr<Machine> CreateMachine(const LaunchOptions& options) {
     FileSystem files(dirs.work, dataDir);
     double clockStart = options.clockStartSeconds.value_or(-1);
 
+    // The window's placement is kept where the settings are, when they are.
+    const bool keepsFiles = !privateDir && !options.place;
     DisplayKind kind;
-    std::unique_ptr<Display> display = CreateDisplay(options, kind);
+    std::unique_ptr<Display> display = CreateDisplay(options, kind, [&] {
+        return keepsFiles ? WindowMemoryIn(options, dirs.work, dataDir) : WindowMemory{};
+    });
     std::unique_ptr<ScriptRunner> script;
     PcClock::Source clockSource = PcClock::Source::System;
     if (kind == DisplayKind::Headless) {

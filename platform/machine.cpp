@@ -192,6 +192,8 @@ void Machine::RenderFrame() {
         break;
     }
     }
+    if (IsTextMode(m_mode)) m_frameOverlays.clear();
+    else m_graphics.Overlays().UpdateShown(m_framePixels, m_frameOverlays, m_renderedSpans);
     AddToUnpresentedSpans();
 }
 
@@ -240,6 +242,7 @@ Frame Machine::RenderedFrame(std::span<const NotedGlyph> glyphs) const {
     if (IsTextMode(m_mode))
         frame.text = FrameText{m_text.Rows(), m_text.Columns(), m_text.CursorRow(), m_text.Cells(), m_renderedCursor};
     frame.glyphs = glyphs;
+    frame.overlays = m_frameOverlays;
     if (m_mouse.Visible()) frame.pointer = PointerImageOf(m_mouse);
     return frame;
 }

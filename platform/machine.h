@@ -147,6 +147,7 @@ private:
     bool m_promptWaiting = false;
     // The frame's pixels, rendered anew only where display memory changed.
     std::vector<uint8_t> m_framePixels, m_textPixels;
+    std::vector<uint32_t> m_frameOverlays;  // the overlay marks that hold on m_framePixels
     RenderedMemory m_renderedMemory;
     // The text screen and cursor a text mode's pixels were last rendered
     // from: a blink alone draws the cursor's cell again, nothing else.

@@ -19,6 +19,8 @@ data_packages=(python3 python3-numpy python3-scipy python3-pil python3-pyshp
                ferret-datasets python-cartopy-data tzdata python3-ephem
                libgweather-4-common libgeonames0)
 bench_packages=(sunclock xplanet xplanet-images xvfb xdotool tmux time python3 xterm)
+# The window's tests: a window manager, xwininfo and xprop, a Wayland compositor.
+packages+=(openbox x11-utils weston)
 missing=()
 if [ "${1:-}" = bench ]; then
   packages=("${bench_packages[@]}")

@@ -45,6 +45,8 @@ seed terminal_input_fuzz answers '\x07' /dev/null; printf 'a\x1b_Gi=31;OK\x1b\\\
 seed system_zone_fuzz berlin 'Fuzz/Zone\xffTZif2' /dev/null; { head -c 83 /dev/zero; printf '\nCET-1CEST,M3.5.0,M10.5.0/3\n\xffDE\t+5230+01322\tFuzz/Zone\n\xffL Fuzz/Zone Old/Zone\n'; } >> "$seeds/system_zone_fuzz/berlin"
 seed web_messages_fuzz keys '' /dev/null; printf '\x01a' >> "$seeds/web_messages_fuzz/keys"
 seed web_messages_fuzz pointer '' /dev/null; printf '\x03\x00\x80\xff\x7f\x01' >> "$seeds/web_messages_fuzz/pointer"
+seed window_placement_fuzz placed '' /dev/null; printf '1000,750,0,101,70\r\n' >> "$seeds/window_placement_fuzz/placed"
+seed window_placement_fuzz full '' /dev/null; printf '868,651,1\r\n' >> "$seeds/window_placement_fuzz/full"
 
 mkdir -p "$build/findings"
 # One target a core at a time; each prints its line when it ends.

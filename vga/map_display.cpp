@@ -70,7 +70,7 @@ void MapDisplay::RedrawMap() {
     DrawHourLabels(m_machine, m_state);
     if (m_state.vgaMap.mapOptions.zoneLines == 1) {
         if (m_zoneLines.mask.empty()) m_zoneLines = ReadZoneLines(m_machine);
-        DrawZoneLines(m_machine.VgaCard(), m_zoneLines);
+        DrawZoneLines(g, m_zoneLines);
         DrawEquatorAndDateLine(g);
     }
     m_rotation = ComputeMapRotation(m_state.clock, m_state.observer);

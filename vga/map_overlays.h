@@ -23,7 +23,7 @@ struct ZoneLines {
 // Unturned picture.
 void DrawHourLabels(Machine& machine, const ProgramState& state);
 ZoneLines ReadZoneLines(Machine& machine);
-void DrawZoneLines(Vga& vga, const ZoneLines& lines);
+void DrawZoneLines(Graphics& g, const ZoneLines& lines);
 // Both at once, for a single drawing.
 void DrawZoneLines(Machine& machine);
 void DrawEquatorAndDateLine(Graphics& graphics);

@@ -76,9 +76,9 @@ ZoneLines ReadZoneLines(Machine& machine) {
     }
 }
 
-void DrawZoneLines(Vga& vga, const ZoneLines& lines) { vga.PaintMask(lines.mask, LineAttribute); }
+void DrawZoneLines(Graphics& g, const ZoneLines& lines) { g.PaintOverlayMask(lines.mask, LineAttribute); }
 
-void DrawZoneLines(Machine& machine) { DrawZoneLines(machine.VgaCard(), ReadZoneLines(machine)); }
+void DrawZoneLines(Machine& machine) { DrawZoneLines(machine.Draw(), ReadZoneLines(machine)); }
 
 void DrawEquatorAndDateLine(Graphics& g) {
     g.Line(HoursToX(0), LatitudeToY(0), HoursToX(24), LatitudeToY(0), LineAttribute, DottedStyle);

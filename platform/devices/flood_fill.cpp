@@ -145,6 +145,7 @@ void Graphics::FillRegion(int seedX, int seedY, int fillColour, uint8_t border) 
         for (int i = r.first; i >= 0 && i < r.first + r.count; ++i) {
             const PixelRun& run = runs[static_cast<size_t>(i)];
             if (!run.filled) continue;
+            m_overlays.Unmark(row, run.columns);
             if (m_mode == ScreenMode::Cga) m_cga.FillPixels(row, run.columns, static_cast<uint8_t>(fillColour & 3));
             painted = Joined(painted, run.columns);
         }

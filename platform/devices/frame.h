@@ -42,5 +42,8 @@ struct Frame {
     std::optional<FrameText> text;  // text modes
     // The characters drawn into a graphics mode and still shown there.
     std::span<const NotedGlyph> glyphs;
+    // Graphics modes: one a pixel, the overlay drawing (a point, line, box
+    // outline or circle) that put it there, later drawings higher, or 0.
+    std::span<const uint32_t> overlays;
     std::optional<PointerImage> pointer;  // the mouse pointer, to lay over the picture when it shows
 };

@@ -2,7 +2,8 @@
 // styled Bresenham lines, boxes, midpoint circles and the seed of the
 // four-connected flood fill. Every pixel goes through Plot, which clips to
 // the screen (the rows of boxes through PlotRow, a byte at a time on the VGA;
-// the fill, which paints whole runs, through the rectangle put-back).
+// the fill, which paints whole runs, through the rectangle put-back). What
+// the thin primitives draw is marked as an overlay, and blocks take the marks.
 #include "platform/devices/graphics.h"
 
 #include <algorithm>
@@ -47,14 +48,19 @@ int Graphics::ColourMask() const { return m_mode == ScreenMode::Cga ? 3 : 15; }
 void Graphics::Plot(int x, int y, int colour) {
     if (m_mode == ScreenMode::Vga) m_vga.SetPixel(x, y, static_cast<uint8_t>(colour & 15));
     else if (m_mode == ScreenMode::Cga) m_cga.SetPixel(x, y, static_cast<uint8_t>(colour & 3));
+    if (x < 0 || x >= m_overlays.Width() || y < 0 || y >= m_overlays.Height()) return;
+    const auto shown = static_cast<uint8_t>(colour & ColourMask());
+    if (m_drawing != 0 && shown != 0) m_overlays.Mark(x, y, m_drawing, shown);
+    else m_overlays.Unmark(y, {x, 1});
 }
 
 void Graphics::PlotRow(int y, RowSpan span, int colour) {
-    if (m_mode == ScreenMode::Vga) {
-        m_vga.FillSpan(y, span, static_cast<uint8_t>(colour & 15));
+    if (m_mode != ScreenMode::Vga || (m_drawing != 0 && (colour & 15) != 0)) {
+        for (int x = span.x; x < span.Right(); ++x) Plot(x, y, colour);
         return;
     }
-    for (int x = span.x; x < span.Right(); ++x) Plot(x, y, colour);
+    m_vga.FillSpan(y, span, static_cast<uint8_t>(colour & 15));
+    m_overlays.Unmark(y, span);
 }
 
 int Graphics::Read(int x, int y) const {
@@ -66,9 +72,11 @@ int Graphics::Read(int x, int y) const {
 void Graphics::Clear() {
     if (m_mode == ScreenMode::Vga) m_vga.Clear();
     else if (m_mode == ScreenMode::Cga) m_cga.Clear();
+    m_overlays.UnmarkRows(0, Height());
 }
 
 void Graphics::SetPixel(double x, double y, int colour) {
+    const OverlayDrawing drawing(*this);
     Plot(ToPixel(x), ToPixel(y), colour);
     MovePen(x, y);
 }
@@ -101,6 +109,7 @@ void Graphics::ReadPixels(int x, int y, int width, int height, uint8_t* out) con
 // whether the pixel of that step is drawn. Steps off the screen still count,
 // so the pattern stays where it is when a line is clipped.
 void Graphics::Line(double x1, double y1, double x2, double y2, int colour, uint16_t style) {
+    const OverlayDrawing drawing(*this);
     int x = ToPixel(x1), y = ToPixel(y1);
     const int xEnd = ToPixel(x2), yEnd = ToPixel(y2);
     const int dx = std::abs(xEnd - x), dy = -std::abs(yEnd - y);
@@ -127,6 +136,7 @@ void Graphics::LineFromPen(double x2, double y2, int colour, uint16_t style) {
 }
 
 void Graphics::Box(double x1, double y1, double x2, double y2, int colour) {
+    const OverlayDrawing drawing(*this);
     const int left = std::min(ToPixel(x1), ToPixel(x2)), right = std::max(ToPixel(x1), ToPixel(x2));
     const int top = std::min(ToPixel(y1), ToPixel(y2)), bottom = std::max(ToPixel(y1), ToPixel(y2));
     const RowSpan shown = SpanTo(std::max(left, 0), std::min(right, Width() - 1) + 1);
@@ -153,6 +163,7 @@ void Graphics::FilledBox(double x1, double y1, double x2, double y2, int colour)
 void Graphics::Circle(double cx, double cy, double radius, int colour) {
     MovePen(cx, cy);
     if (!(radius >= 0)) return;
+    const OverlayDrawing drawing(*this);
     const int x0 = ToPixel(cx), y0 = ToPixel(cy);
     const int r = ToPixel(radius);
     int x = r, y = 0, decision = 1 - r;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/devices/glyph_notes.h"
+#include "platform/devices/overlay_marks.h"
 #include "platform/devices/pixel_rect.h"
 #include "platform/devices/screen_mode.h"
 
@@ -25,6 +26,8 @@ struct ImageBuffer {
     int capacityWords = 0;
     // The noted glyphs that the copy holds, at positions within it.
     std::vector<NotedGlyph> glyphs;
+    // The overlay marks that hold on its pixels, one a pixel (0: none); empty when it holds none.
+    std::vector<uint32_t> overlays;
     // A CGA copy of a rectangle on the screen: its rows as the adapter packs
     // them (2 bits a pixel from the top bit, each row rounded up to whole
     // bytes, the bits past the width 0), which the put-back uses instead of
@@ -51,6 +54,7 @@ public:
     void SetTarget(ScreenMode mode) {  // called by the machine
         m_mode = mode;
         m_glyphNotes.Clear();
+        m_overlays.Reset(Width(), Height());
     }
     ScreenMode Target() const { return m_mode; }
     int Width() const override;
@@ -102,6 +106,10 @@ public:
     void OrBandPiecesOverNewPlanes(int top, int rows, std::span<const BandPiece> pieces, std::vector<uint8_t>& scratch,
                                    const std::function<void(int plane)>& drawPlane);
 
+    // VGA: every pixel whose bit is set in mask (one plane's layout) takes
+    // colour, as one overlay drawing (lines drawn once, painted at each redraw).
+    void PaintOverlayMask(std::span<const uint8_t> mask, int colour);
+
     // The adapters drawn on, for what reads or writes their memory whole
     // (memory-image files, platform/dos/memory_image.h).
     Vga& VgaCard() { return m_vga; }
@@ -112,8 +120,32 @@ public:
     // Glyphs of a program's own font drawn on this screen (see glyph_notes.h).
     GlyphNotes& Glyphs() { return m_glyphNotes; }
     const GlyphNotes& Glyphs() const { return m_glyphNotes; }
+    // What points, lines, box outlines and circles drew (see overlay_marks.h).
+    OverlayMarks& Overlays() { return m_overlays; }
 
 private:
+    // While one lives, what Plot draws in a colour other than the background
+    // is marked as one overlay drawing (nested primitives make one drawing).
+    struct OverlayDrawing {
+        explicit OverlayDrawing(Graphics& graphics) : graphics(graphics), outer(graphics.m_drawing) {
+            if (outer == 0) graphics.m_drawing = graphics.m_overlays.NextDrawing();
+        }
+        ~OverlayDrawing() { graphics.m_drawing = outer; }
+        OverlayDrawing(const OverlayDrawing&) = delete;
+        OverlayDrawing& operator=(const OverlayDrawing&) = delete;
+        Graphics& graphics;
+        uint32_t outer;
+    };
+    // The marks that hold on a rectangle copy's pixels (graphics_overlays.cpp) ...
+    void CopyOverlays(int left, int top, ImageBuffer& buffer) const;
+    // ... and those of a put-back, made before its pixels go on the screen ...
+    void PutOverlays(const ImageBuffer& buffer, int x, int y, PutMode mode);
+    // ... and of the band turn's pieces, as they held before the turn.
+    struct PieceMarks {
+        std::vector<uint32_t> drawings;  // the source rectangle's, row-major
+    };
+    void KeepPieceMarks(std::span<const BandPiece> pieces, std::vector<PieceMarks>& kept) const;
+    void RestorePieceMarks(int top, int end, std::span<const BandPiece> pieces, const std::vector<PieceMarks>& kept);
     int ColourMask() const;
     // The pixels of a rectangle copy and its put-back, without the glyph notes.
     void CopyRectPixels(int left, int top, ImageBuffer& buffer) const;
@@ -130,4 +162,6 @@ private:
     ScreenMode m_mode = ScreenMode::Text25;
     double m_penX = 0, m_penY = 0;
     GlyphNotes m_glyphNotes;
+    OverlayMarks m_overlays;
+    uint32_t m_drawing = 0;  // the overlay drawing under way; 0: a block write
 };

@@ -1,6 +1,6 @@
 // The band turn: rows of the VGA planes laid back in pieces at other
 // columns over a new picture, a plane at a time, moved as shifted plane
-// bytes; the glyph notes on the pieces go with their pixels.
+// bytes; the glyph notes and overlay marks on the pieces go with their pixels.
 #include <algorithm>
 #include <cassert>
 #include <cstring>
@@ -12,6 +12,8 @@ void Graphics::OrBandPiecesOverNewPlanes(int top, int rows, std::span<const Band
                                          const std::function<void(int plane)>& drawPlane) {
     const int end = top + rows;
     assert(m_mode == ScreenMode::Vga && 0 <= top && rows > 0 && end <= Vga::Height);
+    std::vector<PieceMarks> marks;
+    KeepPieceMarks(pieces, marks);
     std::vector<std::vector<NotedGlyph>> notes(pieces.size());
     for (size_t i = 0; i < pieces.size(); ++i) m_glyphNotes.ShownIn(pieces[i].source, *this, notes[i]);
     // The band split into runs of rows that take the same pieces.
@@ -36,5 +38,6 @@ void Graphics::OrBandPiecesOverNewPlanes(int top, int rows, std::span<const Band
                 m_vga.OrPlaneBits(plane, y, &scratch[static_cast<size_t>(y - top) * Vga::RowBytes], rowPieces);
         }
     }
+    RestorePieceMarks(top, end, pieces, marks);
     for (size_t i = 0; i < pieces.size(); ++i) m_glyphNotes.NoteMoved(notes[i], pieces[i].x, pieces[i].source.y, *this);
 }

@@ -129,6 +129,7 @@ void Graphics::GetRect(int x1, int y1, int x2, int y2, ImageBuffer& buffer) cons
     buffer.height = rect.height;
     buffer.pixels.assign(static_cast<size_t>(rect.width) * rect.height, 0);
     CopyRectPixels(rect.x, rect.y, buffer);
+    CopyOverlays(rect.x, rect.y, buffer);
     m_glyphNotes.ShownIn(rect, *this, buffer.glyphs, buffer.pixels);
 }
 
@@ -152,6 +153,7 @@ void Graphics::CopyRectPixels(int left, int top, ImageBuffer& buffer) const {
 
 void Graphics::PutRect(const ImageBuffer& buffer, int x, int y, PutMode mode) {
     RefuseBeyondSixteenBits("rectangle put-back: position", {x, y});
+    PutOverlays(buffer, x, y, mode);
     PutRectPixels(buffer, x, y, mode);
     m_glyphNotes.NoteMoved(buffer.glyphs, x, y, *this);
 }

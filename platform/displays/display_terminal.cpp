@@ -128,10 +128,12 @@ CellPixels TerminalDisplay::PixelCell(const winsize& size) const {
 
 void TerminalDisplay::Present(const Frame& frame) {
     if (frame.mode != m_picture.mode) m_scroll = 0;
-    // Only the pixels that the machine rendered anew are copied, and marked for the layout.
+    // Only the pixels (and their overlay marks) that the machine rendered anew are copied, and marked for the layout.
     const size_t rows = static_cast<size_t>(std::max(frame.height, 0));
-    if (m_picture.pixels.size() != frame.pixels.size() || m_picture.height != frame.height || frame.changed.size() != rows) {
+    if (m_picture.pixels.size() != frame.pixels.size() || m_picture.height != frame.height || frame.changed.size() != rows ||
+        m_picture.overlays.size() != frame.overlays.size()) {
         m_picture.pixels.assign(frame.pixels.begin(), frame.pixels.end());
+        m_picture.overlays.assign(frame.overlays.begin(), frame.overlays.end());
         m_layout.MarkAllChanged(static_cast<int>(rows), frame.width);
     } else {
         for (size_t row = 0; row < rows; ++row) {
@@ -141,6 +143,10 @@ void TerminalDisplay::Present(const Frame& frame) {
             std::copy(frame.pixels.begin() + static_cast<std::ptrdiff_t>(start + span.x),
                       frame.pixels.begin() + static_cast<std::ptrdiff_t>(start + span.Right()),
                       m_picture.pixels.begin() + static_cast<std::ptrdiff_t>(start + span.x));
+            if (!frame.overlays.empty())
+                std::copy(frame.overlays.begin() + static_cast<std::ptrdiff_t>(start + span.x),
+                          frame.overlays.begin() + static_cast<std::ptrdiff_t>(start + span.Right()),
+                          m_picture.overlays.begin() + static_cast<std::ptrdiff_t>(start + span.x));
             m_layout.MarkChanged(static_cast<int>(row), span);
         }
     }
@@ -245,21 +251,21 @@ bool TerminalDisplay::ScrollsTheText(const TerminalEvent& event) {
 
 void TerminalDisplay::HandleMouse(const TerminalEvent& event, InputQueue& input) const {
     if (!m_haveFrame || event.column > m_writer.Columns() || event.row > m_writer.Rows()) return;
-    const int column = event.column - 1, row = event.row - 1;  // both within the terminal now
     const TerminalLayout& layout = m_layout.Layout();
+    const PicturePlace& place = m_shownAsPixels ? m_pixels.Place() : layout.place;
+    const int column = event.column - 1 - place.left, row = event.row - 1;  // both within the terminal now
     const int width = m_picture.width, height = m_picture.height;
     int x = 0, y = 0;
     if (IsTextMode(m_picture.mode)) {
         const std::vector<int>& shownRows = layout.view.shownRows;
         const int screenRow = row < static_cast<int>(shownRows.size()) ? shownRows[static_cast<size_t>(row)] : 0;
-        if (column >= m_picture.textColumns || screenRow == 0) return;
+        if (column < 0 || column >= m_picture.textColumns || screenRow == 0) return;
         const int cellHeight = height / std::max(1, m_picture.textRows);
         x = column * 8 + 4;
         y = (screenRow - 1) * cellHeight + cellHeight / 2;
     } else {
-        const PicturePlace& place = m_shownAsPixels ? m_pixels.Place() : layout.place;
-        if (column < place.left || column >= place.left + place.columns || row >= place.rows) return;
-        x = (2 * (column - place.left) + 1) * width / (2 * place.columns);
+        if (column < 0 || column >= place.columns || row >= place.rows) return;
+        x = (2 * column + 1) * width / (2 * place.columns);
         y = (2 * row + 1) * height / (2 * place.rows);
     }
     input.PushPointerMove(std::clamp(x, 0, width - 1), std::clamp(y, 0, height - 1));

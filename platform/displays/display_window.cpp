@@ -23,6 +23,7 @@
 #include "platform/displays/quiet_standard_error.h"
 #include "platform/displays/scaled_picture.h"
 #include "platform/displays/sdl_library.h"
+#include "platform/displays/sdl_window_placement.h"
 #include "platform/displays/window_layout.h"
 
 namespace {
@@ -65,7 +66,7 @@ std::optional<Key> KeyOfSdlKey(SDL_Keycode sym, Uint16 modifiers) {
 
 class WindowDisplay final : public Display {
 public:
-    explicit WindowDisplay(const std::string& title);
+    WindowDisplay(const std::string& title, WindowMemory memory);
     ~WindowDisplay() override { Restore(); }
     void Present(const Frame& frame) override;
     void CollectInput(InputQueue& input, double maxWaitSeconds) override;
@@ -80,9 +81,14 @@ private:
     PictureGeometry Geometry() const;
     void HandleEvent(const SDL_Event& event, InputQueue& input);
     void MovePointer(int windowX, int windowY, InputQueue& input) const;
+    void OpenWindow(const std::string& title);
+    void SwitchFullScreen(bool full);
 
     SdlLibrary m_sdl;
+    WindowMemory m_memory;
     SDL_Window* m_window = nullptr;
+    // Where the window stood before it went full screen, to return to it.
+    std::optional<WindowPlacement> m_windowed;
     int m_frameWidth = 0, m_frameHeight = 0;
     int m_heldButtons = 0;  // as last reported: bit 0 left, bit 1 right
     ScreenMode m_mode = ScreenMode::Text25;
@@ -109,7 +115,8 @@ bool ShowsNothing(std::string_view videoDriver) {
     return videoDriver == "offscreen" || videoDriver == "dummy" || videoDriver == "evdev";
 }
 
-WindowDisplay::WindowDisplay(const std::string& title) : m_sdl(OpenSdlLibrary()) {
+WindowDisplay::WindowDisplay(const std::string& title, WindowMemory memory)
+    : m_sdl(OpenSdlLibrary()), m_memory(std::move(memory)) {
     // The ending signals are the program's own (SDL would turn two of them
     // into a close and let SIGHUP end the program unsaved).
     m_sdl.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -128,24 +135,47 @@ WindowDisplay::WindowDisplay(const std::string& title) : m_sdl(OpenSdlLibrary())
         throw ProgramError("window display: no graphical display is reachable, only SDL's \"" + name +
                            "\" driver, which shows nothing");
     }
-    WindowSize size = MinimumWindowSize;
+    OpenWindow(title);
+    m_sdl.StartTextInput();
+    Render();
+}
+
+// At the remembered placement, else at the first size centred on the first screen.
+void WindowDisplay::OpenWindow(const std::string& title) {
+    WindowSize first = MinimumWindowSize;
     SDL_Rect usable;
-    if (m_sdl.GetDisplayUsableBounds(0, &usable) == 0) size = FirstWindowSize(usable.w, usable.h);
-    m_window = m_sdl.CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+    if (m_sdl.GetDisplayUsableBounds(0, &usable) == 0) first = FirstWindowSize(usable.w, usable.h);
+    const std::vector<PixelRect> screens = PresentScreens(m_sdl);
+    const WindowPlacement opening = OpeningPlacement(m_memory.remembered, screens, first);
+    const int x = opening.position ? opening.position->x : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    const int y = opening.position ? opening.position->y : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    m_window = m_sdl.CreateWindow(title.c_str(), x, y, opening.size.width, opening.size.height,
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     // The window's own pixels, not a 3D renderer behind them: the picture is drawn in software anyway.
     m_sdl.SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (!m_window || !m_sdl.GetWindowSurface(m_window)) {
         std::string problem = m_sdl.GetError();
+        m_memory.keep = nullptr;  // a window that never showed keeps nothing
         Restore();
         throw ProgramError("window display: " + problem);
     }
     m_sdl.SetWindowMinimumSize(m_window, MinimumWindowSize.width, MinimumWindowSize.height);
-    m_sdl.StartTextInput();
-    Render();
+    if (opening.fullScreen) SwitchFullScreen(true);
+}
+
+void WindowDisplay::SwitchFullScreen(bool full) {
+    if (full) m_windowed = PlacementOf(m_sdl, m_window);
+    m_sdl.SetWindowFullscreen(m_window, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (!full) m_windowed.reset();
 }
 
 void WindowDisplay::Restore() {
+    // Full screen, the window is kept as it will return from it.
+    if (m_window && m_memory.keep) {
+        WindowPlacement placement = PlacementOf(m_sdl, m_window);
+        if (placement.fullScreen && m_windowed) placement = {m_windowed->size, m_windowed->position, true};
+        m_memory.keep(placement);
+    }
     if (m_audio) m_sdl.CloseAudioDevice(m_audio);
     if (m_scaledSurface) m_sdl.FreeSurface(m_scaledSurface);
     if (m_window) m_sdl.DestroyWindow(m_window);
@@ -289,8 +319,7 @@ void WindowDisplay::HandleEvent(const SDL_Event& event, InputQueue& input) {
         const SDL_Keysym& pressed = event.key.keysym;
         // F11 and Alt+Enter switch full screen; the program never sees them.
         if (pressed.sym == SDLK_F11 || (pressed.sym == SDLK_RETURN && (pressed.mod & KMOD_ALT))) {
-            bool full = m_sdl.GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-            m_sdl.SetWindowFullscreen(m_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+            SwitchFullScreen(!(m_sdl.GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN));
             break;
         }
         if (const std::optional<Key> key = KeyOfSdlKey(pressed.sym, pressed.mod)) input.PushKey(*key);
@@ -350,7 +379,9 @@ void WindowDisplay::Beep() {
 
 }  // namespace
 
-std::unique_ptr<Display> CreateWindowDisplay(const std::string& title) { return std::make_unique<WindowDisplay>(title); }
+std::unique_ptr<Display> CreateWindowDisplay(const std::string& title, WindowMemory memory) {
+    return std::make_unique<WindowDisplay>(title, std::move(memory));
+}
 
 bool GraphicalDisplayNamed() {
     auto named = [](const char* variable) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/displays/display.h"
+#include "platform/displays/window_placement.h"
 
 // Shows nothing and collects nothing: scripted runs drive the machine instead.
 std::unique_ptr<Display> CreateHeadlessDisplay();
@@ -21,8 +22,10 @@ enum class TerminalImages {
 std::unique_ptr<Display> CreateTerminalDisplay(TerminalImages images);
 // Whether the terminal reports the mouse, as its terminfo description says.
 bool TerminalReportsMouse();
-// An SDL window titled title. Throws ProgramError when no window can be opened.
-std::unique_ptr<Display> CreateWindowDisplay(const std::string& title);
+// An SDL window titled title, opened where memory remembers it and telling
+// memory its placement as it closes. Throws ProgramError when no window can
+// be opened.
+std::unique_ptr<Display> CreateWindowDisplay(const std::string& title, WindowMemory memory = {});
 // Whether a graphical display is named in the environment (DISPLAY, WAYLAND_DISPLAY).
 bool GraphicalDisplayNamed();
 

@@ -18,8 +18,9 @@ struct Piece {
     const PictureLabel* label = nullptr;
     size_t first = 0;
     int length = 0;
-    int start = 0;  // column
-    int gap = 1;    // cells kept from the piece before it on its line
+    int start = 0;   // column
+    int gap = 1;     // cells kept from the piece before it on its line
+    int phrase = 0;  // which phrase of its line it belongs to
     int End() const { return start + length; }
 };
 
@@ -67,7 +68,7 @@ bool ScaleNumbers(std::span<const PictureLabel* const> phrase, std::vector<Numbe
 void MakePieces(TextLine& line, const PictureCells& cells) {
     std::vector<Number> numbers;
     const auto& labels = line.labels;
-    for (size_t i = 0; i < labels.size();) {
+    for (size_t i = 0, phrase = 0; i < labels.size(); ++phrase) {
         size_t end = i + 1;
         while (end < labels.size() && labels[end]->x - (labels[end - 1]->x + labels[end - 1]->width) <= Pitch(*labels[end - 1])) ++end;
         if (ScaleNumbers(std::span(labels).subspan(i, end - i), numbers)) {
@@ -75,12 +76,13 @@ void MakePieces(TextLine& line, const PictureCells& cells) {
                 const double middleX = (CharacterX(*n.label, n.first) + CharacterX(*n.label, n.end)) / 2.0;
                 const double middleColumn = cells.left + middleX * cells.columns / cells.frameWidth;
                 const int length = static_cast<int>(n.end - n.first);
-                line.pieces.push_back({n.label, n.first, length, static_cast<int>(std::floor(middleColumn - length / 2.0 + 0.5)), 1});
+                line.pieces.push_back({n.label, n.first, length, static_cast<int>(std::floor(middleColumn - length / 2.0 + 0.5)), 1,
+                                       static_cast<int>(phrase)});
             }
         } else {
             for (size_t k = i; k < end; ++k) {
                 const PictureLabel& label = *labels[k];
-                Piece piece{&label, 0, static_cast<int>(label.text.size()), ColumnOfPixel(label.x, cells), 1};
+                Piece piece{&label, 0, static_cast<int>(label.text.size()), ColumnOfPixel(label.x, cells), 1, static_cast<int>(phrase)};
                 if (k > i) {
                     const PictureLabel& before = *labels[k - 1];
                     // Glyphs closer than half a character join without a blank.
@@ -179,8 +181,8 @@ LabelLayout LayOutLabels(const std::vector<PictureLabel>& labels, const PictureC
         for (size_t k = 0; k < pieces.size(); ++k) {
             const Piece& piece = pieces[k];
             std::string text = piece.label->text.substr(piece.first, static_cast<size_t>(piece.length));
-            // Numbers of one word a cell apart keep the blank between them, as the word has it.
-            if (k + 1 < pieces.size() && pieces[k + 1].label == piece.label && pieces[k + 1].start == piece.End() + 1) text += ' ';
+            // Pieces of one phrase a cell apart keep the blank between them, as the phrase has it.
+            if (k + 1 < pieces.size() && pieces[k + 1].phrase == piece.phrase && pieces[k + 1].start == piece.End() + 1) text += ' ';
             layout.texts.push_back({rows[i], piece.start + lines[i].shift, text, piece.label->foreground, piece.label->background});
         }
     }

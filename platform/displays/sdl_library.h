@@ -11,7 +11,8 @@
     X(GetWindowSurface) X(GetWindowSize) X(GetWindowFlags) X(SetWindowFullscreen) X(SetWindowMinimumSize)      \
     X(UpdateWindowSurface) X(UpdateWindowSurfaceRects) X(CreateRGBSurfaceWithFormatFrom) X(FreeSurface)        \
     X(SetSurfaceBlendMode) X(UpperBlit) X(ShowCursor) X(StartTextInput) X(PollEvent) X(WaitEventTimeout)       \
-    X(OpenAudioDevice) X(PauseAudioDevice) X(QueueAudio) X(CloseAudioDevice) X(GetCurrentVideoDriver)
+    X(OpenAudioDevice) X(PauseAudioDevice) X(QueueAudio) X(CloseAudioDevice) X(GetCurrentVideoDriver)       \
+    X(GetNumVideoDisplays) X(GetDisplayBounds) X(GetWindowPosition) X(GetWindowBordersSize)
 // clang-format on
 
 struct SdlLibrary {

@@ -14,8 +14,7 @@ namespace {
 // The picture is at least this many columns wide where the terminal allows,
 // so that each VGA text cell and each CGA stroke glyph has a column.
 constexpr int TextColumns = 80;
-// A picture cell: the upper half block, its foreground the upper pixel.
-constexpr char32_t HalfBlock = U'\u2580';
+constexpr char32_t HalfBlock = UpperHalfBlock;
 
 ShownCell& CellAt(TerminalLayout& layout, int row, int column) {
     return layout.cells[static_cast<size_t>(row) * layout.columns + column];
@@ -30,6 +29,7 @@ void LayOutMessage(TerminalLayout& layout, const std::string& message, int row) 
 void LayOutText(const TerminalPicture& picture, int scroll, TerminalLayout& layout) {
     if (const std::optional<std::string> sign = TooSmallSign(picture.mode, picture.textColumns, layout.columns, layout.rows)) {
         layout.view = TextViewport{};  // nothing shown: no rows to scroll or point at
+        layout.place = PicturePlace{};
         layout.view.scroll = scroll;
         LayOutMessage(layout, *sign, 0);
         return;
@@ -45,13 +45,14 @@ void LayOutText(const TerminalPicture& picture, int scroll, TerminalLayout& layo
         blankRows.push_back(blank);
     }
     const TextViewport& view = layout.view = LayOutTextRows(blankRows, picture.cursorRow, layout.rows, scroll);
+    layout.place = {(layout.columns - picture.textColumns) / 2, picture.textColumns, layout.rows};
     for (int row = 0; row < layout.rows; ++row) {
         const int screenRow = view.shownRows[static_cast<size_t>(row)];
         if (screenRow == 0) continue;
         for (int column = 0; column < picture.textColumns; ++column) {
             const TextCell& cell = textCell(screenRow - 1, column);
-            CellAt(layout, row, column) = {ShownUnicode(cell.character), picture.colours[cell.foreground & 15],
-                                           picture.colours[cell.background & 15]};
+            CellAt(layout, row, layout.place.left + column) = {ShownUnicode(cell.character), picture.colours[cell.foreground & 15],
+                                                               picture.colours[cell.background & 15]};
         }
     }
     if (view.signRow < 0) return;
@@ -82,17 +83,25 @@ PicturePlace PicturePlaceIn(int columns, int rows) {
 int SourceY(const TerminalPicture& picture, const PicturePlace& place, int y) { return y * picture.height / (2 * place.rows); }
 int SourceX(const TerminalPicture& picture, const PicturePlace& place, int x) { return x * picture.width / place.columns; }
 
-uint32_t AverageColour(const TerminalPicture& picture, int x0, int y0, int x1, int y1) {
+// A half cell shows the colour of the overlay drawn last on its pixels, or
+// else the average of its pixels, so that thin lines and small marks stay seen.
+uint32_t HalfCellColour(const TerminalPicture& picture, int x0, int y0, int x1, int y1) {
     uint32_t red = 0, green = 0, blue = 0, count = 0;
+    uint32_t lastOverlay = 0;
+    size_t overlayPixel = 0;
+    const bool overlays = !picture.overlays.empty();
     for (int y = y0; y < std::max(y1, y0 + 1); ++y) {
         for (int x = x0; x < std::max(x1, x0 + 1); ++x) {
-            uint32_t c = picture.colours[picture.pixels[static_cast<size_t>(y) * picture.width + x]];
+            const size_t i = static_cast<size_t>(y) * picture.width + x;
+            if (overlays && picture.overlays[i] > lastOverlay) lastOverlay = picture.overlays[i], overlayPixel = i;
+            uint32_t c = picture.colours[picture.pixels[i]];
             red += c >> 16;
             green += (c >> 8) & 0xFF;
             blue += c & 0xFF;
             ++count;
         }
     }
+    if (lastOverlay != 0) return picture.colours[picture.pixels[overlayPixel]];
     return (red / count) << 16 | (green / count) << 8 | (blue / count);
 }
 
@@ -104,8 +113,8 @@ bool AverageRow(const TerminalPicture& picture, const PicturePlace& place, int r
     for (int column = 0; column < place.columns && changedFirst < changedEnd; ++column) {
         const int x0 = SourceX(picture, place, column), x1 = SourceX(picture, place, column + 1);
         if (x0 >= changedEnd || std::max(x1, x0 + 1) <= changedFirst) continue;
-        const uint32_t top = AverageColour(picture, x0, SourceY(picture, place, 2 * row), x1, SourceY(picture, place, 2 * row + 1));
-        const uint32_t bottom = AverageColour(picture, x0, SourceY(picture, place, 2 * row + 1), x1, SourceY(picture, place, 2 * row + 2));
+        const uint32_t top = HalfCellColour(picture, x0, SourceY(picture, place, 2 * row), x1, SourceY(picture, place, 2 * row + 1));
+        const uint32_t bottom = HalfCellColour(picture, x0, SourceY(picture, place, 2 * row + 1), x1, SourceY(picture, place, 2 * row + 2));
         cells[column] = {HalfBlock, top, bottom};
         any = true;
     }

@@ -19,14 +19,16 @@
 struct TerminalPicture {
     ScreenMode mode = ScreenMode::Text25;
     int width = 0, height = 0;
-    std::vector<uint8_t> pixels;    // row-major colour indices
-    std::vector<uint32_t> colours;  // 0xRRGGBB for each of the 256 byte values
-    std::vector<TextCell> cells;    // text modes: textRows x textColumns
+    std::vector<uint8_t> pixels;     // row-major colour indices
+    std::vector<uint32_t> overlays;  // graphics modes: one a pixel, as Frame::overlays (empty: none)
+    std::vector<uint32_t> colours;   // 0xRRGGBB for each of the 256 byte values
+    std::vector<TextCell> cells;     // text modes: textRows x textColumns
     int textRows = 0, textColumns = 0, cursorRow = 1;
     std::vector<PictureLabel> labels;  // graphics modes: the words in the picture
 };
 
-// Where a graphics picture sits in the terminal, in cells from its top row.
+// Where the screen sits in the terminal, in cells from its top row: a
+// graphics picture scaled to fit, a text screen cell for cell; both centred.
 struct PicturePlace {
     int left = 0, columns = 1, rows = 1;
 };
@@ -35,7 +37,7 @@ struct TerminalLayout {
     int columns = 0, rows = 0;
     std::vector<ShownCell> cells;  // rows x columns
     TextViewport view;             // text modes: the rows shown (none while the terminal is too narrow)
-    PicturePlace place;            // graphics modes
+    PicturePlace place;
 };
 
 // The cells of a terminal of columns x rows (at least 1 x 1) showing the

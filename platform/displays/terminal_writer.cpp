@@ -3,6 +3,7 @@
 
 #include <cassert>
 #include <cstring>
+#include <optional>
 
 #include "platform/devices/cp437_text.h"
 
@@ -18,7 +19,7 @@ bool TerminalWriter::Resize(int columns, int rows, std::string& out) {
 void TerminalWriter::Show(std::span<const ShownCell> cells, std::span<const uint8_t> rowsToCompare, std::string& out) {
     assert(cells.size() == m_shown.size() && rowsToCompare.size() == static_cast<size_t>(m_rows));
     int cursorRow = -1, cursorColumn = -1;
-    uint32_t foreground = 0xFFFFFFFF, background = 0xFFFFFFFF;
+    std::optional<TerminalColour> foreground, background;  // as last set
     for (int row = 0; row < m_rows; ++row) {
         if (!rowsToCompare[static_cast<size_t>(row)]) continue;
         const size_t rowStart = static_cast<size_t>(row) * m_columns;
@@ -29,8 +30,12 @@ void TerminalWriter::Show(std::span<const ShownCell> cells, std::span<const uint
             if (row != cursorRow || column != cursorColumn)
                 out += "\x1b[" + std::to_string(row + 1) + ";" + std::to_string(column + 1) + "H";
             const ShownCell& cell = cells[i];
-            if (cell.foreground != foreground) out += ForegroundSequence(foreground = cell.foreground, m_depth);
-            if (cell.background != background) out += BackgroundSequence(background = cell.background, m_depth);
+            const bool pixels = cell.character == UpperHalfBlock;
+            const TerminalColour upper = pixels ? m_colours.OfPixel(cell.foreground, column, 2 * row) : m_colours.OfCharacter(cell.foreground);
+            const TerminalColour lower =
+                pixels ? m_colours.OfPixel(cell.background, column, 2 * row + 1) : m_colours.OfCharacter(cell.background);
+            if (upper != foreground) out += m_colours.Sequence(*(foreground = upper), ColourPlane::Foreground);
+            if (lower != background) out += m_colours.Sequence(*(background = lower), ColourPlane::Background);
             AppendUtf8(out, cell.character);
             m_shown[i] = cell;
             cursorRow = row;

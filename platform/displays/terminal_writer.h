@@ -1,6 +1,7 @@
 // What the terminal shows, cell by cell, and the bytes that bring it to a
 // new picture of cells: only the cells that differ, each row compared whole
-// first (an idle map changes two or three rows a second).
+// first (an idle map changes two or three rows a second). A picture's half
+// blocks are dithered where the terminal's palette has nothing near.
 #pragma once
 #include <cstdint>
 #include <span>
@@ -9,6 +10,10 @@
 #include <vector>
 
 #include "platform/displays/terminal_colour.h"
+
+// The character of a cell of the picture: the upper half block, its
+// foreground the upper pixel, its background the lower one.
+inline constexpr char32_t UpperHalfBlock = U'\u2580';
 
 // One character cell of the terminal as drawn: a Unicode character on colours 0xRRGGBB.
 struct ShownCell {
@@ -20,7 +25,7 @@ static_assert(std::has_unique_object_representations_v<ShownCell>, "rows of cell
 
 class TerminalWriter {
 public:
-    explicit TerminalWriter(ColourDepth depth) : m_depth(depth) {}
+    explicit TerminalWriter(ColourDepth depth) : m_colours(depth) {}
     // For a terminal of this size: when it differs from the last, appends
     // to out the bytes that blank the terminal (black, as the writer then
     // takes it to show) and returns true.
@@ -35,7 +40,7 @@ public:
     int Rows() const { return m_rows; }
 
 private:
-    ColourDepth m_depth;
+    TerminalColours m_colours;
     int m_columns = 0, m_rows = 0;
     std::vector<ShownCell> m_shown;
 };

@@ -23,7 +23,8 @@ body { font: 16px/1.5 sans-serif; color: #ccc; touch-action: none; user-select: 
 .pointer { position: absolute; image-rendering: pixelated; pointer-events: none; display: none; }
 #pointer-invert { mix-blend-mode: difference; }
 #line { position: absolute; left: 0; right: 0; bottom: 0; height: 1.5em; text-align: center; display: none; }
-#tools { position: fixed; top: 4px; right: 4px; display: flex; gap: 4px; z-index: 2; }
+#tools { position: fixed; top: 4px; right: 4px; display: flex; flex-direction: column; align-items: stretch;
+         gap: 4px; z-index: 2; opacity: 0.7; }
 #tools button { font: 13px sans-serif; background: rgba(40, 40, 40, 0.6); color: #ddd; border: 1px solid #555;
                 border-radius: 4px; padding: 3px 7px; }
 #typing { position: fixed; left: -100px; top: 0; width: 10px; opacity: 0; }

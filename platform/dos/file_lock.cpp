@@ -11,6 +11,9 @@
 
 namespace {
 
+// Beside the files it guards; hidden, as it holds nothing.
+constexpr const char* KeptFilesLockName = ".gv-settings.lock";
+
 // Opened for reading only (flock needs no more), so that a lock file another
 // user made can still be taken; never through a link, never a FIFO or device.
 OpenFile OpenLockFile(const std::filesystem::path& lockFile, std::string_view forName) {
@@ -34,3 +37,5 @@ FileLock::FileLock(const std::filesystem::path& lockFile, std::string_view forNa
         if (errno != EINTR) ThrowSystemError(forName, "cannot lock " + lockFile.filename().string(), errno);
     }
 }
+
+std::filesystem::path KeptFilesLock(const std::filesystem::path& workDir) { return workDir / KeptFilesLockName; }

@@ -21,3 +21,7 @@ public:
 private:
     OpenFile m_file;  // closing it releases the lock
 };
+
+// The lock file of the files the copies keep in a working directory
+// (settings, locations, the twilight choice, the window's placement).
+std::filesystem::path KeptFilesLock(const std::filesystem::path& workDir);

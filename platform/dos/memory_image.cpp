@@ -82,9 +82,18 @@ void DecodeMemoryImage(Graphics& graphics, std::string_view name, const std::vec
     if (file.size() < static_cast<size_t>(HeaderBytes) + count)
         Refuse(name, "truncated memory image (" + std::to_string(file.size() - HeaderBytes) + " of " +
                          std::to_string(count) + " data bytes)");
+    // An image is a block write: the overlay marks on its rows go (on the
+    // CGA, the rows of both banks between its first and last).
     if (vga) {
         graphics.VgaCard().WriteBytes(start, file.data() + HeaderBytes, count);
+        graphics.Overlays().UnmarkRows(0, (count + Vga::RowBytes - 1) / Vga::RowBytes);
         return;
     }
     for (int i = 0; i < count; ++i) graphics.CgaCard().WriteByte(start + i, file[HeaderBytes + i]);
+    if (count == 0) return;
+    constexpr int BankBytes = Cga::MemoryBytes / 2, CgaRowBytes = Cga::Width / 4;
+    const int last = start + count - 1;
+    const bool oneBank = start / BankBytes == last / BankBytes;
+    graphics.Overlays().UnmarkRows(oneBank ? 2 * (start % BankBytes / CgaRowBytes) : 0,
+                                   oneBank ? 2 * (last % BankBytes / CgaRowBytes) + 2 : Cga::Height);
 }

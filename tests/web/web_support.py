@@ -136,8 +136,9 @@ def read_indexed_png(path):
     return width, height, rows
 
 
-def start_browser(width, height):
-    """Debian's Chromium, headless, in a fresh profile, its page width x height CSS pixels."""
+def start_browser(width, height, network_log=False):
+    """Debian's Chromium, headless, in a fresh profile, its page width x height
+    CSS pixels; with network_log, its network events kept for get_log("performance")."""
     from selenium import webdriver
     from selenium.webdriver.chrome.service import Service
 
@@ -150,7 +151,13 @@ def start_browser(width, height):
         options.add_argument(flag)
     if os.geteuid() == 0:
         options.add_argument("--no-sandbox")
-    driver = webdriver.Chrome(service=Service(shutil.which("chromedriver") or "/usr/bin/chromedriver"), options=options)
+    if network_log:
+        options.set_capability("goog:loggingPrefs", {"performance": "ALL"})
+    # Chromium keeps its caches and key stores under HOME too: a fresh one, never the user's.
+    environment = dict(os.environ, HOME=profile, XDG_CONFIG_HOME=os.path.join(profile, "config"),
+                       XDG_CACHE_HOME=os.path.join(profile, "cache"))
+    service = Service(shutil.which("chromedriver") or "/usr/bin/chromedriver", env=environment)
+    driver = webdriver.Chrome(service=service, options=options)
     driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
                            {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})
     driver.profile_folder = profile

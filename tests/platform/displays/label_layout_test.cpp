@@ -77,7 +77,7 @@ TEST(LabelLayout, OnlyARunOfNumbersAloneIsAScale) {
         {"two numbers", {Word(0, 0, "12 34")}, {"32:12", "41:34"}},
         {"numbers of two colours", {Word(0, 0, "12"), Word(24, 0, "34", 12)}, {"32:12", "41:34"}},
         {"a signed value", {Word(0, 0, "+41 30")}, {"30:+41 30"}},
-        {"a number after a word", {Word(0, 0, "MAP:", 12), Word(40, 0, "1")}, {"30:MAP:", "35:1"}},
+        {"a number after a word", {Word(0, 0, "MAP:", 12), Word(40, 0, "1")}, {"30:MAP: ", "35:1"}},
     };
     // clang-format on
     for (const Case& c : cases) {

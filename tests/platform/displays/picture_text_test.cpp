@@ -51,7 +51,7 @@ TEST(PictureText, WordsKeepTheirCellsAndOrderAndNeverHideEachOther) {
     // clang-format off
     const Case cases[] = {
         {"at their own cells", {Word(0, 0, "JUN 21"), Word(96, 0, "RISE")}, {"0:0:JUN 21", "0:12:RISE"}},
-        {"one cell apart on a row", {Word(0, 0, "LONGWORD"), Word(32, 0, "NEXT")}, {"0:0:LONGWORD", "0:9:NEXT"}},
+        {"one cell apart on a row", {Word(0, 0, "LONGWORD"), Word(32, 0, "NEXT")}, {"0:0:LONGWORD ", "0:9:NEXT"}},
         {"moved left from the right edge", {Word(600, 0, "PHASE:LONG"), Word(560, 0, "AGE")},
          {"0:66:AGE", "0:70:PHASE:LONG"}},
         // Text rows of 16 pixels: rows 8 and 9 of the grid both fall in terminal row 6.

@@ -91,7 +91,55 @@ TEST(TerminalColour, WritesTheSequenceOfEachDepth) {
     };
     // clang-format on
     for (const Case& c : cases) {
-        EXPECT_EQ(ForegroundSequence(c.rgb, c.depth), c.foreground) << std::hex << c.rgb;
-        EXPECT_EQ(BackgroundSequence(c.rgb, c.depth), c.background) << std::hex << c.rgb;
+        TerminalColours colours(c.depth);
+        const TerminalColour shown = colours.OfCharacter(c.rgb);
+        EXPECT_EQ(colours.Sequence(shown, ColourPlane::Foreground), c.foreground) << std::hex << c.rgb;
+        EXPECT_EQ(colours.Sequence(shown, ColourPlane::Background), c.background) << std::hex << c.rgb;
     }
+}
+
+namespace {
+
+double Linear(uint32_t channel) {
+    const double c = channel / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+// The relative luminance of 0xRRGGBB (linear light, 0-1).
+double Luminance(uint32_t rgb) { return 0.2126 * Linear(rgb >> 16) + 0.7152 * Linear((rgb >> 8) & 0xFF) + 0.0722 * Linear(rgb & 0xFF); }
+
+uint32_t RgbOf(int index, ColourDepth depth) { return depth == ColourDepth::Palette256 ? Rgb256(index) : Standard16[index]; }
+
+}  // namespace
+
+// An area of one colour, shown pixel by pixel, keeps the colour's lightness
+// where the palette's nearest entry alone would not; the palette's own
+// colours, and characters, are shown as they are.
+TEST(TerminalColour, DithersAPicturesPixelsToKeepTheLightnessOfAnArea) {
+    struct Case {
+        uint32_t rgb;
+        ColourDepth depth;
+    };
+    const Case cases[] = {
+        {0x003000, ColourDepth::Palette256},  // the night side's land, sea and a tint
+        {0x000061, ColourDepth::Palette16},   // ... in 16 colours
+        {0x303800, ColourDepth::Palette256},
+        {0x003000, ColourDepth::Palette16},
+        {0x005500, ColourDepth::Palette8},  // the day side's land in 8 colours
+        {0x808080, ColourDepth::Palette8},  // a mid grey between black and light grey
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.rgb << std::dec << " in depth " << static_cast<int>(c.depth));
+        TerminalColours colours(c.depth);
+        double area = 0;
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x) area += Luminance(RgbOf(static_cast<int>(colours.OfPixel(c.rgb, x + 8, y + 4).value), c.depth)) / 16;
+        const double wanted = Luminance(c.rgb);
+        const double nearestAlone = Luminance(RgbOf(NearestIndex(c.rgb, c.depth), c.depth));
+        EXPECT_LT(std::fabs(area - wanted), 0.5 * std::fabs(nearestAlone - wanted)) << area << " for " << wanted;
+        // A character has one colour: the nearest, wherever it stands.
+        EXPECT_EQ(colours.OfCharacter(c.rgb).value, static_cast<uint32_t>(NearestIndex(c.rgb, c.depth)));
+    }
+    for (int index = 16; index < 256; ++index) EXPECT_EQ(MixOf(Rgb256(index), ColourDepth::Palette256).otherSixteenths, 0) << index;
+    for (int index = 0; index < 16; ++index) EXPECT_EQ(MixOf(Standard16[index], ColourDepth::Palette16).otherSixteenths, 0) << index;
 }

@@ -24,7 +24,7 @@ TEST(TerminalDisplay, ShowsTheTextScreenInItsColoursTakesKeysAndMouseAndRestores
     TempDir dir;
     TmuxSession tmux(dir, 100, 30);
     ASSERT_TRUE(tmux.WaitFor("PROBE READY")) << tmux.Screen();
-    EXPECT_EQ(tmux.Screen().substr(0, 12), "PROBE READY\n");
+    EXPECT_EQ(tmux.Screen().substr(0, 22), "          PROBE READY\n");  // 80 columns centred in 100
     std::string coloured = tmux.Screen(true);
     EXPECT_THAT(coloured, HasSubstr("38;2;255;255;85"));  // yellow (14) ...
     EXPECT_THAT(coloured, HasSubstr("48;2;0;0;170"));     // ... on blue (1)
@@ -45,8 +45,9 @@ TEST(TerminalDisplay, ShowsTheTextScreenInItsColoursTakesKeysAndMouseAndRestores
         EXPECT_TRUE(tmux.WaitFor("LAST KEY: " + std::string(c.shown) + "\n")) << c.tmuxKey << "\n"
                                                                               << tmux.Screen();
     }
-    // An xterm SGR mouse report: left button down in column 11, row 3 -> pixel (84, 40) of the 640 x 400 screen.
-    tmux.Keys({"-l", "\x1b[<0;11;3M"});
+    // An xterm SGR mouse report: left button down in column 21, row 3 (the screen's column 11) -> pixel (84, 40)
+    // of the 640 x 400 screen.
+    tmux.Keys({"-l", "\x1b[<0;21;3M"});
     EXPECT_TRUE(tmux.WaitFor("MOUSE 84 40 1")) << tmux.Screen();
 
     tmux.Keys({"q"});
@@ -76,8 +77,8 @@ TEST(TerminalDisplay, ShowsGraphicsModesAsHalfBlocksInTheirColours) {
         }());
 
     tmux.Keys({"c"});
-    EXPECT_TRUE(tmux.WaitFor("\u2580")) << tmux.Screen();
-    EXPECT_THAT(tmux.Screen(true), HasSubstr("38;2;85;255;255"));  // CGA palette 1: cyan
+    // CGA palette 1: cyan (the VGA picture's half blocks stand until the CGA one replaces them).
+    EXPECT_TRUE(WaitUntil([&] { return tmux.Screen(true).find("38;2;85;255;255") != std::string::npos; })) << tmux.Screen(true);
     tmux.Keys({"q"});
     EXPECT_TRUE(tmux.WaitFor("EXITED 0")) << tmux.Screen();
     tmux.ExpectTerminalRestored();
@@ -184,6 +185,7 @@ TEST(TerminalDisplay, DropsMouseReportsOutsideTheScreenInEveryMode) {
     // clang-format off
     const Case cases[] = {
         {"t", "\x1b[<0;2147483647;3M"}, {"t", "\x1b[<0;3;2147483647M"}, {"t", "\x1b[<0;101;3M"},
+        {"t", "\x1b[<0;3;3M"},  // left of the text screen, centred in 100 columns
         {"g", "\x1b[<0;2147483647;2147483647M"}, {"g", "\x1b[<0;65535;3M"},
         {"c", "\x1b[<0;3;2147483647M"},
     };

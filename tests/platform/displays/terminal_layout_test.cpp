@@ -70,6 +70,37 @@ TEST(TerminalLayout, ShowsTwoPixelRowsACellAveragedOverTheColumnsItCovers) {
     EXPECT_EQ(CellAt(layout, 0, 2), (ShownCell{HalfBlock, 0x7F0000, 0x00007F}));
 }
 
+// Each half cell of 8 x 3 cells over 32 x 6 pixels averages four pixels side
+// by side, unless an overlay drew on one of them: then it shows the overlay
+// drawn last, whatever the others.
+TEST(TerminalLayout, AHalfCellShowsTheOverlayDrawnLastOnItsPixels) {
+    struct Mark {
+        int x;
+        uint8_t colour;
+        uint32_t drawing;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Mark> marks;  // on pixel row 0, in cell 0's four pixels or beyond
+        uint32_t shown;           // cell 0's upper half
+    };
+    const Case cases[] = {
+        {"no overlay: the average", {{0, 2, 0}}, 0x00003F},
+        {"one overlay pixel", {{1, 2, 5}}, Blue},
+        {"the later of two overlays", {{0, 1, 9}, {3, 2, 4}}, Red},
+        {"an overlay in the next cell", {{4, 2, 5}}, 0x000000},
+    };
+    for (const Case& c : cases) {
+        TerminalPicture picture = Picture(32, 6);
+        picture.overlays.assign(picture.pixels.size(), 0);
+        for (const Mark& m : c.marks) {
+            SetPixel(picture, m.x, 0, m.colour);
+            picture.overlays[static_cast<size_t>(m.x)] = m.drawing;
+        }
+        EXPECT_EQ(CellAt(LayOutTerminal(picture, 8, 3, 0), 0, 0).foreground, c.shown) << c.what;
+    }
+}
+
 TEST(TerminalLayout, WritesThePicturesWordsAsCharactersWhereItHasFewerColumnsThanPixels) {
     // "AB" in red on blue, pixels 4..7 of rows 2 and 3: cells 2 and 3 of row 1.
     TerminalPicture picture = Picture(16, 6);
@@ -97,6 +128,11 @@ TEST(TerminalLayout, ShowsATextScreenCellForCellOrSaysTheTerminalIsTooNarrow) {
     EXPECT_EQ(CellAt(layout, 0, 1), (ShownCell{U'a', Red, Blue}));
     EXPECT_EQ(CellAt(layout, 1, 2), (ShownCell{U'z', Grey, 0}));
     EXPECT_EQ(CellAt(layout, 1, 3), ShownCell{});  // right of the screen
+    // A wider terminal shows it centred, as the map.
+    layout = LayOutTerminal(picture, 7, 2, 0);
+    EXPECT_EQ(layout.place.left, 2);
+    EXPECT_EQ(CellAt(layout, 0, 3), (ShownCell{U'a', Red, Blue}));
+    EXPECT_EQ(CellAt(layout, 0, 1), ShownCell{});
     // Narrower than the screen: the sign alone, and the scroll kept for when it fits again.
     layout = LayOutTerminal(picture, 2, 2, 5);
     EXPECT_EQ(CellAt(layout, 0, 0), (ShownCell{U'T', 0, Grey}));
@@ -104,6 +140,26 @@ TEST(TerminalLayout, ShowsATextScreenCellForCellOrSaysTheTerminalIsTooNarrow) {
     EXPECT_EQ(CellAt(layout, 1, 0), ShownCell{});
     EXPECT_EQ(layout.view.scroll, 5);
     EXPECT_EQ(layout.view.signRow, -1);
+}
+
+// The CGA map's "MEAN" (15 x 5 pixels in colour 1 on black) at 300 x 90,
+// where a cell shows 1.33 x 2.22 pixels: every cell that shows one of its
+// pixels is blanked, so none of the glyphs' colour is left beside the word.
+TEST(TerminalLayout, AWordShownAsCharactersLeavesNoneOfItsPixelsBesideIt) {
+    TerminalPicture picture = Picture(320, 200);
+    const PictureLabel mean{6, 169, 15, 5, "MEAN", 1, 0};
+    for (int y = mean.y; y < mean.y + mean.height; ++y)
+        for (int x = mean.x; x < mean.x + mean.width; ++x) SetPixel(picture, x, y, 1);
+    picture.labels = {mean};
+    const TerminalLayout layout = LayOutTerminal(picture, 300, 90, 0);
+    std::string word;
+    for (int row = 0; row < layout.rows; ++row)
+        for (int column = 0; column < layout.columns; ++column) {
+            const ShownCell& cell = CellAt(layout, row, column);
+            if (cell.character != HalfBlock && cell.character != U' ') word += static_cast<char>(cell.character);
+            else EXPECT_EQ(cell.foreground | cell.background, 0u) << "row " << row << ", column " << column;
+        }
+    EXPECT_EQ(word, "MEAN");
 }
 
 // The cache lays out only the rows that changed, and gives what a layout

@@ -7,13 +7,11 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string_view>
 
 #include "support/run_program.h"
-#include "support/wait_until.h"
-#include "support/xwd_picture.h"
+#include "support/x_session.h"
 
 namespace {
 
@@ -28,13 +26,6 @@ std::string FirstMissing(std::initializer_list<std::string_view> programs) {
         if (!found) return std::string(program);
     }
     return "";
-}
-
-std::string ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 // An 80 x 25 xterm in the 6 x 13 font at the screen's top left (no window
@@ -63,49 +54,45 @@ double ShareMatching(const ScreenPicture& screen, const IndexedImage& shot) {
 
 }  // namespace
 
-TEST(TerminalPixelsInXterm, ShowsTheMapAsItsOwnPixelsInAVt340UnlessHalfBlocksAreAskedFor) {
+TEST(TerminalPixelsInXterm, ShowsEitherMapAsItsOwnPixelsInAVt340UnlessHalfBlocksAreAskedFor) {
     if (const std::string missing = FirstMissing({"xterm", "Xvfb", "xwd"}); !missing.empty())
         GTEST_SKIP() << missing << " is not installed: the sixel terminal cannot be tried";
     TempDir dir;
-    ScriptedRun headless;
-    headless.clock = "2026-06-21T12:00:00";
-    headless.script = "shot map.png\n";
-    const RunResult run = RunScript(dir, headless);
-    ASSERT_EQ(run.exitStatus, 0) << run.errors;
-    const IndexedImage shot = ReadIndexedPng(dir.Root() / "map.png");
+    const std::string clock = "2026-06-21T12:00:00";
 
-    // Xvfb picks a free display number itself and writes it to its output.
-    const std::filesystem::path log = dir.Root() / "xvfb.log";
-    BackgroundProcess server("/usr/bin/env", {"Xvfb", "-displayfd", "1", "-screen", "0", "640x400x24", "-nolisten", "tcp"}, dir.Root(), log);
-    std::string display;
-    ASSERT_TRUE(WaitUntil([&] {
-        std::istringstream lines(ReadFile(log));
-        for (std::string line; std::getline(lines, line);)
-            if (!line.empty() && line.find_first_not_of("0123456789") == std::string::npos) display = ":" + line;
-        return !display.empty();
-    })) << ReadFile(log);
-    // The clock runs on in the terminal: the panel's seconds and the blinking mark may differ.
+    const XvfbSession x(dir, "640x400");
+    ASSERT_TRUE(x.Ready());
     struct Case {
+        const char* program;
         const char* option;
         bool pixels;
     };
-    const Case cases[] = {{"", true}, {" --terminal-pixels=no", false}};
+    const Case cases[] = {{GV_GVV30_PATH, "", true}, {GV_GVV30_PATH, " --terminal-pixels=no", false}, {GV_GVC30_PATH, "", true}};
     for (const Case& c : cases) {
-        const std::string program = std::string(GV_GVV30_PATH) + " --display=terminal" + c.option + " --clock=" + headless.clock +
+        ScriptedRun headless;
+        headless.program = c.program;
+        headless.clock = clock;
+        headless.script = "shot map.png\n";
+        const RunResult run = RunScript(dir, headless);
+        ASSERT_EQ(run.exitStatus, 0) << run.errors;
+        const IndexedImage shot = ReadIndexedPng(dir.Root() / "map.png");
+        const std::string program = std::string(c.program) + " --display=terminal" + c.option + " --clock=" + clock +
                                     " --dir=" + dir.WorkDir().string() + " 2>" + (dir.Root() / "program.log").string();
         BackgroundProcess terminal("/usr/bin/env",
-                                   {"DISPLAY=" + display, "ASAN_OPTIONS=detect_leaks=0", "xterm", "-ti", "vt340", "-fn", "6x13", "-b", "2",
+                                   {"DISPLAY=" + x.DisplayName(), "ASAN_OPTIONS=detect_leaks=0", "xterm", "-ti", "vt340", "-fn", "6x13", "-b", "2",
                                     "-bw", "0", "-geometry", "80x25+0+0", "-bg", "black", "-fg", "white", "+sb", "-e", "sh", "-c",
                                     "exec " + program},
                                    dir.Root(), dir.Root() / "xterm.log");
-        // Half blocks show a cell's two halves in two colours: about a quarter of the pixels come close.
+        // The clock runs on in the terminal: the panel's seconds and the
+        // blinking mark may differ. Half blocks show a cell's two halves in
+        // two colours: about a quarter of the pixels come close.
         double share = 0;
-        WaitUntil([&] {
-            const RunResult xwd = RunProcess("/usr/bin/env", {"DISPLAY=" + display, "xwd", "-root", "-silent"}, dir.Root());
-            share = ShareMatching(ParseXwd(xwd.output), shot);
+        x.WaitForPicture([&](const ScreenPicture& screen) {
+            share = ShareMatching(screen, shot);
             return c.pixels ? share >= 0.97 : share >= 0.15;
         });
-        if (c.pixels) EXPECT_GE(share, 0.97) << ReadFile(dir.Root() / "xterm.log") << ReadFile(dir.Root() / "program.log");
+        if (c.pixels) EXPECT_GE(share, 0.97) << c.program << "\n"
+                                             << ReadFile(dir.Root() / "xterm.log") << ReadFile(dir.Root() / "program.log");
         else EXPECT_LT(share, 0.6) << "half blocks asked for" << ReadFile(dir.Root() / "program.log");
     }
 }

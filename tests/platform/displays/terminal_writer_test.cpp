@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,7 +14,9 @@ constexpr uint32_t White = 0xFFFFFF, Blue = 0x0000AA;
 
 std::string At(int row, int column) { return "\x1b[" + std::to_string(row) + ";" + std::to_string(column) + "H"; }
 std::string Colours(uint32_t foreground, uint32_t background) {
-    return ForegroundSequence(foreground, Depth) + BackgroundSequence(background, Depth);
+    TerminalColours colours(Depth);
+    return colours.Sequence(colours.OfCharacter(foreground), ColourPlane::Foreground) +
+           colours.Sequence(colours.OfCharacter(background), ColourPlane::Background);
 }
 
 }  // namespace
@@ -64,4 +68,31 @@ TEST(TerminalWriter, SendsOnlyTheCellsThatDifferFromWhatTheTerminalShows) {
     out.clear();
     EXPECT_TRUE(writer.Resize(2, 1, out));
     EXPECT_EQ(out, "\x1b[0m\x1b[2J");
+}
+
+// In a palette, a row of half blocks of a colour the palette has nothing near
+// is told in two entries by turns; the same colour behind a character in one.
+TEST(TerminalWriter, DithersOnlyThePicturesHalfBlocks) {
+    constexpr uint32_t NightLand = 0x003000;
+    TerminalWriter writer(ColourDepth::Palette256);
+    std::string out;
+    writer.Resize(8, 2, out);
+    std::vector<ShownCell> cells(16);
+    for (int column = 0; column < 8; ++column) {
+        cells[static_cast<size_t>(column)] = {UpperHalfBlock, NightLand, NightLand};
+        cells[static_cast<size_t>(8 + column)] = {U'#', NightLand, NightLand};
+    }
+    out.clear();
+    writer.Show(cells, std::vector<uint8_t>{1, 1}, out);
+    const size_t secondRow = out.find("\x1b[2;1H");
+    ASSERT_NE(secondRow, std::string::npos) << out;
+    // The palette entries told, foreground and background alike.
+    auto entries = [](const std::string& bytes) {
+        std::set<std::string> found;
+        const std::regex sgr("\x1b\\[[34]8;5;([0-9]+)m");
+        for (std::sregex_iterator at(bytes.begin(), bytes.end(), sgr), end; at != end; ++at) found.insert((*at)[1].str());
+        return found;
+    };
+    EXPECT_EQ(entries(out.substr(0, secondRow)).size(), 2u) << out;
+    EXPECT_EQ(entries(out.substr(secondRow)).size(), 1u) << out;
 }
