@@ -77,17 +77,21 @@ time_ms() {
     local a
     now_ns
     a=$REPLY
-    "$@" >/dev/null 2>&1
+    "$@" >/dev/null 2>&1 || return 1
     now_ns
     ms_between "$a" "$REPLY"
     echo
 }
+# xplanet now and then dies of a segmentation fault while an X display is
+# set (about 1 run in 10 here): a failed run of the peer is run again, where
+# a failed run of ours ends the bench.
+time_peer_ms() { until time_ms "$@"; do echo "peer failed; run again" >&2; done; }
 peak_of() { /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -1; }
 : >"$work/ours.ms"
 : >"$work/theirs.ms"
 for _ in $(seq 15); do
     time_ms "${ours[@]}" >>"$work/ours.ms"
-    time_ms "${theirs[@]}" >>"$work/theirs.ms"
+    time_peer_ms "${theirs[@]}" >>"$work/theirs.ms"
 done
 ours_ms=$(median <"$work/ours.ms")
 theirs_ms=$(median <"$work/theirs.ms")

@@ -37,10 +37,8 @@ ProgramState NewYorkObserver() {
 }
 
 // The redraw, and the recomputation an hour later each time (as in the
-// program, so that the day mask's plane files change). Each step is followed
-// by what the program does where it next waits: the scratch files held in
-// memory that changed are written, and each is looked at again before its
-// next use.
+// program, so that the day mask's plane files change). The map's scratch
+// files live only in the machine's memory, so nothing is written between steps.
 enum class MapStep {
     Redraw,
     Recomputation

@@ -3,8 +3,8 @@
 // (window_layout.h; F11 or Alt+Enter: full screen); keys, text input and
 // the mouse as input; the beep as a short tone when there is an audio device.
 // The picture is scaled in software from its colour indices into the
-// window's own surface (scaled_picture.h), and a new frame redraws only the
-// rectangles that changed (an idle map blinks one mark a second, which then
+// window's pixels (scaled_picture.h, sdl_window_pixels.h), and a new frame
+// redraws only the rectangles that changed (an idle map blinks one mark a second, which then
 // costs next to nothing; a key that opens a panel costs the panel).
 #include <algorithm>
 #include <array>
@@ -23,6 +23,7 @@
 #include "platform/displays/quiet_standard_error.h"
 #include "platform/displays/scaled_picture.h"
 #include "platform/displays/sdl_library.h"
+#include "platform/displays/sdl_window_pixels.h"
 #include "platform/displays/sdl_window_placement.h"
 #include "platform/displays/window_layout.h"
 
@@ -76,7 +77,6 @@ public:
 private:
     void Render();
     void DrawParts(const std::vector<PixelRect>& parts);
-    bool PrepareTarget(SDL_Surface* surface);
     PixelRect PictureRect() const;
     PictureGeometry Geometry() const;
     void HandleEvent(const SDL_Event& event, InputQueue& input);
@@ -99,12 +99,9 @@ private:
     // The rectangles of the frame drawn anew, and the window pixels they cover.
     std::vector<PixelRect> m_parts;
     std::vector<SDL_Rect> m_drawn;
-    // Where the picture is scaled: the window surface itself when it keeps
-    // 32-bit pixels of 0x..RRGGBB; else a copy in 0xFFRRGGBB, blitted into
-    // the window surface (which converts it) a rectangle at a time.
+    // Where the picture is scaled, as last prepared.
+    std::unique_ptr<WindowPixels> m_pixels;
     TargetPixels m_target{};
-    std::vector<uint32_t> m_scaled;
-    SDL_Surface* m_scaledSurface = nullptr;
     SDL_AudioDeviceID m_audio = 0;
     bool m_audioTried = false;
 };
@@ -151,13 +148,20 @@ void WindowDisplay::OpenWindow(const std::string& title) {
     const int y = opening.position ? opening.position->y : static_cast<int>(SDL_WINDOWPOS_CENTERED);
     m_window = m_sdl.CreateWindow(title.c_str(), x, y, opening.size.width, opening.size.height,
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    // The window's own pixels, not a 3D renderer behind them: the picture is drawn in software anyway.
+    // Where the window has pixels of its own, those, not a 3D renderer behind
+    // them: the picture is drawn in software anyway.
     m_sdl.SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (!m_window || !m_sdl.GetWindowSurface(m_window)) {
-        std::string problem = m_sdl.GetError();
+    std::string problem;
+    try {
+        if (m_window) m_pixels = WindowPixelsOf(m_sdl, m_window);
+    } catch (const ProgramError& error) {
+        problem = error.what();
+    }
+    if (!m_pixels || !m_pixels->Prepare().pixels) {
+        if (problem.empty()) problem = std::string("window display: ") + m_sdl.GetError();
         m_memory.keep = nullptr;  // a window that never showed keeps nothing
         Restore();
-        throw ProgramError("window display: " + problem);
+        throw ProgramError(problem);
     }
     m_sdl.SetWindowMinimumSize(m_window, MinimumWindowSize.width, MinimumWindowSize.height);
     if (opening.fullScreen) SwitchFullScreen(true);
@@ -177,10 +181,9 @@ void WindowDisplay::Restore() {
         m_memory.keep(placement);
     }
     if (m_audio) m_sdl.CloseAudioDevice(m_audio);
-    if (m_scaledSurface) m_sdl.FreeSurface(m_scaledSurface);
+    m_pixels.reset();
     if (m_window) m_sdl.DestroyWindow(m_window);
     m_audio = 0;
-    m_scaledSurface = nullptr;
     m_window = nullptr;
     {
         // Closing the sound library reads its configuration again, and complains again where it has none.
@@ -227,59 +230,26 @@ void WindowDisplay::Present(const Frame& frame) {
     if (!m_parts.empty()) DrawParts(m_parts);
 }
 
-PixelRect WindowDisplay::PictureRect() const {
-    SDL_Surface* surface = m_sdl.GetWindowSurface(m_window);
-    return surface ? PictureRectIn(surface->w, surface->h) : PixelRect{};
-}
+PixelRect WindowDisplay::PictureRect() const { return PictureRectIn(m_target.width, m_target.height); }
 
-PictureGeometry WindowDisplay::Geometry() const {
-    return {m_frameWidth, m_frameHeight, PictureRect(), m_target};
-}
-
-// Points m_target at the pixels the picture is scaled into for this window
-// surface; false when there are none.
-bool WindowDisplay::PrepareTarget(SDL_Surface* surface) {
-    const Uint32 format = surface->format ? surface->format->format : 0;
-    const bool direct = (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888) &&
-                        !SDL_MUSTLOCK(surface) && surface->pixels && surface->pitch % 4 == 0;
-    if (direct) {
-        if (m_scaledSurface) m_sdl.FreeSurface(m_scaledSurface);
-        m_scaledSurface = nullptr;
-        std::vector<uint32_t>().swap(m_scaled);
-        m_target = {static_cast<uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch / 4};
-        return true;
-    }
-    if (!m_scaledSurface || m_scaledSurface->w != surface->w || m_scaledSurface->h != surface->h) {
-        if (m_scaledSurface) m_sdl.FreeSurface(m_scaledSurface);
-        m_scaled.assign(static_cast<size_t>(surface->w) * surface->h, 0xFF000000u);
-        m_scaledSurface = m_sdl.CreateRGBSurfaceWithFormatFrom(m_scaled.data(), surface->w, surface->h, 32, surface->w * 4,
-                                                               SDL_PIXELFORMAT_ARGB8888);
-        if (!m_scaledSurface) return false;
-        m_sdl.SetSurfaceBlendMode(m_scaledSurface, SDL_BLENDMODE_NONE);
-    }
-    m_target = {m_scaled.data(), surface->w, surface->h, surface->w};
-    return true;
-}
+PictureGeometry WindowDisplay::Geometry() const { return {m_frameWidth, m_frameHeight, PictureRect(), m_target}; }
 
 // The whole window: black around the picture, the picture itself.
 void WindowDisplay::Render() {
-    SDL_Surface* surface = m_sdl.GetWindowSurface(m_window);  // fetched anew: a resize replaces it
-    if (!surface || !PrepareTarget(surface)) return;
+    m_target = m_pixels->Prepare();
+    if (!m_target.pixels) return;
     for (int y = 0; y < m_target.height; ++y)
         std::fill_n(m_target.pixels + static_cast<size_t>(y) * m_target.pitch, m_target.width, 0xFF000000u);
     const PictureGeometry geometry = Geometry();
     ScaleRect(m_indices, m_colours, {0, 0, m_frameWidth, m_frameHeight}, geometry);
     if (m_pointer) DrawPointer(*m_pointer, geometry);
-    if (m_scaledSurface) m_sdl.BlitSurface(m_scaledSurface, nullptr, surface, nullptr);
-    m_sdl.UpdateWindowSurface(m_window);
+    m_pixels->ShowAll();
 }
 
 // Only the window pixels that show the frame rectangles parts (and the
 // pointer over them), handed to the window in one update.
 void WindowDisplay::DrawParts(const std::vector<PixelRect>& parts) {
-    SDL_Surface* surface = m_sdl.GetWindowSurface(m_window);
-    if (!surface || m_target.width != surface->w || m_target.height != surface->h ||
-        (!m_scaledSurface && m_target.pixels != surface->pixels)) {
+    if (!m_target.pixels || !m_pixels->Current(m_target)) {
         Render();
         return;
     }
@@ -290,19 +260,17 @@ void WindowDisplay::DrawParts(const std::vector<PixelRect>& parts) {
         if (rect.width > 0) m_drawn.push_back({rect.x, rect.y, rect.width, rect.height});
     }
     if (m_pointer) DrawPointer(*m_pointer, geometry);
-    if (m_scaledSurface)
-        for (SDL_Rect& rect : m_drawn) m_sdl.BlitSurface(m_scaledSurface, &rect, surface, &rect);
-    if (!m_drawn.empty()) m_sdl.UpdateWindowSurfaceRects(m_window, m_drawn.data(), static_cast<int>(m_drawn.size()));
+    if (!m_drawn.empty()) m_pixels->Show(m_drawn);
 }
 
 void WindowDisplay::MovePointer(int windowX, int windowY, InputQueue& input) const {
-    SDL_Surface* surface = m_sdl.GetWindowSurface(m_window);
-    if (m_frameWidth <= 0 || !surface) return;
-    // Window coordinates are in points; the picture is in the surface's pixels.
+    if (m_frameWidth <= 0 || !m_target.pixels) return;
+    // Window coordinates are in points; the picture is in the window's pixels.
     int pointsWidth = 1, pointsHeight = 1;
     m_sdl.GetWindowSize(m_window, &pointsWidth, &pointsHeight);
-    const int x = windowX * surface->w / std::max(1, pointsWidth), y = windowY * surface->h / std::max(1, pointsHeight);
-    const FramePixel pixel = FramePixelAt(x, y, PictureRectIn(surface->w, surface->h), m_frameWidth, m_frameHeight);
+    const int x = windowX * m_target.width / std::max(1, pointsWidth);
+    const int y = windowY * m_target.height / std::max(1, pointsHeight);
+    const FramePixel pixel = FramePixelAt(x, y, PictureRect(), m_frameWidth, m_frameHeight);
     input.PushPointerMove(pixel.x, pixel.y);
 }
 

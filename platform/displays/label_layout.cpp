@@ -168,12 +168,18 @@ LabelLayout LayOutLabels(const std::vector<PictureLabel>& labels, const PictureC
         line.naturalRow = HalfOfPixel(middle, cells) / 2;
         line.labels.push_back(&label);
     }
+    // A line parted by a vertical rule is a line in each area, each moving on its own.
     std::vector<TextLine> lines;
     for (auto& [middle, line] : byMiddle) {
         std::sort(line.labels.begin(), line.labels.end(), [](const PictureLabel* a, const PictureLabel* b) { return a->x < b->x; });
-        MakePieces(line, cells);
-        FitLine(line, cells.terminalColumns);
-        lines.push_back(std::move(line));
+        for (size_t first = 0, end = 0; first < line.labels.size(); first = end) {
+            end = first + 1;
+            while (end < line.labels.size() && !line.labels[end]->ruleBefore) ++end;
+            TextLine area{line.naturalRow, {line.labels.begin() + static_cast<std::ptrdiff_t>(first), line.labels.begin() + static_cast<std::ptrdiff_t>(end)}, {}, 0};
+            MakePieces(area, cells);
+            FitLine(area, cells.terminalColumns);
+            lines.push_back(std::move(area));
+        }
     }
     const std::vector<int> rows = LineRows(lines, cells);
     for (size_t i = 0; i < lines.size(); ++i) {

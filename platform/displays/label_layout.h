@@ -44,7 +44,8 @@ struct LabelLayout {
 // its first pixel and keeps its letters together; a phrase of numbers alone
 // is a scale (the hour labels over a map), and each of its numbers stands
 // centred over its own pixels. Words of one line that would touch move right
-// (one cell apart). A line moves as a whole: one that would touch a line
+// (one cell apart). A line (in each area, where vertical rules part it:
+// ruleBefore) moves as a whole: one that would touch a line
 // above it moves right by up to two cells, or else down a row, and the
 // lines pushed off the bottom push those above them up, so that all keep
 // their order and none hides another while there is room.

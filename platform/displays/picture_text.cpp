@@ -24,6 +24,18 @@ bool BlankBetween(const Frame& frame, int x0, int y0, int x1, int y1) {
     return (total - most) * 8 < total;
 }
 
+// Whether a column of pixels x0..x1-1 is overlay over all of rows y0..y1-1.
+bool RuleBetween(const Frame& frame, int x0, int x1, int y0, int y1) {
+    if (frame.overlays.size() != frame.pixels.size()) return false;
+    x0 = std::max(0, x0), x1 = std::min(frame.width, x1), y0 = std::max(0, y0), y1 = std::min(frame.height, y1);
+    for (int x = x0; x < x1; ++x) {
+        bool rule = y0 < y1;
+        for (int y = y0; y < y1 && rule; ++y) rule = frame.overlays[static_cast<size_t>(y) * frame.width + x] != 0;
+        if (rule) return true;
+    }
+    return false;
+}
+
 // The commonest colour under a label but its own; of colours as common, the lowest.
 uint8_t CommonestOtherColour(const Frame& frame, const PictureLabel& label) {
     std::array<int, 256> counts{};
@@ -73,6 +85,9 @@ std::vector<PictureLabel> NotedLabels(std::span<const NotedGlyph> glyphs, const 
         }
         lastX = g->x;
     }
+    for (size_t i = 1; i < labels.size(); ++i)
+        if (labels[i - 1].y + labels[i - 1].height == labels[i].y + labels[i].height)
+            labels[i].ruleBefore = RuleBetween(frame, labels[i - 1].x + labels[i - 1].width, labels[i].x, labels[i].y, labels[i].y + labels[i].height);
     auto unchanged = [&](const PictureLabel& label) {
         if (changed.size() != static_cast<size_t>(frame.height)) return false;
         for (int y = std::max(0, label.y); y < std::min(frame.height, label.y + label.height); ++y) {

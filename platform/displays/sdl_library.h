@@ -12,7 +12,9 @@
     X(UpdateWindowSurface) X(UpdateWindowSurfaceRects) X(CreateRGBSurfaceWithFormatFrom) X(FreeSurface)        \
     X(SetSurfaceBlendMode) X(UpperBlit) X(ShowCursor) X(StartTextInput) X(PollEvent) X(WaitEventTimeout)       \
     X(OpenAudioDevice) X(PauseAudioDevice) X(QueueAudio) X(CloseAudioDevice) X(GetCurrentVideoDriver)       \
-    X(GetNumVideoDisplays) X(GetDisplayBounds) X(GetWindowPosition) X(GetWindowBordersSize)
+    X(GetNumVideoDisplays) X(GetDisplayBounds) X(GetWindowPosition) X(GetWindowBordersSize)                  \
+    X(CreateRenderer) X(DestroyRenderer) X(GetRendererOutputSize) X(CreateTexture) X(DestroyTexture)        \
+    X(UpdateTexture) X(RenderCopy) X(RenderPresent)
 // clang-format on
 
 struct SdlLibrary {

@@ -12,8 +12,9 @@
 
 namespace {
 
-// What the user can run instead of the terminal display.
-constexpr const char* OtherWays = "use --print=almanac|solunar for text or --render=FILE.png for a picture of the map";
+// What the user can run instead of the terminal display; with TERM=dumb the
+// whole message fits one line of 80 columns.
+constexpr const char* OtherWays = "use --print or --render (see --help)";
 
 constexpr int DirectColours = 1 << 24;
 
@@ -35,8 +36,8 @@ bool HasString(const char* name) {
 
 Result<TerminalCapabilities> TerminalCapabilitiesOf(const char* term, const char* colorTerm) {
     if (term == nullptr || *term == '\0')
-        return Refusal{"terminal display: TERM is not set, so what the terminal can do is unknown; set it, or " + std::string(OtherWays)};
-    const std::string cannotPlaceTheCursor = "terminal display: TERM=" + std::string(term) + " cannot place the cursor, so no screen can be shown; " + OtherWays;
+        return Refusal{"TERM is not set; set it, or " + std::string(OtherWays)};
+    const std::string cannotPlaceTheCursor = "TERM=" + std::string(term) + " cannot place the cursor; " + OtherWays;
     // With an error out-parameter, setupterm neither prints nor exits. It
     // fails with 1 for a printing terminal, 0 for a name it has no (or only
     // a generic) description of, -1 when it finds no database.
@@ -44,9 +45,8 @@ Result<TerminalCapabilities> TerminalCapabilitiesOf(const char* term, const char
     if (setupterm(term, STDOUT_FILENO, &error) != 0) {
         if (error == 1) return Refusal{cannotPlaceTheCursor};
         if (error == 0)
-            return Refusal{"terminal display: this system has no terminfo description of TERM=" + std::string(term) +
-                           "; set TERM to one it has, or " + OtherWays};
-        return Refusal{"terminal display: no terminfo database is found; " + std::string(OtherWays)};
+            return Refusal{"no terminfo description of TERM=" + std::string(term) + "; set another TERM, or " + OtherWays};
+        return Refusal{"no terminfo database found; " + std::string(OtherWays)};
     }
     const bool addressing = HasString("cup");
     TerminalCapabilities capabilities;

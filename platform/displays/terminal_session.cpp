@@ -1,4 +1,4 @@
-// Raw mode, the alternate screen and the signals of the terminal display.
+// Raw mode, the alternate screen, mouse reports and the signals of the terminal display.
 #include "platform/displays/terminal_session.h"
 
 #include <signal.h>

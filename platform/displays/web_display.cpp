@@ -27,6 +27,7 @@ public:
     ~WebDisplay() override { Restore(); }
     void Present(const Frame& frame) override;
     void CollectInput(InputQueue& input, double maxWaitSeconds) override;
+    void Beep() override { m_server.Beep(); }
     void Restore() override;
 
 private:

@@ -62,3 +62,5 @@ std::vector<uint8_t> EncodePictureUpdate(const PictureUpdate& update) {
 }
 
 std::vector<uint8_t> EndedMessage() { return {PageMessageKind::Ended}; }
+
+std::vector<uint8_t> BeepMessage() { return {PageMessageKind::Beep}; }

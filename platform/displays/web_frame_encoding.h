@@ -16,7 +16,7 @@
 #include "platform/displays/web_screen.h"
 
 namespace PageMessageKind {
-constexpr uint8_t Picture = 1, Ended = 2;
+constexpr uint8_t Picture = 1, Ended = 2, Beep = 3;
 }
 namespace PictureParts {
 constexpr uint8_t Palette = 1, Pointer = 2;
@@ -28,3 +28,5 @@ constexpr size_t DeflatedFromBytes = 128;
 std::vector<uint8_t> EncodePictureUpdate(const PictureUpdate& update);
 // The program has ended: the page says so and stops reconnecting.
 std::vector<uint8_t> EndedMessage();
+// The PC's beep: the page sounds a short tone.
+std::vector<uint8_t> BeepMessage();

@@ -180,15 +180,29 @@ async function inflated(bytes) {
   return new Uint8Array(await new Response(stream).arrayBuffer());
 }
 
+// The PC's beep: 800 Hz for a fifth of a second, where the browser lets the page sound.
+let sound = null;
+function beep() {
+  if (!window.AudioContext) return;
+  sound = sound || new AudioContext();
+  const tone = sound.createOscillator(), level = sound.createGain();
+  tone.type = 'square';
+  tone.frequency.value = 800;
+  level.gain.value = 0.1;
+  tone.connect(level).connect(sound.destination);
+  tone.start();
+  tone.stop(sound.currentTime + 0.2);
+}
+
+// Messages are handled in order; a picture that cannot be read starts the connection afresh.
 let received = Promise.resolve();
 function receive(data) {
   const message = new Uint8Array(data);
-  if (message[0] === 2) {
-    ended = true;
-    return;
-  }
+  if (message[0] === 2) ended = true;
+  if (message[0] === 3) beep();
   if (message[0] !== 1) return;
-  received = received.then(async () => applyUpdate(message[1] ? await inflated(message.subarray(2)) : message.subarray(2)));
+  received = received.then(async () => applyUpdate(message[1] ? await inflated(message.subarray(2)) : message.subarray(2)))
+    .catch(() => { if (socket) socket.close(); });
 }
 
 function say(text, state) {

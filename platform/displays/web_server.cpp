@@ -60,6 +60,7 @@ public:
     ~Service();
     void Run();
     void PictureChanged();
+    void Beep();
     void End();
 
     class Viewer;
@@ -125,6 +126,7 @@ public:
     }
 
     bool IsOpen() const { return m_open; }
+    void OweBeep() { m_beepOwed = true; }
 
     // Sends what the viewer is owed, unless a message is on its way.
     void SendNext() {
@@ -133,6 +135,9 @@ public:
             Close(websocket::close_code::policy_error);
         } else if (std::optional<PictureUpdate> update = m_service.m_screen.TakeUpdate(m_viewer)) {
             Write(EncodePictureUpdate(*update));
+        } else if (m_beepOwed) {
+            m_beepOwed = false;
+            Write(BeepMessage());
         } else if (m_service.m_ending) {
             m_endSent = true;
             Write(EndedMessage());
@@ -206,7 +211,7 @@ private:
     int m_viewer = 0;
     beast::flat_buffer m_incoming;
     std::vector<uint8_t> m_outgoing;
-    bool m_open = false, m_writing = false, m_closing = false, m_refused = false, m_endSent = false;
+    bool m_open = false, m_writing = false, m_closing = false, m_refused = false, m_endSent = false, m_beepOwed = false;
 };
 
 // One HTTP request: read within limits, checked, answered.
@@ -345,6 +350,16 @@ void WebServer::Service::PictureChanged() {
     });
 }
 
+void WebServer::Service::Beep() {
+    asio::post(*m_io, [this] {
+        for (const std::weak_ptr<Viewer>& viewer : m_viewers)
+            if (const std::shared_ptr<Viewer> open = viewer.lock()) {
+                open->OweBeep();
+                open->SendNext();
+            }
+    });
+}
+
 void WebServer::Service::End() {
     if (m_ended.exchange(true)) return;
     std::promise<void> done;
@@ -371,5 +386,7 @@ WebServer::~WebServer() = default;
 const std::string& WebServer::PageAddress() const { return m_service->m_pageAddress; }
 
 void WebServer::PictureChanged() { m_service->PictureChanged(); }
+
+void WebServer::Beep() { m_service->Beep(); }
 
 void WebServer::End() { m_service->End(); }

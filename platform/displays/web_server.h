@@ -35,6 +35,8 @@ public:
     const std::string& PageAddress() const;
     // The shared picture changed: the viewers are sent what they are owed (from any thread).
     void PictureChanged();
+    // The PC beeped: each viewer is sent the beep after the picture it is owed.
+    void Beep();
     // The program ends: each viewer is sent the last picture and word of the
     // end, then closed; waits up to a second for them, then stops serving.
     void End();

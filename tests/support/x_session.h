@@ -46,7 +46,7 @@ public:
     explicit XvfbSession(const TempDir& dir, const std::string& screen = "1506x1130",
                          WindowManager manager = WindowManager::None);
     bool Ready() const;
-    // The display's name, as DISPLAY takes it (":3").
+    // The display's name, as DISPLAY gives it (":3").
     const std::string& DisplayName() const { return m_display; }
     // Runs an X client (xdotool, xwd, ...) on the display.
     RunResult X(std::vector<std::string> args) const;

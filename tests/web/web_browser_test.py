@@ -107,11 +107,13 @@ class Typing(BrowserCase):
                        region(web.canvas_rows(driver, width, height)[1], 0, 0, width, 48) == title, "the main menu")
 
         before = self.folder.read("GVV30.DAT")
-        self.type(driver, "c", "d", "7,4,2026", Keys.ENTER)
+        # Month 13 is refused with a beep, which the page sounds and goes on.
+        self.type(driver, "c", "d", "13,1,2000", Keys.ENTER, "7,4,2026", Keys.ENTER)
         # The settings line's ninth item: the chosen time's offset from the PC clock, in days.
         offset = lambda: float(self.folder.read("GVV30.DAT").split(",")[8])
         web.wait_until(lambda: self.folder.read("GVV30.DAT") != before, "the settings saved")
         self.assertAlmostEqual(offset(), 13, delta=0.01)
+        self.assertEqual(web.state(driver), "live")
 
     def test_the_pointers_read_out_names_the_city_under_it(self):
         # Greenwich at noon, the read-out off until L.

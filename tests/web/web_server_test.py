@@ -219,6 +219,15 @@ class Viewers(ServerCase):
                        "the main menu", step=0)
         self.assertTrue(program.running())
 
+    def test_a_refused_entry_beeps_on_every_page(self):
+        program = self.start()
+        typist, watcher = self.viewer(program), self.viewer(program)
+        typist.wait_for_picture()
+        watcher.wait_for_picture()
+        for key in b"\x1bcd13,1,2000\r":  # the main menu, the change menu, a date with month 13
+            typist.send([1, key])
+        web.wait_until(lambda: watcher.receive() and bytes([3]) in watcher.messages, "the beep", step=0)
+
     def test_view_only_viewers_only_watch(self):
         program = self.start("--web-view-only")
         viewer = self.viewer(program)

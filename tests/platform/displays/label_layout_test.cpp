@@ -86,3 +86,20 @@ TEST(LabelLayout, OnlyARunOfNumbersAloneIsAScale) {
         EXPECT_EQ(placed, c.placed) << c.name;
     }
 }
+
+// Words parted by a vertical rule (a panel's edge) stand in two areas: at
+// 80 x 24, where two lines of the right area claim the last row, that area
+// moves up a row while the word left of the rule keeps its own row.
+TEST(LabelLayout, AreasPartedByARuleMoveApart) {
+    const PictureCells cells = Sizes[0].cells;
+    PictureLabel panel = Word(72, 440, "PANEL");
+    for (bool rule : {true, false}) {
+        panel.ruleBefore = rule;
+        std::vector<std::string> placed;
+        for (const PlacedText& t : LayOutLabels({Word(0, 440, "LEFT"), panel, Word(72, 456, "NEXT"), Word(72, 464, "LAST")}, cells).texts)
+            placed.push_back(std::to_string(t.row) + ":" + std::to_string(t.column) + ":" + t.text);
+        const std::vector<std::string> expected = rule ? std::vector<std::string>{"22:0:LEFT", "21:9:PANEL", "22:9:NEXT", "23:9:LAST"}
+                                                       : std::vector<std::string>{"21:0:LEFT", "21:9:PANEL", "22:9:NEXT", "23:9:LAST"};
+        EXPECT_EQ(placed, expected) << (rule ? "parted" : "one line");
+    }
+}

@@ -194,3 +194,28 @@ TEST(PictureText, NotedGlyphsLastWhileTheirPixelsStay) {
     for (const NotedGlyph& g : graphics.Glyphs().Notes()) left += static_cast<char>(g.character);
     EXPECT_EQ(left, "AD");
 }
+
+// A vertical line drawn between two words of a row (a panel's edge) parts them.
+TEST(PictureText, AVerticalLineBetweenTwoWordsPartsThem) {
+    for (const bool line : {true, false}) {
+        VgaWithText screen;
+        screen.text.Locate(2, 1);
+        screen.text.Print("AB");  // pixels 0..15 of rows 16..31
+        screen.text.Locate(2, 6);
+        screen.text.Print("CD");  // pixels 40..55
+        if (line) screen.graphics.Line(24, 0, 24, 47, 7);
+        std::vector<uint8_t> pixels = screen.graphics.PixelsOf(0, 0, 640, 480);
+        std::vector<uint32_t> overlays;
+        std::vector<RowSpan> changed(480, RowSpan{0, 640});
+        screen.graphics.Overlays().UpdateShown(pixels, overlays, changed);
+        Frame frame;
+        frame.mode = ScreenMode::Vga;
+        frame.width = 640;
+        frame.height = 480;
+        frame.pixels = pixels;
+        frame.overlays = overlays;
+        const std::vector<PictureLabel> labels = NotedLabels(screen.graphics.Glyphs().Notes(), frame);
+        ASSERT_EQ(labels.size(), 2u);
+        EXPECT_EQ(labels[1].ruleBefore, line) << (line ? "a line between" : "no line");
+    }
+}

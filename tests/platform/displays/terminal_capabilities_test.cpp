@@ -81,8 +81,8 @@ TEST(TerminalCapabilities, RefusesATerminalThatCannotPlaceTheCursorNamingTheOthe
         const Result<TerminalCapabilities> read = TerminalCapabilitiesOf(c.term, "truecolor");
         ASSERT_FALSE(read.HasValue());
         EXPECT_THAT(read.Reason(), HasSubstr(c.why));
-        EXPECT_THAT(read.Reason(), HasSubstr("--print="));
-        EXPECT_THAT(read.Reason(), HasSubstr("--render="));
+        EXPECT_THAT(read.Reason(), HasSubstr("--print "));
+        EXPECT_THAT(read.Reason(), HasSubstr("--render "));
         EXPECT_EQ(read.Reason().find('\n'), std::string::npos);
     }
 }

@@ -76,8 +76,8 @@ TEST(TerminalModes, RefusesATerminalThatCannotPlaceTheCursorBeforeWritingAnythin
         const std::string before = written.substr(0, written.find("EXITED"));
         EXPECT_THAT(before, HasSubstr(c.why));
         EXPECT_THAT(before, HasSubstr("GVV30: "));
-        EXPECT_THAT(before, HasSubstr("--print="));
-        EXPECT_THAT(before, HasSubstr("--render="));
+        EXPECT_THAT(before, HasSubstr("--print "));
+        EXPECT_THAT(before, HasSubstr("--render "));
         EXPECT_EQ(std::count(before.begin(), before.end(), '\n'), 1) << before;
         EXPECT_EQ(written.find('\x1b'), std::string::npos) << written;
     }
