@@ -36,24 +36,12 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-tick=$(getconf CLK_TCK)
 
 # The wall clock in nanoseconds, into REPLY: a $(...) around it would fork a
 # subshell, whose start and end land inside what is timed (about 1 ms).
 now_ns() { REPLY="${EPOCHREALTIME/./}000"; }
 median() { sort -n | awk '{a[NR] = $1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'; }
-# Processor time of every thread in nanoseconds, from the scheduler's own
-# count (schedstat); from the 10 ms ticks of /proc/PID/stat where it keeps none.
-cpu_ns() {
-    if cat /proc/"$1"/task/*/schedstat >"$work/schedstat" 2>/dev/null; then
-        awk '{n += $1} END {printf "%.0f\n", n}' "$work/schedstat"
-    else
-        awk -v hz="$tick" '{printf "%.0f\n", ($14 + $15) * 1e9 / hz}' "/proc/$1/stat"
-    fi
-}
-peak_kb() { awk '/^VmHWM/ {print $2}' "/proc/$1/status"; }
-# Context switches of every thread: each is the process going to sleep and waking.
-wakeups() { cat /proc/"$1"/task/*/status | awk '/^(voluntary|nonvoluntary)_ctxt_switches/ {n += $2} END {print n}'; }
+source "$here/process_counts.sh"
 
 # Starts an Xvfb of the given screen size on a free display, named in $started_display.
 start_xvfb() {
@@ -233,3 +221,6 @@ for n in 1 10 100 1000; do printf '%-8s %16s %11s KB\n' "$n" "${shots_ms[$n]}" "
 echo
 # The web display with one page in headless Chromium (bench/web_idle.py).
 /usr/bin/python3 "$here/web_idle.py" "$build" 30
+
+# The map in a real terminal, as sixel images and as half blocks.
+bash "$here/terminal_pixels_idle.sh" "$build" "$span"

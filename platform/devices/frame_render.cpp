@@ -91,11 +91,11 @@ void DrawTextCursor(const TextScreen& text, ScreenMode mode, const TextCursor& c
     for (int line = lines.first; line <= lines.last; ++line) std::fill_n(topLeft + line * width, 8, colour);
 }
 
-void RenderVgaRow(const Vga& vga, int y, int firstByte, int endByte, uint8_t* rowPixels) {
+void RenderVgaRow(const Vga& vga, int y, RowSpan bytes, uint8_t* rowPixels) {
     static const std::array<uint64_t, 256> spread = BitSpreadTable();
     const auto& planes = vga.Planes();
     const int rowBase = y * Vga::RowBytes;
-    for (int byte = firstByte; byte < endByte; ++byte) {
+    for (int byte = bytes.x, end = bytes.Right(); byte < end; ++byte) {
         const int offset = rowBase + byte;
         const uint64_t eight = spread[planes[0][offset]] | spread[planes[1][offset]] << 1 |
                                spread[planes[2][offset]] << 2 | spread[planes[3][offset]] << 3;
@@ -106,18 +106,18 @@ void RenderVgaRow(const Vga& vga, int y, int firstByte, int endByte, uint8_t* ro
 void RenderVgaPlanes(const Vga& vga, std::vector<uint8_t>& pixels) {
     pixels.resize(static_cast<size_t>(Vga::Width) * Vga::Height);
     for (int y = 0; y < Vga::Height; ++y)
-        RenderVgaRow(vga, y, 0, Vga::RowBytes, pixels.data() + static_cast<size_t>(y) * Vga::Width);
+        RenderVgaRow(vga, y, {0, Vga::RowBytes}, pixels.data() + static_cast<size_t>(y) * Vga::Width);
 }
 
-void RenderCgaRow(const Cga& cga, int y, int firstByte, int endByte, uint8_t* rowPixels) {
+void RenderCgaRow(const Cga& cga, int y, RowSpan bytes, uint8_t* rowPixels) {
     static const std::array<uint32_t, 256> spread = CgaSpreadTable();
     const uint8_t* source = cga.Memory().data() + CgaRowOffset(y);
-    for (int byte = firstByte; byte < endByte; ++byte) std::memcpy(rowPixels + 4 * byte, &spread[source[byte]], 4);
+    for (int byte = bytes.x, end = bytes.Right(); byte < end; ++byte) std::memcpy(rowPixels + 4 * byte, &spread[source[byte]], 4);
 }
 
 void RenderCgaMemory(const Cga& cga, std::vector<uint8_t>& pixels) {
     pixels.resize(static_cast<size_t>(Cga::Width) * Cga::Height);
-    for (int y = 0; y < Cga::Height; ++y) RenderCgaRow(cga, y, 0, Cga::Width / 4, pixels.data() + static_cast<size_t>(y) * Cga::Width);
+    for (int y = 0; y < Cga::Height; ++y) RenderCgaRow(cga, y, {0, Cga::Width / 4}, pixels.data() + static_cast<size_t>(y) * Cga::Width);
 }
 
 namespace {
@@ -192,7 +192,7 @@ void RenderChangedVgaRows(const Vga& vga, RenderedMemory& rendered, std::vector<
                 bytes = Joined(bytes, differing);
             }
             if (bytes.Empty()) continue;
-            RenderVgaRow(vga, y, bytes.x, bytes.Right(), pixels.data() + static_cast<size_t>(y) * Vga::Width);
+            RenderVgaRow(vga, y, bytes, pixels.data() + static_cast<size_t>(y) * Vga::Width);
             changed[static_cast<size_t>(y)] = {8 * bytes.x, 8 * bytes.width};
         }
     }
@@ -216,7 +216,7 @@ void RenderChangedCgaRows(const Cga& cga, RenderedMemory& rendered, std::vector<
         if (std::memcmp(&rendered.bytes[at], &memory[at], rowBytes) == 0) continue;
         const RowSpan bytes = DifferingBytes(&rendered.bytes[at], &memory[at], rowBytes);
         std::memcpy(&rendered.bytes[at + bytes.x], &memory[at + bytes.x], static_cast<size_t>(bytes.width));
-        RenderCgaRow(cga, y, bytes.x, bytes.Right(), pixels.data() + static_cast<size_t>(y) * Cga::Width);
+        RenderCgaRow(cga, y, bytes, pixels.data() + static_cast<size_t>(y) * Cga::Width);
         changed[static_cast<size_t>(y)] = {4 * bytes.x, 4 * bytes.width};
     }
 }

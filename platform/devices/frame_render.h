@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/devices/frame.h"
+#include "platform/devices/pixel_rect.h"
 #include "platform/devices/screen_mode.h"
 #include "platform/devices/text_cursor.h"
 
@@ -29,9 +30,9 @@ void RenderTextCell(const TextScreen& text, ScreenMode mode, int row, int column
 void DrawTextCursor(const TextScreen& text, ScreenMode mode, const TextCursor& cursor, std::vector<uint8_t>& pixels);
 // The four planes combined: bit k of a pixel's attribute comes from plane k.
 void RenderVgaPlanes(const Vga& vga, std::vector<uint8_t>& pixels);
-// The same for the plane bytes firstByte..endByte-1 of screen row y: pixel x
-// of the row goes to rowPixels[x] (rowPixels holds the whole 640-pixel row).
-void RenderVgaRow(const Vga& vga, int y, int firstByte, int endByte, uint8_t* rowPixels);
+// The same for a span of the plane bytes of screen row y: pixel x of the
+// row goes to rowPixels[x] (rowPixels holds the whole 640-pixel row).
+void RenderVgaRow(const Vga& vga, int y, RowSpan bytes, uint8_t* rowPixels);
 // The interlaced memory, four pixels a byte, leftmost in the top two bits.
 void RenderCgaMemory(const Cga& cga, std::vector<uint8_t>& pixels);
 
@@ -54,6 +55,6 @@ void RenderChangedCgaRows(const Cga& cga, RenderedMemory& rendered, std::vector<
 // One span a row of now, a frame of this width: the pixels in which it
 // differs from before (every pixel when the two differ in size).
 void ChangedSpans(std::span<const uint8_t> before, std::span<const uint8_t> now, int width, std::vector<RowSpan>& changed);
-// RenderCgaMemory for the bytes firstByte..endByte-1 of screen row y: pixel
-// x of the row goes to rowPixels[x] (rowPixels holds the whole 320-pixel row).
-void RenderCgaRow(const Cga& cga, int y, int firstByte, int endByte, uint8_t* rowPixels);
+// RenderCgaMemory for a span of the bytes of screen row y: pixel x of the
+// row goes to rowPixels[x] (rowPixels holds the whole 320-pixel row).
+void RenderCgaRow(const Cga& cga, int y, RowSpan bytes, uint8_t* rowPixels);

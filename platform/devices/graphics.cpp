@@ -96,8 +96,8 @@ void Graphics::ReadPixels(int x, int y, int width, int height, uint8_t* out) con
     const bool wholeRows = width > 0 && x >= 0 && x + width <= Width();
     for (int row = y; row < y + height; ++row, out += width) {
         if (wholeRows && row >= 0 && row < Height()) {
-            if (m_mode == ScreenMode::Vga) RenderVgaRow(m_vga, row, x >> 3, ((x + width - 1) >> 3) + 1, line.data());
-            else RenderCgaRow(m_cga, row, x >> 2, ((x + width - 1) >> 2) + 1, line.data());
+            if (m_mode == ScreenMode::Vga) RenderVgaRow(m_vga, row, SpanTo(x >> 3, ((x + width - 1) >> 3) + 1), line.data());
+            else RenderCgaRow(m_cga, row, SpanTo(x >> 2, ((x + width - 1) >> 2) + 1), line.data());
             std::memcpy(out, line.data() + x, static_cast<size_t>(width));
             continue;
         }

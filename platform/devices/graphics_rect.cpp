@@ -31,12 +31,12 @@ uint8_t GatherPlaneBits(uint64_t eightPixels, int plane) {
 void GetVgaRect(const Vga& vga, int left, int top, ImageBuffer& buffer) {
     const int first = std::max(0, -left), last = std::min(buffer.width, Vga::Width - left);
     if (first >= last) return;
-    const int firstByte = (left + first) >> 3, endByte = ((left + last - 1) >> 3) + 1;
+    const RowSpan bytes = SpanTo((left + first) >> 3, ((left + last - 1) >> 3) + 1);
     std::array<uint8_t, Vga::Width> row{};
     for (int y = 0; y < buffer.height; ++y) {
         const int sy = top + y;
         if (sy < 0 || sy >= Vga::Height) continue;
-        RenderVgaRow(vga, sy, firstByte, endByte, row.data());
+        RenderVgaRow(vga, sy, bytes, row.data());
         std::memcpy(buffer.pixels.data() + static_cast<size_t>(y) * buffer.width + first, row.data() + left + first,
                     static_cast<size_t>(last - first));
     }
@@ -145,7 +145,7 @@ void Graphics::CopyRectPixels(int left, int top, ImageBuffer& buffer) const {
     const int first = std::max(0, -left), last = std::min(width, Cga::Width - left);
     std::array<uint8_t, Cga::Width> row{};
     for (int y = std::max(0, -top); y < height && top + y < Cga::Height && first < last; ++y) {
-        RenderCgaRow(m_cga, top + y, (left + first) >> 2, ((left + last - 1) >> 2) + 1, row.data());
+        RenderCgaRow(m_cga, top + y, SpanTo((left + first) >> 2, ((left + last - 1) >> 2) + 1), row.data());
         std::memcpy(buffer.pixels.data() + static_cast<size_t>(y) * width + first, row.data() + left + first,
                     static_cast<size_t>(last - first));
     }

@@ -6,7 +6,6 @@
 
 #include <signal.h>
 
-#include <algorithm>
 #include <atomic>
 #include <utility>  // before Asio, whose coroutine header needs std::exchange
 // clang-format off
@@ -84,6 +83,12 @@ public:
     std::atomic<bool> m_ended = false;
 
     void Accept();
+    // What every viewer does now (those still in their handshake too).
+    template <typename Action>
+    void ForEachViewer(Action action) {
+        for (const std::weak_ptr<Viewer>& viewer : m_viewers)
+            if (const std::shared_ptr<Viewer> open = viewer.lock()) action(*open);
+    }
     int OpenViewers();
     void ViewerClosed();
 };
@@ -122,6 +127,8 @@ public:
         m_socket.set_option(timeout);
         m_socket.read_message_max(BrowserMessageMaxBytes);
         m_socket.binary(true);
+        // Counted from the handshake on, so that upgrades at once cannot pass the limit together.
+        m_service.m_viewers.push_back(weak_from_this());
         m_socket.async_accept(m_request, [self = shared_from_this()](beast::error_code error) { self->Opened(error); });
     }
 
@@ -149,7 +156,6 @@ private:
         if (error) return;
         m_open = true;
         m_viewer = m_service.m_screen.AddViewer();
-        m_service.m_viewers.push_back(weak_from_this());
         Read();
         SendNext();
     }
@@ -330,10 +336,8 @@ int WebServer::Service::OpenViewers() {
 
 void WebServer::Service::ViewerClosed() {
     if (m_ending && m_allClosed) {
-        const bool anyOpen = std::any_of(m_viewers.begin(), m_viewers.end(), [](const std::weak_ptr<Viewer>& viewer) {
-            const std::shared_ptr<Viewer> open = viewer.lock();
-            return open && open->IsOpen();
-        });
+        bool anyOpen = false;
+        ForEachViewer([&anyOpen](const Viewer& viewer) { anyOpen = anyOpen || viewer.IsOpen(); });
         if (!anyOpen) {
             m_allClosed->set_value();
             m_allClosed.reset();
@@ -345,18 +349,16 @@ void WebServer::Service::PictureChanged() {
     if (m_changePosted.exchange(true)) return;
     asio::post(*m_io, [this] {
         m_changePosted = false;
-        for (const std::weak_ptr<Viewer>& viewer : m_viewers)
-            if (const std::shared_ptr<Viewer> open = viewer.lock()) open->SendNext();
+        ForEachViewer([](Viewer& viewer) { viewer.SendNext(); });
     });
 }
 
 void WebServer::Service::Beep() {
     asio::post(*m_io, [this] {
-        for (const std::weak_ptr<Viewer>& viewer : m_viewers)
-            if (const std::shared_ptr<Viewer> open = viewer.lock()) {
-                open->OweBeep();
-                open->SendNext();
-            }
+        ForEachViewer([](Viewer& viewer) {
+            viewer.OweBeep();
+            viewer.SendNext();
+        });
     });
 }
 
@@ -369,8 +371,7 @@ void WebServer::Service::End() {
         m_allClosed.emplace(std::move(done));
         beast::error_code ignored;
         m_acceptor->close(ignored);
-        for (const std::weak_ptr<Viewer>& viewer : m_viewers)
-            if (const std::shared_ptr<Viewer> open = viewer.lock()) open->SendNext();
+        ForEachViewer([](Viewer& viewer) { viewer.SendNext(); });
         ViewerClosed();
     });
     allClosed.wait_for(EndWait);

@@ -142,6 +142,24 @@ class Typing(BrowserCase):
         self.assertEqual(run.returncode, 0, run.stderr)
         return folder
 
+    def test_on_a_phone_held_sideways_the_picture_fills_the_height_and_the_buttons_type(self):
+        self.start("GVV30", "--clock=" + CLOCK)
+        driver = self.browser(844, 390)
+        driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                               {"width": 844, "height": 390, "deviceScaleFactor": 3, "mobile": True})
+        driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+        self.open_live(driver)
+        box = lambda id: driver.execute_script(
+            "const r = document.getElementById(arguments[0]).getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom];", id)
+        self.assertEqual(box("stage"), [162, 0, 682, 390], "the largest 4:3 in the middle")
+        # Whole pixels at the phone's 3 device pixels a CSS pixel: 1560 / 640 and 1170 / 480, twice.
+        self.assertEqual(driver.execute_script("const c = document.getElementById('screen'); return [c.width, c.height];"),
+                         [1280, 960])
+        self.assertGreaterEqual(box("tools")[0], box("stage")[2], "the buttons beside the picture, not over it")
+        map_size = web.frame_size(driver)
+        driver.find_element("id", "escape").click()
+        web.wait_until(lambda: web.frame_size(driver) != map_size, "the main menu, from the Esc button")
+
 
 class Pages(BrowserCase):
     def test_two_pages_see_the_same_picture_and_either_may_type(self):

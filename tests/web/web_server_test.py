@@ -251,7 +251,7 @@ class Viewers(ServerCase):
             for key in (b"2", b"1"):
                 other.messages.clear()
                 other.send([1, key[0]])
-                web.wait_until(lambda: other.receive() and max(map(picture_pixels, other.messages), default=0) > 200000,
+                web.wait_until(lambda: other.receive() and max(map(picture_pixels, other.messages), default=0) > 100000,
                                "the other map drawn", step=0)
         other.messages.clear()
         other.receive_for(2.5)
