@@ -1,5 +1,6 @@
-// Key to screen inside the program: GVV30's map in a real window (on the X
-// display the bench runs on), the M key handed to the machine by a display
+// Key to screen inside the program: GVV30's map in a real window of 1920 x
+// 1440 (on the X display the bench runs on, which must hold it: smaller
+// screens give a smaller window), the M key handed to the machine by a display
 // that wraps the window's, and the time until the frame that answers it has
 // been handed to the window and shown. The first M draws the option panel
 // over the map, the second redraws the whole map.
@@ -71,7 +72,8 @@ void KeyToScreen(benchmark::State& bench, size_t which) {
     std::vector<double> latencies;
     try {
         constexpr int presses = 20;
-        auto timed = std::make_unique<TimedKeyDisplay>(CreateWindowDisplay("GVV30 key bench"), presses);
+        const WindowMemory large{WindowPlacement{{1920, 1440}, WindowPosition{0, 0}, false}, {}};
+        auto timed = std::make_unique<TimedKeyDisplay>(CreateWindowDisplay("GVV30 key bench", large), presses);
         TimedKeyDisplay& keys = *timed;
         Machine machine(std::move(timed), PcClock(PcClock::Source::System, -1), FileSystem(dir, GV_DATA_DIR_FOR_BENCH));
         ProgramState state(Edition::Vga);

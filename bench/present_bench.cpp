@@ -1,7 +1,8 @@
 // A full-screen VGA present as the window display does it: the four planes
 // combined into attributes, then the attributes scaled in their colours into
-// a window's 1280 x 960 pixels; and the text screen rendered with the font,
-// for comparison.
+// a window's pixels: 1280 x 960 and 1920 x 1440 (whole factors) and 1464 x
+// 1098 (in between, every edge between two frame pixels mixed); and the text
+// screen rendered with the font, for comparison.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -18,16 +19,17 @@ std::unique_ptr<HeadlessMachine> MachineInMode(ScreenMode mode) {
     return machine;
 }
 
-// The current frame scaled whole into window pixels of twice its width, at 4:3.
-void PresentFrame(HeadlessMachine& machine, std::vector<uint32_t>& window) {
+// The current frame scaled whole into a window of width x height pixels, at 4:3.
+void PresentFrame(HeadlessMachine& machine, std::vector<uint32_t>& window, int width = 1280, int height = 960) {
     const Frame frame = machine.CurrentFrame();
-    window.resize(1280 * 960);
-    const PictureGeometry geometry{frame.width, frame.height, {0, 0, 1280, 960}, {window.data(), 1280, 960, 1280}};
+    window.resize(static_cast<size_t>(width) * height);
+    const PictureGeometry geometry{frame.width, frame.height, {0, 0, width, height}, {window.data(), width, height, width}};
     ScaleRect(frame.pixels, ArgbColoursOf(frame.palette), {0, 0, frame.width, frame.height}, geometry);
     benchmark::DoNotOptimize(window.data());
 }
 
-void BM_PresentFullVgaScreen(benchmark::State& state) {
+// Random attributes in every pixel: the most edges a picture can have.
+std::unique_ptr<HeadlessMachine> RandomVgaMachine() {
     auto machine = MachineInMode(ScreenMode::Vga);
     std::mt19937 random(7);
     for (int plane = 0; plane < 4; ++plane) {
@@ -35,11 +37,16 @@ void BM_PresentFullVgaScreen(benchmark::State& state) {
         for (int offset = 0; offset < Vga::PlaneBytes; ++offset)
             machine->VgaCard().WriteByte(offset, static_cast<uint8_t>(random()));
     }
+    return machine;
+}
+
+void BM_PresentFullVgaScreen(benchmark::State& state) {
+    auto machine = RandomVgaMachine();
     std::vector<uint32_t> window;
-    for (auto _ : state) PresentFrame(*machine, window);
+    for (auto _ : state) PresentFrame(*machine, window, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     state.SetItemsProcessed(state.iterations() * Vga::Width * Vga::Height);
 }
-BENCHMARK(BM_PresentFullVgaScreen);
+BENCHMARK(BM_PresentFullVgaScreen)->Args({1280, 960})->Args({1920, 1440})->Args({1464, 1098})->Args({1280, 1098})->Args({1464, 960});
 
 void BM_PresentFullTextScreen(benchmark::State& state) {
     auto machine = MachineInMode(ScreenMode::Text25);

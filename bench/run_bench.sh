@@ -8,7 +8,8 @@
 #     15), and the peak memory of both;
 #   - idle processor use and wake-ups a second over SPAN seconds (default 60)
 #     of GVV30 and GVC30 in a window and in a terminal, and of sunclock in a
-#     window, with their peak memory; beside them GVV30's window at 640 x 480
+#     window, with their peak memory (the map windows at 1920 x 1440); beside
+#     them GVV30's window at 640 x 480
 #     (on a second, smaller screen), sunclock showing its map, and bare SDL2
 #     windows of both sizes (bench/sdl_window_floor.cpp), SDL2's own floor;
 #   - headless scripts of N shots at N different hours (N = 1, 10, 100, 1000):
@@ -35,24 +36,12 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-tick=$(getconf CLK_TCK)
 
 # The wall clock in nanoseconds, into REPLY: a $(...) around it would fork a
 # subshell, whose start and end land inside what is timed (about 1 ms).
 now_ns() { REPLY="${EPOCHREALTIME/./}000"; }
 median() { sort -n | awk '{a[NR] = $1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'; }
-# Processor time of every thread in nanoseconds, from the scheduler's own
-# count (schedstat); from the 10 ms ticks of /proc/PID/stat where it keeps none.
-cpu_ns() {
-    if cat /proc/"$1"/task/*/schedstat >"$work/schedstat" 2>/dev/null; then
-        awk '{n += $1} END {printf "%.0f\n", n}' "$work/schedstat"
-    else
-        awk -v hz="$tick" '{printf "%.0f\n", ($14 + $15) * 1e9 / hz}' "/proc/$1/stat"
-    fi
-}
-peak_kb() { awk '/^VmHWM/ {print $2}' "/proc/$1/status"; }
-# Context switches of every thread: each is the process going to sleep and waking.
-wakeups() { cat /proc/"$1"/task/*/status | awk '/^(voluntary|nonvoluntary)_ctxt_switches/ {n += $2} END {print n}'; }
+source "$here/process_counts.sh"
 
 # Starts an Xvfb of the given screen size on a free display, named in $started_display.
 start_xvfb() {
@@ -63,9 +52,10 @@ start_xvfb() {
     for _ in $(seq 50); do DISPLAY=":$(cat "$name")" xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
     started_display=":$(cat "$name")"
 }
-# The main screen is large enough for GVV30's window at twice its size; the
-# small one holds it only at 640 x 480, the size nearest sunclock's map.
-start_xvfb 1600x1200
+# The main screen holds the map windows at 1920 x 1440 (three times the
+# frame); the small one holds GVV30's only at 640 x 480, the size nearest
+# sunclock's map.
+start_xvfb 2048x1536
 DISPLAY=$started_display
 start_xvfb 1024x768
 small_display=$started_display
@@ -131,11 +121,14 @@ for program in GVV30 GVC30; do
     tmux -L "$tmux_socket" new-session -d -s "$program" -x 200 -y 70 \
         "exec $build/$program --display=terminal --dir=$work/$program/terminal 2>$work/$program/terminal.err"
     pid[$program-terminal]=$(tmux -L "$tmux_socket" list-panes -t "$program" -F '#{pane_pid}')
+    # The window opens where its placement file says: 1920 x 1440 at the screen's corner.
+    printf '1920,1440,0,0,0\r\n' >"$work/$program/window/${program}WIN.DAT"
     "$build/$program" --display=window --dir="$work/$program/window" >/dev/null 2>"$work/$program/window.err" &
     pid[$program-window]=$!
     program_pids+=" $!"
 done
 mkdir -p "$work/GVV30/window640"
+printf '640,480,0,0,0\r\n' >"$work/GVV30/window640/GVV30WIN.DAT"
 DISPLAY=$small_display "$build/GVV30" --display=window --dir="$work/GVV30/window640" >/dev/null 2>"$work/GVV30/window640.err" &
 pid[GVV30-window640]=$!
 program_pids+=" $!"
@@ -217,6 +210,10 @@ for r in GVV30-window GVV30-window640 floor-window floor-window640; do
     printf '%-48s %11s KB %11s KB %10s\n' "peak RSS, $what" "${peak[$r]}" "${peak[sunclock-map]}" \
         "$(ratio "${peak[$r]}" "${peak[sunclock-map]}")"
 done
+printf '%-48s %11s KB %14s %10s %s\n' "GVV30 window above the bare SDL2 window" \
+    "$((peak[GVV30-window] - peak[floor-window]))" "" "" "<= 4096 KB"
+printf '%-48s %11s KB %14s %10s %s\n' "GVV30 window 640 x 480 above the bare one" \
+    "$((peak[GVV30-window640] - peak[floor-window640]))" "" "" "<= 4096 KB"
 echo
 echo "== N shots at N different hours (headless GVV30, one process)"
 printf '%-8s %16s %14s\n' N "ms a shot" "peak RSS"
@@ -224,3 +221,6 @@ for n in 1 10 100 1000; do printf '%-8s %16s %11s KB\n' "$n" "${shots_ms[$n]}" "
 echo
 # The web display with one page in headless Chromium (bench/web_idle.py).
 /usr/bin/python3 "$here/web_idle.py" "$build" 30
+
+# The map in a real terminal, as sixel images and as half blocks.
+bash "$here/terminal_pixels_idle.sh" "$build" "$span"

@@ -39,6 +39,7 @@ void PrintHelp(const std::string& programName) {
     const int indent = static_cast<int>(programName.size());
     std::printf(
         "Usage: %s [--display=window|terminal|headless|web] [--dir=DIR]\n"
+        "       %*s [--terminal-pixels=auto|no]\n"
         "       %*s [--clock=YYYY-MM-DDTHH:MM:SS] [--script=FILE]\n"
         "       %*s [--render=FILE.png [--scale=N]]\n"
         "       %*s [--print=almanac|solunar [--month=M,Y]]\n"
@@ -49,6 +50,9 @@ void PrintHelp(const std::string& programName) {
         "                      is reachable)\n"
         "  --display=terminal  the terminal (the default otherwise)\n"
         "  --display=headless  no display; driven by --script with a virtual clock\n"
+        "  --terminal-pixels=no  in the terminal, the map as coloured characters even\n"
+        "                      where the terminal shows images (sixel, kitty graphics);\n"
+        "                      auto, the default, asks the terminal\n"
         "  --display=web       the screen in a browser: prints the address to open,\n"
         "                      which carries a secret token\n"
         "  --listen=ADDR:PORT  where the web display listens (default 127.0.0.1 and\n"
@@ -81,7 +85,7 @@ void PrintHelp(const std::string& programName) {
         "Exit status: 0 done, 1 a file could not be read or written, 2 a bad option or\n"
         "script line, or --display=window where no display can be opened, or a\n"
         "terminal that cannot place the cursor, 3 an expect of the script failed.\n",
-        programName.c_str(), indent, "", indent, "", indent, "", indent, "", indent, "", DefaultWebPort(programName));
+        programName.c_str(), indent, "", indent, "", indent, "", indent, "", indent, "", indent, "", DefaultWebPort(programName));
 }
 
 ParsedCommandLine Refuse(const std::string& programName, const std::string& problem) {
@@ -113,6 +117,10 @@ ParsedCommandLine ParseCommandLine(const std::string& programName, int argc, cha
             else if (*display == "web") options.display = DisplayKind::Web;
             else return Refuse(programName, "unknown display \"" + std::string(*display) + "\" (window, terminal, headless or web)");
             options.displayGiven = true;
+        } else if (const auto pixels = OptionValue(arg, "--terminal-pixels")) {
+            if (*pixels != "auto" && *pixels != "no")
+                return Refuse(programName, "--terminal-pixels: \"" + std::string(*pixels) + "\" is neither auto nor no");
+            options.terminalPixels = *pixels == "auto";
         } else if (const auto dir = OptionValue(arg, "--dir")) {
             std::error_code error;
             if (dir->empty() || !fs::is_directory(fs::path(*dir), error))
@@ -257,7 +265,7 @@ std::unique_ptr<Display> CreateDisplay(const LaunchOptions& options, DisplayKind
         }
         kind = DisplayKind::Terminal;
     }
-    return CreateTerminalDisplay();
+    return CreateTerminalDisplay(options.terminalPixels ? TerminalImages::WhereShown : TerminalImages::Never);
 }
 
 }  // namespace

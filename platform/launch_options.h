@@ -39,6 +39,7 @@ struct LaunchOptions {
     std::string programName;  // "GVV30" or "GVC30"
     DisplayKind display = DisplayKind::Window;
     bool displayGiven = false;                      // false: window when reachable, else terminal
+    bool terminalPixels = true;                     // --terminal-pixels=no: the terminal shows no images
     std::filesystem::path workDir;                  // default: the current directory
     std::optional<double> clockStartSeconds;        // since 0001-01-01 local, see PcClock
     std::optional<std::filesystem::path> script;    // given: the display is headless

@@ -14,11 +14,11 @@ npm_dir=build/data-npm
 packages=(cmake make g++ pkg-config libsdl2-dev libpng-dev zlib1g-dev
           libgtest-dev libgmock-dev libbenchmark-dev kbd console-data xvfb xauth tmux x11-apps xdotool python3
           clang libclang-rt-14-dev clang-format time man-db desktop-file-utils
-          libboost-dev chromium chromium-driver python3-selenium python3-wsproto libncurses-dev)
+          libboost-dev chromium chromium-driver python3-selenium python3-wsproto libncurses-dev libsixel-dev xterm)
 data_packages=(python3 python3-numpy python3-scipy python3-pil python3-pyshp
                ferret-datasets python-cartopy-data tzdata python3-ephem
                libgweather-4-common libgeonames0)
-bench_packages=(sunclock xplanet xplanet-images xvfb xdotool tmux time python3)
+bench_packages=(sunclock xplanet xplanet-images xvfb xdotool tmux time python3 xterm)
 # The window's tests: a window manager, xwininfo and xprop, a Wayland compositor.
 packages+=(openbox x11-utils weston)
 missing=()

@@ -41,6 +41,7 @@ seed twilight_choice_fuzz choices '' /dev/null; printf '2\r\n' >> "$seeds/twilig
 seed row_latitudes_fuzz shipped '\x10\x01\x10\x01\x05' data/MSLOOKUP.DAT
 seed terminal_input_fuzz keys '\x03' /dev/null; printf 'aZ\r\x7f\x1b[A\x1b[1;2B\x1bOH\x1b[5~\x1b[6;2~\xc3\xa9\x1b' >> "$seeds/terminal_input_fuzz/keys"
 seed terminal_input_fuzz mouse '\x05' /dev/null; printf '\x1b[<0;11;3M\x1b[<32;12;4M\x1b[<0;12;4m\x1b[<64;1;1M\x1b[<65;80;24M\x1b[<0;2147483647;3M' >> "$seeds/terminal_input_fuzz/mouse"
+seed terminal_input_fuzz answers '\x07' /dev/null; printf 'a\x1b_Gi=31;OK\x1b\\\x1b[6;13;6t\x1b[?2;0;1000;1000S\x1b[?63;1;4c\x1bPq\x1b' >> "$seeds/terminal_input_fuzz/answers"
 seed system_zone_fuzz berlin 'Fuzz/Zone\xffTZif2' /dev/null; { head -c 83 /dev/zero; printf '\nCET-1CEST,M3.5.0,M10.5.0/3\n\xffDE\t+5230+01322\tFuzz/Zone\n\xffL Fuzz/Zone Old/Zone\n'; } >> "$seeds/system_zone_fuzz/berlin"
 seed web_messages_fuzz keys '' /dev/null; printf '\x01a' >> "$seeds/web_messages_fuzz/keys"
 seed web_messages_fuzz pointer '' /dev/null; printf '\x03\x00\x80\xff\x7f\x01' >> "$seeds/web_messages_fuzz/pointer"

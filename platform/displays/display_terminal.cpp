@@ -1,7 +1,8 @@
 // The terminal display: text modes cell for cell (in a window of rows when
-// the terminal is shorter than the screen), graphics modes as half-block
-// characters scaled to fit, with the picture's text as real characters, and
-// keys and xterm mouse reports as input. terminal_session.cpp takes the
+// the terminal is shorter than the screen), graphics modes as real pixels
+// where the terminal shows images, else as half-block characters scaled to
+// fit, with the picture's text as real characters, and keys and xterm mouse
+// reports as input. terminal_session.cpp takes the
 // terminal and gives it back on every way out.
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -19,11 +20,14 @@
 #include "platform/displays/argb_colours.h"
 #include "platform/displays/displays.h"
 #include "platform/displays/ending_signals.h"
+#include "platform/displays/sixel_image.h"
 #include "platform/displays/terminal_capabilities.h"
 #include "platform/displays/terminal_colour.h"
 #include "platform/displays/terminal_cursor.h"
+#include "platform/displays/terminal_graphics_probe.h"
 #include "platform/displays/terminal_input.h"
 #include "platform/displays/terminal_layout.h"
+#include "platform/displays/terminal_pixels.h"
 #include "platform/displays/terminal_session.h"
 #include "platform/displays/terminal_size_sign.h"
 #include "platform/displays/terminal_writer.h"
@@ -34,6 +38,9 @@ namespace {
 constexpr auto EscapePause = std::chrono::milliseconds(30);
 // Rows one turn of the mouse wheel scrolls.
 constexpr int WheelRows = 3;
+// How long the start waits for the terminal to tell what graphics it shows;
+// an answer that comes later still counts.
+constexpr auto GraphicsAnswerWait = std::chrono::milliseconds(300);
 
 // What this terminal can do; a terminal that cannot show the display is
 // refused before anything is written to it.
@@ -45,8 +52,9 @@ TerminalCapabilities CapabilitiesOrRefusal() {
 
 class TerminalDisplay final : public Display {
 public:
-    explicit TerminalDisplay(const TerminalCapabilities& capabilities) : m_writer(capabilities.colours) {
+    TerminalDisplay(const TerminalCapabilities& capabilities, TerminalImages images) : m_writer(capabilities.colours) {
         EnterTerminalSession(capabilities);
+        if (images == TerminalImages::WhereShown) AskForGraphics();
     }
     ~TerminalDisplay() override { Restore(); }
     void Present(const Frame& frame) override;
@@ -55,6 +63,10 @@ public:
     void Restore() override { LeaveTerminalSession(); }
 
 private:
+    void AskForGraphics();
+    void TakeAnswer(const std::string& answer);
+    // The cell size in pixels where the terminal shows images, else unknown.
+    CellPixels PixelCell(const winsize& size) const;
     void Redraw();
     bool ScrollsTheText(const TerminalEvent& event);
     // The sign that the terminal is too small stands instead of the screen.
@@ -74,7 +86,45 @@ private:
     std::string m_out;  // the bytes Redraw writes, kept from one redraw to the next
     TerminalInputDecoder m_decoder;
     std::chrono::steady_clock::time_point m_pendingSince;
+    TerminalGraphicsProbe m_probe;
+    TerminalPixels m_pixels{TerminalGraphics::None};
+    bool m_shownAsPixels = false;              // the last redraw showed the picture as images
+    std::vector<TerminalEvent> m_earlyEvents;  // what was typed while the start waited for the terminal
 };
+
+// Asks the terminal what graphics it shows and waits a moment for the
+// answer; keys typed meanwhile are kept for the first CollectInput.
+void TerminalDisplay::AskForGraphics() {
+    const std::string_view query = TerminalGraphicsQuery();
+    WriteToTerminal(query.data(), query.size());
+    const auto deadline = std::chrono::steady_clock::now() + GraphicsAnswerWait;
+    while (!m_probe.Answered()) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+        pollfd fd{STDIN_FILENO, POLLIN, 0};
+        if (left <= 0 || poll(&fd, 1, static_cast<int>(left)) <= 0) return;
+        char buffer[512];
+        const ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
+        if (n <= 0) return;
+        for (TerminalEvent& event : m_decoder.Decode(std::string(buffer, static_cast<size_t>(n)), false)) {
+            if (event.kind == TerminalEvent::Kind::Answer) TakeAnswer(event.answer);
+            else m_earlyEvents.push_back(std::move(event));
+        }
+    }
+}
+
+void TerminalDisplay::TakeAnswer(const std::string& answer) {
+    m_probe.TakeAnswer(answer);
+    if (m_probe.Graphics() == m_pixels.Graphics()) return;
+    m_pixels.Use(m_probe.Graphics(), m_probe.Graphics() == TerminalGraphics::Sixel ? m_probe.LargestSixelWidth() : 0);
+    if (m_haveFrame) Redraw();
+}
+
+CellPixels TerminalDisplay::PixelCell(const winsize& size) const {
+    if (m_pixels.Graphics() == TerminalGraphics::None) return {};
+    CellPixels cell = m_probe.Cell(size.ws_col, size.ws_row);
+    if (size.ws_xpixel > 0 && size.ws_ypixel > 0) cell = {size.ws_xpixel / size.ws_col, size.ws_ypixel / size.ws_row};
+    return cell.height >= SixelBandRows ? cell : CellPixels{};
+}
 
 void TerminalDisplay::Present(const Frame& frame) {
     if (frame.mode != m_picture.mode) m_scroll = 0;
@@ -121,6 +171,7 @@ void TerminalDisplay::Present(const Frame& frame) {
     } else {
         m_picture.labels = NotedLabels(frame.glyphs, frame, m_picture.labels, m_layout.ChangedSpans());
     }
+    m_pixels.TakeChanges(frame);
     m_haveFrame = true;
     // A shown pointer follows the mouse: every move is reported while it shows.
     SetTerminalMouse(frame.pointer ? TerminalMouse::AnyMotion : TerminalMouse::Buttons);
@@ -134,11 +185,29 @@ void TerminalDisplay::Redraw() {
         size.ws_row = 24;
     }
     m_out.clear();
-    if (m_writer.Resize(size.ws_col, size.ws_row, m_out)) m_layout.Forget();
+    // The sign that the terminal is too small stands instead of a picture,
+    // which would be misread squeezed smaller, until the terminal grows.
     const std::optional<std::string> sign =
-        IsTextMode(m_picture.mode) ? std::nullopt : TooSmallSign(m_picture.mode, m_picture.textColumns, m_writer.Columns(), m_writer.Rows());
+        IsTextMode(m_picture.mode) ? std::nullopt : TooSmallSign(m_picture.mode, m_picture.textColumns, size.ws_col, size.ws_row);
+    // Between images and characters the terminal is drawn anew, whole.
+    const CellPixels cell = PixelCell(size);
+    const bool asPixels = !sign && !IsTextMode(m_picture.mode) && cell.Known();
+    if (asPixels != m_shownAsPixels) {
+        if (m_shownAsPixels) m_pixels.Clear(m_out);
+        m_writer.Forget();
+        m_shownAsPixels = asPixels;
+    }
+    if (m_writer.Resize(size.ws_col, size.ws_row, m_out)) {
+        m_layout.Forget();
+        m_pixels.Forget();
+    }
+    if (asPixels) {
+        m_pixels.Show(m_picture, m_writer.Columns(), m_writer.Rows(), cell, m_out);
+        m_cursor.Follow(std::nullopt, TextViewport{}, m_writer.Columns(), m_out);  // no prompt is shown over images
+        if (!m_out.empty()) WriteToTerminal(m_out.data(), m_out.size());
+        return;
+    }
     if (sign) {
-        // A picture squeezed smaller would be misread: the sign stands instead until the terminal grows.
         m_layout.Forget();
         m_writer.Show(SignAlone(*sign, m_writer.Columns(), m_writer.Rows()), std::vector<uint8_t>(static_cast<size_t>(m_writer.Rows()), 1),
                       m_out);
@@ -183,7 +252,8 @@ bool TerminalDisplay::ScrollsTheText(const TerminalEvent& event) {
 void TerminalDisplay::HandleMouse(const TerminalEvent& event, InputQueue& input) const {
     if (!m_haveFrame || event.column > m_writer.Columns() || event.row > m_writer.Rows()) return;
     const TerminalLayout& layout = m_layout.Layout();
-    const int column = event.column - 1 - layout.place.left, row = event.row - 1;  // both within the terminal now
+    const PicturePlace& place = m_shownAsPixels ? m_pixels.Place() : layout.place;
+    const int column = event.column - 1 - place.left, row = event.row - 1;  // both within the terminal now
     const int width = m_picture.width, height = m_picture.height;
     int x = 0, y = 0;
     if (IsTextMode(m_picture.mode)) {
@@ -194,7 +264,6 @@ void TerminalDisplay::HandleMouse(const TerminalEvent& event, InputQueue& input)
         x = column * 8 + 4;
         y = (screenRow - 1) * cellHeight + cellHeight / 2;
     } else {
-        const PicturePlace& place = layout.place;
         if (column < 0 || column >= place.columns || row >= place.rows) return;
         x = (2 * column + 1) * width / (2 * place.columns);
         y = (2 * row + 1) * height / (2 * place.rows);
@@ -239,7 +308,14 @@ void TerminalDisplay::CollectInput(InputQueue& input, double maxWaitSeconds) {
     }
     bool hadPending = m_decoder.HasPending();
     bool paused = hadPending && bytes.empty() && std::chrono::steady_clock::now() >= m_pendingSince + EscapePause;
-    for (const TerminalEvent& event : m_decoder.Decode(bytes, paused)) {
+    std::vector<TerminalEvent> events = std::move(m_earlyEvents);
+    m_earlyEvents.clear();
+    for (TerminalEvent& event : m_decoder.Decode(bytes, paused)) events.push_back(std::move(event));
+    for (const TerminalEvent& event : events) {
+        if (event.kind == TerminalEvent::Kind::Answer) {
+            TakeAnswer(event.answer);
+            continue;
+        }
         // Keys and clicks on a screen the user cannot see would act blind
         // (Ctrl-C, a signal, still ends the program); but a map's keys act,
         // so that ESC leads to the menus, which may fit.
@@ -257,7 +333,9 @@ void TerminalDisplay::CollectInput(InputQueue& input, double maxWaitSeconds) {
 
 }  // namespace
 
-std::unique_ptr<Display> CreateTerminalDisplay() { return std::make_unique<TerminalDisplay>(CapabilitiesOrRefusal()); }
+std::unique_ptr<Display> CreateTerminalDisplay(TerminalImages images) {
+    return std::make_unique<TerminalDisplay>(CapabilitiesOrRefusal(), images);
+}
 
 bool TerminalReportsMouse() {
     const Result<TerminalCapabilities> capabilities = CapabilitiesOfThisTerminal();

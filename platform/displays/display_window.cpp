@@ -151,17 +151,23 @@ void WindowDisplay::OpenWindow(const std::string& title) {
     // Where the window has pixels of its own, those, not a 3D renderer behind
     // them: the picture is drawn in software anyway.
     m_sdl.SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    std::string problem;
-    try {
-        if (m_window) m_pixels = WindowPixelsOf(m_sdl, m_window);
-    } catch (const ProgramError& error) {
-        problem = error.what();
+    // A window that never showed keeps nothing.
+    const auto closeUnshown = [this] {
+        m_memory.keep = nullptr;
+        Restore();
+    };
+    if (m_window) {
+        try {
+            m_pixels = WindowPixelsOf(m_sdl, m_window);
+        } catch (const ProgramError&) {
+            closeUnshown();
+            throw;
+        }
     }
     if (!m_pixels || !m_pixels->Prepare().pixels) {
-        if (problem.empty()) problem = std::string("window display: ") + m_sdl.GetError();
-        m_memory.keep = nullptr;  // a window that never showed keeps nothing
-        Restore();
-        throw ProgramError(problem);
+        const std::string problem = m_sdl.GetError();
+        closeUnshown();
+        throw ProgramError("window display: " + problem);
     }
     m_sdl.SetWindowMinimumSize(m_window, MinimumWindowSize.width, MinimumWindowSize.height);
     if (opening.fullScreen) SwitchFullScreen(true);

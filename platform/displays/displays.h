@@ -9,11 +9,17 @@
 
 // Shows nothing and collects nothing: scripted runs drive the machine instead.
 std::unique_ptr<Display> CreateHeadlessDisplay();
+// Whether the terminal display shows graphics screens as images where the
+// terminal can (sixel, kitty graphics) or always as half blocks.
+enum class TerminalImages {
+    WhereShown,
+    Never
+};
 // The controlling terminal in raw mode on its alternate screen. Throws
 // ProgramError when standard input or output is not a terminal, and with
 // status 2, before writing anything, when TERM names no terminal that can
 // place the cursor.
-std::unique_ptr<Display> CreateTerminalDisplay();
+std::unique_ptr<Display> CreateTerminalDisplay(TerminalImages images);
 // Whether the terminal reports the mouse, as its terminfo description says.
 bool TerminalReportsMouse();
 // An SDL window titled title, opened where memory remembers it and telling

@@ -55,32 +55,53 @@ void ScaleRow(const uint8_t* in, const ArgbColours& colours, int factor, const s
     }
 }
 
-// The last two frame rows scaled across, for target rows that mix two.
+// The last two frame rows scaled across, for the target rows that mix two:
+// each where it was last scaled, a target row that shows it alone or a row
+// of its own.
 class ScaledRows {
 public:
     ScaledRows(std::span<const uint8_t> frame, int frameWidth, const ArgbColours& colours, int factor,
                const std::vector<AxisSample>& columns)
         : m_frame(frame), m_frameWidth(frameWidth), m_colours(colours), m_factor(factor), m_columns(columns) {}
-    const uint32_t* Row(int source) {
+    // Frame row source scaled into the target row at `out`, kept as the row's.
+    void ScaleInto(int source, uint32_t* out) {
+        ScaleRow(m_frame.data() + static_cast<size_t>(source) * m_frameWidth, m_colours, m_factor, m_columns, out);
+        Slot& slot = NextSlot();
+        slot.source = source;
+        slot.scaled = out;
+    }
+    // The row as last scaled; null when it is not kept.
+    const uint32_t* Find(int source) {
         for (size_t i = 0; i < m_slots.size(); ++i)
             if (m_slots[i].source == source) {
                 m_lastUsed = i;
-                return m_slots[i].pixels.data();
+                return m_slots[i].scaled;
             }
-        m_lastUsed ^= 1;  // the row used last stays
-        Slot& slot = m_slots[m_lastUsed];
+        return nullptr;
+    }
+    // The row scaled, as kept or scaled now.
+    const uint32_t* Row(int source) {
+        if (const uint32_t* kept = Find(source)) return kept;
+        Slot& slot = NextSlot();
         slot.source = source;
-        slot.pixels.resize(m_columns.size());
+        slot.own.resize(m_columns.size());
+        slot.scaled = slot.own.data();
         ScaleRow(m_frame.data() + static_cast<size_t>(source) * m_frameWidth, m_colours, m_factor, m_columns,
-                 slot.pixels.data());
-        return slot.pixels.data();
+                 slot.own.data());
+        return slot.scaled;
     }
 
 private:
     struct Slot {
         int source = -1;
-        std::vector<uint32_t> pixels;
+        const uint32_t* scaled = nullptr;
+        std::vector<uint32_t> own;
     };
+    // The slot not used last: the row used last stays.
+    Slot& NextSlot() {
+        m_lastUsed ^= 1;
+        return m_slots[m_lastUsed];
+    }
     std::span<const uint8_t> m_frame;
     int m_frameWidth;
     const ArgbColours& m_colours;
@@ -135,14 +156,24 @@ PixelRect ScaleRect(std::span<const uint8_t> frame, const ArgbColours& colours, 
                            : 0;
     ScaledRows rows(frame, geometry.width, colours, factor, columns);
     const size_t rowBytes = static_cast<size_t>(drawn.width) * sizeof(uint32_t);
+    int lastSource = -1;
+    const uint32_t* lastRow = nullptr;
     for (int y = drawn.y; y < drawn.y + drawn.height; ++y) {
         const AxisSample row = AxisSampleAt(y - picture.y, geometry.height, picture.height);
         uint32_t* out = target.pixels + static_cast<size_t>(y) * target.pitch + drawn.x;
-        const uint32_t* upper = rows.Row(row.source);
         if (row.nextWeight == 0) {
-            std::memcpy(out, upper, rowBytes);
+            // A frame row of its own: copied where it was scaled already (the
+            // row above, or for a mixed row), else scaled straight into the target.
+            const uint32_t* scaled = row.source == lastSource ? lastRow : rows.Find(row.source);
+            if (scaled)
+                std::memcpy(out, scaled, rowBytes);
+            else
+                rows.ScaleInto(row.source, out);
+            lastSource = row.source;
+            lastRow = out;
             continue;
         }
+        const uint32_t* upper = rows.Row(row.source);
         const uint32_t* lower = rows.Row(row.source + 1);
         for (int i = 0; i < drawn.width; ++i) out[i] = Mix(upper[i], lower[i], row.nextWeight);
     }

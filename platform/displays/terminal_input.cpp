@@ -97,6 +97,7 @@ size_t TerminalInputDecoder::DecodeEscape(bool inputPaused, std::vector<Terminal
         if (const std::optional<Key> key = KeyOfFinalLetter(p[2])) events.push_back({TerminalEvent::Kind::Key, *key});
         return 3;
     }
+    if (p[1] == '_' || p[1] == 'P') return DecodeAnswerString(inputPaused, events);
     if (p[1] != '[') return escapeKey();  // Escape, then whatever was typed after it
     if (p.size() > 2 && p[2] == 'M') return DecodeX10Mouse(inputPaused, events);
     const size_t scanned = std::min(p.size(), MaxPendingBytes);
@@ -112,6 +113,14 @@ size_t TerminalInputDecoder::DecodeEscape(bool inputPaused, std::vector<Terminal
         if (letter == 'M' || letter == 'm') DecodeMouse(body.substr(1), letter == 'M', events);
         return final + 1;
     }
+    // The answers to the device-attribute, graphics-attribute and window-size queries.
+    if (((letter == 'c' || letter == 'S') && body.starts_with('?')) || letter == 't') {
+        TerminalEvent event;
+        event.kind = TerminalEvent::Kind::Answer;
+        event.answer = p.substr(0, final + 1);
+        events.push_back(event);
+        return final + 1;
+    }
     std::optional<std::vector<int>> n = Parameters(body);
     if (!n) return final + 1;
     if (const std::optional<Key> key = letter == '~' ? KeyOfTildeNumber((*n)[0]) : KeyOfFinalLetter(letter)) {
@@ -121,6 +130,26 @@ size_t TerminalInputDecoder::DecodeEscape(bool inputPaused, std::vector<Terminal
         events.push_back(event);
     }
     return final + 1;
+}
+
+// "ESC _ ... ST" and "ESC P ... ST" (ST is ESC and a backslash): a
+// terminal's answer, never a key.
+// Alt with _ or P typed alone is the Escape key and the character once no
+// more bytes come.
+size_t TerminalInputDecoder::DecodeAnswerString(bool inputPaused, std::vector<TerminalEvent>& events) {
+    const std::string& p = m_pending;
+    const size_t end = p.find("\x1b\\", 2);
+    if (end == std::string::npos || end + 2 > MaxAnswerBytes) {
+        if (p.size() >= MaxAnswerBytes) return MaxAnswerBytes;  // no terminal answers this: drop it
+        if (!inputPaused) return 0;
+        events.push_back({TerminalEvent::Kind::Key, Key::Char(Ascii::Escape)});
+        return 1;
+    }
+    TerminalEvent event;
+    event.kind = TerminalEvent::Kind::Answer;
+    event.answer = p.substr(0, end + 2);
+    events.push_back(event);
+    return end + 2;
 }
 
 void TerminalInputDecoder::DecodeMouse(std::string_view numbers, bool pressed, std::vector<TerminalEvent>& events) {

@@ -1,7 +1,9 @@
 // Decoding of what a terminal sends: characters (UTF-8, as code page 437),
-// the escape sequences of the cursor and paging keys, and mouse reports:
-// SGR ("ESC [ < b ; column ; row M|m") and, from terminals that know no
-// other, the X10 form ("ESC [ M" and three bytes, each a number plus 32).
+// the escape sequences of the cursor and paging keys, mouse reports: SGR
+// ("ESC [ < b ; column ; row M|m") and, from terminals that know no other,
+// the X10 form ("ESC [ M" and three bytes, each a number plus 32); the
+// terminal's answers to queries (device attributes, window sizes, graphics
+// replies) come apart.
 #pragma once
 #include <string>
 #include <string_view>
@@ -14,13 +16,15 @@ struct TerminalEvent {
         Key,
         Mouse,
         WheelUp,
-        WheelDown
+        WheelDown,
+        Answer
     };
     Kind kind = Kind::Key;
     Key key;
     bool shifted = false;     // Key: a cursor or paging key with Shift held
     int column = 0, row = 0;  // Mouse and wheel: the cell, from 1 to MaxTerminalNumber
     int buttons = 0;          // Mouse: bit 0 left, bit 1 right, held after the report
+    std::string answer{};     // Answer: the whole sequence as it came
 };
 
 // The largest number a report may carry; a sequence with a larger one (or a
@@ -38,11 +42,14 @@ public:
     size_t PendingBytes() const { return m_pending.size(); }
     // An escape sequence still unfinished after this many bytes is dropped.
     static constexpr size_t MaxPendingBytes = 64;
+    // A terminal's answer string ("ESC _ ... ST", "ESC P ... ST") may be longer.
+    static constexpr size_t MaxAnswerBytes = 512;
 
 private:
     // Decodes one event at the start of m_pending; returns the bytes used, 0 when incomplete.
     size_t DecodeOne(bool inputPaused, std::vector<TerminalEvent>& events);
     size_t DecodeEscape(bool inputPaused, std::vector<TerminalEvent>& events);
+    size_t DecodeAnswerString(bool inputPaused, std::vector<TerminalEvent>& events);
     size_t DecodeUtf8(std::vector<TerminalEvent>& events);
     void DecodeMouse(std::string_view numbers, bool pressed, std::vector<TerminalEvent>& events);
     size_t DecodeX10Mouse(bool inputPaused, std::vector<TerminalEvent>& events);

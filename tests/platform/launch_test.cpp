@@ -47,6 +47,9 @@ TEST(CommandLine, AcceptsTheOptionsOfBothPrograms) {
     EXPECT_EQ(script.options->script, std::filesystem::path("run.txt"));
     EXPECT_EQ(Parse({"--display=headless", "--script=run.txt"}).options->display, DisplayKind::Headless);
     EXPECT_EQ(Parse({"--display=window"}).options->display, DisplayKind::Window);
+    EXPECT_TRUE(none.options->terminalPixels);
+    EXPECT_FALSE(Parse({"--terminal-pixels=no"}).options->terminalPixels);
+    EXPECT_TRUE(Parse({"--terminal-pixels=no", "--terminal-pixels=auto"}).options->terminalPixels);
 
     // The clock accepts the whole range, year 1 to year 3000.
     EXPECT_TRUE(Parse({"--clock=0001-01-01T00:00:00"}).options);
@@ -61,7 +64,7 @@ TEST(CommandLine, RefusesBadOptionsWithStatusTwo) {
         {"--clock=2024-02-30T12:00:00"}, {"--clock=2024-06-15T24:00:00"}, {"--clock="},
         {"--dir=/nonexistent/globevigil"}, {"--dir="},
         {"--script=run.txt", "--display=terminal"}, {"--display=window", "--script=run.txt"}, {"--script="},
-        {"--script=."}, {"--script=/"},
+        {"--script=."}, {"--script=/"}, {"--terminal-pixels=yes"}, {"--terminal-pixels="}, {"--terminal-pixels"},
         {"--listen=127.0.0.1:0"}, {"--display=window", "--web-view-only"}, {"--display=web", "--listen=localhost:80"},
         {"--display=web", "--listen=127.0.0.1"}, {"--display=web", "--listen=127.0.0.1:65536"},
         {"--display=web", "--listen=::1:80"}, {"--display=web", "--listen=127.0.0.1:-1"}, {"--display=web", "--render=m.png"},

@@ -160,3 +160,23 @@ TEST(TerminalInput, KeepsTheShiftOfCursorAndPagingKeys) {
         EXPECT_EQ(events[0].shifted, c.shifted) << c.bytes + 1;
     }
 }
+
+TEST(TerminalInput, TakesTheTerminalsAnswersApartFromTheKeysAroundThem) {
+    TerminalInputDecoder decoder;
+    // A kitty graphics reply, a window size, the largest sixel and the device attributes between keys, split across reads.
+    std::vector<TerminalEvent> events = decoder.Decode("a\x1b_Gi=31;O", false);
+    EXPECT_TRUE(decoder.HasPending());
+    for (TerminalEvent& event : decoder.Decode("K\x1b\\\x1b[6;13;6tb\x1b[?2;0;1000;1000S\x1b[?63;4c\x1b[A", false)) events.push_back(event);
+    std::vector<std::string> answers;
+    for (const TerminalEvent& event : events)
+        if (event.kind == TerminalEvent::Kind::Answer) answers.push_back(event.answer);
+    EXPECT_EQ(answers, (std::vector<std::string>{"\x1b_Gi=31;OK\x1b\\", "\x1b[6;13;6t", "\x1b[?2;0;1000;1000S", "\x1b[?63;4c"}));
+    EXPECT_EQ(KeysOf(events), (std::vector<Key>{Key::Char('a'), Key::Char('b'), Key::Scan(72)}));
+    EXPECT_FALSE(decoder.HasPending());
+
+    // Alt+P typed alone is Escape and P once the input pauses; a string no terminal sends is dropped.
+    EXPECT_TRUE(decoder.Decode("\x1bP", false).empty());
+    EXPECT_EQ(KeysOf(decoder.Decode("", true)), (std::vector<Key>{Key::Char(27), Key::Char('P')}));
+    EXPECT_TRUE(KeysOf(decoder.Decode("\x1b_" + std::string(TerminalInputDecoder::MaxAnswerBytes - 2, 'x'), false)).empty());
+    EXPECT_EQ(KeysOf(decoder.Decode("\x1b\\q", false)), (std::vector<Key>{Key::Char(27), Key::Char('\\'), Key::Char('q')}));
+}
