@@ -32,6 +32,16 @@ bool HasString(const char* name) {
     return value != nullptr && value != reinterpret_cast<const char*>(-1);
 }
 
+// The loaded description's string capability with one parameter, or empty.
+std::string StringWith(const char* name, int parameter) {
+    if (!HasString(name)) return {};
+    const char* value = tiparm(tigetstr(name), parameter);
+    return value ? value : "";
+}
+
+// A steady underline, DECSCUSR's shape 4.
+constexpr int UnderlineShape = 4;
+
 }  // namespace
 
 Result<TerminalCapabilities> TerminalCapabilitiesOf(const char* term, const char* colorTerm) {
@@ -53,6 +63,10 @@ Result<TerminalCapabilities> TerminalCapabilitiesOf(const char* term, const char
     capabilities.colours = DepthOf(tigetnum("colors"), colorTerm);
     capabilities.mouse = HasString("kmous");
     capabilities.alternateScreen = HasString("smcup");
+    if (HasString("Se")) {
+        capabilities.underlineCursor = StringWith("Ss", UnderlineShape);
+        capabilities.cursorShapeReset = StringWith("Se", 0);
+    }
     del_curterm(cur_term);
     if (!addressing) return Refusal{cannotPlaceTheCursor};
     return capabilities;

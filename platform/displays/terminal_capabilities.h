@@ -3,6 +3,8 @@
 // all, its colours, whether it reports the mouse, and whether it has an
 // alternate screen for full-screen programs.
 #pragma once
+#include <string>
+
 #include "platform/devices/result.h"
 #include "platform/displays/terminal_colour.h"
 
@@ -10,6 +12,10 @@ struct TerminalCapabilities {
     ColourDepth colours = ColourDepth::Palette8;
     bool mouse = false;            // sends mouse reports (kmous)
     bool alternateScreen = false;  // smcup
+    // The codes that make the cursor a steady underline (Ss with 4; the
+    // display blinks it) and that put its shape back (Se); empty where the
+    // description has none.
+    std::string underlineCursor, cursorShapeReset;
 };
 
 // For the terminal that term names (TERM; null when unset) and the value of

@@ -27,6 +27,17 @@ constexpr char ButtonReports[] = "\x1b[?1000h\x1b[?1006h";
 constexpr char AnyMotionReports[] = "\x1b[?1003h\x1b[?1006h";
 constexpr char NoMouseReports[] = "\x1b[?1003l\x1b[?1000l\x1b[?1006l";
 
+// A terminal's own code, kept where a signal handler can write it.
+struct StoredCode {
+    char bytes[32] = {};
+    unsigned long size = 0;
+    // Kept whole or not at all.
+    void Keep(const std::string& code) {
+        size = code.size() < sizeof bytes ? code.size() : 0;
+        std::memcpy(bytes, code.data(), size);
+    }
+};
+
 enum SessionState : int {
     Off,
     Active,
@@ -41,6 +52,8 @@ struct SavedTerminal {
     volatile sig_atomic_t alternateScreen = 0;
     volatile sig_atomic_t mouseReported = 0;  // the terminal reports the mouse at all
     volatile sig_atomic_t mouse = static_cast<int>(TerminalMouse::None);
+    // The cursor's shape at prompts, and the code that puts the terminal's back.
+    StoredCode cursorShape, cursorShapeReset;
 };
 SavedTerminal& Saved() {
     static SavedTerminal saved;
@@ -52,6 +65,8 @@ template <size_t Size>
 void Write(const char (&sequence)[Size]) {
     WriteToTerminal(sequence, Size - 1);
 }
+
+void Write(const StoredCode& code) { WriteToTerminal(code.bytes, code.size); }
 
 void StartMouseReports(int mouse) {
     if (mouse == static_cast<int>(TerminalMouse::Buttons)) Write(ButtonReports);
@@ -67,6 +82,7 @@ void TakeTerminal() {
     tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved.raw);
     if (saved.alternateScreen) Write(EnterAlternateScreen);
     Write(HideCursorAndClear);
+    Write(saved.cursorShape);
     StartMouseReports(saved.mouse);
     saved.state = Active;
     saved.redraw = 1;
@@ -75,6 +91,7 @@ void TakeTerminal() {
 void GiveTerminalBack() {
     SavedTerminal& saved = Saved();
     StopMouseReports(saved.mouse);
+    Write(saved.cursorShapeReset);
     Write(ShowCursor);
     if (saved.alternateScreen) Write(LeaveAlternateScreen);
     else Write(ClearAndHome);
@@ -160,6 +177,10 @@ void EnterTerminalSession(const TerminalCapabilities& capabilities) {
     saved.alternateScreen = capabilities.alternateScreen;
     saved.mouseReported = capabilities.mouse;
     saved.mouse = static_cast<int>(capabilities.mouse ? TerminalMouse::Buttons : TerminalMouse::None);
+    // A shape is set only where it can be put back.
+    const bool shaped = !capabilities.underlineCursor.empty() && !capabilities.cursorShapeReset.empty();
+    saved.cursorShape.Keep(shaped ? capabilities.underlineCursor : "");
+    saved.cursorShapeReset.Keep(shaped ? capabilities.cursorShapeReset : "");
     for (int s : FatalSignals) Handle(s, RestoreAndReraise);
     CatchEndingSignals(GiveTerminalBackAtOnce);
     Handle(SIGTSTP, OnStop);

@@ -6,7 +6,7 @@
 //   gv-plain   cursor addressing alone: no colours said, no mouse
 //   gv-8       8 colours, no mouse, no alternate screen (as "xterm" or "linux" in colours)
 //   gv-16      16 colours, a mouse (kmous) and an alternate screen (smcup)
-//   gv-256     256 colours, a mouse and an alternate screen
+//   gv-256     256 colours, a mouse, an alternate screen and cursor shapes (Ss, Se)
 //   gv-direct  2^24 colours
 #pragma once
 #include <string>

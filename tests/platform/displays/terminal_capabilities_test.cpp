@@ -60,6 +60,9 @@ TEST(TerminalCapabilities, ReadsColoursMouseAndAlternateScreenFromTheDescription
         EXPECT_EQ(read.Value().colours, c.colours);
         EXPECT_EQ(read.Value().mouse, c.mouse);
         EXPECT_EQ(read.Value().alternateScreen, c.alternateScreen);
+        const bool shapes = std::string(c.term) == "gv-256";
+        EXPECT_EQ(read.Value().underlineCursor, shapes ? "\x1b[4 q" : "");
+        EXPECT_EQ(read.Value().cursorShapeReset, shapes ? "\x1b[0 q" : "");
     }
 }
 

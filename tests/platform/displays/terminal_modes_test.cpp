@@ -88,12 +88,12 @@ TEST(TerminalModes, WritesOnlyTheColoursMouseModesAndScreensTheTerminalHas) {
     struct Case {
         const char* term;
         int colours;
-        bool mouse, alternateScreen;
+        bool mouse, alternateScreen, cursorShapes;
     };
     const Case cases[] = {
-        {"gv-8", 8, false, false},
-        {"gv-16", 16, true, true},
-        {"gv-256", 256, true, true},
+        {"gv-8", 8, false, false, false},
+        {"gv-16", 16, true, true, false},
+        {"gv-256", 256, true, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.term);
@@ -120,6 +120,10 @@ TEST(TerminalModes, WritesOnlyTheColoursMouseModesAndScreensTheTerminalHas) {
         EXPECT_EQ(written.find("\x1b[?1000h") != std::string::npos, c.mouse);
         EXPECT_EQ(written.find("\x1b[?1006h") != std::string::npos, c.mouse);
         EXPECT_EQ(written.find("\x1b[?1049h") != std::string::npos, c.alternateScreen);
+        // The cursor an underline while the program has the terminal, its own shape after.
+        const size_t underline = written.find("\x1b[4 q"), reset = written.rfind("\x1b[0 q");
+        EXPECT_EQ(underline != std::string::npos, c.cursorShapes);
+        EXPECT_EQ(reset != std::string::npos && reset > underline, c.cursorShapes);
     }
 }
 
