@@ -36,6 +36,15 @@ struct MapWindow {
         return program->WaitForExit(WaitDeadline);
     }
     Box Geometry() const { return x.WindowGeometry(window); }
+    // Presses F11, and once more as a user would when the window stays as it
+    // was: once in some thirty runs it did after the first press just after
+    // the window came up (cause not found).
+    void SwitchFullScreenUntil(const Box& wanted) {
+        for (int press = 0; press < 2 && Geometry() != wanted; ++press) {
+            x.X({"xdotool", "windowfocus", "--sync", window, "key", "F11"});
+            WaitUntil([&] { return Geometry() == wanted; }, std::chrono::seconds(15));
+        }
+    }
     std::string Log() const { return ReadFile(dir.Root() / "xvfb.log") + ReadFile(dir.Root() / "program.log"); }
 
     TempDir dir;
@@ -52,7 +61,7 @@ TEST(WindowUnderAManager, FullScreenOnALaptopScreenFillsItsHeightAndComesBackFul
     // The first window: 85% of the screen at 4:3, not 640 x 480.
     EXPECT_EQ(w.Geometry().height, 651) << w.Geometry();
 
-    w.x.X({"xdotool", "windowfocus", "--sync", w.window, "key", "F11"});
+    w.SwitchFullScreenUntil(Box{0, 0, 1366, 768});
     // 1024 x 768 of picture: the map's rows from its first line of text to its last.
     const ScreenPicture full = w.x.WaitForPicture([](const ScreenPicture& p) { return NonBlackBox(p).height >= 730; });
     EXPECT_GE(NonBlackBox(full).height, 730) << NonBlackBox(full);
